@@ -1,0 +1,32 @@
+# Two entry points for a new user: `make run` and `make test`.
+BUILD ?= build
+BUNDLE_ID ?= app.virelle.Virelle
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	./scripts/install-deps.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DVIRELLE_BUNDLE_ID=$(BUNDLE_ID) $(CMAKE_FLAGS)
+
+configure: $(BUILD)/build.ninja
+
+build: deps configure
+	cmake --build $(BUILD) --parallel
+
+run: build
+	./scripts/install-desktop-entry.sh $(BUILD)/Virelle.app $(BUNDLE_ID)
+	$(BUILD)/Virelle.app/Contents/MacOS/Virelle
+
+test: build
+	./scripts/run-tests.sh $(BUILD)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD)
