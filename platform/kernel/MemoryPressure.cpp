@@ -1,0 +1,62 @@
+#include "platform/kernel/MemoryPressure.h"
+
+#include "platform/kernel/ProcFiles.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace platform::kernel {
+
+namespace {
+
+MemoryPressure::Line parseLine(std::string_view rest)
+{
+    MemoryPressure::Line line;
+    size_t pos = 0;
+    while (pos < rest.size()) {
+        size_t end = rest.find(' ', pos);
+        if (end == std::string_view::npos)
+            end = rest.size();
+        std::string_view field = rest.substr(pos, end - pos);
+        pos = end + 1;
+        size_t eq = field.find('=');
+        if (eq == std::string_view::npos)
+            continue;
+        std::string_view key = field.substr(0, eq);
+        std::string value(field.substr(eq + 1));
+        char* stop = nullptr;
+        double v = std::strtod(value.c_str(), &stop);
+        if (stop == value.c_str())
+            continue;
+        if (key == "avg10") line.avg10 = v;
+        else if (key == "avg60") line.avg60 = v;
+        else if (key == "avg300") line.avg300 = v;
+        else if (key == "total") line.total = parseUnsigned(value).value_or(0);
+    }
+    return line;
+}
+
+} // namespace
+
+std::optional<MemoryPressure> MemoryPressure::parse(std::string_view text)
+{
+    MemoryPressure p;
+    bool sawSome = false;
+    forEachKeyLine(text, ' ', [&](std::string_view key, std::string_view rest) {
+        if (key == "some") { p.some = parseLine(rest); sawSome = true; }
+        else if (key == "full") p.full = parseLine(rest);
+    });
+    if (!sawSome)
+        return std::nullopt;
+    return p;
+}
+
+std::optional<MemoryPressure> readMemoryPressure(const std::filesystem::path& root)
+{
+    auto text = readSmallFile(underRoot(root, "/proc/pressure/memory"), 4096);
+    if (!text)
+        return std::nullopt;
+    return MemoryPressure::parse(*text);
+}
+
+} // namespace platform::kernel

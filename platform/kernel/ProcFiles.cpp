@@ -1,0 +1,80 @@
+#include "platform/kernel/ProcFiles.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
+
+namespace platform::kernel {
+
+std::filesystem::path underRoot(const std::filesystem::path& root, std::string_view kernelPath)
+{
+    while (!kernelPath.empty() && kernelPath.front() == '/')
+        kernelPath.remove_prefix(1);
+    return root / std::filesystem::path(std::string(kernelPath));
+}
+
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, size_t maxBytes)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            return std::nullopt; // ESRCH when the process went away mid-read
+        }
+        if (n == 0)
+            break;
+        size_t room = maxBytes - text.size();
+        text.append(buffer, std::min(static_cast<size_t>(n), room));
+        if (text.size() >= maxBytes)
+            break;
+    }
+    ::close(fd);
+    return text;
+}
+
+std::optional<uint64_t> parseUnsigned(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (value > (std::numeric_limits<uint64_t>::max() - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::optional<uint64_t> parseKilobytes(std::string_view value)
+{
+    size_t space = value.find_first_of(" \t");
+    std::string_view number = value.substr(0, space);
+    std::string_view unit;
+    if (space != std::string_view::npos) {
+        unit = value.substr(space);
+        while (!unit.empty() && (unit.front() == ' ' || unit.front() == '\t'))
+            unit.remove_prefix(1);
+    }
+    auto n = parseUnsigned(number);
+    if (!n)
+        return std::nullopt;
+    if (unit == "kB" || unit == "KB" || unit == "kb") {
+        if (*n > std::numeric_limits<uint64_t>::max() / 1024)
+            return std::numeric_limits<uint64_t>::max();
+        return *n * 1024;
+    }
+    return n;
+}
+
+} // namespace platform::kernel

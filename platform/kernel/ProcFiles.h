@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::kernel {
+
+// Small helpers for the kernel's text files. Every reader takes a root folder ("/" on a real
+// system, a fixture tree in tests) and joins the kernel's absolute paths below it.
+
+// `root` joined with an absolute kernel path such as "/proc/meminfo".
+std::filesystem::path underRoot(const std::filesystem::path& root, std::string_view kernelPath);
+
+// Whole file (procfs reports size 0, so read until end of file), at most `maxBytes`.
+// None when it cannot be opened or read (a vanished pid, a missing file).
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, size_t maxBytes = 1 << 20);
+
+// "1234" -> 1234; none for empty text, signs, other characters or overflow.
+std::optional<uint64_t> parseUnsigned(std::string_view text);
+
+// Splits "key: value" lines; calls `visit(key, rest)` with the rest trimmed of blanks.
+template <typename Visit>
+void forEachKeyLine(std::string_view text, char separator, Visit&& visit)
+{
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        size_t sep = line.find(separator);
+        if (sep == std::string_view::npos)
+            continue;
+        std::string_view key = line.substr(0, sep);
+        std::string_view rest = line.substr(sep + 1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+            rest.remove_suffix(1);
+        visit(key, rest);
+    }
+}
+
+// "123 kB" -> 123 * 1024; "123" -> 123. None when the number does not parse.
+std::optional<uint64_t> parseKilobytes(std::string_view value);
+
+} // namespace platform::kernel

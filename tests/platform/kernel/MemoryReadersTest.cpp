@@ -1,0 +1,118 @@
+#include "platform/kernel/CgroupMemory.h"
+#include "platform/kernel/CpuTicks.h"
+#include "platform/kernel/MemInfo.h"
+#include "platform/kernel/MemoryPressure.h"
+#include "platform/kernel/VmStat.h"
+#include "platform/kernel/VmStatistics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace platform::kernel;
+
+namespace {
+const std::filesystem::path kFixtures = VIRELLE_FIXTURES_DIR "/kernel";
+constexpr uint64_t KiB = 1024;
+}
+
+TEST(MemInfo, ReadsKeysInAnyOrderAndMissingKeysAreZero)
+{
+    auto m = readMemInfo(kFixtures / "afterpurge");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->memTotal, 16000000 * KiB);
+    EXPECT_EQ(m->memFree, 8000000 * KiB);
+    EXPECT_EQ(m->memAvailable, 7000000 * KiB);
+    EXPECT_EQ(m->zswap, 4096 * KiB); // "Zswapped" is another key
+    EXPECT_EQ(m->cached, 0u);
+    EXPECT_EQ(m->swapTotal, 0u);
+}
+
+TEST(MemInfo, TruncatedFileKeepsCompleteLinesAndAbsentAvailableFallsBackToFree)
+{
+    auto m = readMemInfo(kFixtures / "oldkernel");
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->hasMemAvailable);
+    EXPECT_EQ(m->active, 800000 * KiB);
+    EXPECT_EQ(m->inactive, 0u);
+    auto s = VmStatistics::fromMemInfo(*m, 4096);
+    EXPECT_EQ(s.available_count, s.free_count);
+    EXPECT_EQ(s.external_page_count, 0u);
+}
+
+TEST(MemInfo, MissingFileOrNoTotalIsNone)
+{
+    EXPECT_FALSE(readMemInfo(kFixtures / "does-not-exist"));
+    EXPECT_EQ(MemInfo::parse("MemFree: 12 kB\n").memTotal, 0u);
+    EXPECT_FALSE(readMemInfo(kFixtures / "cgroup1"));
+}
+
+TEST(VmStatistics, AvailableBelowFreeNeverWrapsAndZramIsCompressed)
+{
+    auto s = vmStatistics(kFixtures / "afterpurge");
+    ASSERT_TRUE(s);
+    const uint64_t page = s->page_size;
+    EXPECT_EQ(s->free_count, 8000000 * KiB / page);
+    EXPECT_EQ(s->external_page_count, 0u); // MemAvailable < MemFree
+    EXPECT_EQ(s->compressor_page_count, 4096 * KiB / page + 8192 / page);
+    EXPECT_EQ(s->internal_page_count, 1000000 * KiB / page + 200000 * KiB / page);
+    EXPECT_EQ(s->wire_count, (4096 + 100000 + 16384 + 40960) * KiB / page);
+    EXPECT_EQ(s->speculative_count, 0u);
+    EXPECT_EQ(s->purgeable_count, 0u);
+}
+
+TEST(VmStat, SwapCounters)
+{
+    auto v = readVmStat(kFixtures / "afterpurge");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->pswpin, 12u);
+    EXPECT_EQ(v->pswpout, 34u);
+    EXPECT_FALSE(readVmStat(kFixtures / "oldkernel"));
+}
+
+TEST(MemoryPressure, SomeAndFullLines)
+{
+    auto p = readMemoryPressure(kFixtures / "afterpurge");
+    ASSERT_TRUE(p);
+    EXPECT_DOUBLE_EQ(p->some.avg10, 12.5);
+    EXPECT_DOUBLE_EQ(p->some.avg300, 0.75);
+    EXPECT_EQ(p->some.total, 123456u);
+    EXPECT_DOUBLE_EQ(p->full.avg10, 1.0);
+    EXPECT_FALSE(readMemoryPressure(kFixtures / "oldkernel")); // no PSI
+    EXPECT_FALSE(MemoryPressure::parse("full avg10=1.00\n"));
+}
+
+TEST(CgroupMemory, UnifiedHierarchyTakesTheSmallestLimitOnThePath)
+{
+    auto c = readCgroupMemory(kFixtures / "cgroup2");
+    ASSERT_TRUE(c.limit);
+    EXPECT_EQ(*c.limit, 4294967296u);
+    EXPECT_EQ(c.usage.value_or(0), 1073741824u);
+    EXPECT_EQ(c.headroom().value_or(0), 4294967296u - 1073741824u);
+}
+
+TEST(CgroupMemory, VersionOneUnlimitedValueIsNoLimit)
+{
+    auto c = readCgroupMemory(kFixtures / "cgroup1");
+    ASSERT_TRUE(c.limit);
+    EXPECT_EQ(*c.limit, 536870912u);
+    EXPECT_EQ(c.headroom().value_or(0), 536870912u - 268435456u);
+
+    auto unlimited = readCgroupMemory(kFixtures / "cgroup1", "7");
+    EXPECT_FALSE(unlimited.limit);
+    EXPECT_FALSE(unlimited.headroom());
+    EXPECT_FALSE(readCgroupMemory(kFixtures / "does-not-exist").limit);
+}
+
+TEST(CpuTicks, AggregateLine)
+{
+    auto t = cpuTicks(kFixtures / "oldkernel");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->busy(), 100u + 20 + 30 + 6 + 7);
+    EXPECT_EQ(t->idleAll(), 400u + 50);
+    EXPECT_EQ(t->steal, 8u);
+    EXPECT_FALSE(CpuTicks::parse("cpu0 1 2 3 4\n"));
+    EXPECT_FALSE(CpuTicks::parse("cpu  1 2\n"));
+    EXPECT_TRUE(CpuTicks::parse("cpu  1 2 3 4\n")); // very old kernels: four fields
+    EXPECT_TRUE(cpuTicks("/"));
+}
