@@ -107,7 +107,7 @@ private:
     struct Entry {
         std::weak_ptr<T> shared;
         QPointer<QObject> guard;
-        const T* address = nullptr;
+        T* address = nullptr;
         bool isQObject = false;
         bool isAlive() const { return isQObject ? !guard.isNull() : !shared.expired(); }
     };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <mutex>
+
+// The application's logger: leveled lines to standard error (warnings and errors) and to
+// "Virelle.log" in the logs folder. Messages are written as plain text, never used as a format.
+// Callers never pass secrets (passwords, keys, tokens): nothing here can tell them apart.
+// Thread-safe.
+class Logger {
+public:
+    enum class Level { Debug, Info, Warning, Error };
+    using Sink = std::function<void(Level level, const QString& category, const QString& message)>;
+
+    static Logger& shared();
+
+    void log(Level level, const QString& category, const QString& message);
+    void debug(const QString& category, const QString& message) { log(Level::Debug, category, message); }
+    void info(const QString& category, const QString& message) { log(Level::Info, category, message); }
+    void warning(const QString& category, const QString& message) { log(Level::Warning, category, message); }
+    void error(const QString& category, const QString& message) { log(Level::Error, category, message); }
+
+    // Lines below this level are dropped (default Info).
+    void setMinimumLevel(Level level);
+    // Where the log file goes; empty = the logs folder of PathsManager (resolved at first write).
+    void setLogFolder(const QString& folder);
+    QString logFilePath() const;
+    // Also hands every line that passes the level to `sink` (tests, diagnostics); null removes it.
+    void setSink(Sink sink);
+
+    // One line to the system log (the journal, through syslog), as plain text.
+    static void systemLog(const QString& text);
+
+    static QString levelName(Level level);
+
+private:
+    Logger() = default;
+    QString logFilePathLocked() const;
+
+    mutable std::mutex m_mutex;
+    Level m_minimumLevel = Level::Info;
+    QString m_folder;
+    Sink m_sink;
+};

@@ -1,0 +1,21 @@
+#include "foundation/PlistStorage.h"
+
+#include "foundation/Logger.h"
+
+PlistStorage::~PlistStorage() = default;
+
+bool PlistStorage::removeValue(const QString& key)
+{
+    removeObject(key);
+    return flushReporting(key);
+}
+
+bool PlistStorage::flushReporting(const QString& key)
+{
+    if (synchronize())
+        return true;
+    Logger::shared().error(QStringLiteral("Settings"),
+                           QStringLiteral("the setting \"%1\" could not be written to %2")
+                               .arg(key, storageIdentifier()));
+    return false;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class PreferenceItemBase;
+
+// May veto a change; asked before anything is written, without the proposed value.
+class PreferenceItemDelegate {
+public:
+    virtual ~PreferenceItemDelegate() = default;
+    virtual bool preferenceItemShouldChangeValue(PreferenceItemBase& item) = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+class PreferenceItemBase;
+
+class PreferenceItemListener {
+public:
+    virtual ~PreferenceItemListener() = default;
+    // The item's value changed.
+    virtual void preferenceItemValueChanged(PreferenceItemBase& item) = 0;
+    // The delegate refused a change; the item keeps its old value.
+    virtual void preferenceItemValueChangeRejected(PreferenceItemBase& item) = 0;
+};
