@@ -1,0 +1,3 @@
+#include "memory/MemoryStatisticsSource.h"
+
+MemoryStatisticsSource::~MemoryStatisticsSource() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/kernel/VmStatistics.h"
+
+#include <cstdint>
+#include <optional>
+
+// Where the memory engine reads the machine's memory figures. The real source reads the kernel;
+// tests hand in a scripted one. Implementations are called from background threads.
+class MemoryStatisticsSource {
+public:
+    virtual ~MemoryStatisticsSource();
+
+    // One reading; none when it failed.
+    virtual std::optional<platform::kernel::VmStatistics> vmStatistics() = 0;
+    // Physical memory in bytes.
+    virtual uint64_t physicalMemory() = 0;
+    // Pages written to swap since boot (pswpout); none when unknown.
+    virtual std::optional<uint64_t> swappedOutPages() = 0;
+    // Share of the last 10 s in which some task stalled on memory (percent); none without PSI.
+    virtual std::optional<double> memoryPressureSome10() = 0;
+    // The control-group memory limit of this process and the room left below it; none without one.
+    virtual std::optional<uint64_t> cgroupLimit() = 0;
+    virtual std::optional<uint64_t> cgroupHeadroom() = 0;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <sys/types.h>
+
+// Fills memory in a forked child so that, should the kernel run out of memory, the OOM killer
+// can only pick the filler (its oom_score_adj is 1000), never the user's programs or this one.
+// The child only maps blocks, writes one byte per page, unmaps them, answers over a socket pair
+// and exits; it does nothing that could take a lock after the fork. Driven one block at a time
+// so the caller can re-check the machine between blocks. Not thread-safe.
+class PurgeFiller {
+public:
+    // Maps one block of anonymous memory; returns MAP_FAILED (or null) on failure. A test seam:
+    // the default is mmap. It runs in the child, so it must be async-signal-safe.
+    using MapBlock = void* (*)(size_t bytes);
+
+    enum class BlockResult { Filled, MapFailed, ChildGone };
+
+    PurgeFiller(uint64_t blockSize, size_t maxBlocks, MapBlock mapBlock = nullptr);
+    ~PurgeFiller(); // ends the child and waits for it
+    PurgeFiller(const PurgeFiller&) = delete;
+    PurgeFiller& operator=(const PurgeFiller&) = delete;
+
+    // Forks the child and raises its oom_score_adj. False when that failed; nothing is filled then.
+    bool start();
+    BlockResult fillBlock();
+    // Unmaps the oldest held block. False when none is held or the child is gone.
+    bool releaseBlock();
+    // Unmaps what is left, lets the child exit and reaps it.
+    void finish();
+
+    size_t heldBlocks() const { return m_held; }
+    pid_t childPid() const { return m_child; }
+    bool childAlive() const { return m_child > 0 && m_socket >= 0; }
+
+private:
+    bool command(char c, char& reply);
+
+    uint64_t m_blockSize;
+    size_t m_maxBlocks;
+    MapBlock m_mapBlock;
+    pid_t m_child = -1;
+    int m_socket = -1;
+    size_t m_held = 0;
+};
