@@ -1,0 +1,159 @@
+#include "platform/ui/Appearance.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QEvent>
+#include <QPalette>
+#include <QWidget>
+
+#include "platform/ui/View.h"
+
+namespace ui {
+
+namespace {
+
+const char* const kPortalService = "org.freedesktop.portal.Desktop";
+const char* const kPortalPath = "/org/freedesktop/portal/desktop";
+const char* const kPortalInterface = "org.freedesktop.portal.Settings";
+const char* const kAppearanceNamespace = "org.freedesktop.appearance";
+const char* const kColorSchemeKey = "color-scheme";
+
+thread_local std::optional<Appearance> t_drawingAppearance;
+
+// Every view of every top-level widget learns the change and redraws.
+void notifyViews()
+{
+    if (!qApp)
+        return;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* v = qobject_cast<View*>(top))
+            v->effectiveAppearanceChanged();
+        for (View* v : top->findChildren<View*>())
+            v->effectiveAppearanceChanged();
+    }
+}
+
+} // namespace
+
+Appearance Appearance::application()
+{
+    if (!qApp)
+        return Appearance();
+    return AppearanceMonitor::instance().appearance();
+}
+
+Appearance Appearance::current()
+{
+    if (t_drawingAppearance)
+        return *t_drawingAppearance;
+    return application();
+}
+
+std::optional<Appearance> Appearance::currentDrawingAppearance() { return t_drawingAppearance; }
+
+std::optional<Appearance> Appearance::setCurrentDrawingAppearance(std::optional<Appearance> appearance)
+{
+    auto previous = t_drawingAppearance;
+    t_drawingAppearance = appearance;
+    return previous;
+}
+
+void Appearance::setOverrideForTesting(std::optional<Appearance> appearance)
+{
+    auto& monitor = AppearanceMonitor::instance();
+    monitor.override_ = appearance;
+    monitor.refresh();
+}
+
+AppearanceMonitor& AppearanceMonitor::instance()
+{
+    static AppearanceMonitor* monitor = new AppearanceMonitor();
+    return *monitor;
+}
+
+AppearanceMonitor::AppearanceMonitor()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        bus.connect(kPortalService, kPortalPath, kPortalInterface, "SettingChanged", this,
+                    SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+        portal_ = readPortal();
+    }
+    if (qApp)
+        qApp->installEventFilter(this);
+    appearance_ = portal_ ? *portal_ : fromPalette();
+}
+
+Appearance AppearanceMonitor::appearance() const { return override_ ? *override_ : appearance_; }
+
+void AppearanceMonitor::refresh()
+{
+    apply(portal_ ? *portal_ : fromPalette());
+}
+
+void AppearanceMonitor::apply(Appearance appearance)
+{
+    Appearance before = this->appearance();
+    appearance_ = appearance;
+    Appearance after = this->appearance();
+    if (before == after)
+        return;
+    notifyViews();
+    Q_EMIT appearanceChanged(after);
+}
+
+void AppearanceMonitor::portalSettingChanged(const QString& ns, const QString& key, const QDBusVariant& value)
+{
+    if (ns != QLatin1String(kAppearanceNamespace) || key != QLatin1String(kColorSchemeKey))
+        return;
+    portal_ = fromPortalValue(value.variant());
+    refresh();
+}
+
+bool AppearanceMonitor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !portal_)
+        refresh();
+    return false;
+}
+
+// 1 = prefers dark, 2 = prefers light, 0 = no preference (then the palette decides).
+std::optional<Appearance> AppearanceMonitor::fromPortalValue(const QVariant& value)
+{
+    QVariant v = value;
+    while (v.canConvert<QDBusVariant>() && v.userType() == qMetaTypeId<QDBusVariant>())
+        v = v.value<QDBusVariant>().variant();
+    bool ok = false;
+    uint scheme = v.toUInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    if (scheme == 1)
+        return Appearance::darkAqua();
+    if (scheme == 2)
+        return Appearance::aqua();
+    return std::nullopt;
+}
+
+std::optional<Appearance> AppearanceMonitor::readPortal() const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInterface, "Read");
+    call << QString::fromLatin1(kAppearanceNamespace) << QString::fromLatin1(kColorSchemeKey);
+    // Short: a missing portal must not hold up start-up.
+    QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 300);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return fromPortalValue(reply.arguments().constFirst());
+}
+
+Appearance AppearanceMonitor::fromPalette()
+{
+    if (!qApp)
+        return Appearance();
+    const QPalette palette = QApplication::palette();
+    bool dark = palette.color(QPalette::Window).lightnessF() < palette.color(QPalette::WindowText).lightnessF();
+    return dark ? Appearance::darkAqua() : Appearance::aqua();
+}
+
+} // namespace ui

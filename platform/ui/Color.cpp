@@ -1,0 +1,174 @@
+#include "platform/ui/Color.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/ColorCatalog.h"
+
+namespace ui {
+
+namespace {
+
+double clamp01(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
+
+int hexDigit(QChar c)
+{
+    ushort u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
+}
+
+Color lightDark(Color light, Color dark) { return Color::dynamic(light, dark); }
+
+} // namespace
+
+Color Color::fromRGBA(double red, double green, double blue, double alpha)
+{
+    Color c;
+    c.r_ = clamp01(red);
+    c.g_ = clamp01(green);
+    c.b_ = clamp01(blue);
+    c.a_ = clamp01(alpha);
+    return c;
+}
+
+Color Color::fromRGBA8(int red, int green, int blue, int alpha)
+{
+    return fromRGBA(red / 255.0, green / 255.0, blue / 255.0, alpha / 255.0);
+}
+
+Color Color::fromWhite(double white, double alpha) { return fromRGBA(white, white, white, alpha); }
+
+Color Color::fromQColor(const QColor& color)
+{
+    if (!color.isValid())
+        return Color();
+    QColor rgb = color.toRgb();
+    return fromRGBA(rgb.redF(), rgb.greenF(), rgb.blueF(), rgb.alphaF());
+}
+
+Color Color::dynamic(Provider provider)
+{
+    if (!provider)
+        return Color();
+    Color c;
+    c.provider_ = std::make_shared<const Provider>(std::move(provider));
+    Color light = c.resolved(Appearance::aqua());
+    c.r_ = light.r_;
+    c.g_ = light.g_;
+    c.b_ = light.b_;
+    c.a_ = light.a_;
+    return c;
+}
+
+Color Color::dynamic(const Color& light, const Color& dark)
+{
+    return dynamic([light, dark](const Appearance& a) { return a.isDark() ? dark.resolved(a) : light.resolved(a); });
+}
+
+std::optional<Color> Color::parseHex(QStringView hex)
+{
+    hex = hex.trimmed();
+    if (hex.startsWith(QLatin1Char('#')))
+        hex = hex.mid(1);
+    if (hex.size() != 6 && hex.size() != 8)
+        return std::nullopt;
+    int bytes[4] = {0, 0, 0, 255};
+    for (qsizetype i = 0; i < hex.size(); i += 2) {
+        int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
+        if (hi < 0 || lo < 0)
+            return std::nullopt;
+        bytes[i / 2] = hi * 16 + lo;
+    }
+    return fromRGBA8(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+Color Color::fromHex(QStringView hex, const Color& fallback)
+{
+    if (auto c = parseHex(hex))
+        return *c;
+    return fallback;
+}
+
+Color Color::fromHex(QStringView hex) { return fromHex(hex, Color()); }
+
+Color Color::named(const QString& name, const ColorCatalog* catalog, QStringView fallbackHex)
+{
+    if (catalog) {
+        if (auto c = catalog->color(name))
+            return *c;
+    }
+    return fromHex(fallbackHex, Color());
+}
+
+Color Color::labelColor() { return lightDark(fromWhite(0, 0.85), fromWhite(1, 0.85)); }
+Color Color::secondaryLabelColor() { return lightDark(fromWhite(0, 0.5), fromWhite(1, 0.55)); }
+Color Color::tertiaryLabelColor() { return lightDark(fromWhite(0, 0.26), fromWhite(1, 0.25)); }
+Color Color::quaternaryLabelColor() { return lightDark(fromWhite(0, 0.1), fromWhite(1, 0.1)); }
+Color Color::textColor() { return lightDark(black(), white()); }
+Color Color::textBackgroundColor() { return lightDark(white(), fromRGBA8(0x1E, 0x1E, 0x1E)); }
+Color Color::windowBackgroundColor() { return lightDark(fromRGBA8(0xEC, 0xEC, 0xEC), fromRGBA8(0x32, 0x32, 0x32)); }
+Color Color::controlBackgroundColor() { return lightDark(white(), fromRGBA8(0x1E, 0x1E, 0x1E)); }
+Color Color::controlColor() { return lightDark(white(), fromWhite(1, 0.25)); }
+Color Color::controlTextColor() { return lightDark(fromWhite(0, 0.85), fromWhite(1, 0.85)); }
+Color Color::disabledControlTextColor() { return lightDark(fromWhite(0, 0.25), fromWhite(1, 0.25)); }
+Color Color::separatorColor() { return lightDark(fromWhite(0, 0.1), fromWhite(1, 0.1)); }
+Color Color::gridColor() { return lightDark(fromRGBA8(0xE6, 0xE6, 0xE6), fromWhite(1, 0.1)); }
+Color Color::controlAccentColor() { return lightDark(fromRGBA8(0x00, 0x7A, 0xFF), fromRGBA8(0x0A, 0x84, 0xFF)); }
+Color Color::selectedContentBackgroundColor() { return lightDark(fromRGBA8(0x00, 0x64, 0xE1), fromRGBA8(0x00, 0x59, 0xD1)); }
+Color Color::unemphasizedSelectedContentBackgroundColor() { return lightDark(fromRGBA8(0xDC, 0xDC, 0xDC), fromRGBA8(0x46, 0x46, 0x46)); }
+Color Color::linkColor() { return lightDark(fromRGBA8(0x00, 0x68, 0xDA), fromRGBA8(0x41, 0x9C, 0xFF)); }
+Color Color::shadowColor() { return black(); }
+
+Color Color::resolved(const Appearance& appearance) const
+{
+    if (!provider_)
+        return *this;
+    Color c = (*provider_)(appearance);
+    c.provider_.reset();
+    return c;
+}
+
+Color Color::withAlphaComponent(double alpha) const
+{
+    if (provider_) {
+        auto base = *this;
+        return dynamic([base, alpha](const Appearance& a) { return base.resolved(a).withAlphaComponent(alpha); });
+    }
+    Color c = *this;
+    c.a_ = clamp01(alpha);
+    return c;
+}
+
+Color Color::blended(double fraction, const Color& other) const
+{
+    double f = clamp01(fraction);
+    Color a = resolved(), b = other.resolved();
+    return fromRGBA(a.r_ + (b.r_ - a.r_) * f, a.g_ + (b.g_ - a.g_) * f, a.b_ + (b.b_ - a.b_) * f,
+                    a.a_ + (b.a_ - a.a_) * f);
+}
+
+QColor Color::toQColor() const
+{
+    Color c = resolved();
+    return QColor::fromRgbF(float(c.r_), float(c.g_), float(c.b_), float(c.a_));
+}
+
+QString Color::hexString() const
+{
+    Color c = resolved();
+    auto byte = [](double v) { return QStringLiteral("%1").arg(int(std::lround(v * 255)), 2, 16, QLatin1Char('0')); };
+    return (byte(c.r_) + byte(c.g_) + byte(c.b_) + byte(c.a_)).toUpper();
+}
+
+bool operator==(const Color& a, const Color& b)
+{
+    if (a.provider_ || b.provider_)
+        return a.provider_ == b.provider_;
+    auto same = [](double x, double y) { return std::lround(x * 255) == std::lround(y * 255); };
+    return same(a.r_, b.r_) && same(a.g_, b.g_) && same(a.b_, b.b_) && same(a.a_, b.a_);
+}
+
+} // namespace ui

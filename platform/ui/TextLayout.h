@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QTextLayout>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Geometry.h"
+
+class QPainter;
+
+namespace ui {
+
+// Lays out an attributed string in a container of a given width, in upright top-left
+// coordinates (y down from the container's top), and answers the queries text views need.
+class TextLayout {
+public:
+    struct LineFragment {
+        // The line's box across the container, and the part the glyphs use.
+        Rect rect;
+        Rect usedRect;
+        // Distance of the baseline from the top of the container.
+        double baseline = 0;
+        TextRange characterRange;
+    };
+
+    // width ≤ 0 or not finite: unlimited.
+    TextLayout(const AttributedString& text, double width, unsigned options = UsesLineFragmentOrigin);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    const std::vector<LineFragment>& lineFragments() const { return lines_; }
+    // Width of the widest line and the height of all lines.
+    Size usedSize() const { return used_; }
+    // The text actually laid out (differs from the input after truncation).
+    const AttributedString& displayedString() const { return shown_; }
+    bool isTruncated() const { return truncated_; }
+
+    // The character nearest the point (clamped to the text), in the input string's indexes
+    // where no truncation happened.
+    int characterIndexAt(Point point) const;
+    // The link at the point, if a linked character is under it.
+    std::optional<QUrl> linkAt(Point point) const;
+    // The rect of one character.
+    Rect boundingRectForCharacter(int index) const;
+
+    // Draws at origin (the container's top-left) with font smoothing on or off (off =
+    // grey-scale anti-aliasing); maxHeight ≥ 0 omits lines below it.
+    void draw(QPainter& painter, const QPointF& origin, bool smoothFonts = true, double maxHeight = -1) const;
+
+private:
+    struct Paragraph;
+    void build(double width, unsigned options);
+
+    AttributedString shown_;
+    std::vector<std::unique_ptr<Paragraph>> paragraphs_;
+    std::vector<LineFragment> lines_;
+    Size used_;
+    bool truncated_ = false;
+};
+
+} // namespace ui

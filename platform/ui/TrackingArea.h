@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QVariantMap>
+
+#include <memory>
+
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+class Event;
+class View;
+
+// Receives the events of tracking areas it owns. ui::View is one.
+class TrackingOwner {
+public:
+    virtual ~TrackingOwner() = default;
+    virtual void mouseEntered(const Event& event) = 0;
+    virtual void mouseExited(const Event& event) = 0;
+    virtual void mouseMoved(const Event& event) = 0;
+    virtual void cursorUpdate(const Event& event) {}
+};
+
+// A region of a view that reports the pointer entering, leaving and moving. Options carry the
+// platform's bit values.
+class TrackingArea {
+public:
+    enum Option : unsigned {
+        MouseEnteredAndExited = 0x01,
+        MouseMoved = 0x02,
+        CursorUpdate = 0x04,
+        ActiveWhenFirstResponder = 0x10,
+        ActiveInKeyWindow = 0x20,
+        ActiveInActiveApp = 0x40,
+        ActiveAlways = 0x80,
+        AssumeInside = 0x100,
+        InVisibleRect = 0x200,
+        EnabledDuringMouseDrag = 0x400,
+    };
+
+    // owner none: the view the area is added to. The owner is not kept alive by the area.
+    TrackingArea(const Rect& rect, unsigned options, TrackingOwner* owner = nullptr,
+                 QVariantMap userInfo = {});
+
+    Rect rect() const { return rect_; }
+    unsigned options() const { return options_; }
+    TrackingOwner* owner() const { return owner_; }
+    const QVariantMap& userInfo() const { return userInfo_; }
+    // Whether the pointer was inside at the last check.
+    bool isInside() const { return inside_; }
+
+private:
+    friend class View;
+    Rect rect_;
+    unsigned options_;
+    TrackingOwner* owner_;
+    QVariantMap userInfo_;
+    bool inside_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,1025 @@
+#include "platform/ui/View.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/FlippedHostView.h"
+#include "platform/ui/GraphicsContext.h"
+
+namespace ui {
+
+namespace {
+
+QHash<const QWidget*, Window*>& windowRegistry()
+{
+    static QHash<const QWidget*, Window*> registry;
+    return registry;
+}
+
+// Counts clicks ourselves: Qt reports at most a double click.
+struct ClickCounter {
+    QElapsedTimer timer;
+    QPointF position;
+    Qt::MouseButton button = Qt::NoButton;
+    int count = 0;
+
+    int press(const QMouseEvent* e)
+    {
+        const QPointF pos = e->globalPosition();
+        const bool again = timer.isValid() && timer.elapsed() <= QApplication::doubleClickInterval()
+            && e->button() == button && std::abs(pos.x() - position.x()) <= 4 && std::abs(pos.y() - position.y()) <= 4;
+        count = again ? count + 1 : 1;
+        button = e->button();
+        position = pos;
+        timer.restart();
+        return count;
+    }
+};
+
+ClickCounter& clickCounter()
+{
+    static ClickCounter counter;
+    return counter;
+}
+
+int roundEdge(double v) { return int(std::lround(sanitized(v))); }
+
+QRect alignedRect(const QRectF& r)
+{
+    const int left = roundEdge(r.left()), top = roundEdge(r.top());
+    const int right = roundEdge(r.right()), bottom = roundEdge(r.bottom());
+    return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt
+        || key == Qt::Key_CapsLock || key == Qt::Key_AltGr;
+}
+
+} // namespace
+
+View::View(const Rect& frame) : QWidget(nullptr), frame_(frame.standardized())
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    // Geometry is ours: Qt only learns it from applyQtGeometry.
+    QWidget::resize(alignedRect(QRectF(0, 0, frame_.size.width, frame_.size.height)).size());
+}
+
+View::~View()
+{
+    unregisterWindow(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry
+
+Size View::superviewSize() const
+{
+    if (View* s = superview())
+        return s->bounds().size;
+    if (QWidget* p = parentWidget())
+        return Size(p->width(), p->height());
+    return Size();
+}
+
+QPointF View::toQtLocal(Point p) const
+{
+    const double x = p.x - boundsOrigin_.x;
+    const double y = p.y - boundsOrigin_.y;
+    return isFlipped() ? QPointF(x, y) : QPointF(x, height() - y);
+}
+
+Point View::fromQtLocal(const QPointF& p) const
+{
+    const double y = isFlipped() ? p.y() : height() - p.y();
+    return Point(p.x() + boundsOrigin_.x, y + boundsOrigin_.y);
+}
+
+QRectF View::toQtLocal(const Rect& r) const
+{
+    const Rect s = r.standardized();
+    const QPointF a = toQtLocal(s.origin);
+    const QPointF b = toQtLocal(Point(s.maxX(), s.maxY()));
+    return QRectF(a, b).normalized();
+}
+
+Rect View::fromQtLocal(const QRectF& r) const
+{
+    const Point a = fromQtLocal(r.topLeft());
+    const Point b = fromQtLocal(r.bottomRight());
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+void View::applyQtGeometry()
+{
+    QRectF target;
+    if (View* s = superview()) {
+        target = s->toQtLocal(frame_);
+    } else if (QWidget* p = parentWidget(); p && !isWindow()) {
+        // A plain parent widget is an unflipped superview of its size.
+        target = QRectF(frame_.origin.x, p->height() - frame_.maxY(), frame_.size.width, frame_.size.height);
+    } else {
+        target = QRectF(QWidget::pos(), QSizeF(frame_.size.width, frame_.size.height));
+    }
+    const QRect r = alignedRect(target);
+    appliedGeometry_ = r;
+    applyingGeometry_ = true;
+    if (isWindow())
+        QWidget::resize(r.size());
+    else if (geometry() != r)
+        setGeometry(r);
+    applyingGeometry_ = false;
+}
+
+void View::syncSubviewGeometry()
+{
+    for (View* v : subviews())
+        v->applyQtGeometry();
+}
+
+void View::setFrame(const Rect& frame)
+{
+    const Rect f = frame.standardized();
+    const Size oldSize = frame_.size;
+    const bool moved = !(f.origin == frame_.origin);
+    frame_ = f;
+    applyQtGeometry();
+    if (!(oldSize == f.size))
+        frameSizeChanged(oldSize);
+    else if (moved)
+        updateTrackingAreas();
+}
+
+void View::setFrameOrigin(Point origin) { setFrame(Rect(origin, frame_.size)); }
+
+void View::setFrameSize(Size size) { setFrame(Rect(frame_.origin, size)); }
+
+void View::frameSizeChanged(Size oldSize)
+{
+    if (autoresizesSubviews_)
+        resizeSubviewsWithOldSize(oldSize);
+    // Every child's top-left position depends on this height, whatever its mask.
+    syncSubviewGeometry();
+    setNeedsDisplay(true);
+    setNeedsLayout(true);
+    invalidateCursorRects();
+    updateTrackingAreas();
+}
+
+void View::setBoundsOrigin(Point origin)
+{
+    if (boundsOrigin_ == origin)
+        return;
+    boundsOrigin_ = origin;
+    syncSubviewGeometry();
+    setNeedsDisplay(true);
+    updateTrackingAreas();
+}
+
+void View::resizeSubviewsWithOldSize(Size oldSize)
+{
+    for (View* v : subviews())
+        v->resizeWithOldSuperviewSize(oldSize);
+}
+
+void View::resizeWithOldSuperviewSize(Size oldSuperviewSize)
+{
+    const unsigned mask = autoresizingMask_;
+    if (mask == NotSizable)
+        return;
+    const Size newSize = superviewSize();
+    // Shares a size change among the flexible parts of one axis in proportion, as the platform does.
+    auto axis = [](double delta, double origin, double size, double oldSuper, bool minFlex, bool sizeFlex,
+                   bool maxFlex, double& outOrigin, double& outSize) {
+        outOrigin = origin;
+        outSize = size;
+        const int parts = int(minFlex) + int(sizeFlex) + int(maxFlex);
+        if (parts == 0 || delta == 0)
+            return;
+        const double maxMargin = oldSuper - origin - size;
+        double total = (minFlex ? origin : 0) + (sizeFlex ? size : 0) + (maxFlex ? maxMargin : 0);
+        double minShare, sizeShare;
+        if (total > 0) {
+            minShare = minFlex ? delta * origin / total : 0;
+            sizeShare = sizeFlex ? delta * size / total : 0;
+        } else {
+            minShare = minFlex ? delta / parts : 0;
+            sizeShare = sizeFlex ? delta / parts : 0;
+        }
+        outOrigin = origin + minShare;
+        outSize = std::max(0.0, size + sizeShare);
+    };
+    double x, w, y, h;
+    axis(newSize.width - oldSuperviewSize.width, frame_.origin.x, frame_.size.width, oldSuperviewSize.width,
+         mask & MinXMargin, mask & WidthSizable, mask & MaxXMargin, x, w);
+    const bool superFlipped = superview() && superview()->isFlipped();
+    // The margins are named for a y-up space: MinY is the bottom margin unless flipped.
+    const bool bottomFlex = superFlipped ? (mask & MaxYMargin) : (mask & MinYMargin);
+    const bool topFlex = superFlipped ? (mask & MinYMargin) : (mask & MaxYMargin);
+    axis(newSize.height - oldSuperviewSize.height, frame_.origin.y, frame_.size.height, oldSuperviewSize.height,
+         superFlipped ? topFlex : bottomFlex, mask & HeightSizable, superFlipped ? bottomFlex : topFlex, y, h);
+    setFrame(Rect(x, y, w, h));
+}
+
+Rect View::visibleRect() const
+{
+    Rect visible = bounds();
+    for (View* s = superview(); s; s = s->superview()) {
+        const Rect inSuper = convertRectToView(visible, s).intersection(s->bounds());
+        if (inSuper.isEmpty())
+            return Rect();
+        visible = convertRectFromView(inSuper, s);
+    }
+    return visible;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hierarchy
+
+View* View::superview() const { return qobject_cast<View*>(parentWidget()); }
+
+std::vector<View*> View::subviews() const
+{
+    std::vector<View*> result;
+    for (QObject* o : children()) {
+        if (auto* v = qobject_cast<View*>(o))
+            result.push_back(v);
+    }
+    return result;
+}
+
+void View::addSubview(View* view) { addSubview(view, Ordering::Above, nullptr); }
+
+void View::addSubview(View* view, Ordering ordering, View* relativeTo)
+{
+    if (!view || view == this || isDescendantOf(view))
+        return;
+    if (view->superview() != this) {
+        view->viewWillMoveToSuperview(this);
+        view->notifyWillMoveToWindow(window());
+        view->setParent(this);
+    }
+    if (relativeTo && relativeTo->superview() == this && relativeTo != view) {
+        if (ordering == Ordering::Below) {
+            view->stackUnder(relativeTo);
+        } else {
+            view->raise();
+            // Above relativeTo: every sibling that was above it goes back on top.
+            bool above = false;
+            for (View* s : subviews()) {
+                if (s == relativeTo) { above = true; continue; }
+                if (above && s != view)
+                    s->raise();
+            }
+        }
+    } else if (ordering == Ordering::Below) {
+        view->lower();
+    } else {
+        view->raise();
+    }
+    view->applyQtGeometry();
+    view->QWidget::setVisible(!view->hidden_);
+    view->parentChanged();
+    view->viewDidMoveToSuperview();
+}
+
+void View::removeFromSuperview()
+{
+    if (!parentWidget())
+        return;
+    viewWillMoveToSuperview(nullptr);
+    notifyWillMoveToWindow(nullptr);
+    setParent(nullptr);
+    parentChanged();
+    viewDidMoveToSuperview();
+}
+
+bool View::isDescendantOf(const View* view) const
+{
+    for (const View* v = this; v; v = v->superview())
+        if (v == view)
+            return true;
+    return false;
+}
+
+View* View::embedWidget(QWidget* widget, const Rect& frame, unsigned autoresizingMask)
+{
+    auto* host = new FlippedHostView(frame, widget);
+    host->setAutoresizingMask(autoresizingMask);
+    addSubview(host);
+    return host;
+}
+
+void View::parentChanged()
+{
+    QWidget* parent = parentWidget();
+    QWidget* plain = (parent && !qobject_cast<View*>(parent)) ? parent : nullptr;
+    if (plainParent_ != plain) {
+        if (plainParent_)
+            plainParent_->removeEventFilter(this);
+        plainParent_ = plain;
+        if (plain)
+            plain->installEventFilter(this);
+    }
+    applyQtGeometry();
+    syncSubviewGeometry();
+    checkWindowChange();
+}
+
+void View::notifyWillMoveToWindow(Window* newWindow)
+{
+    if (window() == newWindow)
+        return;
+    viewWillMoveToWindow(newWindow);
+    for (View* v : subviews())
+        v->notifyWillMoveToWindow(newWindow);
+}
+
+void View::checkWindowChange()
+{
+    QWidget* top = parentWidget() ? QWidget::window() : nullptr;
+    if (isWindow())
+        top = this;
+    if (lastTopLevel_ != top) {
+        lastTopLevel_ = top;
+        viewDidMoveToWindow();
+        invalidateCursorRects();
+        updateTrackingAreas();
+    }
+    for (View* v : subviews())
+        v->checkWindowChange();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window links
+
+Window* View::window() const { return windowForWidget(QWidget::window()); }
+
+QWidget* View::windowWidget() const { return const_cast<View*>(this)->QWidget::window(); }
+
+void View::registerWindow(QWidget* topLevel, Window* window)
+{
+    if (!topLevel)
+        return;
+    if (!window) {
+        unregisterWindow(topLevel);
+        return;
+    }
+    windowRegistry().insert(topLevel, window);
+    QObject::connect(topLevel, &QObject::destroyed, topLevel, [topLevel] { windowRegistry().remove(topLevel); },
+                     Qt::UniqueConnection);
+    // Views already inside learn their window now.
+    for (View* v : topLevel->findChildren<View*>()) {
+        v->lastTopLevel_ = nullptr;
+    }
+    for (View* v : topLevel->findChildren<View*>(Qt::FindDirectChildrenOnly))
+        v->checkWindowChange();
+    if (auto* self = qobject_cast<View*>(topLevel)) {
+        self->lastTopLevel_ = nullptr;
+        self->checkWindowChange();
+    }
+}
+
+void View::unregisterWindow(QWidget* topLevel) { windowRegistry().remove(topLevel); }
+
+Window* View::windowForWidget(const QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    return windowRegistry().value(widget->window(), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Visibility
+
+void View::setHidden(bool hidden)
+{
+    if (hidden_ == hidden)
+        return;
+    hidden_ = hidden;
+    // A view without a parent never turns into a window of its own.
+    if (parentWidget())
+        QWidget::setVisible(!hidden);
+    if (hidden)
+        viewDidHide();
+    else
+        viewDidUnhide();
+    updateTrackingAreas();
+}
+
+bool View::isHiddenOrHasHiddenAncestor() const
+{
+    for (const QWidget* w = this; w; w = w->parentWidget()) {
+        if (auto* v = qobject_cast<const View*>(w)) {
+            if (v->hidden_)
+                return true;
+        } else if (w->isHidden() && !w->isWindow()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void View::setAlphaValue(double alpha)
+{
+    alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0;
+    if (alpha_ == alpha)
+        return;
+    alpha_ = alpha;
+    update();
+    for (View* v : findChildren<View*>())
+        v->update();
+}
+
+double View::effectiveAlpha() const
+{
+    double a = 1.0;
+    for (const View* v = this; v; v = v->superview())
+        a *= v->alpha_;
+    return a;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void View::setNeedsDisplay(bool needs)
+{
+    needsDisplay_ = needs;
+    if (needs)
+        update();
+}
+
+void View::setNeedsDisplayInRect(const Rect& rect)
+{
+    needsDisplay_ = true;
+    update(alignedRect(toQtLocal(rect).adjusted(-1, -1, 1, 1)));
+}
+
+void View::display()
+{
+    needsDisplay_ = true;
+    repaint();
+}
+
+void View::drawRect(const Rect&) {}
+
+void View::paintView(GraphicsContext& context, const Rect& dirtyRect)
+{
+    Q_UNUSED(context);
+    drawRect(dirtyRect);
+}
+
+void View::paintEvent(QPaintEvent* event)
+{
+    needsDisplay_ = false;
+    const double alpha = effectiveAlpha();
+    if (alpha <= 0)
+        return;
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setOpacity(alpha);
+    if (!isFlipped()) {
+        painter.translate(0, height());
+        painter.scale(1, -1);
+    }
+    painter.translate(-boundsOrigin_.x, -boundsOrigin_.y);
+    GraphicsContext context(painter, isFlipped());
+    GraphicsContext::ScopedCurrent current(&context);
+    ScopedDrawingAppearance appearance(effectiveAppearance());
+    const Rect dirty = fromQtLocal(QRectF(event->rect())).intersection(bounds());
+    paintView(context, dirty.isEmpty() ? bounds() : dirty);
+}
+
+QImage View::renderToImage(double scale)
+{
+    layoutSubtreeIfNeeded();
+    if (!(std::isfinite(scale) && scale > 0))
+        scale = 1.0;
+    const QSize px(std::max(1, int(std::ceil(width() * scale))), std::max(1, int(std::ceil(height() * scale))));
+    QImage image(px, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    // Rendering an unshown widget needs its pending geometry applied.
+    ensurePolished();
+    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void View::setNeedsLayout(bool needs)
+{
+    needsLayout_ = needs;
+    if (needs)
+        scheduleLayout();
+}
+
+void View::scheduleLayout()
+{
+    if (layoutScheduled_)
+        return;
+    layoutScheduled_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        layoutScheduled_ = false;
+        // The pass starts at the topmost view that needs one.
+        View* top = this;
+        for (View* s = superview(); s; s = s->superview())
+            if (s->needsLayout_)
+                top = s;
+        top->layoutSubtreeIfNeeded();
+    }, Qt::QueuedConnection);
+}
+
+void View::layoutSubtreeIfNeeded()
+{
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layout();
+    }
+    for (View* v : subviews())
+        v->layoutSubtreeIfNeeded();
+}
+
+void View::layout() { layoutHook(); }
+
+void View::invalidateIntrinsicContentSize()
+{
+    updateGeometry();
+    if (View* s = superview())
+        s->setNeedsLayout(true);
+}
+
+QSize View::sizeHint() const
+{
+    const Size s = intrinsicContentSize();
+    const double w = s.width >= 0 ? s.width : frame_.size.width;
+    const double h = s.height >= 0 ? s.height : frame_.size.height;
+    return QSize(int(std::ceil(w)), int(std::ceil(h)));
+}
+
+void View::setWantsLayer(bool wants)
+{
+    wantsLayer_ = wants;
+    update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Appearance
+
+void View::setAppearance(std::optional<Appearance> appearance)
+{
+    const Appearance before = effectiveAppearance();
+    appearance_ = appearance;
+    if (!(before == effectiveAppearance())) {
+        effectiveAppearanceChanged();
+        for (View* v : findChildren<View*>())
+            v->effectiveAppearanceChanged();
+    }
+}
+
+Appearance View::effectiveAppearance() const
+{
+    for (const View* v = this; v; v = v->superview())
+        if (v->appearance_)
+            return *v->appearance_;
+    return Appearance::application();
+}
+
+void View::effectiveAppearanceChanged()
+{
+    ScopedDrawingAppearance scope(effectiveAppearance());
+    viewDidChangeEffectiveAppearance();
+    update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hit testing and conversion
+
+View* View::hitTest(Point point)
+{
+    if (hidden_)
+        return nullptr;
+    if (!frame_.containsPoint(point))
+        return nullptr;
+    const Point local(point.x - frame_.origin.x + boundsOrigin_.x, point.y - frame_.origin.y + boundsOrigin_.y);
+    const Point inBounds = [&] {
+        // The frame is in the superview's space; a flipped/unflipped mismatch flips the local y.
+        View* s = superview();
+        const bool superFlipped = s ? s->isFlipped() : false;
+        if (superFlipped == isFlipped())
+            return local;
+        return Point(local.x, boundsOrigin_.y + frame_.size.height - (point.y - frame_.origin.y));
+    }();
+    const auto children = subviews();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (View* hit = (*it)->hitTest(inBounds))
+            return hit;
+    }
+    return this;
+}
+
+namespace {
+
+QPointF windowPointToQt(const QWidget* top, Point p) { return QPointF(p.x, top->height() - p.y); }
+Point qtPointToWindow(const QWidget* top, const QPointF& p) { return Point(p.x(), top->height() - p.y()); }
+
+} // namespace
+
+Point View::convertPointFromView(Point point, const View* view) const
+{
+    if (view == this)
+        return point;
+    const QWidget* top = windowWidget();
+    QPointF inTop;
+    if (view) {
+        inTop = view->mapTo(view->windowWidget(), view->toQtLocal(point));
+        if (view->windowWidget() != top) {
+            // Different windows: through the screen.
+            const QPointF global = view->windowWidget()->mapToGlobal(inTop);
+            return fromQtLocal(mapFromGlobal(global));
+        }
+    } else {
+        inTop = windowPointToQt(top, point);
+    }
+    return fromQtLocal(mapFrom(top, inTop));
+}
+
+Point View::convertPointToView(Point point, const View* view) const
+{
+    if (view)
+        return view->convertPointFromView(point, this);
+    const QWidget* top = windowWidget();
+    return qtPointToWindow(top, mapTo(top, toQtLocal(point)));
+}
+
+Rect View::convertRectFromView(const Rect& rect, const View* view) const
+{
+    const Rect r = rect.standardized();
+    const Point a = convertPointFromView(r.origin, view);
+    const Point b = convertPointFromView(Point(r.maxX(), r.maxY()), view);
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+Rect View::convertRectToView(const Rect& rect, const View* view) const
+{
+    const Rect r = rect.standardized();
+    const Point a = convertPointToView(r.origin, view);
+    const Point b = convertPointToView(Point(r.maxX(), r.maxY()), view);
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+Point View::convertPointToScreen(Point point) const { return globalQtToScreen(mapToGlobal(toQtLocal(point))); }
+
+Point View::convertPointFromScreen(Point point) const { return fromQtLocal(mapFromGlobal(screenToGlobalQt(point))); }
+
+Rect View::convertRectToScreen(const Rect& rect) const
+{
+    const QRectF local = toQtLocal(rect);
+    const QPointF topLeft = mapToGlobal(local.topLeft());
+    return globalQtRectToScreen(QRectF(topLeft, local.size()));
+}
+
+Point View::mouseLocationInView() const { return fromQtLocal(mapFromGlobal(QCursor::pos())); }
+
+bool View::isMouseOverView() const
+{
+    if (isHiddenOrHasHiddenAncestor() || !isVisible())
+        return false;
+    return visibleRect().containsPoint(mouseLocationInView());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tracking areas and cursor rectangles
+
+void View::addTrackingArea(std::shared_ptr<TrackingArea> area)
+{
+    if (!area)
+        return;
+    if (std::find(trackingAreas_.begin(), trackingAreas_.end(), area) != trackingAreas_.end())
+        return;
+    area->inside_ = (area->options_ & TrackingArea::AssumeInside) != 0;
+    trackingAreas_.push_back(std::move(area));
+    refreshMouseTracking();
+}
+
+void View::removeTrackingArea(const std::shared_ptr<TrackingArea>& area)
+{
+    trackingAreas_.erase(std::remove(trackingAreas_.begin(), trackingAreas_.end(), area), trackingAreas_.end());
+    refreshMouseTracking();
+}
+
+void View::setAcceptsMouseMovedEvents(bool on)
+{
+    acceptsMouseMoved_ = on;
+    refreshMouseTracking();
+}
+
+void View::refreshMouseTracking()
+{
+    setMouseTracking(acceptsMouseMoved_ || !trackingAreas_.empty() || !cursorRects_.empty());
+}
+
+void View::addCursorRect(const Rect& rect, const Cursor& cursor)
+{
+    cursorRects_.push_back({rect.standardized(), cursor});
+    refreshMouseTracking();
+}
+
+void View::discardCursorRects()
+{
+    cursorRects_.clear();
+    unsetCursor();
+    refreshMouseTracking();
+}
+
+void View::invalidateCursorRects()
+{
+    cursorRectsValid_ = false;
+    cursorRects_.clear();
+    resetCursorRects();
+    cursorRectsValid_ = true;
+    refreshMouseTracking();
+    if (cursorRects_.empty())
+        unsetCursor();
+    else if (underMouse())
+        updateCursorForPoint(mouseLocationInView());
+}
+
+void View::updateCursorForPoint(Point p)
+{
+    if (cursorRects_.empty())
+        return;
+    // The last rect added wins where rects overlap.
+    for (auto it = cursorRects_.rbegin(); it != cursorRects_.rend(); ++it) {
+        if (it->rect.containsPoint(p)) {
+            setCursor(it->cursor.qcursor());
+            return;
+        }
+    }
+    unsetCursor();
+}
+
+void View::updateTracking(std::optional<Point> pointer, const QEvent* cause)
+{
+    if (trackingAreas_.empty())
+        return;
+    QWidget* top = windowWidget();
+    const bool keyWindow = top && top->isActiveWindow();
+    const Rect visible = visibleRect();
+    const bool shown = isVisible() && !isHiddenOrHasHiddenAncestor();
+    Event base = cause ? Event::fromQt(cause, this) : Event();
+    const Point inWindow = pointer ? convertPointToView(*pointer, nullptr) : base.locationInWindow();
+    base.setLocationInWindow(inWindow);
+    // Copies: a handler may add or remove areas.
+    const auto areas = trackingAreas_;
+    for (const auto& area : areas) {
+        const unsigned o = area->options_;
+        const bool active = (o & TrackingArea::ActiveAlways) || (o & TrackingArea::ActiveInActiveApp)
+            ? (o & TrackingArea::ActiveAlways) || QApplication::activeWindow() != nullptr
+            : keyWindow;
+        const Rect r = (o & TrackingArea::InVisibleRect) ? visible : area->rect_.intersection(visible);
+        const bool inside = shown && active && pointer && r.containsPoint(*pointer);
+        TrackingOwner* owner = area->owner_ ? area->owner_ : this;
+        Event e = base;
+        if (inside != area->inside_) {
+            area->inside_ = inside;
+            if (o & TrackingArea::MouseEnteredAndExited) {
+                e.setType(inside ? EventType::MouseEntered : EventType::MouseExited);
+                if (inside)
+                    owner->mouseEntered(e);
+                else
+                    owner->mouseExited(e);
+            }
+            if ((o & TrackingArea::CursorUpdate) && inside) {
+                owner->cursorUpdate(e);
+            }
+        } else if (inside && (o & TrackingArea::MouseMoved) && cause && cause->type() == QEvent::MouseMove) {
+            e.setType(EventType::MouseMoved);
+            owner->mouseMoved(e);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+void View::passEventToNextResponder()
+{
+    if (currentQtEvent_)
+        currentQtEvent_->ignore();
+}
+
+void View::mouseDown(const Event&) { passEventToNextResponder(); }
+void View::mouseUp(const Event&) { passEventToNextResponder(); }
+void View::mouseDragged(const Event&) { passEventToNextResponder(); }
+void View::rightMouseDown(const Event&) { passEventToNextResponder(); }
+void View::rightMouseUp(const Event&) { passEventToNextResponder(); }
+void View::rightMouseDragged(const Event&) { passEventToNextResponder(); }
+void View::otherMouseDown(const Event&) { passEventToNextResponder(); }
+void View::otherMouseUp(const Event&) { passEventToNextResponder(); }
+void View::otherMouseDragged(const Event&) { passEventToNextResponder(); }
+void View::mouseMoved(const Event&) { passEventToNextResponder(); }
+void View::scrollWheel(const Event&) { passEventToNextResponder(); }
+void View::keyDown(const Event&) { passEventToNextResponder(); }
+void View::keyUp(const Event&) { passEventToNextResponder(); }
+void View::flagsChanged(const Event&) { passEventToNextResponder(); }
+
+void View::dispatchMouse(QMouseEvent* event, bool press)
+{
+    const int clicks = press ? clickCounter().press(event) : std::max(1, clickCounter().count);
+    Event e = Event::fromQt(event, this, clicks);
+    QEvent* previous = currentQtEvent_;
+    currentQtEvent_ = event;
+    event->accept();
+    switch (e.type()) {
+    case EventType::LeftMouseDown: mouseDown(e); break;
+    case EventType::LeftMouseUp: mouseUp(e); break;
+    case EventType::RightMouseDown: rightMouseDown(e); break;
+    case EventType::RightMouseUp: rightMouseUp(e); break;
+    case EventType::OtherMouseDown: otherMouseDown(e); break;
+    case EventType::OtherMouseUp: otherMouseUp(e); break;
+    default: event->ignore(); break;
+    }
+    currentQtEvent_ = previous;
+}
+
+void View::mousePressEvent(QMouseEvent* event) { dispatchMouse(event, true); }
+
+void View::mouseDoubleClickEvent(QMouseEvent* event) { dispatchMouse(event, true); }
+
+void View::mouseReleaseEvent(QMouseEvent* event)
+{
+    dispatchMouse(event, false);
+    // Areas skipped during the drag catch up now.
+    const Point p = fromQtLocal(event->position());
+    updateTracking(rect().contains(event->position().toPoint()) ? std::optional<Point>(p) : std::nullopt, event);
+}
+
+void View::mouseMoveEvent(QMouseEvent* event)
+{
+    const Point p = fromQtLocal(event->position());
+    QEvent* previous = currentQtEvent_;
+    currentQtEvent_ = event;
+    event->accept();
+    if (event->buttons() != Qt::NoButton) {
+        Event e = Event::fromQt(event, this, std::max(1, clickCounter().count));
+        if (e.type() == EventType::LeftMouseDragged)
+            mouseDragged(e);
+        else if (e.type() == EventType::RightMouseDragged)
+            rightMouseDragged(e);
+        else
+            otherMouseDragged(e);
+        bool duringDrag = false;
+        for (const auto& a : trackingAreas_)
+            duringDrag = duringDrag || (a->options_ & TrackingArea::EnabledDuringMouseDrag);
+        if (duringDrag)
+            updateTracking(rect().contains(event->position().toPoint()) ? std::optional<Point>(p) : std::nullopt, event);
+    } else {
+        updateCursorForPoint(p);
+        updateTracking(p, event);
+        if (acceptsMouseMoved_) {
+            Event e = Event::fromQt(event, this, 0);
+            mouseMoved(e);
+        }
+        // Ancestors track the pointer too.
+        event->ignore();
+    }
+    currentQtEvent_ = previous;
+}
+
+void View::wheelEvent(QWheelEvent* event)
+{
+    QEvent* previous = currentQtEvent_;
+    currentQtEvent_ = event;
+    event->accept();
+    scrollWheel(Event::fromQt(event, this));
+    currentQtEvent_ = previous;
+}
+
+void View::keyPressEvent(QKeyEvent* event)
+{
+    QEvent* previous = currentQtEvent_;
+    currentQtEvent_ = event;
+    event->accept();
+    Event e = Event::fromQt(event, this);
+    if (isModifierKey(event->key()))
+        flagsChanged(e);
+    else
+        keyDown(e);
+    currentQtEvent_ = previous;
+}
+
+void View::keyReleaseEvent(QKeyEvent* event)
+{
+    QEvent* previous = currentQtEvent_;
+    currentQtEvent_ = event;
+    event->accept();
+    Event e = Event::fromQt(event, this);
+    if (isModifierKey(event->key()))
+        flagsChanged(e);
+    else
+        keyUp(e);
+    currentQtEvent_ = previous;
+}
+
+void View::enterEvent(QEnterEvent* event)
+{
+    const Point p = fromQtLocal(event->position());
+    updateCursorForPoint(p);
+    updateTracking(p, event);
+    QWidget::enterEvent(event);
+}
+
+void View::leaveEvent(QEvent* event)
+{
+    updateTracking(std::nullopt, event);
+    QWidget::leaveEvent(event);
+}
+
+void View::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!cursorRectsValid_)
+        invalidateCursorRects();
+    updateTrackingAreas();
+}
+
+void View::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    updateTracking(std::nullopt, nullptr);
+}
+
+void View::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (applyingGeometry_ || geometry() == appliedGeometry_)
+        return;
+    // Someone resized the widget directly (a window, a Qt layout): the frame follows.
+    const Size oldSize = frame_.size;
+    if (View* s = superview())
+        frame_ = s->fromQtLocal(QRectF(geometry()));
+    else if (QWidget* p = parentWidget(); p && !isWindow())
+        frame_ = Rect(x(), p->height() - y() - height(), width(), height());
+    else
+        frame_.size = Size(width(), height());
+    appliedGeometry_ = geometry();
+    if (!(oldSize == frame_.size))
+        frameSizeChanged(oldSize);
+}
+
+void View::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (applyingGeometry_ || geometry() == appliedGeometry_ || isWindow())
+        return;
+    if (View* s = superview())
+        frame_.origin = s->fromQtLocal(QRectF(geometry())).origin;
+    else if (QWidget* p = parentWidget())
+        frame_.origin = Point(x(), p->height() - y() - height());
+    appliedGeometry_ = geometry();
+}
+
+bool View::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        parentChanged();
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        // Key-window areas follow activation, without a made-up entry on activation.
+        if (event->type() == QEvent::WindowDeactivate)
+            updateTracking(std::nullopt, nullptr);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool View::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == plainParent_ && event->type() == QEvent::Resize) {
+        auto* re = static_cast<QResizeEvent*>(event);
+        const QSize old = re->oldSize().isValid() ? re->oldSize() : re->size();
+        resizeWithOldSuperviewSize(Size(old.width(), old.height()));
+        applyQtGeometry();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ui

@@ -1,0 +1,273 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/Appearance.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/TrackingArea.h"
+
+namespace ui {
+
+class GraphicsContext;
+class Layer;
+class Window;
+
+// A view over QWidget with the platform's geometry: the frame is in the superview's coordinates,
+// y up unless the superview is flipped; bounds are the view's own coordinates. The Qt geometry
+// is derived from the frame in one place and re-derived whenever the superview's height changes.
+// A parent that is a plain QWidget counts as an unflipped superview of its size.
+class View : public QWidget, public TrackingOwner {
+    Q_OBJECT
+public:
+    enum AutoresizingMask : unsigned {
+        NotSizable = 0,
+        MinXMargin = 1,
+        WidthSizable = 2,
+        MaxXMargin = 4,
+        MinYMargin = 8,
+        HeightSizable = 16,
+        MaxYMargin = 32,
+    };
+    enum class Ordering { Below, Above };
+    static constexpr double NoIntrinsicMetric = -1.0;
+
+    explicit View(const Rect& frame = Rect());
+    ~View() override;
+
+    // --- geometry ---
+    Rect frame() const { return frame_; }
+    virtual void setFrame(const Rect& frame);
+    void setFrameOrigin(Point origin);
+    void setFrameSize(Size size);
+    Rect bounds() const { return Rect(boundsOrigin_, frame_.size); }
+    void setBoundsOrigin(Point origin);
+    virtual bool isFlipped() const { return false; }
+    // The part of the bounds not clipped by the superviews.
+    Rect visibleRect() const;
+
+    unsigned autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
+    bool autoresizesSubviews() const { return autoresizesSubviews_; }
+    void setAutoresizesSubviews(bool on) { autoresizesSubviews_ = on; }
+    // Called on each subview after this view's size changed (when autoresizesSubviews).
+    virtual void resizeSubviewsWithOldSize(Size oldSize);
+    // Applies the autoresizing mask against the superview's size change.
+    virtual void resizeWithOldSuperviewSize(Size oldSuperviewSize);
+
+    // --- hierarchy ---
+    View* superview() const;
+    std::vector<View*> subviews() const;
+    // Moves the view from its old superview; it shows above its siblings.
+    void addSubview(View* view);
+    void addSubview(View* view, Ordering ordering, View* relativeTo);
+    // The superview no longer owns the view: the caller does (it is hidden, without a parent).
+    void removeFromSuperview();
+    bool isDescendantOf(const View* view) const;
+    // Embeds a plain Qt widget filling the given rect of this view (whose coordinates it
+    // follows); the widget sits in a flipped host view that this view owns.
+    View* embedWidget(QWidget* widget, const Rect& frame, unsigned autoresizingMask = WidthSizable | HeightSizable);
+
+    QString identifier() const { return identifier_; }
+    void setIdentifier(const QString& identifier) { identifier_ = identifier; }
+    virtual int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    // --- window ---
+    // The ui::Window of the top-level widget holding this view, or none.
+    Window* window() const;
+    QWidget* windowWidget() const;
+    // The window layer links a top-level widget to its ui::Window (and back to none).
+    static void registerWindow(QWidget* topLevel, Window* window);
+    static void unregisterWindow(QWidget* topLevel);
+    static Window* windowForWidget(const QWidget* widget);
+
+    // --- visibility ---
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden);
+    bool isHiddenOrHasHiddenAncestor() const;
+    double alphaValue() const { return alpha_; }
+    void setAlphaValue(double alpha);
+    virtual bool isOpaque() const { return false; }
+
+    // --- drawing ---
+    bool needsDisplay() const { return needsDisplay_; }
+    void setNeedsDisplay(bool needs = true);
+    void setNeedsDisplayInRect(const Rect& rect);
+    // Draws now (outside the normal pass).
+    void display();
+    // Draws the dirty part of the bounds with GraphicsContext::current() set up for this view.
+    virtual void drawRect(const Rect& dirtyRect);
+    // Renders this view and its subviews into an image of its bounds (scale: device pixels per point).
+    QImage renderToImage(double scale = 1.0);
+
+    // --- layout ---
+    bool needsLayout() const { return needsLayout_; }
+    void setNeedsLayout(bool needs = true);
+    // Runs pending layout passes here and below, top-down.
+    void layoutSubtreeIfNeeded();
+    // The layout pass: positions the subviews. The base runs the constraint engine's hook.
+    virtual void layout();
+    virtual Size intrinsicContentSize() const { return Size(NoIntrinsicMetric, NoIntrinsicMetric); }
+    void invalidateIntrinsicContentSize();
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool on) { translatesMask_ = on; }
+    QSize sizeHint() const override;
+
+    // --- layers (the layer tree hooks in here) ---
+    bool wantsLayer() const { return wantsLayer_; }
+    virtual void setWantsLayer(bool wants);
+    virtual Layer* layer() const { return nullptr; }
+
+    // --- appearance ---
+    std::optional<Appearance> appearance() const { return appearance_; }
+    void setAppearance(std::optional<Appearance> appearance);
+    Appearance effectiveAppearance() const;
+    // Called by the appearance monitor on every view when the application's appearance changes.
+    void effectiveAppearanceChanged();
+
+    // --- lifecycle overrides ---
+    virtual void viewWillMoveToWindow(Window* newWindow) {}
+    virtual void viewDidMoveToWindow() {}
+    virtual void viewWillMoveToSuperview(View* newSuperview) {}
+    virtual void viewDidMoveToSuperview() {}
+    virtual void viewDidChangeEffectiveAppearance() {}
+    virtual void viewDidHide() {}
+    virtual void viewDidUnhide() {}
+
+    // --- hit testing and conversion ---
+    // point is in the superview's coordinates; the deepest visible view containing it (half-open).
+    virtual View* hitTest(Point point);
+    // from/to none: the window's coordinates (y up from the window's bottom edge).
+    Point convertPointFromView(Point point, const View* view) const;
+    Point convertPointToView(Point point, const View* view) const;
+    Rect convertRectFromView(const Rect& rect, const View* view) const;
+    Rect convertRectToView(const Rect& rect, const View* view) const;
+    // y-up screen coordinates.
+    Point convertPointToScreen(Point point) const;
+    Point convertPointFromScreen(Point point) const;
+    Rect convertRectToScreen(const Rect& rect) const;
+    // Between this view's coordinates and its widget's top-left coordinates.
+    QPointF toQtLocal(Point point) const;
+    Point fromQtLocal(const QPointF& point) const;
+    QRectF toQtLocal(const Rect& rect) const;
+    Rect fromQtLocal(const QRectF& rect) const;
+
+    // The pointer now, in this view's coordinates.
+    Point mouseLocationInView() const;
+    // Whether the pointer is over the visible part of this (shown) view.
+    bool isMouseOverView() const;
+
+    // --- tracking areas and cursor rectangles ---
+    void addTrackingArea(std::shared_ptr<TrackingArea> area);
+    void removeTrackingArea(const std::shared_ptr<TrackingArea>& area);
+    const std::vector<std::shared_ptr<TrackingArea>>& trackingAreas() const { return trackingAreas_; }
+    // Called when geometry or visibility changed: rebuild areas that depend on the bounds.
+    virtual void updateTrackingAreas() {}
+    virtual void resetCursorRects() {}
+    void addCursorRect(const Rect& rect, const Cursor& cursor);
+    void discardCursorRects();
+    void invalidateCursorRects();
+
+    // --- events: the base passes each on to the superview (next responder) ---
+    virtual void mouseDown(const Event& event);
+    virtual void mouseUp(const Event& event);
+    virtual void mouseDragged(const Event& event);
+    virtual void rightMouseDown(const Event& event);
+    virtual void rightMouseUp(const Event& event);
+    virtual void rightMouseDragged(const Event& event);
+    virtual void otherMouseDown(const Event& event);
+    virtual void otherMouseUp(const Event& event);
+    virtual void otherMouseDragged(const Event& event);
+    void mouseMoved(const Event& event) override;
+    void mouseEntered(const Event& event) override {}
+    void mouseExited(const Event& event) override {}
+    virtual void scrollWheel(const Event& event);
+    virtual void keyDown(const Event& event);
+    virtual void keyUp(const Event& event);
+    virtual void flagsChanged(const Event& event);
+    virtual bool acceptsFirstResponder() const { return false; }
+    virtual bool acceptsFirstMouse(const Event* event) const { return false; }
+    virtual bool mouseDownCanMoveWindow() const { return !isOpaque(); }
+    // Whether moves with no button reach mouseMoved without a tracking area asking for them.
+    bool acceptsMouseMovedEvents() const { return acceptsMouseMoved_; }
+    void setAcceptsMouseMovedEvents(bool on);
+
+protected:
+    // The paint entry point: drawRect, then the layer tree when there is one.
+    virtual void paintView(GraphicsContext& context, const Rect& dirtyRect);
+    // After layout(): where the constraint engine places the subviews.
+    virtual void layoutHook() {}
+    // Marks the Qt event being handled as not handled, so it goes on to the parent widget.
+    void passEventToNextResponder();
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct CursorRect {
+        Rect rect;
+        Cursor cursor;
+    };
+
+    Size superviewSize() const;
+    void applyQtGeometry();
+    void syncSubviewGeometry();
+    void frameSizeChanged(Size oldSize);
+    void parentChanged();
+    void notifyWillMoveToWindow(Window* newWindow);
+    void checkWindowChange();
+    void scheduleLayout();
+    void updateTracking(std::optional<Point> pointer, const QEvent* cause);
+    void updateCursorForPoint(Point p);
+    void refreshMouseTracking();
+    double effectiveAlpha() const;
+    void dispatchMouse(QMouseEvent* event, bool press);
+
+    Rect frame_;
+    Point boundsOrigin_;
+    QRect appliedGeometry_;
+    bool applyingGeometry_ = false;
+    unsigned autoresizingMask_ = NotSizable;
+    bool autoresizesSubviews_ = true;
+    bool hidden_ = false;
+    double alpha_ = 1.0;
+    bool needsDisplay_ = false;
+    bool needsLayout_ = false;
+    bool layoutScheduled_ = false;
+    bool translatesMask_ = true;
+    bool wantsLayer_ = false;
+    bool acceptsMouseMoved_ = false;
+    bool cursorRectsValid_ = false;
+    int tag_ = -1;
+    QString identifier_;
+    std::optional<Appearance> appearance_;
+    std::vector<std::shared_ptr<TrackingArea>> trackingAreas_;
+    std::vector<CursorRect> cursorRects_;
+    QPointer<QWidget> plainParent_;
+    QPointer<QWidget> lastTopLevel_;
+    QEvent* currentQtEvent_ = nullptr;
+};
+
+} // namespace ui
