@@ -8,6 +8,7 @@
 #include <plist/plist.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -162,7 +163,9 @@ QVariant fromNode(plist_t node)
     case PLIST_DATE: {
         int32_t sec = 0, usec = 0;
         plist_get_date_val(node, &sec, &usec);
-        const qint64 ms = kReferenceDateMsecs + qint64(sec) * 1000 + usec / 1000;
+        // The binary form keeps a double, so 456000 µs may come back as 455999: round to ms.
+        const qint64 micros = qint64(sec) * 1000000 + usec;
+        const qint64 ms = kReferenceDateMsecs + qint64(std::llround(double(micros) / 1000.0));
         return QVariant(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
     }
     case PLIST_ARRAY: {

@@ -14,6 +14,9 @@ public:
     QString label() const override;
     const Clock& clock() const override;
     void sync(const Block& block) override;
+
+    using Queue::after;
+    using Queue::async;
 };
 
 } // namespace platform::dispatch

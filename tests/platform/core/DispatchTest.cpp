@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Timer.h"
+#include "platform/core/dispatch/Dispatch.h"
+#include "platform/core/dispatch/DispatchTimer.h"
+#include "platform/core/dispatch/ManualExecutor.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <mutex>
+#include <semaphore>
+#include <vector>
+
+using namespace platform;
+using namespace platform::dispatch;
+
+TEST(ManualExecutor, RunsBlocksInOrderOnlyWhenPumped)
+{
+    ManualExecutor executor;
+    std::vector<int> order;
+    executor.async([&] { order.push_back(1); });
+    executor.async([&] {
+        order.push_back(2);
+        executor.async([&] { order.push_back(4); }); // queued from inside: after the ones already waiting
+    });
+    executor.async([&] { order.push_back(3); });
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(executor.drain(), 4);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(ManualExecutor, AfterRunsAtItsDeadlineOnTheManualClock)
+{
+    ManualExecutor executor;
+    std::vector<std::pair<int, double>> fired;
+    const double start = executor.clock().monotonic();
+    executor.after(1.0, [&] { fired.push_back({1, executor.clock().monotonic() - start}); });
+    executor.after(0.5, [&] { fired.push_back({2, executor.clock().monotonic() - start}); });
+    executor.after(0.5, [&] { fired.push_back({3, executor.clock().monotonic() - start}); });
+
+    EXPECT_EQ(executor.drain(), 0);
+    EXPECT_EQ(executor.advance(0.4), 0);
+    EXPECT_EQ(executor.advance(0.2), 2);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[0].first, 2);
+    EXPECT_EQ(fired[1].first, 3);
+    EXPECT_DOUBLE_EQ(fired[0].second, 0.5);
+    EXPECT_EQ(executor.advance(10), 1);
+    EXPECT_DOUBLE_EQ(fired[2].second, 1.0);
+    EXPECT_DOUBLE_EQ(executor.clock().monotonic() - start, 10.6);
+}
+
+TEST(ManualExecutor, CancelledWorkItemNeverRuns)
+{
+    ManualExecutor executor;
+    int runs = 0;
+    WorkItemPtr delayed = executor.after(2.0, [&] { ++runs; });
+    WorkItemPtr queued = WorkItem::create([&] { ++runs; });
+    executor.async(queued);
+    queued->cancel();
+    executor.advance(1.0);
+    delayed->cancel();
+    executor.advance(5.0);
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(delayed->isCancelled());
+}
+
+TEST(ManualExecutor, SyncFromInsideRunsInline)
+{
+    ManualExecutor executor;
+    bool inner = false;
+    executor.async([&] {
+        EXPECT_TRUE(executor.isCurrent());
+        executor.sync([&] { inner = true; });
+    });
+    executor.drain();
+    EXPECT_TRUE(inner);
+    EXPECT_FALSE(executor.isCurrent());
+}
+
+TEST(DispatchTimer, FirstTickIsImmediateThenEveryInterval)
+{
+    ManualExecutor executor;
+    int ticks = 0;
+    DispatchTimer timer(executor, 5.0, [&] { ++ticks; });
+    timer.start();
+    timer.start(); // idempotent: still one series of ticks
+    executor.drain();
+    EXPECT_EQ(ticks, 1);
+    executor.advance(4.9);
+    EXPECT_EQ(ticks, 1);
+    executor.advance(0.1);
+    EXPECT_EQ(ticks, 2);
+    executor.advance(10.0);
+    EXPECT_EQ(ticks, 4);
+    timer.stop();
+    executor.advance(60.0);
+    EXPECT_EQ(ticks, 4);
+    timer.start();
+    executor.drain();
+    EXPECT_EQ(ticks, 5);
+}
+
+TEST(DispatchTimer, NoTickAfterDestruction)
+{
+    ManualExecutor executor;
+    int ticks = 0;
+    {
+        DispatchTimer timer(executor, 1.0, [&] { ++ticks; });
+        timer.start();
+        executor.drain();
+    }
+    EXPECT_GT(executor.pendingCount(), 0);
+    executor.advance(10.0);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(DispatchTimer, StopWaitsForATickInFlightOnAnotherThread)
+{
+    SerialQueue queue(QStringLiteral("timer"));
+    std::binary_semaphore entered(0), release(0);
+    std::atomic<int> finished{0};
+    DispatchTimer timer(queue, 100.0, [&] {
+        entered.release();
+        release.acquire();
+        finished.fetch_add(1);
+    });
+    timer.start();
+    entered.acquire();
+    std::thread stopper([&] { timer.stop(); });
+    release.release();
+    stopper.join();
+    EXPECT_EQ(finished.load(), 1); // stop() returned only after the tick ended
+}
+
+TEST(SerialQueue, RunsBlocksOneAtATimeInOrder)
+{
+    SerialQueue queue(QStringLiteral("ordering"));
+    std::vector<int> order;
+    std::atomic<int> concurrent{0}, maxConcurrent{0};
+    for (int i = 0; i < 200; ++i) {
+        queue.async([&, i] {
+            const int now = concurrent.fetch_add(1) + 1;
+            maxConcurrent.store(std::max(maxConcurrent.load(), now));
+            order.push_back(i);
+            concurrent.fetch_sub(1);
+        });
+    }
+    bool onQueue = false;
+    queue.sync([&] { onQueue = queue.isCurrent(); });
+    EXPECT_TRUE(onQueue);
+    ASSERT_EQ(order.size(), 200u);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(order[std::size_t(i)], i);
+    EXPECT_EQ(maxConcurrent.load(), 1);
+    EXPECT_EQ(queue.label(), QStringLiteral("ordering"));
+}
+
+TEST(SerialQueue, DestructionRunsQueuedBlocksAndDropsDelayedOnes)
+{
+    std::atomic<int> ran{0};
+    std::atomic<bool> delayedRan{false};
+    {
+        SerialQueue queue(QStringLiteral("shutdown"));
+        queue.after(3600.0, [&] { delayedRan = true; });
+        for (int i = 0; i < 10; ++i)
+            queue.async([&] { ran.fetch_add(1); });
+    }
+    EXPECT_EQ(ran.load(), 10);
+    EXPECT_FALSE(delayedRan.load());
+}
+
+TEST(GlobalQueue, RunsBlocksOffTheMainThread)
+{
+    std::binary_semaphore done(0);
+    std::atomic<bool> onMain{true};
+    global(QoS::Background).async([&] {
+        onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
+        done.release();
+    });
+    done.acquire();
+    EXPECT_FALSE(onMain.load());
+    EXPECT_EQ(&global(QoS::Background), &global(QoS::Background));
+}
+
+TEST(MainQueue, AsyncNeverRunsInlineAndKeepsOrder)
+{
+    std::vector<int> order;
+    main().async([&] { order.push_back(1); });
+    main().async([&] { order.push_back(2); });
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(main().isCurrent());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(MainQueue, BlocksFromOtherThreadsRunOnTheMainThreadAndSyncWaits)
+{
+    std::atomic<bool> ranOnMain{false};
+    std::atomic<bool> syncDone{false};
+    std::thread worker([&] {
+        main().sync([&] { ranOnMain = QThread::currentThread() == QCoreApplication::instance()->thread(); });
+        syncDone = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return syncDone.load(); }));
+    worker.join();
+    EXPECT_TRUE(ranOnMain.load());
+}
+
+TEST(MainQueue, CancelledAfterDoesNotRun)
+{
+    bool cancelledRan = false, laterRan = false;
+    WorkItemPtr item = main().after(0.01, [&] { cancelledRan = true; });
+    item->cancel();
+    main().after(0.05, [&] { laterRan = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return laterRan; }));
+    EXPECT_FALSE(cancelledRan);
+}
+
+TEST(Timer, RepeatsInsideANestedEventLoopUntilInvalidated)
+{
+    int fires = 0;
+    Timer timer(0.001, true, [&](Timer& t) {
+        if (++fires == 3)
+            t.invalidate();
+    });
+    timer.start();
+    EXPECT_TRUE(timer.isValid());
+    QEventLoop nested;
+    QTimer::singleShot(0, &nested, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fires >= 3; }));
+        nested.quit();
+    });
+    nested.exec();
+    EXPECT_EQ(fires, 3);
+    EXPECT_FALSE(timer.isValid());
+}
+
+TEST(Timer, OneShotFiresOnceAndFireInvalidates)
+{
+    int fires = 0;
+    Timer once(0.001, false, [&](Timer&) { ++fires; });
+    once.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fires == 1; }));
+    EXPECT_FALSE(once.isValid());
+
+    Timer manual(3600, false, [&](Timer&) { ++fires; });
+    manual.start();
+    manual.fire();
+    EXPECT_EQ(fires, 2);
+    EXPECT_FALSE(manual.isValid());
+}
+
+TEST(ManualClock, AdvancesWallAndSteadyTimeTogether)
+{
+    ManualClock clock(1000.0);
+    clock.advance(2.5);
+    EXPECT_DOUBLE_EQ(clock.now(), 1002.5);
+    EXPECT_DOUBLE_EQ(clock.monotonic(), 2.5);
+    clock.advance(-1); // time never goes back
+    EXPECT_DOUBLE_EQ(clock.monotonic(), 2.5);
+    EXPECT_EQ(clock.currentDateTime().toSecsSinceEpoch(), 1002);
+}

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/FileManager.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/NumberBridge.h"
+#include "platform/core/PropertyList.h"
+#include "platform/core/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPoint>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <limits>
+
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+QString storePath(const QTemporaryDir& dir) { return dir.filePath(QStringLiteral("app.test/app.test.plist")); }
+
+} // namespace
+
+TEST(UserDefaults, EveryTypeRoundTripsThroughTheFile)
+{
+    QTemporaryDir dir;
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1'700'000'123'456LL, QTimeZone::utc());
+    const QVariantList array{1, QStringLiteral("two"), 3.5, true};
+    const QVariantMap dict{{QStringLiteral("n"), -7}, {QStringLiteral("s"), QStringLiteral("x")},
+                           {QStringLiteral("nested"), QVariantList{QByteArray("ab")}}};
+    {
+        UserDefaults defaults(storePath(dir));
+        defaults.setBool(true, QStringLiteral("bool"));
+        defaults.setInteger(42, QStringLiteral("int"));
+        defaults.setInteger(-42, QStringLiteral("negative"));
+        defaults.setInteger(std::numeric_limits<qint64>::min(), QStringLiteral("min"));
+        defaults.setInteger(std::numeric_limits<qint64>::max(), QStringLiteral("max"));
+        defaults.setDouble(-2.25, QStringLiteral("double"));
+        defaults.setString(QStringLiteral("Grüße"), QStringLiteral("main_window:state:lock"));
+        defaults.setObject(QByteArray("\x00\x01\xff", 3), QStringLiteral("data"));
+        defaults.setObject(when, QStringLiteral("date"));
+        defaults.setObject(array, QStringLiteral("array"));
+        defaults.setObject(dict, QStringLiteral("dict"));
+        ASSERT_TRUE(defaults.synchronize()) << defaults.lastSaveError().toStdString();
+    }
+    UserDefaults reread(storePath(dir));
+    EXPECT_TRUE(reread.loadError().isEmpty());
+    EXPECT_EQ(reread.boolValue(QStringLiteral("bool")), true);
+    EXPECT_EQ(reread.object(QStringLiteral("bool")).typeId(), QMetaType::Bool);
+    EXPECT_EQ(reread.integerValue(QStringLiteral("int")), 42);
+    EXPECT_EQ(reread.integerValue(QStringLiteral("negative")), -42);
+    EXPECT_EQ(reread.integerValue(QStringLiteral("min")), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(reread.integerValue(QStringLiteral("max")), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(reread.doubleValue(QStringLiteral("double")), -2.25);
+    EXPECT_EQ(reread.stringValue(QStringLiteral("main_window:state:lock")), QStringLiteral("Grüße"));
+    EXPECT_EQ(reread.dataForKey(QStringLiteral("data")), QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(reread.dateForKey(QStringLiteral("date")), when);
+    EXPECT_EQ(reread.arrayForKey(QStringLiteral("array")), array);
+    const QVariantMap readDict = reread.dictionaryForKey(QStringLiteral("dict"));
+    EXPECT_EQ(readDict.value(QStringLiteral("n")).toLongLong(), -7);
+    EXPECT_EQ(readDict.value(QStringLiteral("nested")).toList().value(0).toByteArray(), QByteArray("ab"));
+    EXPECT_EQ(reread.storedKeys().size(), 11);
+}
+
+TEST(UserDefaults, NegativeIntegersInAnXmlFileReadBackSigned)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    ASSERT_TRUE(FileManager::createDirectory(QFileInfo(path).path()));
+    ASSERT_TRUE(FileManager::writeDataAtomically(path, R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>n</key><integer>-5</integer><key>big</key><integer>9000000000</integer></dict></plist>)"));
+    UserDefaults defaults(path);
+    EXPECT_EQ(defaults.integerValue(QStringLiteral("n")), -5);
+    EXPECT_EQ(defaults.integerValue(QStringLiteral("big")), 9'000'000'000LL);
+}
+
+struct BridgeCase {
+    const char* name;
+    QVariant stored;
+    std::optional<bool> exactBool;
+    std::optional<qint64> exactInt;
+    std::optional<double> exactDouble;
+    bool lenientBool;
+    qint64 lenientInt;
+    double lenientDouble;
+};
+
+TEST(UserDefaults, NumberBridgingTable)
+{
+    const BridgeCase cases[] = {
+        {"int 1", QVariant(qlonglong(1)), true, 1, 1.0, true, 1, 1.0},
+        {"int 0", QVariant(qlonglong(0)), false, 0, 0.0, false, 0, 0.0},
+        {"int 2", QVariant(qlonglong(2)), std::nullopt, 2, 2.0, true, 2, 2.0},
+        {"int -1", QVariant(qlonglong(-1)), std::nullopt, -1, -1.0, true, -1, -1.0},
+        {"bool true", QVariant(true), true, 1, 1.0, true, 1, 1.0},
+        {"double 2.0", QVariant(2.0), std::nullopt, 2, 2.0, true, 2, 2.0},
+        {"double 1.0", QVariant(1.0), true, 1, 1.0, true, 1, 1.0},
+        {"double 2.5", QVariant(2.5), std::nullopt, std::nullopt, 2.5, true, 2, 2.5},
+        {"double -2.5", QVariant(-2.5), std::nullopt, std::nullopt, -2.5, true, -2, -2.5},
+        {"text YES", QVariant(QStringLiteral("YES")), std::nullopt, std::nullopt, std::nullopt, true, 1, 1.0},
+        {"text true", QVariant(QStringLiteral("true")), std::nullopt, std::nullopt, std::nullopt, true, 1, 1.0},
+        {"text NO", QVariant(QStringLiteral("NO")), std::nullopt, std::nullopt, std::nullopt, false, 0, 0.0},
+        {"text 12", QVariant(QStringLiteral("12")), std::nullopt, std::nullopt, std::nullopt, true, 12, 12.0},
+        {"text 3.75", QVariant(QStringLiteral("3.75")), std::nullopt, std::nullopt, std::nullopt, true, 3, 3.75},
+        {"text abc", QVariant(QStringLiteral("abc")), std::nullopt, std::nullopt, std::nullopt, false, 0, 0.0},
+        {"data", QVariant(QByteArray("1")), std::nullopt, std::nullopt, std::nullopt, false, 0, 0.0},
+    };
+    QTemporaryDir dir;
+    {
+        UserDefaults writer(storePath(dir));
+        for (const auto& c : cases)
+            writer.setObject(c.stored, QString::fromLatin1(c.name));
+        ASSERT_TRUE(writer.synchronize());
+    }
+    // Read back from the file, so the table covers the stored forms as well.
+    UserDefaults defaults(storePath(dir));
+    for (const auto& c : cases) {
+        const QString key = QString::fromLatin1(c.name);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(defaults.boolValue(key), c.exactBool);
+        EXPECT_EQ(defaults.integerValue(key), c.exactInt);
+        EXPECT_EQ(defaults.doubleValue(key), c.exactDouble);
+        EXPECT_EQ(defaults.boolForKey(key), c.lenientBool);
+        EXPECT_EQ(defaults.integerForKey(key), c.lenientInt);
+        EXPECT_DOUBLE_EQ(defaults.doubleForKey(key), c.lenientDouble);
+    }
+    // Text is never a number and a number is never text for exact reads.
+    EXPECT_EQ(defaults.stringValue(QStringLiteral("int 2")), std::nullopt);
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("int 2")), QStringLiteral("2"));
+    EXPECT_EQ(NumberBridge::exactUnsigned(QVariant(qlonglong(-1))), std::nullopt);
+    EXPECT_EQ(NumberBridge::exactInteger(QVariant(1e19)), std::nullopt);
+}
+
+TEST(UserDefaults, MissingKeyGivesRegisteredDefaultThenZero)
+{
+    QTemporaryDir dir;
+    UserDefaults defaults(storePath(dir));
+    EXPECT_FALSE(defaults.object(QStringLiteral("absent")).isValid());
+    EXPECT_FALSE(defaults.boolForKey(QStringLiteral("absent")));
+    EXPECT_EQ(defaults.integerForKey(QStringLiteral("absent")), 0);
+    EXPECT_TRUE(defaults.stringForKey(QStringLiteral("absent")).isNull());
+    EXPECT_EQ(defaults.dateForKey(QStringLiteral("absent")), std::nullopt);
+
+    defaults.registerDefaults({{QStringLiteral("KEY_diskUsageSectionExpanded"), true}});
+    EXPECT_EQ(defaults.boolValue(QStringLiteral("KEY_diskUsageSectionExpanded")), true);
+    defaults.setBool(false, QStringLiteral("KEY_diskUsageSectionExpanded"));
+    EXPECT_EQ(defaults.boolValue(QStringLiteral("KEY_diskUsageSectionExpanded")), false);
+    defaults.removeObject(QStringLiteral("KEY_diskUsageSectionExpanded"));
+    EXPECT_EQ(defaults.boolValue(QStringLiteral("KEY_diskUsageSectionExpanded")), true);
+    EXPECT_TRUE(defaults.storedKeys().isEmpty());
+
+    EXPECT_FALSE(defaults.setObject(QPoint(1, 2), QStringLiteral("point"))); // not storable
+    EXPECT_FALSE(defaults.contains(QStringLiteral("point")));
+}
+
+TEST(UserDefaults, DamagedFileIsKeptAsideAndReported)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    const QByteArray garbage("<?xml version=\"1.0\"?><plist><dict><key>a</key><integer>1");
+    ASSERT_TRUE(FileManager::createDirectory(QFileInfo(path).path()));
+    ASSERT_TRUE(FileManager::writeDataAtomically(path, garbage));
+
+    UserDefaults defaults(path);
+    EXPECT_FALSE(defaults.loadError().isEmpty());
+    const QString aside = defaults.damagedFilePath();
+    ASSERT_FALSE(aside.isEmpty());
+    EXPECT_TRUE(aside.startsWith(path + QStringLiteral(".damaged-")));
+    EXPECT_EQ(FileManager::readData(aside).value(), garbage);
+    EXPECT_TRUE(defaults.storedKeys().isEmpty());
+
+    defaults.setInteger(7, QStringLiteral("fresh"));
+    ASSERT_TRUE(defaults.synchronize());
+    EXPECT_EQ(FileManager::readData(aside).value(), garbage); // never overwritten
+    EXPECT_EQ(UserDefaults(path).integerValue(QStringLiteral("fresh")), 7);
+}
+
+TEST(UserDefaults, FileThatIsNotADictionaryCountsAsDamaged)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    ASSERT_TRUE(FileManager::createDirectory(QFileInfo(path).path()));
+    ASSERT_TRUE(PropertyList::writeFile(path, QVariantList{1, 2}));
+    UserDefaults defaults(path);
+    EXPECT_FALSE(defaults.damagedFilePath().isEmpty());
+}
+
+TEST(UserDefaults, SynchronizeReportsAFolderThatCannotBeMade)
+{
+    QTemporaryDir dir;
+    // A file where the store's folder should be: fails even for root.
+    ASSERT_TRUE(FileManager::writeDataAtomically(dir.filePath(QStringLiteral("blocked")), "x"));
+    UserDefaults defaults(dir.filePath(QStringLiteral("blocked/store.plist")));
+    defaults.setBool(true, QStringLiteral("k"));
+    EXPECT_FALSE(defaults.synchronize());
+    EXPECT_FALSE(defaults.lastSaveError().isEmpty());
+    EXPECT_EQ(defaults.boolValue(QStringLiteral("k")), true); // still in memory
+
+    // Once the folder can be made, the pending change is written.
+    ASSERT_TRUE(FileManager::removeItem(dir.filePath(QStringLiteral("blocked"))));
+    EXPECT_TRUE(defaults.synchronize());
+    EXPECT_TRUE(defaults.lastSaveError().isEmpty());
+    EXPECT_EQ(UserDefaults(dir.filePath(QStringLiteral("blocked/store.plist"))).boolValue(QStringLiteral("k")), true);
+}
+
+TEST(UserDefaults, SynchronizeReportsAnUnwritableFolder)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(FileManager::createDirectory(folder, true, 0500));
+    UserDefaults defaults(folder + QStringLiteral("/store.plist"));
+    defaults.setBool(true, QStringLiteral("k"));
+    EXPECT_FALSE(defaults.synchronize());
+    EXPECT_TRUE(defaults.lastSaveError().contains(folder));
+    FileManager::setPermissions(folder, 0700);
+}
+
+TEST(UserDefaults, UnreadableFileIsNeverOverwritten)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads unreadable files";
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    {
+        UserDefaults first(path);
+        first.setString(QStringLiteral("keep me"), QStringLiteral("k"));
+        ASSERT_TRUE(first.synchronize());
+    }
+    ASSERT_TRUE(FileManager::setPermissions(path, 0));
+    UserDefaults defaults(path);
+    EXPECT_FALSE(defaults.loadError().isEmpty());
+    defaults.setBool(true, QStringLiteral("other"));
+    EXPECT_FALSE(defaults.synchronize());
+    ASSERT_TRUE(FileManager::setPermissions(path, 0600));
+    EXPECT_EQ(UserDefaults(path).stringValue(QStringLiteral("k")), QStringLiteral("keep me"));
+}
+
+TEST(UserDefaults, SynchronizeMergesWhatAnotherWriterStored)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    UserDefaults a(path);
+    UserDefaults b(path);
+    a.setInteger(1, QStringLiteral("fromA"));
+    ASSERT_TRUE(a.synchronize());
+    b.setInteger(2, QStringLiteral("fromB"));
+    ASSERT_TRUE(b.synchronize());
+    EXPECT_EQ(b.integerValue(QStringLiteral("fromA")), 1);
+    ASSERT_TRUE(a.synchronize());
+    EXPECT_EQ(a.integerValue(QStringLiteral("fromB")), 2);
+    UserDefaults c(path);
+    EXPECT_EQ(c.storedKeys(), (QStringList{QStringLiteral("fromA"), QStringLiteral("fromB")}));
+
+    a.removeAllObjects();
+    ASSERT_TRUE(a.synchronize());
+    EXPECT_TRUE(UserDefaults(path).storedKeys().isEmpty());
+}
+
+TEST(UserDefaults, ChangesReachKeyObserversAndTheNotificationCentre)
+{
+    QTemporaryDir dir;
+    UserDefaults defaults(storePath(dir));
+    QStringList seen;
+    int notices = 0;
+    ObserverToken key = defaults.addObserver(QStringLiteral("watched"), [&](const QString& k, const QVariant& v) {
+        seen << k + u'=' + v.toString();
+    });
+    ObserverToken notice = NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(UserDefaults::kDidChangeNotification), &defaults, [&](const Notification&) { ++notices; });
+    defaults.setInteger(3, QStringLiteral("watched"));
+    defaults.setInteger(4, QStringLiteral("other"));
+    defaults.removeObject(QStringLiteral("watched"));
+    defaults.removeObserver(key);
+    defaults.setInteger(5, QStringLiteral("watched"));
+    NotificationCenter::defaultCenter().removeObserver(notice);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("watched=3"), QStringLiteral("watched=")}));
+    EXPECT_EQ(notices, 4);
+}
+
+TEST(UserDefaults, SuitesLiveInTheirOwnFileAndRejectPathNames)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    auto suite = UserDefaults::suite(QStringLiteral("VIRELLE.app.test.suite"));
+    ASSERT_TRUE(suite);
+    EXPECT_EQ(suite->filePath(),
+              dir.filePath(QStringLiteral("VIRELLE.app.test.suite/VIRELLE.app.test.suite.plist")));
+    EXPECT_EQ(suite, UserDefaults::suite(QStringLiteral("VIRELLE.app.test.suite")));
+    EXPECT_EQ(UserDefaults::suite(QStringLiteral("../escape")), nullptr);
+    EXPECT_EQ(UserDefaults::suite(QString()), nullptr);
+    EXPECT_TRUE(UserDefaults::standard().filePath().startsWith(dir.path()));
+}
