@@ -86,8 +86,18 @@ void Bundle::setPreferredLanguagesOverride(const QStringList& languages)
 Bundle Bundle::main()
 {
     const QString override = mainBundleOverride();
-    if (!override.isEmpty())
-        return withPath(override);
+    if (!override.isEmpty()) {
+        // Read once per override: the main bundle is asked for often (every resource look-up).
+        static std::mutex cacheMutex;
+        static QString cachedPath;
+        static Bundle cached;
+        std::lock_guard lock(cacheMutex);
+        if (override != cachedPath) {
+            cached = withPath(override);
+            cachedPath = override;
+        }
+        return cached;
+    }
     static const Bundle fromExecutable = [] {
         auto exe = FileManager::resolvingSymlinks(QStringLiteral("/proc/self/exe"));
         if (!exe)
