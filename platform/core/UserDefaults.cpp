@@ -508,7 +508,9 @@ bool UserDefaults::synchronize()
     {
         std::lock_guard lock(d->mutex);
         if (disk) {
-            QVariantMap merged = d->cleared ? QVariantMap() : disk->values;
+            // A file damaged since we read it: what we hold is the last good copy, keep it.
+            const QVariantMap& base = disk->state == Impl::DiskState::Damaged ? d->values : disk->values;
+            QVariantMap merged = d->cleared ? QVariantMap() : base;
             for (const QString& key : std::as_const(d->dirty)) {
                 auto it = d->values.constFind(key);
                 if (it != d->values.constEnd())

@@ -13,6 +13,8 @@
 #include <QTimeZone>
 
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -294,4 +296,47 @@ TEST(UserDefaults, SuitesLiveInTheirOwnFileAndRejectPathNames)
     EXPECT_EQ(UserDefaults::suite(QStringLiteral("../escape")), nullptr);
     EXPECT_EQ(UserDefaults::suite(QString()), nullptr);
     EXPECT_TRUE(UserDefaults::standard().filePath().startsWith(dir.path()));
+}
+
+TEST(UserDefaults, FileDamagedByAnotherWriterLosesNoSetting)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    UserDefaults defaults(path);
+    defaults.setInteger(1, QStringLiteral("a"));
+    ASSERT_TRUE(defaults.synchronize());
+    ASSERT_TRUE(FileManager::writeDataAtomically(path, "bplist00 truncated"));
+    defaults.setInteger(2, QStringLiteral("b"));
+    ASSERT_TRUE(defaults.synchronize());
+    EXPECT_FALSE(defaults.damagedFilePath().isEmpty());
+    EXPECT_EQ(FileManager::readData(defaults.damagedFilePath()).value(), QByteArray("bplist00 truncated"));
+    UserDefaults reread(path);
+    EXPECT_EQ(reread.integerValue(QStringLiteral("a")), 1);
+    EXPECT_EQ(reread.integerValue(QStringLiteral("b")), 2);
+}
+
+TEST(UserDefaults, ConcurrentWritersAndReadersKeepEveryValue)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    {
+        UserDefaults defaults(path);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 50; ++i) {
+                    defaults.setInteger(i, QStringLiteral("t%1.k%2").arg(t).arg(i));
+                    (void)defaults.integerForKey(QStringLiteral("t0.k0"));
+                    if (i % 10 == 0)
+                        defaults.synchronize();
+                }
+            });
+        }
+        for (auto& th : threads)
+            th.join();
+        ASSERT_TRUE(defaults.synchronize());
+    }
+    UserDefaults reread(path);
+    EXPECT_EQ(reread.storedKeys().size(), 200);
+    EXPECT_EQ(reread.integerValue(QStringLiteral("t3.k49")), 49);
 }
