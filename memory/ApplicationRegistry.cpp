@@ -1,0 +1,3 @@
+#include "memory/ApplicationRegistry.h"
+
+ApplicationRegistry::~ApplicationRegistry() = default;
