@@ -26,8 +26,9 @@ public:
         TextRange characterRange;
     };
 
-    // width ≤ 0 or not finite: unlimited.
-    TextLayout(const AttributedString& text, double width, unsigned options = UsesLineFragmentOrigin);
+    // width ≤ 0 or not finite: unlimited. smoothFonts off = grey-scale anti-aliased glyphs.
+    TextLayout(const AttributedString& text, double width, unsigned options = UsesLineFragmentOrigin,
+               bool smoothFonts = true);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
@@ -47,13 +48,13 @@ public:
     // The rect of one character.
     Rect boundingRectForCharacter(int index) const;
 
-    // Draws at origin (the container's top-left) with font smoothing on or off (off =
-    // grey-scale anti-aliasing); maxHeight ≥ 0 omits lines below it.
-    void draw(QPainter& painter, const QPointF& origin, bool smoothFonts = true, double maxHeight = -1) const;
+    // Draws at origin (the container's top-left) in a y-down painter space.
+    void draw(QPainter& painter, const QPointF& origin) const;
 
 private:
     struct Paragraph;
-    void build(double width, unsigned options);
+    void build(double width, unsigned options, bool smoothFonts);
+    const Paragraph* paragraphForLine(std::size_t line, int* lineInParagraph) const;
 
     AttributedString shown_;
     std::vector<std::unique_ptr<Paragraph>> paragraphs_;

@@ -1,0 +1,288 @@
+#include "platform/ui/AttributedString.h"
+
+#include <algorithm>
+
+#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/TextLayout.h"
+
+namespace ui {
+
+// ---------------------------------------------------------------------------------------------
+// TextAttributes
+
+void TextAttributes::merge(const TextAttributes& o)
+{
+    if (o.font) font = o.font;
+    if (o.foregroundColor) foregroundColor = o.foregroundColor;
+    if (o.backgroundColor) backgroundColor = o.backgroundColor;
+    if (o.kern) kern = o.kern;
+    if (o.paragraphStyle) paragraphStyle = o.paragraphStyle;
+    if (o.baselineOffset) baselineOffset = o.baselineOffset;
+    if (o.underlineStyle) underlineStyle = o.underlineStyle;
+    if (o.underlineColor) underlineColor = o.underlineColor;
+    if (o.strikethroughStyle) strikethroughStyle = o.strikethroughStyle;
+    if (o.strikethroughColor) strikethroughColor = o.strikethroughColor;
+    if (o.shadow) shadow = o.shadow;
+    if (o.link) link = o.link;
+    if (o.cursor) cursor = o.cursor;
+}
+
+void TextAttributes::remove(unsigned keys)
+{
+    if (keys & FontKey) font.reset();
+    if (keys & ForegroundColorKey) foregroundColor.reset();
+    if (keys & BackgroundColorKey) backgroundColor.reset();
+    if (keys & KernKey) kern.reset();
+    if (keys & ParagraphStyleKey) paragraphStyle.reset();
+    if (keys & BaselineOffsetKey) baselineOffset.reset();
+    if (keys & UnderlineStyleKey) underlineStyle.reset();
+    if (keys & UnderlineColorKey) underlineColor.reset();
+    if (keys & StrikethroughStyleKey) strikethroughStyle.reset();
+    if (keys & StrikethroughColorKey) strikethroughColor.reset();
+    if (keys & ShadowKey) shadow.reset();
+    if (keys & LinkKey) link.reset();
+    if (keys & CursorKey) cursor.reset();
+}
+
+bool operator==(const TextAttributes& a, const TextAttributes& b)
+{
+    const bool sameStyle = a.paragraphStyle == b.paragraphStyle
+        || (a.paragraphStyle && b.paragraphStyle && *a.paragraphStyle == *b.paragraphStyle);
+    return sameStyle && a.font == b.font && a.foregroundColor == b.foregroundColor
+        && a.backgroundColor == b.backgroundColor && a.kern == b.kern && a.baselineOffset == b.baselineOffset
+        && a.underlineStyle == b.underlineStyle && a.underlineColor == b.underlineColor
+        && a.strikethroughStyle == b.strikethroughStyle && a.strikethroughColor == b.strikethroughColor
+        && a.shadow == b.shadow && a.link == b.link && a.cursor == b.cursor;
+}
+
+// ---------------------------------------------------------------------------------------------
+// AttributedString
+
+AttributedString::AttributedString(const QString& text, const TextAttributes& attributes) : text_(text)
+{
+    if (!text_.isEmpty())
+        runs_.push_back({int(text_.size()), attributes});
+}
+
+TextAttributes AttributedString::attributesAt(int index, TextRange* effectiveRange) const
+{
+    int start = 0;
+    for (const Run& r : runs_) {
+        if (index >= start && index < start + r.length) {
+            if (effectiveRange)
+                *effectiveRange = {start, r.length};
+            return r.attributes;
+        }
+        start += r.length;
+    }
+    if (effectiveRange)
+        *effectiveRange = {std::clamp(index, 0, length()), 0};
+    return {};
+}
+
+void AttributedString::enumerateAttributes(TextRange range,
+                                           const std::function<void(const TextAttributes&, TextRange, bool&)>& visit) const
+{
+    const int from = std::clamp(range.location, 0, length());
+    const int to = std::clamp(range.end(), from, length());
+    int start = 0;
+    bool stop = false;
+    for (const Run& r : runs_) {
+        const int end = start + r.length;
+        const int a = std::max(start, from), b = std::min(end, to);
+        if (a < b) {
+            visit(r.attributes, {a, b - a}, stop);
+            if (stop)
+                return;
+        }
+        start = end;
+        if (start >= to)
+            return;
+    }
+}
+
+AttributedString AttributedString::substring(TextRange range) const
+{
+    const int from = std::clamp(range.location, 0, length());
+    const int to = std::clamp(range.end(), from, length());
+    AttributedString out;
+    out.text_ = text_.mid(from, to - from);
+    enumerateAttributes({from, to - from}, [&](const TextAttributes& a, TextRange r, bool&) {
+        out.runs_.push_back({r.length, a});
+    });
+    return out;
+}
+
+void AttributedString::normalize()
+{
+    std::vector<Run> merged;
+    for (Run& r : runs_) {
+        if (r.length <= 0)
+            continue;
+        if (!merged.empty() && merged.back().attributes == r.attributes)
+            merged.back().length += r.length;
+        else
+            merged.push_back(std::move(r));
+    }
+    runs_ = std::move(merged);
+}
+
+std::size_t AttributedString::splitAt(int index)
+{
+    int start = 0;
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        if (index == start)
+            return i;
+        const int end = start + runs_[i].length;
+        if (index < end) {
+            Run tail{end - index, runs_[i].attributes};
+            runs_[i].length = index - start;
+            runs_.insert(runs_.begin() + std::ptrdiff_t(i) + 1, tail);
+            return i + 1;
+        }
+        start = end;
+    }
+    return runs_.size();
+}
+
+Size AttributedString::size() const
+{
+    if (isEmpty())
+        return Size();
+    TextLayout layout(*this, 0, UsesLineFragmentOrigin);
+    return layout.usedSize();
+}
+
+Rect AttributedString::boundingRect(Size size, unsigned options) const
+{
+    if (isEmpty())
+        return Rect();
+    TextLayout layout(*this, size.sanitized().width, options | UsesLineFragmentOrigin);
+    return Rect(Point(), layout.usedSize());
+}
+
+void AttributedString::draw(GraphicsContext& context, const Rect& rect) const
+{
+    const Rect r = rect.standardized();
+    if (isEmpty() || r.isEmpty())
+        return;
+    TextLayout layout(*this, r.size.width, UsesLineFragmentOrigin, context.shouldSmoothFonts());
+    context.drawUpright(r, [&](QPainter& p, const QRectF& target) {
+        p.save();
+        p.setClipRect(target, Qt::IntersectClip);
+        layout.draw(p, target.topLeft());
+        p.restore();
+    });
+}
+
+void AttributedString::draw(const Rect& rect) const
+{
+    if (auto* c = GraphicsContext::current())
+        draw(*c, rect);
+}
+
+void AttributedString::drawAtPoint(GraphicsContext& context, Point point) const
+{
+    if (isEmpty())
+        return;
+    TextLayout layout(*this, 0, UsesLineFragmentOrigin, context.shouldSmoothFonts());
+    const Rect r(point, layout.usedSize());
+    context.drawUpright(r, [&](QPainter& p, const QRectF& target) { layout.draw(p, target.topLeft()); });
+}
+
+bool operator==(const AttributedString& a, const AttributedString& b)
+{
+    if (a.text_ != b.text_ || a.runs_.size() != b.runs_.size())
+        return false;
+    for (std::size_t i = 0; i < a.runs_.size(); ++i)
+        if (a.runs_[i].length != b.runs_[i].length || !(a.runs_[i].attributes == b.runs_[i].attributes))
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// MutableAttributedString
+
+TextRange MutableAttributedString::clip(TextRange range) const
+{
+    const int from = std::clamp(range.location, 0, length());
+    const int to = std::clamp(range.end(), from, length());
+    return {from, to - from};
+}
+
+void MutableAttributedString::setAttributes(const TextAttributes& attributes, TextRange range)
+{
+    const TextRange r = clip(range);
+    if (r.length == 0)
+        return;
+    std::size_t first = splitAt(r.location);
+    std::size_t last = splitAt(r.end());
+    runs_.erase(runs_.begin() + std::ptrdiff_t(first), runs_.begin() + std::ptrdiff_t(last));
+    runs_.insert(runs_.begin() + std::ptrdiff_t(first), Run{r.length, attributes});
+    normalize();
+}
+
+void MutableAttributedString::addAttributes(const TextAttributes& attributes, TextRange range)
+{
+    const TextRange r = clip(range);
+    if (r.length == 0)
+        return;
+    std::size_t first = splitAt(r.location);
+    std::size_t last = splitAt(r.end());
+    for (std::size_t i = first; i < last; ++i)
+        runs_[i].attributes.merge(attributes);
+    normalize();
+}
+
+void MutableAttributedString::removeAttributes(unsigned keys, TextRange range)
+{
+    const TextRange r = clip(range);
+    if (r.length == 0)
+        return;
+    std::size_t first = splitAt(r.location);
+    std::size_t last = splitAt(r.end());
+    for (std::size_t i = first; i < last; ++i)
+        runs_[i].attributes.remove(keys);
+    normalize();
+}
+
+void MutableAttributedString::replaceCharacters(TextRange range, const QString& text)
+{
+    const TextRange r = clip(range);
+    TextAttributes attributes;
+    if (r.length > 0)
+        attributes = attributesAt(r.location);
+    else if (r.location > 0)
+        attributes = attributesAt(r.location - 1);
+    else if (length() > 0)
+        attributes = attributesAt(0);
+    replaceCharacters(r, AttributedString(text, attributes));
+}
+
+void MutableAttributedString::replaceCharacters(TextRange range, const AttributedString& text)
+{
+    const TextRange r = clip(range);
+    std::size_t first = splitAt(r.location);
+    std::size_t last = splitAt(r.end());
+    runs_.erase(runs_.begin() + std::ptrdiff_t(first), runs_.begin() + std::ptrdiff_t(last));
+    const MutableAttributedString added(text);
+    runs_.insert(runs_.begin() + std::ptrdiff_t(first), added.runs_.begin(), added.runs_.end());
+    text_.replace(r.location, r.length, text.string());
+    normalize();
+}
+
+void MutableAttributedString::insert(const AttributedString& text, int index)
+{
+    replaceCharacters({std::clamp(index, 0, length()), 0}, text);
+}
+
+void MutableAttributedString::append(const AttributedString& text) { replaceCharacters({length(), 0}, text); }
+
+void MutableAttributedString::append(const QString& text, const TextAttributes& attributes)
+{
+    append(AttributedString(text, attributes));
+}
+
+void MutableAttributedString::deleteCharacters(TextRange range) { replaceCharacters(range, AttributedString()); }
+
+} // namespace ui

@@ -1,0 +1,451 @@
+#include "platform/ui/TextLayout.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextCharFormat>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/ui/ShadowRenderer.h"
+
+namespace ui {
+
+namespace {
+
+constexpr double kUnlimited = 1.0e7;
+const QChar kEllipsis(0x2026);
+
+Font defaultFont() { return Font::systemFont(12); }
+
+bool isParagraphSeparator(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2029) || c == QChar(0x2028);
+}
+
+QFont qfontFor(const TextAttributes& a, bool smoothFonts)
+{
+    QFont f = (a.font ? *a.font : defaultFont()).qfont();
+    if (a.kern) {
+        if (*a.kern == 0)
+            f.setKerning(false);
+        else
+            f.setLetterSpacing(QFont::AbsoluteSpacing, *a.kern);
+    }
+    if (!smoothFonts)
+        f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return f;
+}
+
+QTextCharFormat formatFor(const TextAttributes& a, bool smoothFonts)
+{
+    QTextCharFormat f;
+    f.setFont(qfontFor(a, smoothFonts), QTextCharFormat::FontPropertiesAll);
+    f.setForeground((a.foregroundColor ? *a.foregroundColor : Color::black()).toQColor());
+    if (a.backgroundColor)
+        f.setBackground(a.backgroundColor->toQColor());
+    if (a.underlineStyle && *a.underlineStyle != UnderlineNone) {
+        f.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        if (a.underlineColor)
+            f.setUnderlineColor(a.underlineColor->toQColor());
+    }
+    if (a.strikethroughStyle && *a.strikethroughStyle != UnderlineNone)
+        f.setFontStrikeOut(true);
+    return f;
+}
+
+Qt::Alignment qtAlignment(TextAlignment a)
+{
+    switch (a) {
+    case TextAlignment::Left: return Qt::AlignLeft | Qt::AlignAbsolute;
+    case TextAlignment::Right: return Qt::AlignRight | Qt::AlignAbsolute;
+    case TextAlignment::Center: return Qt::AlignHCenter;
+    case TextAlignment::Justified: return Qt::AlignJustify;
+    case TextAlignment::Natural: return Qt::AlignLeading;
+    }
+    return Qt::AlignLeading;
+}
+
+// One line of the paragraph's text with its formats, for measuring.
+struct SingleLine {
+    QTextLayout layout;
+    QTextLine line;
+
+    SingleLine(const AttributedString& text, bool smoothFonts)
+    {
+        layout.setText(text.string());
+        QList<QTextLayout::FormatRange> formats;
+        text.enumerateAttributes({0, text.length()}, [&](const TextAttributes& a, TextRange r, bool&) {
+            formats.append({r.location, r.length, formatFor(a, smoothFonts)});
+        });
+        layout.setFormats(formats);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(kUnlimited);
+        layout.endLayout();
+    }
+    double width() const { return line.isValid() ? line.naturalTextWidth() : 0; }
+    double x(int cursor) const { return line.isValid() ? line.cursorToX(cursor) : 0; }
+    bool valid(int cursor) const { return layout.isValidCursorPosition(cursor); }
+};
+
+double ellipsisWidth(const TextAttributes& a, bool smoothFonts)
+{
+    SingleLine e(AttributedString(QString(kEllipsis), a), smoothFonts);
+    return e.width();
+}
+
+// The paragraph cut to fit width with an ellipsis at the head, middle or tail.
+AttributedString truncated(const AttributedString& para, double width, LineBreakMode mode, bool smoothFonts, bool& cut)
+{
+    cut = false;
+    SingleLine full(para, smoothFonts);
+    const double total = full.width();
+    const int n = para.length();
+    if (total <= width + 0.01 || n == 0)
+        return para;
+    cut = true;
+    MutableAttributedString out;
+    if (mode == LineBreakMode::ByTruncatingTail) {
+        const TextAttributes a = para.attributesAt(n - 1);
+        const double budget = width - ellipsisWidth(a, smoothFonts);
+        int k = 0;
+        for (int i = 0; i <= n; ++i)
+            if (full.valid(i) && full.x(i) <= budget)
+                k = i;
+        out = para.substring({0, k});
+        out.append(QString(kEllipsis), k > 0 ? para.attributesAt(k - 1) : a);
+    } else if (mode == LineBreakMode::ByTruncatingHead) {
+        const TextAttributes a = para.attributesAt(0);
+        const double budget = width - ellipsisWidth(a, smoothFonts);
+        int k = n;
+        for (int i = n; i >= 0; --i)
+            if (full.valid(i) && total - full.x(i) <= budget)
+                k = i;
+        out.append(QString(kEllipsis), k < n ? para.attributesAt(k) : a);
+        out.append(para.substring({k, n - k}));
+    } else {
+        const TextAttributes a = para.attributesAt(n / 2);
+        const double budget = width - ellipsisWidth(a, smoothFonts);
+        int left = 0;
+        for (int i = 0; i <= n; ++i)
+            if (full.valid(i) && full.x(i) <= budget / 2)
+                left = i;
+        const double rest = budget - full.x(left);
+        int right = n;
+        for (int i = n; i >= left; --i)
+            if (full.valid(i) && total - full.x(i) <= rest)
+                right = i;
+        out = para.substring({0, left});
+        out.append(QString(kEllipsis), a);
+        out.append(para.substring({right, n - right}));
+    }
+    return out;
+}
+
+} // namespace
+
+struct TextLayout::Paragraph {
+    QTextLayout layout;
+    int start = 0; // in the displayed string
+    int length = 0;
+    std::size_t firstLine = 0;
+    std::size_t lineCount = 0;
+    // Runs with a baseline offset or a shadow, drawn apart.
+    struct Special {
+        TextRange range; // within the paragraph
+        double baselineOffset = 0;
+        std::optional<Shadow> shadow;
+    };
+    std::vector<Special> specials;
+};
+
+TextLayout::TextLayout(const AttributedString& text, double width, unsigned options, bool smoothFonts)
+    : shown_(text)
+{
+    build(width, options, smoothFonts);
+}
+
+TextLayout::~TextLayout() = default;
+
+void TextLayout::build(double width, unsigned options, bool smoothFonts)
+{
+    const bool unlimited = !(std::isfinite(width) && width > 0);
+    const double containerWidth = unlimited ? kUnlimited : width;
+    const AttributedString input = shown_;
+    const QString& text = input.string();
+    const int n = input.length();
+
+    // Paragraphs end at line separators; the separator belongs to neither.
+    struct Span {
+        int start, length;
+    };
+    std::vector<Span> spans;
+    int start = 0;
+    for (int i = 0; i <= n; ++i) {
+        if (i == n || isParagraphSeparator(text[i])) {
+            spans.push_back({start, i - start});
+            // \r\n is one separator.
+            if (i + 1 < n && text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+
+    MutableAttributedString shown;
+    double y = 0;
+    double usedWidth = 0;
+    double previousParagraphSpacing = 0;
+    for (std::size_t pi = 0; pi < spans.size(); ++pi) {
+        const Span span = spans[pi];
+        if (pi > 0) {
+            // Keep the separator in the displayed text so indexes line up.
+            const int sepIndex = spans[pi - 1].start + spans[pi - 1].length;
+            shown.append(input.substring({sepIndex, span.start - sepIndex}));
+        }
+        AttributedString para = input.substring({span.start, span.length});
+        const TextAttributes first = input.attributesAt(span.length > 0 ? span.start : std::max(0, span.start - 1));
+        const ParagraphStyle style = first.paragraphStyle ? *first.paragraphStyle : ParagraphStyle();
+        const double rightEdge = style.tailIndent > 0 ? style.tailIndent : containerWidth + style.tailIndent;
+        const bool wraps = !unlimited && (style.lineBreakMode == LineBreakMode::ByWordWrapping
+                                          || style.lineBreakMode == LineBreakMode::ByCharWrapping);
+        if (!unlimited && isTruncating(style.lineBreakMode)) {
+            bool cut = false;
+            para = truncated(para, std::max(0.0, rightEdge - style.firstLineHeadIndent), style.lineBreakMode,
+                             smoothFonts, cut);
+            truncated_ = truncated_ || cut;
+        }
+
+        auto paragraph = std::make_unique<Paragraph>();
+        paragraph->start = shown.length();
+        paragraph->length = para.length();
+        shown.append(para);
+
+        QTextLayout& layout = paragraph->layout;
+        layout.setText(para.string());
+        layout.setCacheEnabled(true);
+        QList<QTextLayout::FormatRange> formats;
+        double maxAscent = 0, maxDescent = 0, maxLeading = 0;
+        para.enumerateAttributes({0, para.length()}, [&](const TextAttributes& a, TextRange r, bool&) {
+            formats.append({r.location, r.length, formatFor(a, smoothFonts)});
+            if ((a.baselineOffset && *a.baselineOffset != 0) || (a.shadow && a.shadow->isVisible()))
+                paragraph->specials.push_back({r, a.baselineOffset.value_or(0), a.shadow});
+        });
+        // An empty paragraph still has the height of its font.
+        const Font lineFont = first.font ? *first.font : defaultFont();
+        maxAscent = lineFont.ascender();
+        maxDescent = -lineFont.descender();
+        maxLeading = lineFont.leading();
+        layout.setFormats(formats);
+        QTextOption option;
+        option.setAlignment(qtAlignment(style.alignment));
+        option.setWrapMode(!wraps ? QTextOption::NoWrap
+                           : style.lineBreakMode == LineBreakMode::ByCharWrapping ? QTextOption::WrapAnywhere
+                                                                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+
+        if (pi > 0)
+            y += previousParagraphSpacing + style.paragraphSpacingBefore;
+        paragraph->firstLine = lines_.size();
+        layout.beginLayout();
+        bool firstLine = true;
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            const double indent = firstLine ? style.firstLineHeadIndent : style.headIndent;
+            const double lineWidth = std::max(0.0, rightEdge - indent);
+            line.setLineWidth(wraps ? lineWidth + 0.01 : kUnlimited);
+            if (!wraps && !unlimited && style.alignment != TextAlignment::Left && style.alignment != TextAlignment::Natural)
+                line.setLineWidth(lineWidth);
+            else if (!wraps && unlimited)
+                line.setLineWidth(std::max(0.0, line.naturalTextWidth()) + 0.01);
+            const double ascent = para.isEmpty() ? maxAscent : line.ascent();
+            const double descent = para.isEmpty() ? maxDescent : line.descent();
+            const double leading = (options & UsesFontLeading) ? (para.isEmpty() ? maxLeading : line.leading()) : 0;
+            double height = ascent + descent + leading;
+            if (style.lineHeightMultiple > 0)
+                height *= style.lineHeightMultiple;
+            if (style.minimumLineHeight > 0)
+                height = std::max(height, style.minimumLineHeight);
+            if (style.maximumLineHeight > 0)
+                height = std::min(height, style.maximumLineHeight);
+            if (!firstLine)
+                y += style.lineSpacing;
+            // Extra height goes above the glyphs: the baseline sits one descent above the bottom.
+            const double baseline = y + height - descent;
+            line.setPosition(QPointF(indent, baseline - line.ascent()));
+            LineFragment fragment;
+            fragment.rect = Rect(0, y, unlimited ? line.naturalTextWidth() + indent : containerWidth, height);
+            const double usedX = line.naturalTextWidth() > 0 ? line.cursorToX(line.textStart()) : indent;
+            fragment.usedRect = Rect(std::min(usedX, indent + line.naturalTextWidth()), y, line.naturalTextWidth(), height);
+            fragment.baseline = baseline;
+            fragment.characterRange = {paragraph->start + line.textStart(), line.textLength()};
+            lines_.push_back(fragment);
+            usedWidth = std::max(usedWidth, indent + line.naturalTextWidth());
+            y += height;
+            firstLine = false;
+        }
+        layout.endLayout();
+        if (para.isEmpty() && lines_.size() == paragraph->firstLine) {
+            // QTextLayout makes no line for empty text; the platform keeps one of the font's height.
+            double height = maxAscent + maxDescent;
+            if (style.minimumLineHeight > 0) height = std::max(height, style.minimumLineHeight);
+            if (style.maximumLineHeight > 0) height = std::min(height, style.maximumLineHeight);
+            LineFragment fragment;
+            fragment.rect = Rect(0, y, unlimited ? 0 : containerWidth, height);
+            fragment.usedRect = Rect(style.firstLineHeadIndent, y, 0, height);
+            fragment.baseline = y + height - maxDescent;
+            fragment.characterRange = {paragraph->start, 0};
+            lines_.push_back(fragment);
+            y += height;
+        }
+        paragraph->lineCount = lines_.size() - paragraph->firstLine;
+        previousParagraphSpacing = style.paragraphSpacing;
+        paragraphs_.push_back(std::move(paragraph));
+    }
+    if (truncated_)
+        shown_ = shown;
+    used_ = Size(usedWidth, y);
+}
+
+const TextLayout::Paragraph* TextLayout::paragraphForLine(std::size_t line, int* lineInParagraph) const
+{
+    for (const auto& p : paragraphs_) {
+        if (line >= p->firstLine && line < p->firstLine + p->lineCount) {
+            if (lineInParagraph)
+                *lineInParagraph = int(line - p->firstLine);
+            return p.get();
+        }
+    }
+    return nullptr;
+}
+
+int TextLayout::characterIndexAt(Point point) const
+{
+    if (lines_.empty())
+        return 0;
+    std::size_t index = lines_.size() - 1;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (point.y < lines_[i].rect.maxY()) {
+            index = i;
+            break;
+        }
+    }
+    int lineInParagraph = 0;
+    const Paragraph* p = paragraphForLine(index, &lineInParagraph);
+    if (!p || p->layout.lineCount() == 0)
+        return lines_[index].characterRange.location;
+    const QTextLine line = p->layout.lineAt(lineInParagraph);
+    const int cursor = line.xToCursor(point.x, QTextLine::CursorBetweenCharacters);
+    return std::clamp(p->start + cursor, 0, shown_.length());
+}
+
+std::optional<QUrl> TextLayout::linkAt(Point point) const
+{
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const LineFragment& f = lines_[i];
+        if (!(point.y >= f.rect.minY() && point.y < f.rect.maxY()))
+            continue;
+        if (!(point.x >= f.usedRect.minX() && point.x < f.usedRect.maxX()))
+            return std::nullopt;
+        int lineInParagraph = 0;
+        const Paragraph* p = paragraphForLine(i, &lineInParagraph);
+        if (!p || p->layout.lineCount() == 0)
+            return std::nullopt;
+        const QTextLine line = p->layout.lineAt(lineInParagraph);
+        const int cursor = line.xToCursor(point.x, QTextLine::CursorOnCharacter);
+        const int index = p->start + std::clamp(cursor, line.textStart(), line.textStart() + line.textLength() - 1);
+        return shown_.attributesAt(index).link;
+    }
+    return std::nullopt;
+}
+
+Rect TextLayout::boundingRectForCharacter(int index) const
+{
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const LineFragment& f = lines_[i];
+        const TextRange r = f.characterRange;
+        if (index < r.location || index >= r.end())
+            continue;
+        int lineInParagraph = 0;
+        const Paragraph* p = paragraphForLine(i, &lineInParagraph);
+        if (!p || p->layout.lineCount() == 0)
+            break;
+        const QTextLine line = p->layout.lineAt(lineInParagraph);
+        const int local = index - p->start;
+        const double x0 = line.cursorToX(local), x1 = line.cursorToX(local + 1);
+        return Rect(std::min(x0, x1), f.rect.minY(), std::abs(x1 - x0), f.rect.height());
+    }
+    return Rect();
+}
+
+void TextLayout::draw(QPainter& painter, const QPointF& origin) const
+{
+    for (const auto& p : paragraphs_) {
+        for (int li = 0; li < p->layout.lineCount(); ++li) {
+            const QTextLine line = p->layout.lineAt(li);
+            if (p->specials.empty()) {
+                line.draw(&painter, origin);
+                continue;
+            }
+            // Runs raised or lowered from the baseline, or shadowed, are drawn from the same line
+            // clipped to their span.
+            const LineFragment& f = lines_[p->firstLine + std::size_t(li)];
+            const double top = origin.y() + f.rect.minY() - 2 * f.rect.height() - 100;
+            const double tall = 5 * f.rect.height() + 200;
+            QPainterPath rest;
+            rest.addRect(QRectF(origin.x() - kUnlimited, top, 3 * kUnlimited, tall));
+            struct Piece {
+                QRectF clip;
+                double offset;
+                std::optional<Shadow> shadow;
+            };
+            std::vector<Piece> pieces;
+            for (const auto& s : p->specials) {
+                const int a = std::max(s.range.location, line.textStart());
+                const int b = std::min(s.range.end(), line.textStart() + line.textLength());
+                if (a >= b)
+                    continue;
+                const double x0 = line.cursorToX(a), x1 = line.cursorToX(b);
+                const QRectF clip(origin.x() + std::min(x0, x1), top, std::abs(x1 - x0), tall);
+                pieces.push_back({clip, s.baselineOffset, s.shadow});
+                if (s.baselineOffset != 0) {
+                    QPainterPath cut;
+                    cut.addRect(clip);
+                    rest = rest.subtracted(cut);
+                }
+            }
+            for (const Piece& piece : pieces) {
+                if (!piece.shadow)
+                    continue;
+                const QPointF at(origin.x(), origin.y() - piece.offset);
+                ShadowRenderer::paintShadow(painter, piece.clip, *piece.shadow, [&](QPainter& sp) {
+                    sp.save();
+                    sp.setClipRect(piece.clip, Qt::IntersectClip);
+                    line.draw(&sp, at);
+                    sp.restore();
+                });
+            }
+            painter.save();
+            painter.setClipPath(rest, Qt::IntersectClip);
+            line.draw(&painter, origin);
+            painter.restore();
+            for (const Piece& piece : pieces) {
+                if (piece.offset == 0)
+                    continue;
+                painter.save();
+                painter.setClipRect(piece.clip, Qt::IntersectClip);
+                line.draw(&painter, QPointF(origin.x(), origin.y() - piece.offset));
+                painter.restore();
+            }
+        }
+    }
+}
+
+} // namespace ui
