@@ -311,13 +311,25 @@ QStringList Application::arguments() const { return QCoreApplication::arguments(
 
 bool Application::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && m_mainMenu) {
+    if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         QWidget* top = widget ? widget->window() : nullptr;
-        // Menus and popups handle their own keys.
-        if (top && top->windowType() != Qt::Popup && !qobject_cast<QMenu*>(top)
-            && m_mainMenu->performKeyEquivalent(static_cast<QKeyEvent*>(event)))
-            return true;
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Menus and popups handle their own keys. The main menu goes first, then the window's
+        // buttons, as key equivalents do.
+        if (top && top->windowType() != Qt::Popup && !qobject_cast<QMenu*>(top)) {
+            if (m_mainMenu && m_mainMenu->performKeyEquivalent(key))
+                return true;
+            Window* window = nullptr;
+            for (Window* w : m_windows)
+                if (w == top)
+                    window = w;
+            // Once per key press: at its first receiver.
+            QWidget* focus = QApplication::focusWidget();
+            const bool first = widget == focus || (!focus && widget == top);
+            if (window && first && window->performKeyEquivalent(key))
+                return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

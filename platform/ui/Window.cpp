@@ -2,6 +2,7 @@
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowDelegate.h"
 
@@ -322,6 +323,14 @@ bool Window::makeFirstResponder(QWidget* responder)
 }
 
 QWidget* Window::firstResponder() const { return focusWidget(); }
+
+bool Window::performKeyEquivalent(const QKeyEvent* event)
+{
+    for (Button* b : findChildren<Button*>())
+        if (b->window() == this && b->performKeyEquivalent(event))
+            return true;
+    return false;
+}
 
 // --- ordering and key state ----------------------------------------------------------------
 

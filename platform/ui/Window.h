@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -82,6 +84,8 @@ public:
     // Re-derives the Qt window flags from style, level and the activation policy; a visible
     // window is shown again in place.
     void updateWindowFlags();
+    // Extra Qt flags (a transient popover is a popup).
+    void setExtraWindowFlags(Qt::WindowFlags flags);
 
     // --- geometry (global, y up) ------------------------------------------------------------
     Rect frame() const;
@@ -112,6 +116,8 @@ public:
     // Takes ownership; the previous content view is deleted.
     void setContentView(View* view);
     bool makeFirstResponder(QWidget* responder);
+    // Clicks the first usable button of the window whose key equivalent matches.
+    bool performKeyEquivalent(const QKeyEvent* event);
     QWidget* firstResponder() const;
 
     WindowDelegate* delegate() const { return m_delegate; }
@@ -172,9 +178,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-
-    // Flags a subclass adds (a transient popover is a popup).
-    void setExtraWindowFlags(Qt::WindowFlags flags);
 
 private:
     struct PendingSheet {
