@@ -88,4 +88,11 @@ void Logger::systemLog(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     syslog(LOG_NOTICE, "%s", bytes.constData());
+    Sink sink;
+    {
+        std::lock_guard lock(shared().m_mutex);
+        sink = shared().m_sink;
+    }
+    if (sink)
+        sink(Level::Info, QStringLiteral("syslog"), text);
 }

@@ -30,7 +30,8 @@ public:
     // Also hands every line that passes the level to `sink` (tests, diagnostics); null removes it.
     void setSink(Sink sink);
 
-    // One line to the system log (the journal, through syslog), as plain text.
+    // One line to the system log (the journal, through syslog), as plain text; the sink sees it
+    // under the category "syslog".
     static void systemLog(const QString& text);
 
     static QString levelName(Level level);

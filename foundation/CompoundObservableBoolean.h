@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/ObservableBoolean.h"
+#include "foundation/WeakDelegates.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// A state computed from two sources by a condition, recomputed on every notice of either.
+// setValue overrides the computed value until the next notice. Create with create() or the
+// factories; it listens to its sources for the rest of its life.
+class CompoundObservableBoolean final : public ObservableMutableBoolean,
+                                        public ObservableBooleanListener,
+                                        public std::enable_shared_from_this<CompoundObservableBoolean> {
+public:
+    using Condition = std::function<bool(bool, bool)>;
+
+    static std::shared_ptr<CompoundObservableBoolean> create(std::shared_ptr<ObservableBoolean> observable1,
+                                                             std::shared_ptr<ObservableBoolean> observable2,
+                                                             Condition condition);
+    static std::shared_ptr<CompoundObservableBoolean> and_(std::shared_ptr<ObservableBoolean> a,
+                                                           std::shared_ptr<ObservableBoolean> b);
+    static std::shared_ptr<CompoundObservableBoolean> or_(std::shared_ptr<ObservableBoolean> a,
+                                                          std::shared_ptr<ObservableBoolean> b);
+    // The negation of one source (registered with it once).
+    static std::shared_ptr<CompoundObservableBoolean> not_(std::shared_ptr<ObservableBoolean> a);
+
+    ~CompoundObservableBoolean() override;
+
+    bool value() const override { return m_value; }
+    void setValue(bool value) override;
+    void addWithListener(const std::shared_ptr<ObservableBooleanListener>& listener) override { m_listeners.add(listener); }
+    void removeWithListener(const ObservableBooleanListener* listener) override
+    {
+        m_listeners.remove(const_cast<ObservableBooleanListener*>(listener));
+    }
+    void observableBooleanValueChanged(ObservableBoolean& changed) override;
+
+private:
+    CompoundObservableBoolean(std::shared_ptr<ObservableBoolean> o1, std::shared_ptr<ObservableBoolean> o2, Condition c);
+
+    std::shared_ptr<ObservableBoolean> m_observable1;
+    std::shared_ptr<ObservableBoolean> m_observable2;
+    Condition m_condition;
+    WeakDelegates<ObservableBooleanListener> m_listeners;
+    std::atomic<bool> m_value;
+};

@@ -1,0 +1,8 @@
+#include "foundation/InversedObservableBoolean.h"
+
+std::shared_ptr<InversedObservableBoolean> InversedObservableBoolean::create(std::shared_ptr<ObservableBoolean> observable)
+{
+    std::shared_ptr<InversedObservableBoolean> b(new InversedObservableBoolean(observable));
+    observable->addWithListener(b);
+    return b;
+}

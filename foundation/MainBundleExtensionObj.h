@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class MainBundleExtensionObj {
+public:
+    MainBundleExtensionObj() = delete;
+    // The main bundle's name without a trailing " PRO", " Pro" or " pro".
+    static std::optional<QString> appNameWithRemovedProSuffix();
+    static std::optional<QString> nameWithRemovedProSuffix(const std::optional<QString>& name);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+class ObservableBoolean;
+
+class ObservableBooleanListener {
+public:
+    virtual ~ObservableBooleanListener() = default;
+    virtual void observableBooleanValueChanged(ObservableBoolean& changed) = 0;
+};

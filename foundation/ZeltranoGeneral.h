@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class ZeltranoGeneral {
+public:
+    ZeltranoGeneral() = delete;
+    // The maker's signing-team identifier: the main bundle's TeamIdentifierPrefix without its
+    // trailing ".", so it always matches the application-group identifier built from that prefix.
+    static QString teamIdentifier();
+};
