@@ -62,12 +62,21 @@ TEST(FileWatcher, DeletedPathReportsDeleteOnceThenStops)
     EXPECT_TRUE(QTest::qWaitFor([&] { return rec.has(watched, FileEventKind::Delete); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.paths().isEmpty(); }));
 
-    // Recreating the path is not reported: its watch has ended.
-    const auto before = rec.events.size();
+    // Recreating the path is not reported: its watch has ended. A marker in a second watched
+    // folder shows that every earlier event has been read.
+    ASSERT_TRUE(watcher.addPath(dir.path()));
     ASSERT_TRUE(FileManager::createDirectory(watched));
     ASSERT_TRUE(FileManager::writeTextAtomically(watched + QStringLiteral("/x"), QStringLiteral("x")));
-    QTest::qWait(50);
-    EXPECT_EQ(rec.events.size(), before);
+    ASSERT_TRUE(FileManager::writeTextAtomically(dir.filePath(QStringLiteral("marker")), QStringLiteral("m")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rec.has(dir.path(), FileEventKind::Create, QStringLiteral("marker")); }));
+    int deletes = 0;
+    for (const auto& e : rec.events) {
+        EXPECT_FALSE(e.path == watched && e.kind != FileEventKind::Delete && e.kind != FileEventKind::Attrib &&
+                     e.kind != FileEventKind::ChildDelete)
+            << "event after the watch ended: " << int(e.kind);
+        deletes += e.path == watched && e.kind == FileEventKind::Delete;
+    }
+    EXPECT_EQ(deletes, 1);
 }
 
 TEST(FileWatcher, MovedPathReportsRenameAndItsWatchEnds)
