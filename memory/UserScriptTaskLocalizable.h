@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class UserScriptTaskLocalizable {
+public:
+    static QString makeChangesPromptWithAppName(const QString& appName)
+    {
+        return QStringLiteral("%1 wants to make changes.").arg(appName);
+    }
+};
