@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/JsonCodable.h"
 #include "platform/core/NumberBridge.h"
 #include "platform/core/UserDefaults.h"
 
@@ -23,13 +24,7 @@ concept UserDefaultsCompatible = std::same_as<T, bool> || std::same_as<T, int> |
     || std::same_as<T, double> || std::same_as<T, float> || std::same_as<T, QString> || std::same_as<T, QDateTime>
     || std::same_as<T, QByteArray> || std::same_as<T, QVariantList> || std::same_as<T, QVariantMap>;
 
-// Other values are kept as the bytes of their JSON form (the `codable` strategy); such a type
-// offers `QJsonValue toJson() const` and `static std::optional<T> fromJson(const QJsonValue&)`.
-template <typename T>
-concept JsonCodable = requires(const T& v, const QJsonValue& j) {
-    { v.toJson() } -> std::convertible_to<QJsonValue>;
-    { T::fromJson(j) } -> std::same_as<std::optional<T>>;
-};
+// Other values (JsonCodable) are kept as the bytes of their JSON form (the `codable` strategy).
 
 // Binds one value to one user-defaults key: read on every access, written on every assignment,
 // never flushed here. Anything stored that is not a T reads as the default.
