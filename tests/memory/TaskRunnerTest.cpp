@@ -1,0 +1,169 @@
+#include "memory/BashSudoLauncher.h"
+#include "memory/BashTaskFactory.h"
+#include "memory/BashTasksManager.h"
+#include "memory/CustomBashScript.h"
+#include "memory/MoveToApplicationsPerformer.h"
+#include "memory/RootLoopLauncher.h"
+#include "memory/UserScriptTask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Real tasks, run as this user: the installed task script from the source tree, and the root
+// loop protocol with bash in place of pkexec.
+class TaskRunnerFixture : public ::testing::Test {
+protected:
+    QTemporaryDir scripts;
+    QTemporaryDir work;
+
+    void SetUp() override
+    {
+        UserScriptTask::shared().setCarriedScriptPath(QStringLiteral(VIRELLE_SOURCE_DIR "/resources/app/Scripts/astask3.sh"));
+        UserScriptTask::shared().setScriptsFolder(scripts.path());
+        BashTasksManager::shared().sudoLauncher().setRootLoopLauncher(RootLoopLauncher::plainBash());
+    }
+
+    std::optional<BashTaskExecutionResult> run(const QString& text, bool admin, std::optional<double> timeout = {},
+                                               std::vector<BashTaskExecutionResult>* all = nullptr)
+    {
+        std::optional<BashTaskExecutionResult> result;
+        BashTaskFactory factory(std::make_shared<CustomBashScript>(text, admin));
+        factory.timeout = timeout;
+        factory.completion = [&, all](const BashTaskExecutionResult& r) {
+            EXPECT_TRUE(QThread::currentThread() == QCoreApplication::instance()->thread());
+            result = r;
+            if (all)
+                all->push_back(r);
+        };
+        factory.start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+        // Let the task remove its folder and leave the manager.
+        (void)QTest::qWaitFor([] { return BashTasksManager::shared().runningTaskCount() == 0; }, 10000);
+        return result;
+    }
+    QString file(const char* name) const { return work.path() + QLatin1Char('/') + QLatin1String(name); }
+};
+
+} // namespace
+
+TEST_F(TaskRunnerFixture, UserTaskRunsUnderBashAndReadsItsErrorBlocks)
+{
+    const QString marker = file("ran");
+    auto r = run(QStringLiteral("[[ -n x ]] && touch '%1'\nprintf 'ZTERROR;1;42\\nno space left\\nZTERROREND\\n'\n").arg(marker), false);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->taskPerformed);
+    EXPECT_FALSE(r->timedOut);
+    EXPECT_TRUE(QFile::exists(marker));
+    ASSERT_TRUE(r->errors);
+    EXPECT_EQ(r->errors->front().code, 42);
+    EXPECT_EQ(r->errors->front().localizedDescription, QStringLiteral("no space left"));
+    EXPECT_EQ(BashTasksManager::shared().runningTaskCount(), 0u);
+}
+
+TEST_F(TaskRunnerFixture, NonZeroExitIsAFailureOnBothRoads)
+{
+    for (bool admin : {false, true}) {
+        auto r = run(QStringLiteral("echo trying\nexit 3\n"), admin);
+        ASSERT_TRUE(r) << admin;
+        EXPECT_FALSE(r->taskPerformed) << admin;
+    }
+}
+
+TEST_F(TaskRunnerFixture, AdministratorTasksRunThroughTheLoopOneAfterTheOther)
+{
+    const QString log = file("log");
+    std::vector<bool> performed;
+    int done = 0;
+    for (int i = 1; i <= 3; ++i) {
+        BashTaskFactory factory(std::make_shared<CustomBashScript>(
+            QStringLiteral("[[ %1 -ne 2 ]] || { echo two >>'%2'; exit 1; }\necho %1 >>'%2'\n").arg(i).arg(log), true));
+        factory.completion = [&](const BashTaskExecutionResult& r) {
+            performed.push_back(r.taskPerformed);
+            ++done;
+        };
+        factory.start();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done == 3; }, 30000));
+    EXPECT_EQ(performed, (std::vector<bool>{true, false, true}));
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1\ntwo\n3\n"));
+    EXPECT_TRUE(BashTasksManager::shared().sudoLauncher().isStarted());
+    const auto paths = BashTasksManager::shared().sudoLauncher().pathSettings();
+    QFileInfo folder(paths.conversationURL);
+    EXPECT_TRUE(folder.isDir());
+    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    EXPECT_FALSE(QFile::exists(paths.completionURL));
+}
+
+TEST_F(TaskRunnerFixture, TimeoutIsReportedOnceWhileTheScriptGoesOn)
+{
+    std::vector<BashTaskExecutionResult> all;
+    const QString marker = file("finished");
+    auto r = run(QStringLiteral("sleep 1.5; touch '%1'\n").arg(marker), false, 0.2, &all);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->timedOut);
+    EXPECT_TRUE(r->taskPerformed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));
+    QTest::qWait(700);
+    EXPECT_EQ(all.size(), 1u);
+}
+
+TEST_F(TaskRunnerFixture, WithoutAnInstalledTaskScriptNothingIsPerformed)
+{
+    UserScriptTask::shared().setCarriedScriptPath(file("missing.sh"));
+    UserScriptTask::shared().setScriptsFolder(file("empty"));
+    auto r = run(QStringLiteral("true\n"), false);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->taskPerformed);
+}
+
+TEST_F(TaskRunnerFixture, TheTaskScriptHandlerRunsTextFromItsInput)
+{
+    auto installed = UserScriptTask::shared().installedScriptPath();
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(QFileInfo(*installed).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
+    ChildProcess p;
+    ChildProcess::Options o;
+    o.pipeInput = true;
+    o.pipeOutput = true;
+    ASSERT_TRUE(p.start({QStringLiteral("/bin/bash"), *installed, QStringLiteral("astask3"), QStringLiteral("-"), QString(),
+                         QStringLiteral("prompt"), QStringLiteral("-"), QStringLiteral("arg one")},
+                        o));
+    p.write(QByteArray("echo \"[$1]\"; read -r rest; echo \"$rest\"") + '\0' + "after the text\n");
+    p.closeInput();
+    EXPECT_EQ(p.wait(), 0);
+    QFile out;
+    ASSERT_TRUE(out.open(p.outputDescriptor(), QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), QByteArray("[arg one]\nafter the text\n"));
+}
+
+TEST_F(TaskRunnerFixture, MoveToApplicationsCopiesAsTheUserAndReportsOnlySuccess)
+{
+    const QString bundle = file("Vir elle's.app");
+    ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents/MacOS")));
+    QFile exe(bundle + QStringLiteral("/Contents/MacOS/Virelle"));
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    exe.write("binary");
+    exe.close();
+    const QString applications = file("Applications");
+    ASSERT_TRUE(QDir().mkpath(applications));
+
+    MoveToApplicationsPerformer performer;
+    std::optional<QString> movedTo;
+    performer.moveAppAtPath(bundle, applications, [&](const QString& d) { movedTo = d; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return movedTo.has_value(); }, 30000));
+    EXPECT_EQ(*movedTo, applications);
+    EXPECT_TRUE(QFile::exists(applications + QStringLiteral("/Vir elle's.app/Contents/MacOS/Virelle")));
+
+    bool called = false;
+    performer.moveAppAtPath(file("absent.app"), applications, [&](const QString&) { called = true; });
+    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([] { return BashTasksManager::shared().runningTaskCount() == 0; }, 30000));
+    EXPECT_FALSE(called);
+}
