@@ -63,8 +63,12 @@ std::optional<Appearance> Appearance::setCurrentDrawingAppearance(std::optional<
 void Appearance::setOverrideForTesting(std::optional<Appearance> appearance)
 {
     auto& monitor = AppearanceMonitor::instance();
+    const Appearance before = monitor.appearance();
     monitor.override_ = appearance;
-    monitor.refresh();
+    if (!(before == monitor.appearance())) {
+        notifyViews();
+        Q_EMIT monitor.appearanceChanged(monitor.appearance());
+    }
 }
 
 AppearanceMonitor& AppearanceMonitor::instance()

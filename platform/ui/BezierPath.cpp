@@ -38,7 +38,7 @@ BezierPath BezierPath::roundedRect(const Rect& r, double xRadius, double yRadius
     return p;
 }
 
-BezierPath BezierPath::roundedRect(const Rect& r, double radius, unsigned corners)
+BezierPath BezierPath::roundedRectWithCorners(const Rect& r, double radius, unsigned corners)
 {
     const Rect s = r.standardized();
     BezierPath p;

@@ -31,7 +31,8 @@ public:
     static BezierPath oval(const Rect& r);
     // Radii are clamped to half the rectangle's size (so +∞ gives a capsule).
     static BezierPath roundedRect(const Rect& r, double xRadius, double yRadius);
-    static BezierPath roundedRect(const Rect& r, double radius, unsigned corners);
+    static BezierPath roundedRect(const Rect& r, double radius, RectCorner corners) { return roundedRectWithCorners(r, radius, unsigned(corners)); }
+    static BezierPath roundedRectWithCorners(const Rect& r, double radius, unsigned corners);
 
     void moveTo(Point p);
     void lineTo(Point p);

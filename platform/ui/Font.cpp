@@ -150,7 +150,7 @@ Font::Font() { *this = systemFont(systemFontSize()); }
 
 Font Font::make(const QString& family, double size, FontWeight weight, bool system)
 {
-    Font f;
+    Font f{Raw{}};
     f.size_ = (std::isfinite(size) && size > 0) ? size : systemFontSize();
     f.weight_ = weight;
     f.system_ = system;
@@ -197,7 +197,7 @@ Font Font::namedOrSystem(const QString& family, double size, FontWeight weight)
 
 Font Font::fromQFont(const QFont& font)
 {
-    Font f;
+    Font f{Raw{}};
     f.font_ = font;
     if (font.pixelSize() > 0)
         f.size_ = font.pixelSize();

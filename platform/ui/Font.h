@@ -71,6 +71,8 @@ public:
     }
 
 private:
+    struct Raw {};
+    explicit Font(Raw) {}
     static Font make(const QString& family, double size, FontWeight weight, bool system);
 
     QFont font_;

@@ -63,7 +63,11 @@ Image Image::named(const QString& name, const QString& folder)
         const QString png2 = existing({dir.filePath(name + "@2x.png"), images.filePath(name + "@2x.png")});
         auto data = std::make_shared<Data>();
         Size size;
-        QImage one(png1), two(png2);
+        QImage one, two;
+        if (!png1.isEmpty())
+            one.load(png1);
+        if (!png2.isEmpty())
+            two.load(png2);
         if (!one.isNull()) {
             data->bitmaps.emplace_back(1.0, one);
             size = Size(one.width(), one.height());

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -29,20 +28,28 @@ QHash<const QWidget*, Window*>& windowRegistry()
 
 // Counts clicks ourselves: Qt reports at most a double click.
 struct ClickCounter {
-    QElapsedTimer timer;
+    quint64 lastTimestamp = 0;
     QPointF position;
+    QPointer<QWidget> window;
     Qt::MouseButton button = Qt::NoButton;
     int count = 0;
 
-    int press(const QMouseEvent* e)
+    // Event timestamps, not the wall clock: synthesised and replayed clicks count the same.
+    int press(const QMouseEvent* e, QWidget* target)
     {
         const QPointF pos = e->globalPosition();
-        const bool again = timer.isValid() && timer.elapsed() <= QApplication::doubleClickInterval()
-            && e->button() == button && std::abs(pos.x() - position.x()) <= 4 && std::abs(pos.y() - position.y()) <= 4;
+        QWidget* top = target ? target->window() : nullptr;
+        const bool again = count > 0 && e->timestamp() >= lastTimestamp
+            && e->timestamp() - lastTimestamp <= quint64(QApplication::doubleClickInterval()) && e->button() == button
+            && top == window && std::abs(pos.x() - position.x()) <= 4 && std::abs(pos.y() - position.y()) <= 4;
         count = again ? count + 1 : 1;
+        // Qt only reports a double click within its own interval: it is at least the second.
+        if (e->type() == QEvent::MouseButtonDblClick)
+            count = std::max(count, 2);
         button = e->button();
         position = pos;
-        timer.restart();
+        window = top;
+        lastTimestamp = e->timestamp();
         return count;
     }
 };
@@ -839,7 +846,7 @@ void View::flagsChanged(const Event&) { passEventToNextResponder(); }
 
 void View::dispatchMouse(QMouseEvent* event, bool press)
 {
-    const int clicks = press ? clickCounter().press(event) : std::max(1, clickCounter().count);
+    const int clicks = press ? clickCounter().press(event, this) : std::max(1, clickCounter().count);
     Event e = Event::fromQt(event, this, clicks);
     QEvent* previous = currentQtEvent_;
     currentQtEvent_ = event;
