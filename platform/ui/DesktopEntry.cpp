@@ -67,12 +67,35 @@ GioDesktopEntryRegistry::GioDesktopEntryRegistry(QStringList folders) : m_folder
 
 std::optional<DesktopEntry> GioDesktopEntryRegistry::readFile(const QString& path)
 {
-    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
-    if (!info)
-        return std::nullopt;
-    DesktopEntry e = entryFrom(info, QFileInfo(path).fileName());
-    g_object_unref(info);
-    return e;
+    // Read as a key file: GIO's loader also refuses entries whose programs are not installed,
+    // which a folder of given entries must not depend on.
+    GKeyFile* file = g_key_file_new();
+    std::optional<DesktopEntry> result;
+    const char* group = G_KEY_FILE_DESKTOP_GROUP;
+    if (g_key_file_load_from_file(file, QFile::encodeName(path).constData(), G_KEY_FILE_NONE, nullptr)
+        && g_key_file_has_group(file, group)) {
+        auto text = [&](const char* key, bool localized) {
+            char* v = localized ? g_key_file_get_locale_string(file, group, key, nullptr, nullptr)
+                                : g_key_file_get_string(file, group, key, nullptr);
+            QString out = fromUtf8(v);
+            g_free(v);
+            return out;
+        };
+        auto flag = [&](const char* key) { return bool(g_key_file_get_boolean(file, group, key, nullptr)); };
+        if (text(G_KEY_FILE_DESKTOP_KEY_TYPE, false) == QLatin1String("Application") && !flag(G_KEY_FILE_DESKTOP_KEY_HIDDEN)) {
+            DesktopEntry e;
+            e.id = idFromFileId(QFileInfo(path).fileName());
+            e.path = QFileInfo(path).absoluteFilePath();
+            e.name = text(G_KEY_FILE_DESKTOP_KEY_NAME, true);
+            e.iconName = text(G_KEY_FILE_DESKTOP_KEY_ICON, false);
+            e.exec = text(G_KEY_FILE_DESKTOP_KEY_EXEC, false);
+            e.tryExec = text(G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, false);
+            e.noDisplay = flag(G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY);
+            result = e;
+        }
+    }
+    g_key_file_free(file);
+    return result;
 }
 
 QList<DesktopEntry> GioDesktopEntryRegistry::allEntries() const

@@ -10,13 +10,8 @@ namespace ui {
 
 TableView::TableView(const Rect& frame) : Control(frame) {}
 
-TableView::~TableView()
-{
-    clearRows();
-    for (auto& list : m_reusable)
-        for (auto& v : list)
-            delete v.data();
-}
+// Row views and set-aside cells are children: they go with the table.
+TableView::~TableView() = default;
 
 // --- columns ----------------------------------------------------------------------------
 

@@ -27,6 +27,8 @@ Window::Window(const Rect& contentRect, unsigned styleMask)
     updateWindowFlags();
     const Rect r = contentRect.standardized();
     setGeometry(Screen::toQtGlobal(r).toRect());
+    m_lastPos = pos();
+    m_havePos = true;
     auto* content = new View(Rect(0, 0, r.width(), r.height()));
     content->setAutoresizingMask(View::WidthSizable | View::HeightSizable);
     setContentView(content);
@@ -196,6 +198,8 @@ void Window::setFrame(const Rect& frame, bool display, bool animate)
     setGeometry(target);
     if (fixed)
         setFixedSize(target.size());
+    // A hidden window gets its resize event only when shown: the content view follows now.
+    layoutContentView();
     if (display)
         update();
 }
@@ -533,6 +537,8 @@ void Window::presentSheet(Window* sheet)
     placeSheet(sheet);
     sheet->updateWindowFlags();
     sheet->show();
+    // Placed again once shown, when its own frame margins are known.
+    placeSheet(sheet);
     sheet->raise();
     sheet->activateWindow();
 }

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NibRegistry.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowController.h"
+#include "platform/ui/WindowDelegate.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace ui;
+
+TEST(Window, FrameIsYUpInGlobalCoordinates)
+{
+    Window w(Rect(100, 200, 300, 150), WindowStyleMaskBorderless);
+    const Rect f = w.frame();
+    EXPECT_EQ(f, Rect(100, 200, 300, 150));
+    const Rect screen = Screen::mainScreen()->frame();
+    // y up: the Qt top edge is the screen height minus the frame's top.
+    EXPECT_EQ(w.geometry().top(), int(screen.maxY() - 350));
+    w.setFrameTopLeftPoint(Point(10, screen.maxY() - 20));
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(10, 20));
+    EXPECT_EQ(w.contentView()->frame(), Rect(0, 0, 300, 150));
+    w.setContentSize(Size(320, 100));
+    EXPECT_EQ(w.contentView()->frame().size, Size(320, 100));
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(10, 20));   // top-left kept
+}
+
+TEST(Window, StyleAndLevelMapToFlags)
+{
+    Window w(Rect(0, 0, 100, 100), WindowStyleMaskBorderless);
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    w.setLevel(WindowLevel::Floating);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    w.orderFront();
+    w.setLevel(WindowLevel::Normal);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w.isVisible());                         // shown again after the flag change
+    w.setStyleMask(WindowStyleMaskTitled | WindowStyleMaskClosable);
+    EXPECT_FALSE(w.windowFlags() & Qt::FramelessWindowHint);
+    w.setOpaque(false);
+    EXPECT_TRUE(w.testAttribute(Qt::WA_TranslucentBackground));
+}
+
+struct CloseDelegate : WindowDelegate {
+    bool allow = false;
+    int asked = 0, willClose = 0;
+    bool windowShouldClose(Window&) override { ++asked; return allow; }
+    void windowWillClose(Window&) override { ++willClose; }
+};
+
+TEST(Window, PerformCloseAsksDelegateAndCloseDoesNot)
+{
+    Window w;
+    CloseDelegate d;
+    w.setDelegate(&d);
+    int notices = 0;
+    auto token = platform::NotificationCenter::defaultCenter().addObserver(
+        WindowWillCloseNotification, &w, [&](const platform::Notification&) { ++notices; });
+    w.makeKeyAndOrderFront();
+    w.performClose();
+    EXPECT_EQ(d.asked, 1);
+    EXPECT_TRUE(w.isVisible());
+    QWidget& asWidget = w;
+    asWidget.close();                                   // from outside: asks as well
+    EXPECT_EQ(d.asked, 2);
+    EXPECT_TRUE(w.isVisible());
+    d.allow = true;
+    w.performClose();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(d.willClose, 1);
+    EXPECT_EQ(notices, 1);
+    w.orderFront();
+    w.close();                                          // no question asked
+    EXPECT_EQ(d.asked, 3);
+    EXPECT_EQ(notices, 2);
+    platform::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST(Window, SheetAnswersItsCompletionAndQueuesTheNext)
+{
+    Window parent(Rect(100, 100, 400, 300));
+    parent.makeKeyAndOrderFront();
+    Window first(Rect(0, 0, 200, 100));
+    Window second(Rect(0, 0, 200, 80));
+    QList<int> responses;
+    parent.beginSheet(&first, [&](int r) { responses << r; });
+    parent.beginSheet(&second, [&](int r) { responses << r + 1; });
+    EXPECT_EQ(parent.attachedSheet(), &first);
+    EXPECT_EQ(first.sheetParent(), &parent);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(first.windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(second.isVisible());
+    // Centred at the parent's top edge.
+    const Rect pf = parent.contentRectForFrameRect(parent.frame());
+    EXPECT_DOUBLE_EQ(first.frame().maxY(), pf.maxY());
+    EXPECT_DOUBLE_EQ(first.frame().midX(), pf.midX());
+
+    parent.endSheet(&first, ModalResponse::FirstButton + 1);
+    EXPECT_EQ(responses, QList<int>{1001});
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_EQ(first.sheetParent(), nullptr);
+    EXPECT_EQ(parent.attachedSheet(), &second);
+    EXPECT_TRUE(second.isVisible());
+
+    // A sheet closed without ending still answers (Abort) and frees the parent.
+    second.close();
+    EXPECT_EQ(responses, (QList<int>{1001, ModalResponse::Abort + 1}));
+    EXPECT_EQ(parent.attachedSheet(), nullptr);
+}
+
+TEST(Application, ModalSessionReturnsTheStopCode)
+{
+    Window modal(Rect(0, 0, 200, 100));
+    QTimer::singleShot(0, [] { Application::shared().stopModalWithCode(ModalResponse::OK); });
+    EXPECT_EQ(Application::shared().runModalForWindow(&modal), ModalResponse::OK);
+    EXPECT_EQ(Application::shared().modalWindow(), nullptr);
+    EXPECT_NE(modal.windowModality(), Qt::ApplicationModal);
+
+    // Closing the window ends the session instead of leaving it waiting.
+    QTimer::singleShot(0, [&] { modal.close(); });
+    EXPECT_EQ(Application::shared().runModalForWindow(&modal), ModalResponse::Abort);
+
+    // stopModal outside any session does nothing.
+    Application::shared().stopModal();
+}
+
+TEST(WindowController, LoadsItsNibOnFirstUse)
+{
+    struct Controller : WindowController {
+        using WindowController::WindowController;
+        Button* okButton = nullptr;   // outlet
+        int didLoad = 0;
+        void windowDidLoad() override { ++didLoad; }
+    };
+    NibRegistry::registerNib("TestWindow", [](QObject* owner, std::vector<QObject*>& top) {
+        auto* c = static_cast<Controller*>(owner);
+        auto* w = new Window(Rect(0, 0, 200, 100));
+        c->okButton = Button::buttonWithTitle("OK", [](QObject*) {});
+        w->contentView()->addSubview(c->okButton);
+        c->setWindow(w);
+        top.push_back(w);
+    });
+    Controller c(QStringLiteral("TestWindow"));
+    EXPECT_FALSE(c.isWindowLoaded());
+    Window* w = c.window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(c.didLoad, 1);
+    ASSERT_NE(c.okButton, nullptr);
+    EXPECT_EQ(c.okButton->window(), w);
+    EXPECT_EQ(w->windowController(), &c);
+    EXPECT_EQ(c.window(), w);
+    EXPECT_EQ(c.didLoad, 1);
+    EXPECT_FALSE(NibRegistry::loadNib("NoSuchNib", &c));
+    NibRegistry::unregisterNib("TestWindow");
+}
+
+TEST(Panel, NeverBecomesMain)
+{
+    Panel p;
+    p.setFloatingPanel(true);
+    EXPECT_EQ(p.level(), WindowLevel::Floating);
+    EXPECT_FALSE(p.canBecomeMainWindow());
+    EXPECT_TRUE(p.canBecomeKeyWindow());
+}
+
+TEST(Application, AccessoryPolicyMakesToolWindows)
+{
+    Window w(Rect(0, 0, 100, 100));
+    Application::shared().setActivationPolicy(ActivationPolicy::Accessory);
+    EXPECT_EQ(w.windowType(), Qt::Tool);
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+    Application::shared().setActivationPolicy(ActivationPolicy::Regular);
+    EXPECT_EQ(w.windowType(), Qt::Window);
+}
+
+} // namespace
