@@ -15,6 +15,7 @@
 
 #include "platform/ui/FlippedHostView.h"
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/Layer.h"
 
 namespace ui {
 
@@ -175,6 +176,7 @@ void View::setFrameSize(Size size) { setFrame(Rect(frame_.origin, size)); }
 
 void View::frameSizeChanged(Size oldSize)
 {
+    syncLayerGeometry();
     if (autoresizesSubviews_)
         resizeSubviewsWithOldSize(oldSize);
     // Every child's top-left position depends on this height, whatever its mask.
@@ -484,8 +486,9 @@ void View::drawRect(const Rect&) {}
 
 void View::paintView(GraphicsContext& context, const Rect& dirtyRect)
 {
-    Q_UNUSED(context);
-    drawRect(dirtyRect);
+    // A backing layer draws the view's own drawing as its content.
+    if (!paintLayerTree(context, dirtyRect))
+        drawRect(dirtyRect);
 }
 
 void View::paintEvent(QPaintEvent* event)
@@ -580,6 +583,8 @@ QSize View::sizeHint() const
 void View::setWantsLayer(bool wants)
 {
     wantsLayer_ = wants;
+    if (wants && !layer_)
+        setLayer(Layer::create());
     update();
 }
 

@@ -8,23 +8,27 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/AccessibilityElement.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/LayoutAnchor.h"
 #include "platform/ui/TrackingArea.h"
 
 namespace ui {
 
+class Constraint;
 class GraphicsContext;
 class Layer;
+class ViewAnimator;
 class Window;
 
 // A view over QWidget with the platform's geometry: the frame is in the superview's coordinates,
 // y up unless the superview is flipped; bounds are the view's own coordinates. The Qt geometry
 // is derived from the frame in one place and re-derived whenever the superview's height changes.
 // A parent that is a plain QWidget counts as an unflipped superview of its size.
-class View : public QWidget, public TrackingOwner {
+class View : public QWidget, public TrackingOwner, public AccessibilityElement {
     Q_OBJECT
 public:
     enum AutoresizingMask : unsigned {
@@ -119,12 +123,40 @@ public:
     void invalidateIntrinsicContentSize();
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask_; }
     void setTranslatesAutoresizingMaskIntoConstraints(bool on) { translatesMask_ = on; }
+    // Anchors, installed constraints and per-axis priorities (defined in Constraint.cpp).
+    LayoutAnchor leadingAnchor() const { return {const_cast<View*>(this), LayoutAttribute::Leading}; }
+    LayoutAnchor trailingAnchor() const { return {const_cast<View*>(this), LayoutAttribute::Trailing}; }
+    LayoutAnchor leftAnchor() const { return {const_cast<View*>(this), LayoutAttribute::Left}; }
+    LayoutAnchor rightAnchor() const { return {const_cast<View*>(this), LayoutAttribute::Right}; }
+    LayoutAnchor topAnchor() const { return {const_cast<View*>(this), LayoutAttribute::Top}; }
+    LayoutAnchor bottomAnchor() const { return {const_cast<View*>(this), LayoutAttribute::Bottom}; }
+    LayoutAnchor widthAnchor() const { return {const_cast<View*>(this), LayoutAttribute::Width}; }
+    LayoutAnchor heightAnchor() const { return {const_cast<View*>(this), LayoutAttribute::Height}; }
+    LayoutAnchor centerXAnchor() const { return {const_cast<View*>(this), LayoutAttribute::CenterX}; }
+    LayoutAnchor centerYAnchor() const { return {const_cast<View*>(this), LayoutAttribute::CenterY}; }
+    const std::vector<std::shared_ptr<Constraint>>& constraints() const { return constraints_; }
+    void addConstraint(const std::shared_ptr<Constraint>& constraint);
+    void addConstraints(const std::vector<std::shared_ptr<Constraint>>& constraints);
+    void removeConstraint(const std::shared_ptr<Constraint>& constraint);
+    void removeConstraints(const std::vector<std::shared_ptr<Constraint>>& constraints);
+    double contentHuggingPriority(LayoutOrientation o) const { return hugging_[int(o)]; }
+    void setContentHuggingPriority(double priority, LayoutOrientation o);
+    double contentCompressionResistancePriority(LayoutOrientation o) const { return compression_[int(o)]; }
+    void setContentCompressionResistancePriority(double priority, LayoutOrientation o);
+    // Frame and alpha changes moved over the current animation context (ViewAnimator.cpp).
+    ViewAnimator animator();
     QSize sizeHint() const override;
 
     // --- layers (the layer tree hooks in here) ---
     bool wantsLayer() const { return wantsLayer_; }
     virtual void setWantsLayer(bool wants);
-    virtual Layer* layer() const { return nullptr; }
+    virtual Layer* layer() const { return layer_.get(); }
+    // Makes the view host this layer as its backing layer (LayerHosting.cpp).
+    void setLayer(std::shared_ptr<Layer> layer);
+    std::shared_ptr<Layer> layerPointer() const { return layer_; }
+
+    // --- accessibility: getters of AccessibilityElement; the frame defaults to the view's ---
+    Rect accessibilityFrame() const override;
 
     // --- appearance ---
     std::optional<Appearance> appearance() const { return appearance_; }
@@ -204,7 +236,7 @@ protected:
     // The paint entry point: drawRect, then the layer tree when there is one.
     virtual void paintView(GraphicsContext& context, const Rect& dirtyRect);
     // After layout(): where the constraint engine places the subviews.
-    virtual void layoutHook() {}
+    virtual void layoutHook(); // LayoutEngine.cpp
     // Marks the Qt event being handled as not handled, so it goes on to the parent widget.
     void passEventToNextResponder();
 
@@ -265,6 +297,14 @@ private:
     std::optional<Appearance> appearance_;
     std::vector<std::shared_ptr<TrackingArea>> trackingAreas_;
     std::vector<CursorRect> cursorRects_;
+    // Layer hosting (LayerHosting.cpp).
+    void syncLayerGeometry();
+    bool paintLayerTree(GraphicsContext& context, const Rect& dirtyRect);
+
+    std::vector<std::shared_ptr<Constraint>> constraints_;
+    double hugging_[2] = {250, 250};
+    double compression_[2] = {750, 750};
+    std::shared_ptr<Layer> layer_;
     QPointer<QWidget> plainParent_;
     QPointer<QWidget> lastTopLevel_;
     QEvent* currentQtEvent_ = nullptr;

@@ -1,0 +1,61 @@
+#include "platform/ui/ViewAnimator.h"
+
+#include "platform/ui/Animator.h"
+#include "platform/ui/View.h"
+
+namespace ui {
+
+ViewAnimator::ViewAnimator(View* view) : view_(view) {}
+
+namespace {
+Animator::Target targetFor(View* v)
+{
+    QPointer<View> p(v);
+    return Animator::Target{v, [p] { return !p.isNull(); }};
+}
+} // namespace
+
+void ViewAnimator::setAlphaValue(double alpha)
+{
+    View* v = view_.data();
+    if (!v)
+        return;
+    QPointer<View> p(v);
+    Animator::animate(targetFor(v), QStringLiteral("alphaValue"), v->alphaValue(), alpha, [p](const QVariant& value) {
+        if (p)
+            p->setAlphaValue(value.toDouble());
+    });
+}
+
+void ViewAnimator::setFrame(const Rect& frame)
+{
+    View* v = view_.data();
+    if (!v)
+        return;
+    QPointer<View> p(v);
+    Animator::animate(targetFor(v), QStringLiteral("frame"), QVariant::fromValue(v->frame()), QVariant::fromValue(frame),
+                      [p](const QVariant& value) {
+                          if (p)
+                              p->setFrame(value.value<Rect>());
+                      });
+}
+
+void ViewAnimator::setFrameOrigin(Point origin)
+{
+    if (View* v = view_.data())
+        setFrame(Rect(origin, v->frame().size));
+}
+
+void ViewAnimator::setFrameSize(Size size)
+{
+    if (View* v = view_.data())
+        setFrame(Rect(v->frame().origin, size));
+}
+
+} // namespace ui
+
+namespace ui {
+
+ViewAnimator View::animator() { return ViewAnimator(this); }
+
+} // namespace ui
