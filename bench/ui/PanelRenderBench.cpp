@@ -114,9 +114,12 @@ void BM_AttributedStringMeasure(benchmark::State& state)
     TextAttributes a;
     a.font = Font::systemFont(13);
     a.kern = 0.2;
-    const AttributedString s(QStringLiteral("Memory used by applications and caches"), a);
-    for (auto _ : state)
+    const QString text = QStringLiteral("Memory used by applications and caches");
+    for (auto _ : state) {
+        // A new string each time: the layout kept by a string would hide the cost.
+        const AttributedString s(text, a);
         benchmark::DoNotOptimize(s.boundingRect(Size(200, 1000)));
+    }
 }
 BENCHMARK(BM_AttributedStringMeasure)->Unit(benchmark::kMicrosecond);
 

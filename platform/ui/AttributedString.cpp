@@ -1,6 +1,10 @@
 #include "platform/ui/AttributedString.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/TextLayout.h"
@@ -57,6 +61,36 @@ bool operator==(const TextAttributes& a, const TextAttributes& b)
 
 // ---------------------------------------------------------------------------------------------
 // AttributedString
+
+struct AttributedString::LayoutCache {
+    QMutex mutex;
+    double width = -1;
+    unsigned options = 0;
+    bool smoothFonts = true;
+    bool dark = false;
+    std::shared_ptr<const TextLayout> layout;
+};
+
+std::shared_ptr<const TextLayout> AttributedString::layout(double width, unsigned options, bool smoothFonts) const
+{
+    const double w = (std::isfinite(width) && width > 0) ? width : 0;
+    const bool dark = Appearance::current().isDark();
+    if (!layoutCache_)
+        layoutCache_ = std::make_shared<LayoutCache>();
+    // Copies share the cache: same text, same layout.
+    std::shared_ptr<LayoutCache> cache = layoutCache_;
+    QMutexLocker lock(&cache->mutex);
+    if (cache->layout && cache->width == w && cache->options == options && cache->smoothFonts == smoothFonts
+        && cache->dark == dark)
+        return cache->layout;
+    auto made = std::make_shared<const TextLayout>(*this, w, options, smoothFonts);
+    cache->width = w;
+    cache->options = options;
+    cache->smoothFonts = smoothFonts;
+    cache->dark = dark;
+    cache->layout = made;
+    return made;
+}
 
 AttributedString::AttributedString(const QString& text, const TextAttributes& attributes) : text_(text)
 {
@@ -115,6 +149,7 @@ AttributedString AttributedString::substring(TextRange range) const
 
 void AttributedString::normalize()
 {
+    invalidateLayout();
     std::vector<Run> merged;
     for (Run& r : runs_) {
         if (r.length <= 0)
@@ -149,16 +184,14 @@ Size AttributedString::size() const
 {
     if (isEmpty())
         return Size();
-    TextLayout layout(*this, 0, UsesLineFragmentOrigin);
-    return layout.usedSize();
+    return layout(0, UsesLineFragmentOrigin)->usedSize();
 }
 
 Rect AttributedString::boundingRect(Size size, unsigned options) const
 {
     if (isEmpty())
         return Rect();
-    TextLayout layout(*this, size.sanitized().width, options | UsesLineFragmentOrigin);
-    return Rect(Point(), layout.usedSize());
+    return Rect(Point(), layout(size.sanitized().width, options | UsesLineFragmentOrigin)->usedSize());
 }
 
 void AttributedString::draw(GraphicsContext& context, const Rect& rect) const
@@ -166,11 +199,11 @@ void AttributedString::draw(GraphicsContext& context, const Rect& rect) const
     const Rect r = rect.standardized();
     if (isEmpty() || r.isEmpty())
         return;
-    TextLayout layout(*this, r.size.width, UsesLineFragmentOrigin, context.shouldSmoothFonts());
+    const auto laidOut = layout(r.size.width, UsesLineFragmentOrigin, context.shouldSmoothFonts());
     context.drawUpright(r, [&](QPainter& p, const QRectF& target) {
         p.save();
         p.setClipRect(target, Qt::IntersectClip);
-        layout.draw(p, target.topLeft());
+        laidOut->draw(p, target.topLeft());
         p.restore();
     });
 }
@@ -185,9 +218,9 @@ void AttributedString::drawAtPoint(GraphicsContext& context, Point point) const
 {
     if (isEmpty())
         return;
-    TextLayout layout(*this, 0, UsesLineFragmentOrigin, context.shouldSmoothFonts());
-    const Rect r(point, layout.usedSize());
-    context.drawUpright(r, [&](QPainter& p, const QRectF& target) { layout.draw(p, target.topLeft()); });
+    const auto laidOut = layout(0, UsesLineFragmentOrigin, context.shouldSmoothFonts());
+    const Rect r(point, laidOut->usedSize());
+    context.drawUpright(r, [&](QPainter& p, const QRectF& target) { laidOut->draw(p, target.topLeft()); });
 }
 
 bool operator==(const AttributedString& a, const AttributedString& b)

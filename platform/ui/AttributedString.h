@@ -18,6 +18,7 @@
 namespace ui {
 
 class GraphicsContext;
+class TextLayout;
 
 // A range of UTF-16 code units, as QString indexes.
 struct TextRange {
@@ -105,6 +106,11 @@ public:
 
     friend bool operator==(const AttributedString& a, const AttributedString& b);
 
+    // The layout within width (≤ 0: unlimited), kept for the next call with the same width,
+    // options, smoothing and appearance.
+    std::shared_ptr<const TextLayout> layout(double width, unsigned options = UsesLineFragmentOrigin,
+                                             bool smoothFonts = true) const;
+
 protected:
     struct Run {
         int length;
@@ -114,8 +120,16 @@ protected:
     // Splits so that a run boundary falls at index; returns the run index starting there.
     std::size_t splitAt(int index);
 
+    // Drops the kept layout; every edit calls it.
+    void invalidateLayout() { layoutCache_.reset(); }
+
     QString text_;
     std::vector<Run> runs_;
+
+private:
+    friend class TextLayout;
+    struct LayoutCache;
+    mutable std::shared_ptr<LayoutCache> layoutCache_;
 };
 
 class MutableAttributedString : public AttributedString {

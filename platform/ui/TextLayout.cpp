@@ -168,6 +168,8 @@ struct TextLayout::Paragraph {
 TextLayout::TextLayout(const AttributedString& text, double width, unsigned options, bool smoothFonts)
     : shown_(text)
 {
+    // The copy must not keep the source's layout cache alive (the cache holds this layout).
+    shown_.invalidateLayout();
     build(width, options, smoothFonts);
 }
 
