@@ -35,7 +35,7 @@ public:
     std::optional<T> perform(const std::optional<QString>& identifier, double maxTime, F block)
     {
         auto state = std::make_shared<State<T>>();
-        submit([state, block = std::move(block)] {
+        submit([state, block = std::move(block)]() mutable {
             {
                 std::lock_guard lock(state->mutex);
                 if (state->abandoned)
