@@ -119,9 +119,11 @@ void BashSudoLauncher::runNextTaskIfIdle()
     }
     if (!started) {
         started = true;
-        startDaemon();
-        if (!started) // could not start: every task has been failed
+        if (!startDaemon()) {
+            // Fails this task and every one waiting by then; the next one tries again.
+            queue->async([this] { onLoopExit(127); });
             return;
+        }
     }
 
     // The script that runs as root is exactly the task's script bytes, checked by the loop.
@@ -147,19 +149,29 @@ void BashSudoLauncher::runNextTaskIfIdle()
         finishCurrentTask(false);
 }
 
-void BashSudoLauncher::startDaemon()
+bool BashSudoLauncher::startDaemon()
 {
     m_key = RootLoopProtocol::makeKey();
     BashSudoLauncherDaemonScript daemon;
     auto launch = m_key.isEmpty() ? std::nullopt : m_launcher->launch(daemon.buildScript(), m_pathSettings.conversationURL);
     if (launch) {
+        // Callbacks of an earlier loop that arrive late are ignored.
+        const quint64 generation = ++m_loopGeneration;
         m_loop = std::make_unique<RootLoopProcess>(
-            *queue, [this](const RootLoopProtocol::Frame& f) { onFrame(f); }, [this](int status) { onLoopExit(status); });
+            *queue,
+            [this, generation](const RootLoopProtocol::Frame& f) {
+                if (generation == m_loopGeneration)
+                    onFrame(f);
+            },
+            [this, generation](int status) {
+                if (generation == m_loopGeneration)
+                    onLoopExit(status);
+            });
         if (m_loop->start(launch->argv, launch->inputPrefix) && m_loop->send(m_key.toHex() + '\n'))
-            return;
+            return true;
     }
     qWarning("BashSudoLauncher: the root loop could not be started");
-    onLoopExit(127);
+    return false;
 }
 
 void BashSudoLauncher::onFrame(const RootLoopProtocol::Frame& frame)
@@ -196,6 +208,7 @@ void BashSudoLauncher::onLoopExit(int status)
     if (currentTask)
         finishCurrentTask(false);
     started = false;
+    ++m_loopGeneration;
     // Dropped later: this may run inside the loop process's own exit handler.
     RootLoopProcess* loop = m_loop.release();
     queue->async([loop] { delete loop; });

@@ -52,7 +52,7 @@ public:
     bool isStarted() const;
 
 private:
-    void startDaemon();
+    bool startDaemon();
     void runNextTaskIfIdle();
     void finishCurrentTask(bool success);
     void onFrame(const RootLoopProtocol::Frame& frame);
@@ -72,6 +72,7 @@ private:
     std::unique_ptr<RootLoopProcess> m_loop;
     QByteArray m_key;
     quint64 m_sequence = 0;
+    quint64 m_loopGeneration = 0;
     quint64 m_currentSequence = 0;
     int m_currentStatus = -1;
 };

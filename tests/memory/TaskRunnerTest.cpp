@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 // Real tasks, run as this user: the installed task script from the source tree, and the root
@@ -77,22 +79,22 @@ TEST_F(TaskRunnerFixture, NonZeroExitIsAFailureOnBothRoads)
 TEST_F(TaskRunnerFixture, AdministratorTasksRunThroughTheLoopOneAfterTheOther)
 {
     const QString log = file("log");
-    std::vector<bool> performed;
-    int done = 0;
+    std::map<int, bool> performed;
     for (int i = 1; i <= 3; ++i) {
         BashTaskFactory factory(std::make_shared<CustomBashScript>(
-            QStringLiteral("[[ %1 -ne 2 ]] || { echo two >>'%2'; exit 1; }\necho %1 >>'%2'\n").arg(i).arg(log), true));
-        factory.completion = [&](const BashTaskExecutionResult& r) {
-            performed.push_back(r.taskPerformed);
-            ++done;
-        };
+            QStringLiteral("echo start %1 >>'%2'; sleep 0.1; echo end %1 >>'%2'\n[[ %1 -ne 2 ]]\n").arg(i).arg(log), true));
+        factory.completion = [&performed, i](const BashTaskExecutionResult& r) { performed[i] = r.taskPerformed; };
         factory.start();
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done == 3; }, 30000));
-    EXPECT_EQ(performed, (std::vector<bool>{true, false, true}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return performed.size() == 3; }, 30000));
+    EXPECT_EQ(performed, (std::map<int, bool>{{1, true}, {2, false}, {3, true}}));
+    // One at a time: every start is followed by its own end.
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("1\ntwo\n3\n"));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 7);
+    for (int k = 0; k < 6; k += 2)
+        EXPECT_EQ(lines[k + 1], QByteArray(lines[k]).replace("start", "end"));
     EXPECT_TRUE(BashTasksManager::shared().sudoLauncher().isStarted());
     const auto paths = BashTasksManager::shared().sudoLauncher().pathSettings();
     QFileInfo folder(paths.conversationURL);
