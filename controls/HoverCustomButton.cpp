@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "controls/CompoundCustomButtonStyleModifier.h"
+#include "controls/HoverCustomButtonCell.h"
 #include "controls/CustomButtonStyleDefaultModifier.h"
 #include "platform/core/Bundle.h"
 #include "platform/ui/Window.h"
@@ -25,7 +26,11 @@ std::optional<T> firstOf(const std::optional<T>& a, const std::optional<T>& b)
 
 } // namespace
 
-HoverCustomButton::HoverCustomButton(const ui::Rect& frame, Origin origin) : CustomButton(frame, origin) {}
+HoverCustomButton::HoverCustomButton(const ui::Rect& frame, Origin origin) : CustomButton(frame, origin)
+{
+    setCell(std::make_unique<HoverCustomButtonCell>());
+    cell()->setDimsWhenDisabled(false);
+}
 
 HoverCustomButton::~HoverCustomButton()
 {
