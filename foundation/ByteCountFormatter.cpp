@@ -8,8 +8,9 @@ namespace {
 
 constexpr int kUnitCount = 6; // bytes, KB, MB, GB, TB, PB
 
-// Formats with at most `maxDigits` fraction digits, dropping trailing zeros down to `minDigits`.
-QString formatNumber(double value, int maxDigits, int minDigits, bool grouping)
+} // namespace
+
+QString ByteCountFormatter::formatNumber(double value, int maxDigits, int minDigits, bool grouping)
 {
     QLocale locale;
     if (!grouping)
@@ -30,8 +31,6 @@ QString formatNumber(double value, int maxDigits, int minDigits, bool grouping)
     }
     return text;
 }
-
-} // namespace
 
 int ByteCountFormatter::unitBase(CountStyle style)
 {

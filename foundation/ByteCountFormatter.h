@@ -33,6 +33,10 @@ public:
 
     QString stringFromByteCount(quint64 count) const;
 
+    // `value` in the current locale with at most `maxDigits` fraction digits, trailing zeros
+    // dropped down to `minDigits`.
+    static QString formatNumber(double value, int maxDigits, int minDigits, bool grouping);
+
 private:
     QString unitLabel(int unitIndex, bool singular) const;
 

@@ -29,27 +29,6 @@ int firstLetter(const QString& text)
     return -1;
 }
 
-QString formatFraction(double value, int maxDigits, int minDigits)
-{
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    QString text = locale.toString(value, 'f', maxDigits);
-    if (maxDigits > minDigits) {
-        const QString point = locale.decimalPoint();
-        const int pointAt = text.lastIndexOf(point);
-        if (pointAt >= 0) {
-            int end = text.size();
-            const int keepUntil = pointAt + point.size() + minDigits;
-            while (end > keepUntil && text.at(end - 1) == QLatin1Char('0'))
-                --end;
-            if (end == pointAt + point.size())
-                end = pointAt;
-            text.truncate(end);
-        }
-    }
-    return text;
-}
-
 // The measurement path for small counts: "<count> B".
 QString shortUnitText(quint64 count)
 {
@@ -109,7 +88,7 @@ QString ByteCountFormatterExtension::localizedSize(quint64 count, CountStyle sty
             minDigits = zeroPadsFractionDigits ? 1 : 0;
         }
     }
-    const QString formatted = formatFraction(v, maxDigits, minDigits);
+    const QString formatted = ByteCountFormatter::formatNumber(v, maxDigits, minDigits, false);
     if (formatted.isEmpty())
         return t;
     return formatted + QLatin1Char(' ') + unit;

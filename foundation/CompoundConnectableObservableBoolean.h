@@ -27,10 +27,7 @@ public:
     bool value() const override { return m_value; }
     void setValue(bool value) override;
     void addWithListener(const std::shared_ptr<ObservableBooleanListener>& listener) override { m_listeners.add(listener); }
-    void removeWithListener(const ObservableBooleanListener* listener) override
-    {
-        m_listeners.remove(const_cast<ObservableBooleanListener*>(listener));
-    }
+    void removeWithListener(const ObservableBooleanListener* listener) override { m_listeners.remove(listener); }
     void observableBooleanValueChanged(ObservableBoolean& changed) override;
 
 private:

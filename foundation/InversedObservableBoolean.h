@@ -13,10 +13,7 @@ public:
 
     bool value() const override { return !m_observable->value(); }
     void addWithListener(const std::shared_ptr<ObservableBooleanListener>& listener) override { m_listeners.add(listener); }
-    void removeWithListener(const ObservableBooleanListener* listener) override
-    {
-        m_listeners.remove(const_cast<ObservableBooleanListener*>(listener));
-    }
+    void removeWithListener(const ObservableBooleanListener* listener) override { m_listeners.remove(listener); }
     void observableBooleanValueChanged(ObservableBoolean&) override
     {
         m_listeners.forEach([this](ObservableBooleanListener& l) { l.observableBooleanValueChanged(*this); });

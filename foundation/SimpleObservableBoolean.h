@@ -13,10 +13,7 @@ public:
     bool value() const override { return m_value; }
     void setValue(bool value) override;
     void addWithListener(const std::shared_ptr<ObservableBooleanListener>& listener) override { m_listeners.add(listener); }
-    void removeWithListener(const ObservableBooleanListener* listener) override
-    {
-        m_listeners.remove(const_cast<ObservableBooleanListener*>(listener));
-    }
+    void removeWithListener(const ObservableBooleanListener* listener) override { m_listeners.remove(listener); }
 
 private:
     WeakDelegates<ObservableBooleanListener> m_listeners;

@@ -361,7 +361,7 @@ platform::Status ZipArchive::unpack(const QString& archivePath, const QString& d
 {
     int error = 0;
     std::unique_ptr<zip_t, ArchiveCloser> archive(
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error));
     if (!archive) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, error);

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +96,14 @@ TEST(AccessCheckTest, ReadabilityProbe)
         SecurityAndPrivacyAccessManager::setProbeFolderForTesting(folder);
         EXPECT_EQ(SecurityAndPrivacyAccessManager::hasAccess(SecuryAndPrivacyPermissionType::fullDisk), granted)
             << folder.toStdString();
+    }
+    if (geteuid() != 0) { // root reads every folder whatever its mode
+        const QString locked = dir.filePath(QStringLiteral("locked"));
+        QDir().mkpath(locked + QStringLiteral("/inside"));
+        QFile::setPermissions(locked, QFileDevice::Permissions());
+        SecurityAndPrivacyAccessManager::setProbeFolderForTesting(locked);
+        EXPECT_FALSE(SecurityAndPrivacyAccessManager::hasAccess(SecuryAndPrivacyPermissionType::fullDisk));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     SecurityAndPrivacyAccessManager::setProbeFolderForTesting(QString());
     EXPECT_FALSE(SecurityAndPrivacyAccessManager::probeFolder().isEmpty());
