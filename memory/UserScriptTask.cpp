@@ -1,9 +1,11 @@
 #include "memory/UserScriptTask.h"
 
+#include "memory/TaskScriptContainer.h"
 #include "memory/UserScriptTaskLocalizable.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/FileManager.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/Dispatch.h"
 
 #include <QtGlobal>
@@ -64,6 +66,18 @@ std::optional<QString> UserScriptTask::installedScriptPath()
     const QString installed = folder + QLatin1Char('/') + scriptFileName();
 
     auto source = platform::FileManager::readData(carried);
+    if (!source) {
+        // A bundle may carry the script encoded instead; its password is a setting.
+        auto encoded = platform::FileManager::readData(carried + QStringLiteral(".vrlc"));
+        if (encoded) {
+            const QByteArray password =
+                platform::UserDefaults::standard().stringForKey(QString::fromLatin1(TaskScriptContainer::passwordSettingKey())).toUtf8();
+            if (auto plain = TaskScriptContainer::decode(encoded.value(), password))
+                source = platform::Result<QByteArray>(*plain);
+            else
+                qWarning("UserScriptTask: the encoded task script does not open with the configured password");
+        }
+    }
     if (!source) {
         // Without the bundle's copy an earlier installation still serves.
         if (platform::FileManager::isReadable(installed))

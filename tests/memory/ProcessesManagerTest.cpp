@@ -1,3 +1,4 @@
+#include "memory/BSDProcess.h"
 #include "memory/CPUInfoManager.h"
 #include "memory/DesktopEntryRegistry.h"
 #include "memory/ProcessesManager.h"
@@ -204,4 +205,13 @@ TEST(CPUInfoManager, FirstCallSinceBootThenTheDifference)
     writeStatLine("cpu  400 0 100 900 0 0 0 0 0 0\n");
     EXPECT_FLOAT_EQ(cpu.getCPUUsage(), 0.75f);
     EXPECT_TRUE(std::isnan(cpu.getCPUUsage())); // no tick between two calls
+}
+
+TEST(BSDProcess, RawTableHoldsEveryListedProcess)
+{
+    auto raw = BSDProcess::processList(VIRELLE_FIXTURES_DIR "/kernel/procs");
+    ASSERT_EQ(raw.size(), 5u); // 100, 200, 300 (kernel thread), 400 (zombie), 700
+    EXPECT_EQ(raw[1].name, QStringLiteral("my (odd) name)"));
+    EXPECT_EQ(raw[1].pid, QStringLiteral("200"));
+    EXPECT_EQ(raw[1].ppid, QStringLiteral("100"));
 }
