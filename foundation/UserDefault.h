@@ -68,7 +68,11 @@ public:
 
     void setWrappedValue(const T& value)
     {
-        if constexpr (UserDefaultsCompatible<T>) {
+        if constexpr (std::same_as<T, int> || std::same_as<T, qint64>) {
+            m_container->setObject(QVariant(qlonglong(value)), m_key); // plist integers are 64-bit
+        } else if constexpr (std::same_as<T, float>) {
+            m_container->setObject(QVariant(double(value)), m_key);
+        } else if constexpr (UserDefaultsCompatible<T>) {
             m_container->setObject(QVariant::fromValue(value), m_key);
         } else {
             const QJsonValue json = value.toJson();

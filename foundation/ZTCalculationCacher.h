@@ -32,12 +32,13 @@ public:
     {
     }
 
-    // Only the first call sets a limit (a positive count). Limited calculations run on the global
+    // Only the first call sets a limit; a count below 1 (which would never start anything) is
+    // ignored. Limited calculations run on the global
     // queue of `qos`, or on `queue` when one is given.
     void setConcurrencyLimit(int limit, platform::dispatch::QoS qos, platform::dispatch::Queue* queue = nullptr)
     {
         std::lock_guard lock(m_lock);
-        if (m_concurrencyLimit)
+        if (m_concurrencyLimit || limit < 1)
             return;
         m_concurrencyLimit = limit;
         m_concurrencyQueue = queue ? queue : &platform::dispatch::global(qos);

@@ -56,6 +56,20 @@ TEST_F(TempStore, UserDefaultSimpleReadsDefaultUntilATypedValueIsStored)
     EXPECT_TRUE(consent.wrappedValue());
 }
 
+TEST_F(TempStore, UserDefaultNumbersSurviveTheFile)
+{
+    auto store = makeStore();
+    UserDefault<int> count(QStringLiteral("count"), 1, store.get());
+    UserDefault<float> ratio(QStringLiteral("ratio"), 0.5f, store.get());
+    count.setWrappedValue(12);
+    ratio.setWrappedValue(0.25f);
+    ASSERT_TRUE(store->synchronize());
+    platform::UserDefaults reread(m_dir.filePath(QStringLiteral("s.plist")));
+    EXPECT_EQ(UserDefault<int>(QStringLiteral("count"), 1, &reread).wrappedValue(), 12);
+    EXPECT_EQ(UserDefault<float>(QStringLiteral("ratio"), 0.5f, &reread).wrappedValue(), 0.25f);
+    EXPECT_EQ(UserDefault<QString>(QStringLiteral("count"), QStringLiteral("d"), &reread).wrappedValue(), QStringLiteral("d"));
+}
+
 TEST_F(TempStore, UserDefaultCodableRoundTripsAndIgnoresDamagedBytes)
 {
     auto store = makeStore();
