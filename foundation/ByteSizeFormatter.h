@@ -20,6 +20,10 @@ public:
     ByteSizeFormatter& withZeroPadded(bool on);
 
     QString string(quint64 count) const;
+
+    // The names the disk-usage views use for the same setters and for string().
+    ByteSizeFormatter& usesShortByteUnit(bool on) { return withUsesShortByteUnit(on); }
+    ByteSizeFormatter& zeroPadded(bool on) { return withZeroPadded(on); }
     QString format(quint64 count) const { return string(count); }
 
     CountStyle countStyle() const { return m_countStyle; }

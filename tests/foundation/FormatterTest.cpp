@@ -171,6 +171,7 @@ TEST_F(EnglishLocale, NextLargerUnitAndZero)
 
 TEST(ByteSizeFormatterTest, DefaultsAndOneSpace)
 {
+    const QLocale saved;
     const ByteSizeFormatter f;
     EXPECT_EQ(f.countStyle(), Style::File);
     EXPECT_FALSE(f.usesShortByteUnit());
@@ -178,8 +179,10 @@ TEST(ByteSizeFormatterTest, DefaultsAndOneSpace)
     EXPECT_FALSE(f.shortForm());
     EXPECT_FALSE(f.zeroPadded());
 
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(ByteSizeFormatter().usesShortByteUnit(true).zeroPadded(true).format(2000000000), QStringLiteral("2.00 GB"));
+
     // Whatever the locale, number and unit are parted by exactly one U+0020.
-    const QLocale saved;
     for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(locale);
         for (quint64 n : {quint64(999), quint64(123456), quint64(1234567890), quint64(98765432109876)}) {
