@@ -23,6 +23,12 @@ std::map<AccessibilityElement*, QAccessible::Id>& plainInterfaces()
     return m;
 }
 
+std::map<int, Accessibility::NoticeObserver>& noticeObservers()
+{
+    static std::map<int, Accessibility::NoticeObserver> m;
+    return m;
+}
+
 std::optional<bool>& screenReaderOverride()
 {
     static std::optional<bool> value;
@@ -104,11 +110,23 @@ void Accessibility::elementDestroyed(AccessibilityElement* element)
     QAccessible::deleteAccessibleInterface(id);
 }
 
+int Accessibility::addNoticeObserver(NoticeObserver observer)
+{
+    static int counter = 0;
+    noticeObservers().emplace(++counter, std::move(observer));
+    return counter;
+}
+
+void Accessibility::removeNoticeObserver(int id) { noticeObservers().erase(id); }
+
 void Accessibility::post(AccessibilityElement* element, Notification notification)
 {
     QAccessibleInterface* iface = interfaceFor(element);
     if (!iface)
         return;
+    auto observers = noticeObservers();
+    for (auto& [id, observer] : observers)
+        observer(element, notification);
     QObject* object = iface->object();
     switch (notification) {
     case Notification::LayoutChanged: {

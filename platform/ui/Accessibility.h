@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,12 @@ public:
     // (false without a bus), unless tests set an answer.
     static bool isScreenReaderRunning();
     static void setScreenReaderRunningOverride(std::optional<bool> running);
+
+    // Observers of every posted notice. Qt passes events on only while an assistive technology
+    // is connected (never on the offscreen platform), so tests watch here.
+    using NoticeObserver = std::function<void(AccessibilityElement*, Notification)>;
+    static int addNoticeObserver(NoticeObserver observer);
+    static void removeNoticeObserver(int id);
 
     // Called by elements as they go.
     static void elementDestroyed(AccessibilityElement* element);

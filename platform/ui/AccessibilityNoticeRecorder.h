@@ -11,13 +11,17 @@ namespace ui {
 
 class AccessibilityElement;
 
-// Records the accessibility notices posted while it exists (for tests): it turns Qt's
-// accessibility on and takes over its update handler, and gives both back at the end.
+// Records the accessibility notices posted while it exists (for tests). It also takes over
+// Qt's update handler, so events that Qt itself passes on (only while an assistive technology
+// is connected) are kept in qtEvents().
 class AccessibilityNoticeRecorder {
 public:
     struct Notice {
+        Accessibility::Notification kind;
+        AccessibilityElement* element;
+    };
+    struct QtEvent {
         QAccessible::Event type;
-        AccessibilityElement* element; // ours, when the notice was about one of our elements
         QPointer<QObject> object;
     };
 
@@ -27,17 +31,23 @@ public:
     AccessibilityNoticeRecorder& operator=(const AccessibilityNoticeRecorder&) = delete;
 
     const std::vector<Notice>& notices() const { return notices_; }
+    const std::vector<QtEvent>& qtEvents() const { return qtEvents_; }
     // How many notices of this kind were posted for the element (any element when null).
     int count(Accessibility::Notification kind, const AccessibilityElement* element = nullptr) const;
-    void clear() { notices_.clear(); }
+    void clear()
+    {
+        notices_.clear();
+        qtEvents_.clear();
+    }
 
 private:
     static void handle(QAccessibleEvent* event);
 
     std::vector<Notice> notices_;
+    std::vector<QtEvent> qtEvents_;
     QAccessible::UpdateHandler previousHandler_ = nullptr;
-    bool wasActive_ = false;
     AccessibilityNoticeRecorder* previous_ = nullptr;
+    int observer_ = 0;
 };
 
 } // namespace ui
