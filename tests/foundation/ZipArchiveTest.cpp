@@ -127,6 +127,25 @@ TEST_F(ZipArchiveTest, ReplacesItemsOfTheSameNameAndKeepsOthers)
     EXPECT_EQ(siblingsOfTarget(), (QStringList{QStringLiteral("Applications"), QStringLiteral("b.zip")}));
 }
 
+TEST_F(ZipArchiveTest, ReplacedLinkIsNeverWrittenThrough)
+{
+    const QString outside = path(QStringLiteral("outside"));
+    QDir().mkpath(outside);
+    const QString target = path(QStringLiteral("target"));
+    QDir().mkpath(target);
+    ASSERT_TRUE(QFile::link(outside, target + QStringLiteral("/Tool.app")));
+    const QString zip = makeArchive(path(QStringLiteral("c.zip")), {{QStringLiteral("Tool.app/run"), "x", 0755}});
+    ASSERT_TRUE(ZipArchive::unpack(zip, target).ok());
+    EXPECT_TRUE(QDir(outside).isEmpty());
+    EXPECT_FALSE(QFileInfo(target + QStringLiteral("/Tool.app")).isSymLink());
+    EXPECT_EQ(readAll(target + QStringLiteral("/Tool.app/run")), QByteArray("x"));
+    // A target that is itself a link is refused.
+    const QString linked = path(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(outside, linked));
+    EXPECT_FALSE(ZipArchive::unpack(zip, linked).ok());
+    EXPECT_TRUE(QDir(outside).isEmpty());
+}
+
 TEST_F(ZipArchiveTest, RefusesUnsafeEntriesAndLeavesTargetUntouched)
 {
     struct Case {
