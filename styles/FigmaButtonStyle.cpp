@@ -1,0 +1,18 @@
+#include "styles/FigmaButtonStyle.h"
+
+#include "styles/TagweaveBridge.h"
+
+float FigmaButtonStyle::buttonKern(FigmaTextStyle style)
+{
+    TagweaveBridge bridge;
+    const QString tag = TagweaveBridge::DefaultTag();
+    // The colour does not change the result.
+    bridge.applyFigmaStyleForTag(style, FigmaColor::text_1, tag);
+    return bridge.effectiveKern(tag);
+}
+
+CompoundCustomButtonStyleModifier FigmaButtonStyle::makeWithFigmaTextStyle(FigmaTextStyle style)
+{
+    return CompoundCustomButtonStyleModifier::withDefaultModifiers(
+        {CustomButtonStyleDefaultModifier::font(style.font()), CustomButtonStyleDefaultModifier::kern(buttonKern(style))});
+}

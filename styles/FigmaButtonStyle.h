@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controls/CompoundCustomButtonStyleModifier.h"
+#include "styles/FigmaTextStyle.h"
+
+// Button titles in the application's text styles.
+class FigmaButtonStyle {
+public:
+    FigmaButtonStyle() = delete;
+
+    // The kern an applier's text in the style carries: the style's effective kern plus the
+    // system font's tracking correction at its size.
+    static float buttonKern(FigmaTextStyle style);
+    // The font and the button kern of the style, as default modifiers in that order.
+    static CompoundCustomButtonStyleModifier makeWithFigmaTextStyle(FigmaTextStyle style);
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/ui/Font.h"
+
+// Weights of the application's text styles.
+enum class FigmaFontWeight { medium, bold, regular, light, semibold, heavy };
+
+ui::FontWeight fontWeight(FigmaFontWeight weight);

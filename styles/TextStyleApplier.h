@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/ui/AttributedString.h"
+
+// What the older classes hold a text styler as (for example a label's main and hovered styles).
+class TextStyleApplier {
+public:
+    virtual ~TextStyleApplier() = default;
+    virtual ui::AttributedString convertString(const QString& text) const = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "styles/ZTFigmaStyles/FigmaTextStyle.h"
+
+// The shared windows' text styles (the legal consent window's title, body and buttons).
+class ZTCommonCocoaControlsFigmaTextStyle : public ZTFigmaStyles::FigmaTextStyle {
+public:
+    enum Case : long long {
+        popups_privacy_policy_buttons_body3 = 7,
+        popups_privacy_policy_title3 = 8,
+        popups_privacy_policy_subtitle2 = 9,
+    };
+
+    constexpr ZTCommonCocoaControlsFigmaTextStyle(Case value) : value_(value) {}
+    // 7, 8 and 9 give their style; anything else none.
+    static std::optional<ZTCommonCocoaControlsFigmaTextStyle> fromRawValue(long long raw);
+    static const std::array<ZTCommonCocoaControlsFigmaTextStyle, 3>& allCases();
+
+    constexpr Case value() const { return value_; }
+    constexpr long long rawValue() const { return value_; }
+
+    ZTCocoaPackage::TextStyleData textStyleData() const override;
+    float systemFontInterpolation() const override;
+    float installedFontInterpolation() const override;
+    QString name() const override;
+
+    friend constexpr bool operator==(const ZTCommonCocoaControlsFigmaTextStyle& a,
+                                     const ZTCommonCocoaControlsFigmaTextStyle& b)
+    {
+        return a.value_ == b.value_;
+    }
+
+private:
+    Case value_;
+};
+
+template <>
+struct std::hash<ZTCommonCocoaControlsFigmaTextStyle> {
+    std::size_t operator()(const ZTCommonCocoaControlsFigmaTextStyle& s) const noexcept
+    {
+        return std::hash<long long>()(s.rawValue());
+    }
+};

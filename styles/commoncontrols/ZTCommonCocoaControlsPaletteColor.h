@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "styles/ZTFigmaStyles/FigmaColor.h"
+#include "styles/commoncontrols/ZTCommonCocoaControls_FigmaColor.h"
+
+// One shared-window palette: the tokens at their positions, coloured for one appearance.
+template <ZTCommonCocoaControlsFigmaAppearance A>
+class ZTCommonCocoaControlsPaletteColor : public ZTFigmaStyles::FigmaColor {
+public:
+    static constexpr ZTCommonCocoaControlsFigmaAppearance appearance = A;
+
+    constexpr ZTCommonCocoaControlsPaletteColor(ZTCommonCocoaControls_FigmaColor token) : token_(token) {}
+    // A position of the table gives its case; anything else none.
+    static std::optional<ZTCommonCocoaControlsPaletteColor> fromRawValue(long long raw)
+    {
+        if (auto token = ZTCommonCocoaControlsPalette::tokenAtPosition(raw))
+            return ZTCommonCocoaControlsPaletteColor(*token);
+        return std::nullopt;
+    }
+
+    constexpr ZTCommonCocoaControls_FigmaColor token() const { return token_; }
+    constexpr int rawValue() const { return int(token_); }
+    QString assetName() const { return ZTCommonCocoaControlsPalette::assetName(token_, A); }
+    QString fallback() const { return ZTCommonCocoaControlsPalette::fallback(token_, A); }
+    ui::Color color() const override { return ZTCommonCocoaControlsPalette::color(token_, A); }
+
+    friend constexpr bool operator==(const ZTCommonCocoaControlsPaletteColor& a, const ZTCommonCocoaControlsPaletteColor& b)
+    {
+        return a.token_ == b.token_;
+    }
+
+private:
+    ZTCommonCocoaControls_FigmaColor token_;
+};
+
+using ZTCommonCocoaControls_TKFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::TK>;
+using ZTCommonCocoaControls_QNFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::QN>;
+using ZTCommonCocoaControls_MLWFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::MLW>;
+using ZTCommonCocoaControls_SDRFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::SDR>;
+using ZTCommonCocoaControls_VLFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::VL>;
+
+template <ZTCommonCocoaControlsFigmaAppearance A>
+struct std::hash<ZTCommonCocoaControlsPaletteColor<A>> {
+    std::size_t operator()(const ZTCommonCocoaControlsPaletteColor<A>& c) const noexcept
+    {
+        return std::hash<int>()(c.rawValue());
+    }
+};
