@@ -81,6 +81,8 @@ AppearanceMonitor::AppearanceMonitor()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
+        // QtDBus only connects slots whose argument types it knows.
+        qRegisterMetaType<QDBusVariant>();
         bus.connect(kPortalService, kPortalPath, kPortalInterface, "SettingChanged", this,
                     SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
         portal_ = readPortal();
@@ -95,6 +97,13 @@ Appearance AppearanceMonitor::appearance() const { return override_ ? *override_
 void AppearanceMonitor::refresh()
 {
     apply(portal_ ? *portal_ : fromPalette());
+}
+
+void AppearanceMonitor::reloadFromDesktop()
+{
+    if (QDBusConnection::sessionBus().isConnected())
+        portal_ = readPortal();
+    refresh();
 }
 
 void AppearanceMonitor::apply(Appearance appearance)

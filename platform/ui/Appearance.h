@@ -58,8 +58,10 @@ public:
     static AppearanceMonitor& instance();
 
     Appearance appearance() const;
-    // Re-reads the desktop setting (portal, then palette) and announces a change.
+    // Applies the known desktop setting (portal, else palette) and announces a change.
     void refresh();
+    // Asks the portal again, then refreshes.
+    void reloadFromDesktop();
 
 Q_SIGNALS:
     void appearanceChanged(ui::Appearance appearance);

@@ -233,3 +233,52 @@ TEST(Text, BaselineOffsetRaisesARun)
 }
 
 } // namespace
+
+namespace {
+
+struct IndentCase {
+    double firstLine, head, tail;
+    ui::TextAlignment alignment;
+};
+
+TEST(Text, IndentsAndAlignmentPlaceTheLines)
+{
+    using namespace ui;
+    const QString text = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa");
+    const double width = 200;
+    const IndentCase cases[] = {
+        {20, 0, 0, TextAlignment::Left},
+        {0, 15, 0, TextAlignment::Left},
+        {0, 0, -50, TextAlignment::Left},  // measured from the trailing edge
+        {0, 0, 120, TextAlignment::Left},  // measured from the leading edge
+        {0, 0, 0, TextAlignment::Right},
+        {0, 0, 0, TextAlignment::Center},
+    };
+    for (const auto& c : cases) {
+        TextAttributes a;
+        a.font = Font::systemFont(13);
+        auto style = std::make_shared<ParagraphStyle>();
+        style->firstLineHeadIndent = c.firstLine;
+        style->headIndent = c.head;
+        style->tailIndent = c.tail;
+        style->alignment = c.alignment;
+        a.paragraphStyle = style;
+        TextLayout layout(AttributedString(text, a), width);
+        const auto& lines = layout.lineFragments();
+        ASSERT_GE(lines.size(), 2u);
+        const double right = c.tail > 0 ? c.tail : width + c.tail;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Rect used = lines[i].usedRect;
+            const double indent = i == 0 ? c.firstLine : c.head;
+            EXPECT_LE(used.maxX(), right + 0.5) << "line " << i;
+            if (c.alignment == TextAlignment::Left)
+                EXPECT_NEAR(used.minX(), indent, 0.5) << "line " << i;
+            else if (c.alignment == TextAlignment::Right && i + 1 < lines.size())
+                EXPECT_NEAR(used.maxX(), right, 1.0) << "line " << i;
+            else if (c.alignment == TextAlignment::Center && i + 1 < lines.size())
+                EXPECT_NEAR(used.midX(), right / 2, 1.0) << "line " << i;
+        }
+    }
+}
+
+} // namespace

@@ -116,6 +116,24 @@ TEST_F(TrackingFixture, RemovedAreaReportsNothingAndHiddenViewExits)
     EXPECT_TRUE(hover->log.empty());
 }
 
+TEST_F(TrackingFixture, KeyWindowAreasWaitForActivation)
+{
+    hover->addTrackingArea(std::make_shared<TrackingArea>(
+        Rect(), TrackingArea::MouseEnteredAndExited | TrackingArea::ActiveInKeyWindow | TrackingArea::InVisibleRect));
+    View other(Rect(0, 0, 50, 50));
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitFor([&] { return other.isActiveWindow(); }, 1000))
+        GTEST_SKIP() << "this platform does not activate windows";
+    moveTo(100, 100);
+    EXPECT_EQ(hover->count(EventType::MouseEntered), 0) << "inactive window";
+    root->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->isActiveWindow(); }, 1000));
+    EXPECT_EQ(hover->count(EventType::MouseEntered), 0) << "no entry made up on activation";
+    moveTo(101, 101);
+    EXPECT_EQ(hover->count(EventType::MouseEntered), 1);
+}
+
 TEST_F(TrackingFixture, CursorRectsSetTheViewsCursor)
 {
     struct Linky : View {
