@@ -6,6 +6,7 @@
 
 #include "platform/ui/AnimationGroup.h"
 #include "platform/ui/BasicAnimation.h"
+#include "platform/ui/KeyframeAnimation.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/Transaction.h"
 #include "tests/platform/ui_layers/LayerTestSupport.h"
@@ -338,4 +339,33 @@ TEST(Animation, TransactionSettingsShapeImplicitAnimations)
         EXPECT_NEAR(opacityNow(*l), c.expectedMid, 1e-9) << c.disable;
         EXPECT_DOUBLE_EQ(l->opacity(), 0);
     }
+}
+
+TEST(Animation, KeyframesEvenlySpacedOrTimedAndEndless)
+{
+    ManualClock clock(0);
+    auto l = Layer::create();
+    ui::KeyframeAnimation hop("transform.translation.y");
+    hop.setValues({0.0, 10.0, 0.0, 4.0, 0.0});
+    hop.setDuration(1.2);
+    hop.setRepeatCount(Animation::infinity);
+    l->addAnimation(hop, "hop");
+    struct Case {
+        double at;
+        double expected;
+    } cases[] = {{0.15, 5}, {0.3, 10}, {0.45, 5}, {0.75, 2}, {1.2 * 7 + 0.3, 10}};
+    for (const Case& c : cases) {
+        clock.set(c.at);
+        EXPECT_NEAR(l->presentationValue("transform.translation.y").toDouble(), c.expected, 1e-9) << c.at;
+    }
+    EXPECT_TRUE(l->animationForKey("hop")) << "endless";
+
+    ui::KeyframeAnimation timed("opacity");
+    timed.setValues({0.0, 1.0, 0.5});
+    timed.setKeyTimes({0.0, 0.8, 1.0});
+    EXPECT_NEAR(timed.valueAtFraction(0.4).toDouble(), 0.5, 1e-9);
+    EXPECT_NEAR(timed.valueAtFraction(0.9).toDouble(), 0.75, 1e-9);
+    timed.setCalculationMode(ui::KeyframeAnimation::CalculationMode::Discrete);
+    EXPECT_NEAR(timed.valueAtFraction(0.79).toDouble(), 0.0, 1e-9);
+    EXPECT_NEAR(timed.valueAtFraction(0.85).toDouble(), 1.0, 1e-9);
 }
