@@ -13,4 +13,6 @@ public:
     virtual std::optional<DesktopApplication> applicationForDesktopId(const QString& id) = 0;
     // `executable` is an absolute program path (the target of /proc/<pid>/exe).
     virtual std::optional<DesktopApplication> applicationForExecutable(const QString& executable) = 0;
+    // Read the installed set again at the next look.
+    virtual void reload() {}
 };

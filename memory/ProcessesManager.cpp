@@ -1,7 +1,7 @@
 #include "memory/ProcessesManager.h"
 
 #include "foundation/ZTAssert.h"
-#include "memory/DesktopEntryRegistry.h"
+#include "memory/InstalledApplications.h"
 #include "memory/KernelMemoryStatisticsSource.h"
 #include "platform/core/Clock.h"
 #include "platform/core/dispatch/ThreadQueue.h"
@@ -51,7 +51,7 @@ ProcessesManager::ProcessesManager() : ProcessesManager(Configuration()) {}
 
 ProcessesManager::ProcessesManager(Configuration configuration)
     : m_config(std::move(configuration)),
-      m_registry(m_config.registry ? m_config.registry : std::make_shared<DesktopEntryRegistry>()),
+      m_registry(m_config.registry ? m_config.registry : std::make_shared<InstalledApplications>()),
       m_ownQueue(m_config.queue ? nullptr : std::make_unique<platform::dispatch::SerialQueue>(QStringLiteral("ProcessesManager"))),
       m_queue(m_config.queue ? m_config.queue : m_ownQueue.get()),
       m_ramManager(sourceFor(m_config.root))
@@ -87,6 +87,7 @@ void ProcessesManager::clearCacheEachPeriod(double seconds)
 {
     m_queue->after(seconds, [this, seconds] {
         initCacher();
+        m_registry->reload();
         clearCacheEachPeriod(seconds);
     });
 }

@@ -1,6 +1,7 @@
 #include "memory/BSDProcess.h"
 #include "memory/CPUInfoManager.h"
-#include "memory/DesktopEntryRegistry.h"
+#include "memory/InstalledApplications.h"
+#include "platform/ui/DesktopEntry.h"
 #include "memory/ProcessesManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/dispatch/ManualExecutor.h"
@@ -157,35 +158,34 @@ TEST_F(ProcessListFixture, RunningApplicationStaysTerminatedAfterItsPidIsReused)
     EXPECT_TRUE(gone.isTerminated());
 }
 
-TEST(DesktopEntryRegistry, EntriesByIdAndByProgram)
+TEST(InstalledApplications, EntriesByIdAndByProgram)
 {
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("applications/vendor"));
-    auto write = [&](const QString& rel, const QByteArray& text) {
-        QFile f(dir.path() + QStringLiteral("/applications/") + rel);
+    auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(dir.path() + QLatin1Char('/') + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     };
-    write(QStringLiteral("vendor/tool.desktop"),
+    write(QStringLiteral("vendor-tool.desktop"),
           "[Desktop Entry]\nType=Application\nName=Tool\nExec=env FOO=1 /opt/tool/bin/tool --new %U\nNoDisplay=true\n"
           "[Desktop Action new]\nName=Other\nExec=/opt/other\n");
     write(QStringLiteral("gone.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\nExec=/opt/gone\nHidden=true\n");
     write(QStringLiteral("link.desktop"), "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.org\n");
     write(QStringLiteral("script.desktop"), "[Desktop Entry]\nType=Application\nName=Script\nExec=python3 /opt/s.py\n");
 
-    DesktopEntryRegistry registry({dir.path()});
-    auto tool = registry.applicationForDesktopId(QStringLiteral("vendor-tool"));
+    InstalledApplications apps(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{dir.path()}));
+    auto tool = apps.applicationForDesktopId(QStringLiteral("vendor-tool"));
     ASSERT_TRUE(tool);
     EXPECT_EQ(tool->name, QStringLiteral("Tool"));
     EXPECT_TRUE(tool->noDisplay);
     EXPECT_EQ(tool->executables, QStringList{QStringLiteral("/opt/tool/bin/tool")});
-    auto byExe = registry.applicationForExecutable(QStringLiteral("/opt/tool/bin/tool"));
+    auto byExe = apps.applicationForExecutable(QStringLiteral("/opt/tool/bin/tool"));
     ASSERT_TRUE(byExe);
     EXPECT_EQ(byExe->desktopId, QStringLiteral("vendor-tool.desktop"));
-    EXPECT_FALSE(registry.applicationForDesktopId(QStringLiteral("gone")));
-    EXPECT_FALSE(registry.applicationForDesktopId(QStringLiteral("link")));
-    EXPECT_FALSE(registry.applicationForExecutable(QStringLiteral("/opt/other")));          // an action, not the entry
-    EXPECT_FALSE(registry.applicationForExecutable(QStringLiteral("/usr/bin/python3.11"))); // interpreters name nothing
+    EXPECT_FALSE(apps.applicationForDesktopId(QStringLiteral("gone")));
+    EXPECT_FALSE(apps.applicationForDesktopId(QStringLiteral("link")));
+    EXPECT_FALSE(apps.applicationForExecutable(QStringLiteral("/opt/other")));          // an action, not the entry
+    EXPECT_FALSE(apps.applicationForExecutable(QStringLiteral("/usr/bin/python3.11"))); // interpreters name nothing
 }
 
 TEST(CPUInfoManager, FirstCallSinceBootThenTheDifference)
