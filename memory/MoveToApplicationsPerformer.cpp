@@ -8,7 +8,8 @@ void MoveToApplicationsPerformer::moveAppAtPath(const QString& bundlePath, const
     BashTaskFactory factory(std::make_shared<MoveFileUsingShellBashScript>(bundlePath, destinationFolder));
     factory.timeout = 4.0;
     factory.completion = [completion, destinationFolder](const BashTaskExecutionResult& result) {
-        if (result.taskPerformed && completion)
+        // A copy still running at the time-out is not a finished bundle: no success then.
+        if (result.taskPerformed && !result.timedOut && completion)
             completion(destinationFolder);
     };
     bashFactory = factory;
