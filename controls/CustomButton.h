@@ -47,6 +47,7 @@ public:
     virtual void drawBackground(const ui::Rect& rect);
     // Titles, images, alpha and cell background style from the style; nothing before loading.
     virtual void refreshAppearance();
+    using ui::Button::attributedTitle;
     virtual ui::AttributedString attributedTitle(const QString& text) const;
     virtual ui::AttributedString alternateAttributedTitle(const QString& text) const;
     virtual ui::Size contentSize(const ui::AttributedString& title) const;

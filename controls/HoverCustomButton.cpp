@@ -5,6 +5,7 @@
 
 #include "controls/CompoundCustomButtonStyleModifier.h"
 #include "controls/HoverCustomButtonCell.h"
+#include "controls/ViewExtensions.h"
 #include "controls/CustomButtonStyleDefaultModifier.h"
 #include "platform/core/Bundle.h"
 #include "platform/ui/Window.h"
@@ -59,7 +60,7 @@ HoverCustomButton::State HoverCustomButton::currentState() const
     if (isHovered_)
         return State::Hovered;
     const QWidget* top = windowWidget();
-    if (isMouseOverView() && top && top->isActiveWindow())
+    if (ViewExtensions::isMouseOverView(this) && top && top->isActiveWindow())
         return State::Hovered;
     return State::Normal;
 }
@@ -131,7 +132,7 @@ void HoverCustomButton::setStyleChangeable(bool on)
 void HoverCustomButton::updateHoverFromMouse()
 {
     const QWidget* top = windowWidget();
-    setHovered(isMouseOverView() && top && top->isActiveWindow() && !isHiddenOrHasHiddenAncestor());
+    setHovered(ViewExtensions::isMouseOverView(this) && top && top->isActiveWindow() && !isHiddenOrHasHiddenAncestor());
 }
 
 void HoverCustomButton::applyDirect(const CustomButtonStyleModifier& modifier)
