@@ -94,8 +94,15 @@ bool PurgeFiller::start()
         return false;
     }
     if (pid == 0) {
-        ::close(fds[0]);
-        childLoop(fds[1], m_blockSize, pageSize, slotTable, m_maxBlocks, m_mapBlock);
+        // Keep only the socket: the filler must not hold the application's pipes and
+        // connections open.
+        int fd = fds[1];
+        if (fd != 3) {
+            ::dup2(fd, 3);
+            fd = 3;
+        }
+        ::close_range(4, ~0u, 0);
+        childLoop(fd, m_blockSize, pageSize, slotTable, m_maxBlocks, m_mapBlock);
     }
     ::close(fds[1]);
     m_child = pid;

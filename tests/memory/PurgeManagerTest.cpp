@@ -7,7 +7,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <poll.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 using Stop = PurgeReport::StopReason;
 constexpr uint64_t MiB = ScriptedMemorySource::MiB;
@@ -225,4 +229,32 @@ TEST(PurgeBudget, ReserveAndLimits)
     EXPECT_EQ(PurgeBudget::bytes(2 * GiB, 256 * MiB, std::nullopt, std::nullopt), 0u);
     EXPECT_EQ(PurgeBudget::bytes(16 * GiB, 10 * GiB, 1 * GiB, 512 * MiB), 512 * MiB - 1 * GiB / 10);
     EXPECT_EQ(PurgeBudget::bytes(16 * GiB, 10 * GiB, 1 * GiB, 50 * MiB), 0u);
+}
+
+TEST(PurgeFiller, ChildIsTheOomKillersFirstChoiceAndHoldsNothingOfOurs)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    PurgeFiller filler(1 * MiB, 4);
+    ASSERT_TRUE(filler.start());
+    EXPECT_EQ(filler.fillBlock(), PurgeFiller::BlockResult::Filled);
+    EXPECT_EQ(filler.heldBlocks(), 1u);
+
+    QFile adj(QStringLiteral("/proc/%1/oom_score_adj").arg(filler.childPid()));
+    ASSERT_TRUE(adj.open(QIODevice::ReadOnly));
+    EXPECT_EQ(adj.readAll().trimmed(), QByteArray("1000"));
+
+    // With our write end closed, the reader sees end of file although the filler still runs.
+    ::close(fds[1]);
+    pollfd p{fds[0], POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1) << "the filler keeps our pipe open";
+    char c;
+    EXPECT_EQ(::read(fds[0], &c, 1), 0);
+    ::close(fds[0]);
+
+    EXPECT_TRUE(filler.releaseBlock());
+    EXPECT_FALSE(filler.releaseBlock());
+    const pid_t child = filler.childPid();
+    filler.finish();
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1/oom_score_adj").arg(child)));
 }
