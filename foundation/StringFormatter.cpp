@@ -8,7 +8,7 @@ namespace {
 
 enum class Kind { Object, Integer, Unsigned, Hex, HexUpper, Real, Character };
 
-struct Spec {
+struct Conversion {
     int start = 0;       // index of '%'
     int end = 0;         // one past the conversion
     std::optional<int> position;
@@ -63,9 +63,9 @@ int readNumber(const QString& f, int& i)
 }
 
 // Parses the conversion starting at f[start] == '%'; none when it is not one we know.
-std::optional<Spec> parseSpec(const QString& f, int start)
+std::optional<Conversion> parseConversion(const QString& f, int start)
 {
-    Spec s;
+    Conversion s;
     s.start = start;
     int i = start + 1;
     if (i >= f.size())
@@ -105,7 +105,7 @@ std::optional<Spec> parseSpec(const QString& f, int start)
     return s;
 }
 
-QString pad(QString text, const Spec& s)
+QString pad(QString text, const Conversion& s)
 {
     if (s.width <= 0 || text.size() >= s.width)
         return text;
@@ -125,7 +125,7 @@ QString pad(QString text, const Spec& s)
     return QString(missing, QLatin1Char(' ')) + text;
 }
 
-QString sign(QString text, const Spec& s, bool negative)
+QString sign(QString text, const Conversion& s, bool negative)
 {
     if (negative)
         return text;
@@ -136,7 +136,7 @@ QString sign(QString text, const Spec& s, bool negative)
     return text;
 }
 
-QString render(const Spec& s, const QVariant& value)
+QString render(const Conversion& s, const QVariant& value)
 {
     if (!value.isValid())
         return {};
@@ -159,16 +159,16 @@ QString render(const Spec& s, const QVariant& value)
         return pad(QString::number(value.toULongLong(), 16).toUpper(), s);
     case Kind::Real: {
         // The C library rounds as printf does (42.25 with "%.1f" gives 42.2).
-        QByteArray spec = "%";
+        QByteArray conv = "%";
         for (QChar flag : s.flags)
             if (flag != QLatin1Char('\''))
-                spec += char(flag.toLatin1());
+                conv += char(flag.toLatin1());
         if (s.width > 0)
-            spec += QByteArray::number(qMin(s.width, 512));
-        spec += '.' + QByteArray::number(s.precision >= 0 ? qMin(s.precision, 64) : 6);
-        spec += char(s.conversion.toLatin1());
+            conv += QByteArray::number(qMin(s.width, 512));
+        conv += '.' + QByteArray::number(s.precision >= 0 ? qMin(s.precision, 64) : 6);
+        conv += char(s.conversion.toLatin1());
         char buffer[1024];
-        const int n = std::snprintf(buffer, sizeof buffer, spec.constData(), value.toDouble());
+        const int n = std::snprintf(buffer, sizeof buffer, conv.constData(), value.toDouble());
         return n < 0 ? QString() : QString::fromLatin1(buffer, qMin(n, int(sizeof buffer) - 1));
     }
     case Kind::Character: {
@@ -210,19 +210,19 @@ QString StringFormatter::format(const QString& format, const QVariantList& argum
             ++i;
             continue;
         }
-        const std::optional<Spec> spec = parseSpec(format, i);
-        if (!spec) {
+        const std::optional<Conversion> conv = parseConversion(format, i);
+        if (!conv) {
             out += c;
             ++i;
             continue;
         }
-        if (spec->percent) {
+        if (conv->percent) {
             out += QLatin1Char('%');
         } else {
-            const int index = spec->position ? *spec->position - 1 : next++;
-            out += render(*spec, index >= 0 && index < arguments.size() ? arguments.at(index) : QVariant());
+            const int index = conv->position ? *conv->position - 1 : next++;
+            out += render(*conv, index >= 0 && index < arguments.size() ? arguments.at(index) : QVariant());
         }
-        i = spec->end;
+        i = conv->end;
     }
     return out;
 }
@@ -237,16 +237,16 @@ QStringList StringFormatter::placeholderSignature(const QString& format)
             ++i;
             continue;
         }
-        const std::optional<Spec> spec = parseSpec(format, i);
-        if (!spec) {
+        const std::optional<Conversion> conv = parseConversion(format, i);
+        if (!conv) {
             ++i;
             continue;
         }
-        if (!spec->percent) {
-            const int position = spec->position ? *spec->position : ++next;
-            signature << QStringLiteral("%1:%2").arg(position).arg(kindName(spec->kind));
+        if (!conv->percent) {
+            const int position = conv->position ? *conv->position : ++next;
+            signature << QStringLiteral("%1:%2").arg(position).arg(kindName(conv->kind));
         }
-        i = spec->end;
+        i = conv->end;
     }
     signature.sort();
     signature.removeDuplicates();
