@@ -254,3 +254,29 @@ TEST(HoverCustomButtonWindowTest, ResignKeyOfItsOwnWindowClearsHover)
     Q_EMIT second.didResignKey();
     EXPECT_FALSE(button->isHovered());
 }
+
+TEST_F(HoverFixture, HidingRecomputesHoverAndUnhidingShowsTheStateAgain)
+{
+    button->setStateModifiers(color(kNormal), color(kHover), nullptr);
+    button->setResetHoverOnHiding(true);
+    moveInside();
+    ASSERT_TRUE(button->isHovered());
+    button->setHidden(true);
+    EXPECT_FALSE(button->isHovered());
+    button->setHidden(false);
+    EXPECT_TRUE(button->isHovered());
+    EXPECT_EQ(button->style().textColor(), kHover);
+}
+
+TEST_F(HoverFixture, InactiveWindowShowsNormalUnderThePointer)
+{
+    button->setStateModifiers(color(kNormal), color(kHover), nullptr);
+    ui::View other(ui::Rect(0, 0, 50, 50));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::mouseMove(button, QPoint(40, 12));
+    EXPECT_FALSE(button->isHovered());
+    EXPECT_EQ(button->currentState(), State::Normal);
+    EXPECT_EQ(button->style().textColor(), kNormal);
+}
