@@ -16,6 +16,12 @@
 
 namespace {
 
+// The shared launcher's conversation folder goes when the test program ends, as at quit.
+class StopSharedLauncher final : public ::testing::Environment {
+public:
+    void TearDown() override { BashTasksManager::shared().sudoLauncher().terminate(); }
+};
+
 // Real tasks, run as this user: the installed task script from the source tree, and the root
 // loop protocol with bash in place of pkexec.
 class TaskRunnerFixture : public ::testing::Test {
@@ -25,6 +31,11 @@ protected:
 
     void SetUp() override
     {
+        static bool registered = false;
+        if (!registered) {
+            ::testing::AddGlobalTestEnvironment(new StopSharedLauncher);
+            registered = true;
+        }
         UserScriptTask::shared().setCarriedScriptPath(QStringLiteral(VIRELLE_SOURCE_DIR "/resources/app/Scripts/astask3.sh"));
         UserScriptTask::shared().setScriptsFolder(scripts.path());
         BashTasksManager::shared().sudoLauncher().setRootLoopLauncher(RootLoopLauncher::plainBash());
