@@ -186,10 +186,13 @@ bool StatusItem::refresh()
 
 Rect StatusItem::frame() const
 {
-    const QRect tray = m_tray->geometry();
-    if (tray.isValid() && !tray.isEmpty())
-        return Screen::fromQtGlobal(QRectF(tray));
     const double side = 22;
+    const QRect tray = m_tray->geometry();
+    const bool haveTray = tray.isValid() && !tray.isEmpty();
+    // Some embedders leave Qt with a stale position: a click outside the reported geometry
+    // proves it wrong, and the click position is used instead.
+    if (haveTray && (!m_lastClickPos || tray.contains(*m_lastClickPos)))
+        return Screen::fromQtGlobal(QRectF(tray));
     if (m_lastClickPos)
         return Screen::fromQtGlobal(QRectF(m_lastClickPos->x() - side / 2, m_lastClickPos->y() - side / 2, side, side));
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Menu.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/StatusItem.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+using namespace ui;
+
+Image squareImage(QColor color)
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return Image::fromQImage(image, 2.0);
+}
+
+bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// trayer: an XEmbed tray host of our own for the test's lifetime.
+class TrayHost {
+public:
+    bool start()
+    {
+        if (QStandardPaths::findExecutable("trayer").isEmpty())
+            return false;
+        m_process.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request",
+                                   "--height", "32", "--SetDockType", "true", "--transparent", "false"});
+        return m_process.waitForStarted(5000)
+            && QTest::qWaitFor([] { return StatusItem::isAvailable(); }, 10000);
+    }
+    ~TrayHost()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+private:
+    QProcess m_process;
+};
+
+bool xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
+
+// Where trayer's window is, in Qt's global coordinates (the icon fills it: width by request).
+QRect trayerWindow()
+{
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--class", "trayer"});
+    search.waitForFinished(5000);
+    const QStringList ids = QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& id : ids) {
+        QProcess geometry;
+        geometry.start("xdotool", {"getwindowgeometry", "--shell", id});
+        geometry.waitForFinished(5000);
+        QMap<QString, int> v;
+        for (const QString& line : QString::fromUtf8(geometry.readAllStandardOutput()).split('\n')) {
+            const int eq = line.indexOf('=');
+            if (eq > 0)
+                v.insert(line.left(eq), line.mid(eq + 1).toInt());
+        }
+        const QRect r(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT"));
+        if (r.width() > 4)
+            return r;
+    }
+    return {};
+}
+
+TEST(StatusItemX11, NoTrayHostReportsUnavailableAndFallsBackToTheScreenCorner)
+{
+    if (!onX11())
+        GTEST_SKIP() << "needs an X display";
+    if (StatusItem::isAvailable())
+        GTEST_SKIP() << "a tray host is already running on this display";
+    StatusItem item;
+    item.button()->setImage(squareImage(Qt::red));
+    item.refresh();
+    EXPECT_FALSE(StatusItem::isAvailable());
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const Rect f = item.frame();
+    EXPECT_DOUBLE_EQ(f.maxX(), avail.right() + 1);
+    EXPECT_DOUBLE_EQ(f.maxY(), Screen::fromQtGlobal(QRectF(avail)).maxY());
+}
+
+TEST(StatusItemX11, IconInTheTrayAndItsClicksReachTheActions)
+{
+    if (!onX11())
+        GTEST_SKIP() << "needs an X display";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    TrayHost host;
+    ASSERT_TRUE(host.start()) << "trayer did not become the tray host";
+
+    StatusItem item;
+    int clicks = 0, secondary = 0;
+    item.button()->setImage(squareImage(Qt::blue));
+    item.button()->setToolTip("Virelle\nUsed: 4 GB\nFree: 12 GB");
+    item.button()->setAction([&](QObject*) { ++clicks; });
+    item.button()->setSecondaryAction([&](QObject*) { ++secondary; });
+    item.refresh();
+    QSystemTrayIcon* tray = item.trayIcon();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tray->isVisible() && tray->geometry().isValid() && !tray->geometry().isEmpty(); }, 10000))
+        << "the icon never docked";
+    QRect dock;
+    ASSERT_TRUE(QTest::qWaitFor([&] { dock = trayerWindow(); return dock.isValid(); }, 10000)) << "no trayer window";
+
+    const QPoint c = dock.center();
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(c.x()), QString::number(c.y())}));
+    // The embedder maps the icon a moment after it docks: click until the icon has it.
+    for (int attempt = 0; attempt < 20 && clicks == 0; ++attempt) {
+        ASSERT_TRUE(xdotool({"click", "1"}));
+        QTest::qWaitFor([&] { return clicks > 0; }, 500);
+    }
+    ASSERT_EQ(clicks, 1);
+    // The item's frame holds the click, whatever position the embedder told Qt.
+    EXPECT_TRUE(item.frame().containsPoint(Screen::fromQtGlobal(QPointF(c)))) << c.x() << "," << c.y();
+    ASSERT_TRUE(xdotool({"click", "3"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return secondary == 1; }, 5000));
+    EXPECT_EQ(clicks, 1);   // a right click is not a left one
+
+    // The same picture is not pushed again.
+    const int pushes = item.pushCount();
+    item.button()->setToolTip("Virelle\nUsed: 5 GB\nFree: 11 GB");
+    item.refresh();
+    EXPECT_EQ(item.pushCount(), pushes);
+    item.button()->setImage(squareImage(Qt::green));
+    item.refresh();
+    EXPECT_EQ(item.pushCount(), pushes + 1);
+}
+
+} // namespace
