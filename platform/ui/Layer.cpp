@@ -611,6 +611,8 @@ Layer::Ptr Layer::presentationLayer() const
     Ptr copy = makeEmptyCopy();
     copy->model_ = presentationProperties();
     copy->gravity_ = gravity_;
+    copy->minFilter_ = minFilter_;
+    copy->magFilter_ = magFilter_;
     copy->geometryFlipped_ = geometryFlipped_;
     copy->autoresizingMask_ = autoresizingMask_;
     copy->beginTime_ = beginTime_;

@@ -44,6 +44,8 @@ public:
         HeightSizable = 16,
         MaxYMargin = 32,
     };
+    // Sampling of the contents image when drawn smaller (minification) or larger (magnification).
+    enum class Filter { Linear, Nearest, Trilinear };
     enum class ContentsGravity {
         Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight,
         Resize, ResizeAspect, ResizeAspectFill,
@@ -115,6 +117,10 @@ public:
     void setContentsGravity(ContentsGravity gravity);
     double contentsScale() const { return model_.contentsScale; }
     void setContentsScale(double scale);
+    Filter minificationFilter() const { return minFilter_; }
+    void setMinificationFilter(Filter f) { minFilter_ = f; setNeedsDisplay(); }
+    Filter magnificationFilter() const { return magFilter_; }
+    void setMagnificationFilter(Filter f) { magFilter_ = f; setNeedsDisplay(); }
 
     // The mask's alpha (its frame in this layer's space) cuts the layer, shadow included.
     const Ptr& mask() const { return mask_; }
@@ -174,8 +180,9 @@ public:
     // Hosting: the root's host repaints when anything in the tree changes.
     void setNeedsDisplay();
     void setDisplayInvalidator(std::function<void()> invalidate) { invalidate_ = std::move(invalidate); }
-    // Extra drawing after the contents and before the sublayers (a view's own drawing). The
-    // painter is in the coordinates the renderer was called with (the host's).
+    // Extra drawing after the contents and before the sublayers (a view's own drawing), in the
+    // layer's bounds coordinates: y-down when geometryFlipped, else y-up. It turns and scales
+    // with the layer.
     using ContentsDrawer = std::function<void(QPainter&)>;
     void setContentsDrawer(ContentsDrawer drawer) { drawer_ = std::move(drawer); }
     const ContentsDrawer& contentsDrawer() const { return drawer_; }
@@ -223,6 +230,8 @@ private:
 
     LayerProperties model_;
     ContentsGravity gravity_ = ContentsGravity::Resize;
+    Filter minFilter_ = Filter::Linear;
+    Filter magFilter_ = Filter::Linear;
     bool geometryFlipped_ = false;
     unsigned autoresizingMask_ = NotSizable;
     Ptr mask_;

@@ -1,8 +1,11 @@
 // The layer side of View: a view may host a layer tree (its backing layer), painted in the
-// view's paint pass with the view's own drawing as the backing layer's content.
+// view's paint pass with the view's own drawing as the backing layer's content. The backing
+// layer sits in the superview's coordinates: its frame is the view's frame and its bounds the
+// view's bounds, so a position set from the frame's centre turns the layer in place.
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/ui/AnimationClock.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/LayerRenderer.h"
@@ -36,9 +39,13 @@ void View::syncLayerGeometry()
 {
     if (!layer_)
         return;
-    const Rect wanted(0, 0, frame_.size.width, frame_.size.height);
-    if (!(layer_->frame() == wanted))
-        layer_->setFrame(wanted);
+    const Rect bounds(boundsOrigin_, frame_.size);
+    if (!(layer_->bounds() == bounds))
+        layer_->setBounds(bounds);
+    const Point a = layer_->anchorPoint();
+    const Point position(frame_.origin.x + a.x * frame_.size.width, frame_.origin.y + a.y * frame_.size.height);
+    if (!(layer_->position() == position))
+        layer_->setPosition(position);
 }
 
 bool View::paintLayerTree(GraphicsContext& context, const Rect& dirtyRect)
@@ -53,22 +60,26 @@ bool View::paintLayerTree(GraphicsContext& context, const Rect& dirtyRect)
     if (!isFlipped())
         boundsToWidget = boundsToWidget * QTransform(1, 0, 0, -1, 0, height());
     const QTransform widgetToDevice = boundsToWidget.inverted() * painter.worldTransform();
+    // Superview coordinates → the widget's top-left coordinates.
+    const View* s = superview();
+    const QTransform hostToWidget = s && s->isFlipped()
+        ? QTransform::fromTranslate(-frame_.origin.x, -frame_.origin.y)
+        : QTransform(1, 0, 0, -1, -frame_.origin.x, frame_.origin.y + frame_.size.height);
 
     Layer::ContentsDrawer previous = layer_->contentsDrawer();
     const bool flipped = isFlipped();
-    layer_->setContentsDrawer([this, boundsToWidget, dirtyRect, flipped, previous](QPainter& p) {
+    // The view's drawing is the layer's content: it is drawn in the layer's bounds space, which
+    // is the view's bounds space, and so turns with the layer.
+    layer_->setContentsDrawer([this, dirtyRect, flipped, previous](QPainter& p) {
         if (previous)
             previous(p);
-        p.save();
-        p.setWorldTransform(boundsToWidget * p.worldTransform());
         GraphicsContext ctx(p, flipped);
         GraphicsContext::ScopedCurrent current(&ctx);
         drawRect(dirtyRect);
-        p.restore();
     });
     painter.save();
     painter.setWorldTransform(widgetToDevice);
-    LayerRenderer::render(painter, *layer_, height());
+    LayerRenderer::render(painter, *layer_, hostToWidget, currentMediaTime());
     painter.restore();
     layer_->setContentsDrawer(previous);
     return true;

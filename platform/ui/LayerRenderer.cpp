@@ -17,8 +17,6 @@ namespace {
 
 struct Context {
     double mediaTime;
-    // Host coordinates (the painter's at entry) → device-logical coordinates.
-    QTransform hostToDevice;
 };
 
 QTransform localToParent(const LayerProperties& p)
@@ -202,10 +200,16 @@ QRectF gravityRect(Layer::ContentsGravity g, const QRectF& b, QSizeF s, bool yUp
     return QRectF(x, y, s.width(), s.height());
 }
 
-void drawImageUpright(QPainter& painter, const QImage& image, const QRectF& r, bool yUp, double opacity)
+void drawImageUpright(QPainter& painter, const Layer& layer, const QImage& image, const QRectF& r, bool yUp,
+                      double opacity)
 {
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
+    // Device size against the image's pixels decides which filter samples it.
+    const QRectF onDevice = painter.worldTransform().mapRect(r);
+    const bool smaller = onDevice.width() < image.width() || onDevice.height() < image.height();
+    const Layer::Filter filter = smaller ? layer.minificationFilter() : layer.magnificationFilter();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, filter != Layer::Filter::Nearest);
     if (yUp) {
         painter.translate(0, r.top() + r.bottom());
         painter.scale(1, -1);
@@ -225,15 +229,15 @@ void drawContents(QPainter& painter, const Layer& layer, const LayerProperties& 
     };
     const double fade = std::clamp(p.contentsFade, 0.0, 1.0);
     if (fade < 1 && !p.contentsFrom.isNull())
-        drawImageUpright(painter, p.contentsFrom, place(p.contentsFrom), yUp, 1 - fade);
+        drawImageUpright(painter, layer, p.contentsFrom, place(p.contentsFrom), yUp, 1 - fade);
     if (!p.contents.isNull())
-        drawImageUpright(painter, p.contents, place(p.contents), yUp, fade);
+        drawImageUpright(painter, layer, p.contents, place(p.contents), yUp, fade);
 }
 
 void renderLayer(QPainter& painter, const Layer& layer, const QTransform& parentSpace, const Context& ctx);
 
 void drawBody(QPainter& painter, const Layer& layer, const LayerProperties& p, const QTransform& m,
-              const QTransform& childSpace, const Context& ctx)
+              const QTransform& flipped, const QTransform& childSpace, const Context& ctx)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -248,7 +252,7 @@ void drawBody(QPainter& painter, const Layer& layer, const LayerProperties& p, c
     layer.drawContent(painter, p);
     if (const auto& drawer = layer.contentsDrawer()) {
         painter.save();
-        painter.setWorldTransform(ctx.hostToDevice);
+        painter.setWorldTransform(flipped);
         drawer(painter);
         painter.restore();
     }
@@ -297,7 +301,7 @@ void renderLayer(QPainter& painter, const Layer& layer, const QTransform& parent
     if (!group) {
         painter.save();
         painter.setOpacity(painter.opacity() * std::min(1.0, p.opacity));
-        drawBody(painter, layer, p, m, childSpace, ctx);
+        drawBody(painter, layer, p, m, flip, childSpace, ctx);
         painter.restore();
         return;
     }
@@ -310,12 +314,12 @@ void renderLayer(QPainter& painter, const Layer& layer, const QTransform& parent
         return;
     const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QTransform shift = QTransform::fromTranslate(-area.left(), -area.top());
-    Context inner{ctx.mediaTime, ctx.hostToDevice * shift};
+    Context inner{ctx.mediaTime};
 
     QImage body = makeImage(area, dpr);
     {
         QPainter bp(&body);
-        drawBody(bp, layer, p, m * shift, childSpace * shift, inner);
+        drawBody(bp, layer, p, m * shift, flip * shift, childSpace * shift, inner);
     }
     QImage composed = makeImage(area, dpr);
     QPainter cp(&composed);
@@ -329,7 +333,9 @@ void renderLayer(QPainter& painter, const Layer& layer, const QTransform& parent
             sp.setRenderHint(QPainter::Antialiasing, true);
             if (p.shadowPath) {
                 sp.setWorldTransform(m * shift);
-                sp.fillPath(*p.shadowPath, color);
+                QPainterPath path = *p.shadowPath;
+                path.setFillRule(Qt::WindingFill);
+                sp.fillPath(path, color);
             } else {
                 sp.drawImage(QPointF(0, 0), body);
                 sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -377,11 +383,15 @@ void LayerRenderer::render(QPainter& painter, const Layer& root, double hostHeig
 
 void LayerRenderer::render(QPainter& painter, const Layer& root, double hostHeight, double mediaTime)
 {
+    render(painter, root, QTransform(1, 0, 0, -1, 0, hostHeight), mediaTime);
+}
+
+void LayerRenderer::render(QPainter& painter, const Layer& root, const QTransform& hostToPainter, double mediaTime)
+{
     const QTransform base = painter.worldTransform();
-    const QTransform host(1, 0, 0, -1, 0, hostHeight);
-    Context ctx{mediaTime, base};
+    Context ctx{mediaTime};
     painter.save();
-    renderLayer(painter, root, host * base, ctx);
+    renderLayer(painter, root, hostToPainter * base, ctx);
     painter.restore();
 }
 

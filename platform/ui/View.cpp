@@ -164,10 +164,12 @@ void View::setFrame(const Rect& frame)
     const bool moved = !(f.origin == frame_.origin);
     frame_ = f;
     applyQtGeometry();
-    if (!(oldSize == f.size))
+    if (!(oldSize == f.size)) {
         frameSizeChanged(oldSize);
-    else if (moved)
+    } else if (moved) {
+        syncLayerGeometry();
         updateTrackingAreas();
+    }
 }
 
 void View::setFrameOrigin(Point origin) { setFrame(Rect(origin, frame_.size)); }
@@ -192,6 +194,7 @@ void View::setBoundsOrigin(Point origin)
     if (boundsOrigin_ == origin)
         return;
     boundsOrigin_ = origin;
+    syncLayerGeometry();
     syncSubviewGeometry();
     setNeedsDisplay(true);
     updateTrackingAreas();

@@ -62,6 +62,29 @@ TEST(ViewLayer, BackingLayerDrawsUnderTheViewsOwnDrawingAndFollowsItsSize)
     EXPECT_TRUE(isNear(pixel(img, 90, 5), QColor(0, 255, 0)));
 }
 
+TEST(ViewLayer, BackingLayerSitsInTheSuperviewsCoordinates)
+{
+    View parent(Rect(0, 0, 100, 100));
+    auto* arrow = new SquareView(Rect(20, 30, 20, 20));
+    parent.addSubview(arrow);
+    arrow->setWantsLayer(true);
+    Layer* layer = arrow->layer();
+    EXPECT_EQ(layer->frame(), Rect(20, 30, 20, 20));
+    arrow->setFrameOrigin(ui::Point(40, 30));
+    EXPECT_EQ(layer->frame(), Rect(40, 30, 20, 20));
+
+    // Turning about the centre of the view's frame: a quarter turn clockwise on screen moves the
+    // square drawn at the bottom-left corner to the top-left.
+    layer->setAnchorPoint(ui::Point(0.5, 0.5));
+    layer->setPosition(ui::Point(50, 40));
+    QImage before = arrow->renderToImage(1.0);
+    EXPECT_TRUE(isNear(pixel(before, 3, 16), QColor(255, 0, 0)));
+    layer->setTransform(ui::LayerTransform::makeRotation(-M_PI / 2));
+    QImage after = arrow->renderToImage(1.0);
+    EXPECT_TRUE(isNear(pixel(after, 3, 3), QColor(255, 0, 0)));
+    EXPECT_TRUE(isTransparent(pixel(after, 3, 16)));
+}
+
 TEST(ViewLayer, AnimatorMovesAlphaAndFrameWithTheGroupsTiming)
 {
     layertest::ManualClock clock(0);
