@@ -10,6 +10,7 @@
 #include "FakeApplicationRegistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -214,4 +215,22 @@ TEST(BSDProcess, RawTableHoldsEveryListedProcess)
     EXPECT_EQ(raw[1].name, QStringLiteral("my (odd) name)"));
     EXPECT_EQ(raw[1].pid, QStringLiteral("200"));
     EXPECT_EQ(raw[1].ppid, QStringLiteral("100"));
+}
+
+TEST_F(ProcessListFixture, ThisMachineWithThisTestAsAnApplication)
+{
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    registry->add(QStringLiteral("virelle-test"), QStringLiteral("Test"), self);
+    auto manager = make("/", ::getpid());
+    auto hasSelf = [](const std::vector<ProcessRow>& rows) {
+        return std::any_of(rows.begin(), rows.end(), [](const ProcessRow& r) { return r.pid == ::getpid(); });
+    };
+    auto with = manager->buildList(ProcessesManager::BySize, true);
+    ASSERT_TRUE(hasSelf(with));
+    for (const auto& r : with)
+        if (r.pid == ::getpid()) {
+            EXPECT_GT(r.size.value_or(0), 0u);
+            EXPECT_FALSE(r.app->isTerminated());
+        }
+    EXPECT_FALSE(hasSelf(manager->buildList(ProcessesManager::BySize, false)));
 }

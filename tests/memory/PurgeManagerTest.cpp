@@ -258,3 +258,23 @@ TEST(PurgeFiller, ChildIsTheOomKillersFirstChoiceAndHoldsNothingOfOurs)
     filler.finish();
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1/oom_score_adj").arg(child)));
 }
+
+TEST(PurgeManagerOnThisMachine, SmallPurgeUnderTheKernelsOwnFigures)
+{
+    platform::dispatch::ManualExecutor main;
+    PurgeManager::Configuration c;
+    c.memorySize = 32 * MiB; // never more in a test
+    c.blockSize = 1 * MiB;
+    c.mainQueue = &main;
+    c.sleep = [](double) {};
+    PurgeManager engine(c);
+    bool done = false;
+    engine.purgeWithCompletion([&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { main.drain(); return done; }, 30000));
+    auto r = engine.lastReport();
+    EXPECT_LE(r.blocksPlanned, 32u);
+    EXPECT_LE(r.blocksFilled, r.blocksPlanned);
+    if (r.stopReason == Stop::None) {
+        EXPECT_EQ(r.blocksFilled, r.blocksPlanned);
+    }
+}
