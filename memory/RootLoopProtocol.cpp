@@ -108,7 +108,8 @@ while :; do
             printf 'ZTLOOP %s refused 0\n' "$seq"
             continue
         fi
-        body=$(/usr/bin/cat -- "$script" 2>/dev/null; printf x)
+        # At most 1 MiB: a path swapped for a device must not fill root's memory.
+        body=$(/usr/bin/head -c 1048576 -- "$script" 2>/dev/null; printf x)
         body=${body%x}
         calc=$(printf '%s\n%s' "$seq" "$body" | hmac)
         if [[ $calc != "$mac" ]]; then

@@ -9,7 +9,7 @@
 // its standard input carries a per-session key (first line) and then one line per script,
 // "<sequence> <mac>", where mac = HMAC-SHA256(key, "<sequence>\n" + script bytes) in hex. The
 // loop reads script.sh once, checks the MAC and that the sequence number grew, and runs exactly
-// the bytes it checked. Its standard output answers each line with a frame
+// the bytes it checked (at most 1 MiB). Its standard output answers each line with a frame
 // "ZTLOOP <sequence> <status|refused> <length>\n" followed by <length> bytes of output.
 namespace RootLoopProtocol {
 
