@@ -370,7 +370,8 @@ bool Application::requestReopen(const QString& name)
     if (!bus.isConnected())
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(name, kInstancePath, kInstanceInterface, QStringLiteral("Reopen"));
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
+    // Waits with events running, so the call also works when the owner is this process.
+    const QDBusMessage reply = bus.call(call, QDBus::BlockWithGui, 3000);
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 

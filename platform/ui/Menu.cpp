@@ -1,6 +1,7 @@
 #include "platform/ui/Menu.h"
 
 #include "platform/ui/Screen.h"
+#include "platform/ui/View.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -165,6 +166,13 @@ bool Menu::popUpAtScreenLocation(Point location, QWidget* parent)
     QObject::connect(this, &Menu::itemChosen, &qmenu, [&chosen] { chosen = true; });
     qmenu.exec(Screen::toQtGlobal(location).toPoint());
     return chosen;
+}
+
+bool Menu::popUpAtLocation(Point locationInView, View* view)
+{
+    if (!view)
+        return popUpAtScreenLocation(locationInView);
+    return popUpAtScreenLocation(view->convertPointToScreen(locationInView), view);
 }
 
 MenuItem* Menu::performKeyEquivalent(const QKeyEvent* event)

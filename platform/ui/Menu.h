@@ -15,6 +15,10 @@ class QMenu;
 class QWidget;
 
 namespace ui {
+class View;
+}
+
+namespace ui {
 
 // A menu: an ordered list of items it owns. Shown as a Qt menu built afresh each time it opens.
 class Menu : public QObject {
@@ -58,6 +62,8 @@ public:
     void fillQMenu(QMenu* menu);
     // Shows the menu at a point of the screen (y up) and waits; true when an item was chosen.
     bool popUpAtScreenLocation(Point location, QWidget* parent = nullptr);
+    // The same at a point of a view (in the view's coordinates), as a context menu.
+    bool popUpAtLocation(Point locationInView, View* view);
 
     // Runs the first usable item (submenus included) whose key equivalent matches the event.
     MenuItem* performKeyEquivalent(const QKeyEvent* event);

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/StatusItem.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/TouchBar.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+using namespace ui;
+
+TEST(Application, LaunchNoticesInOrderAndTerminateAsksTheDelegate)
+{
+    struct Delegate : ApplicationDelegate {
+        QStringList calls;
+        TerminateReply reply = TerminateReply::Cancel;
+        void applicationWillFinishLaunching(Application&) override { calls << "will"; }
+        void applicationDidFinishLaunching(Application&) override { calls << "did"; }
+        TerminateReply applicationShouldTerminate(Application&) override { calls << "should"; return reply; }
+        void applicationWillTerminate(Application&) override { calls << "terminate"; }
+    } d;
+    Application& app = Application::shared();
+    app.setDelegate(&d);
+    QStringList notices;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    auto t1 = center.addObserver(ApplicationWillFinishLaunchingNotification, &app, [&](const auto&) { notices << "will"; });
+    auto t2 = center.addObserver(ApplicationDidFinishLaunchingNotification, &app, [&](const auto&) { notices << "did"; });
+    app.finishLaunching();
+    app.finishLaunching();                 // once only
+    EXPECT_EQ(d.calls, (QStringList{"will", "did"}));
+    EXPECT_EQ(notices, (QStringList{"will", "did"}));
+    EXPECT_TRUE(app.isRunning());
+
+    app.terminate();                       // the delegate cancels
+    EXPECT_EQ(d.calls.last(), "should");
+    EXPECT_FALSE(d.calls.contains("terminate"));
+    d.reply = TerminateReply::Later;
+    app.terminate();
+    app.replyToApplicationShouldTerminate(false);
+    EXPECT_FALSE(d.calls.contains("terminate"));
+    center.removeObserver(t1);
+    center.removeObserver(t2);
+    app.setDelegate(nullptr);
+}
+
+// Draws a filled circle; stands in for a custom tray view.
+class RingView : public View {
+public:
+    using View::View;
+    QColor color = Qt::red;
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setBrush(color);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(rect());
+    }
+};
+
+TEST(StatusItem, CustomViewIsFittedIntoTheSquareAndPushedOnlyWhenChanged)
+{
+    StatusItem item;
+    auto* ring = new RingView(Rect(0, 0, 66, 22));   // wide: figure and text
+    item.setView(ring);
+    EXPECT_TRUE(item.refresh());
+    const QImage image = item.currentImage();
+    ASSERT_EQ(image.size(), QSize(StatusItem::kIconPixels, StatusItem::kIconPixels));
+    // Fitted: 3:1 becomes 64×21 centred, so the corners stay clear and the middle is drawn.
+    EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0);
+    EXPECT_GT(qRed(image.pixel(32, 32)), 200);
+    EXPECT_FALSE(item.refresh());          // same picture: nothing pushed
+    const int pushes = item.pushCount();
+    ring->color = Qt::blue;
+    EXPECT_TRUE(item.refresh());
+    EXPECT_EQ(item.pushCount(), pushes + 1);
+    EXPECT_GT(qBlue(item.currentImage().pixel(32, 32)), 200);
+    delete ring;
+
+    // No custom view: the title, with the full text in the tooltip.
+    item.button()->setTitle("42%");
+    item.refresh();
+    EXPECT_EQ(item.trayIcon()->toolTip(), "42%");
+}
+
+TEST(StatusItem, ClicksGoToActionOrMenu)
+{
+    StatusItem item;
+    int primary = 0, secondary = 0;
+    item.button()->setAction([&](QObject*) { ++primary; });
+    item.button()->setSecondaryAction([&](QObject*) { ++secondary; });
+    item.simulateClick(QSystemTrayIcon::Trigger);
+    item.simulateClick(QSystemTrayIcon::Context);
+    EXPECT_EQ(primary, 1);
+    EXPECT_EQ(secondary, 1);
+    Menu menu;
+    menu.addItemWithTitle("Quit", [](QObject*) {});
+    item.setMenu(&menu);
+    item.simulateClick(QSystemTrayIcon::Context);   // the tray shows the menu instead
+    EXPECT_EQ(secondary, 1);
+    EXPECT_NE(item.trayIcon()->contextMenu(), nullptr);
+    // Frame: the click position when the tray gives no geometry.
+    const Rect f = item.frame();
+    EXPECT_TRUE(f.containsPoint(Screen::mouseLocation()));
+}
+
+TEST(TextView, LinkClicksGoToTheDelegate)
+{
+    struct Delegate : TextViewDelegate {
+        QList<QUrl> links;
+        bool handle = true;
+        bool clickedOnLink(TextView&, const QUrl& link, int) override { links << link; return handle; }
+    } d;
+    Window window(Rect(0, 0, 300, 100), WindowStyleMaskBorderless);
+    auto* text = new TextView(Rect(0, 0, 300, 100));
+    window.contentView()->addSubview(text);
+    window.orderFront();
+    MutableAttributedString s("Read the privacy policy here.");
+    TextAttributes link;
+    link.link = QUrl("https://example.org/privacy");
+    s.addAttributes(link, {9, 14});
+    text->setAttributedString(s);
+    text->setDelegate(&d);
+    const Rect glyph = text->boundingRectForCharacter(12);
+    ASSERT_FALSE(glyph.isEmpty());
+    ASSERT_TRUE(text->linkAtPoint(glyph.center()));
+    EXPECT_FALSE(text->linkAtPoint(Point(1, 1)));
+    const QPoint at = text->toQtLocal(glyph.center()).toPoint();
+    QTest::mouseClick(text, Qt::LeftButton, {}, at);
+    ASSERT_EQ(d.links.size(), 1);
+    EXPECT_EQ(d.links[0], QUrl("https://example.org/privacy"));
+    // Press on the link, release elsewhere: no click.
+    QTest::mousePress(text, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(290, 90));
+    EXPECT_EQ(d.links.size(), 1);
+}
+
+TEST(Popover, OpensBeyondTheEdgeOfItsRect)
+{
+    Window window(Rect(300, 300, 400, 300), WindowStyleMaskBorderless);
+    auto* anchor = new View(Rect(100, 100, 40, 20));
+    window.contentView()->addSubview(anchor);
+    window.orderFront();
+    Popover popover;
+    popover.setContentView(new View(Rect(0, 0, 120, 80)));
+    popover.setContentSize(Size(120, 80));
+    popover.show(anchor->bounds(), anchor, RectEdge::MinY);
+    ASSERT_TRUE(popover.isShown());
+    const Rect target = anchor->convertRectToScreen(anchor->bounds());
+    const Rect f = popover.window()->frame();
+    EXPECT_DOUBLE_EQ(f.maxY(), target.minY());            // just below (y up)
+    EXPECT_DOUBLE_EQ(f.midX(), target.midX());
+    popover.close();
+    EXPECT_FALSE(popover.isShown());
+}
+
+TEST(TouchBar, ItemsComeFromTheProvider)
+{
+    TouchBar bar;
+    bar.setDefaultItemIdentifiers({"ok", "cancel"});
+    int made = 0;
+    bar.setItemProvider([&](const QString& id) -> std::shared_ptr<TouchBarItem> {
+        ++made;
+        if (id == "unknown")
+            return nullptr;
+        return std::make_shared<TouchBarItem>(TouchBarItem{id, id.toUpper(), {}});
+    });
+    ASSERT_TRUE(bar.itemForIdentifier("ok"));
+    EXPECT_EQ(bar.itemForIdentifier("ok")->title, "OK");
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(bar.itemForIdentifier("unknown"));
+}
+
+} // namespace
