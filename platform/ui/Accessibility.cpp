@@ -119,30 +119,13 @@ int Accessibility::addNoticeObserver(NoticeObserver observer)
 
 void Accessibility::removeNoticeObserver(int id) { noticeObservers().erase(id); }
 
-void Accessibility::post(AccessibilityElement* element, Notification notification)
+namespace {
+
+void sendToQt(QAccessibleInterface* iface, QObject* object, Accessibility::Notification notification,
+              const QVariant& value)
 {
-    QAccessibleInterface* iface = interfaceFor(element);
-    if (!iface)
-        return;
-    auto observers = noticeObservers();
-    for (auto& [id, observer] : observers)
-        observer(element, notification);
-    QObject* object = iface->object();
-    switch (notification) {
-    case Notification::LayoutChanged: {
-        QAccessibleEvent e = object ? QAccessibleEvent(object, QAccessible::ObjectReorder)
-                                    : QAccessibleEvent(iface, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&e);
-        break;
-    }
-    case Notification::FocusedElementChanged: {
-        QAccessibleEvent e = object ? QAccessibleEvent(object, QAccessible::Focus)
-                                    : QAccessibleEvent(iface, QAccessible::Focus);
-        QAccessible::updateAccessibility(&e);
-        break;
-    }
-    case Notification::ValueChanged: {
-        const QVariant value = element->accessibilityValue();
+    using N = Accessibility::Notification;
+    if (notification == N::ValueChanged) {
         if (object) {
             QAccessibleValueChangeEvent e(object, value);
             QAccessible::updateAccessibility(&e);
@@ -150,9 +133,55 @@ void Accessibility::post(AccessibilityElement* element, Notification notificatio
             QAccessibleValueChangeEvent e(iface, value);
             QAccessible::updateAccessibility(&e);
         }
-        break;
+        return;
     }
+    const QAccessible::Event type = notification == N::LayoutChanged ? QAccessible::ObjectReorder : QAccessible::Focus;
+    if (object) {
+        QAccessibleEvent e(object, type);
+        QAccessible::updateAccessibility(&e);
+    } else {
+        QAccessibleEvent e(iface, type);
+        QAccessible::updateAccessibility(&e);
     }
+}
+
+void tellObservers(const Accessibility::Notice& notice)
+{
+    auto observers = noticeObservers();
+    for (auto& [id, observer] : observers)
+        observer(notice);
+}
+
+} // namespace
+
+void Accessibility::post(AccessibilityElement* element, Notification notification)
+{
+    QAccessibleInterface* iface = interfaceFor(element);
+    if (!iface)
+        return;
+    QObject* object = iface->object();
+    tellObservers(Notice{notification, element, object});
+    sendToQt(iface, object, notification, element->accessibilityValue());
+}
+
+void Accessibility::post(View* view, Notification notification)
+{
+    post(static_cast<AccessibilityElement*>(view), notification);
+}
+
+void Accessibility::post(QWidget* widget, Notification notification)
+{
+    if (!widget)
+        return;
+    if (auto* v = qobject_cast<View*>(widget)) {
+        post(static_cast<AccessibilityElement*>(v), notification);
+        return;
+    }
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface)
+        return;
+    tellObservers(Notice{notification, nullptr, widget});
+    sendToQt(iface, widget, notification, iface->text(QAccessible::Value));
 }
 
 AccessibilityElement* Accessibility::focusedElement()

@@ -6,10 +6,12 @@
 
 class QAccessibleInterface;
 class QObject;
+class QWidget;
 
 namespace ui {
 
 class AccessibilityElement;
+class View;
 
 // The bridge between our accessibility elements and Qt's accessibility (AT-SPI on Linux): a
 // QAccessible factory answers an interface for every ui::View, read from the view's accessibility
@@ -23,6 +25,10 @@ public:
     static void installBridge();
 
     static void post(AccessibilityElement* element, Notification notification);
+    // For any widget (a window): a view goes the element way, other widgets through Qt's own
+    // interface for them.
+    static void post(QWidget* widget, Notification notification);
+    static void post(View* view, Notification notification);
 
     // The Qt interface of an element (a view's, or one made for a plain element).
     static QAccessibleInterface* interfaceFor(AccessibilityElement* element);
@@ -49,7 +55,12 @@ public:
 
     // Observers of every posted notice. Qt passes events on only while an assistive technology
     // is connected (never on the offscreen platform), so tests watch here.
-    using NoticeObserver = std::function<void(AccessibilityElement*, Notification)>;
+    struct Notice {
+        Notification kind;
+        AccessibilityElement* element; // none for a plain widget
+        QObject* object;               // the view or widget, none for a plain element
+    };
+    using NoticeObserver = std::function<void(const Notice&)>;
     static int addNoticeObserver(NoticeObserver observer);
     static void removeNoticeObserver(int id);
 

@@ -11,9 +11,7 @@ AccessibilityNoticeRecorder::AccessibilityNoticeRecorder()
     previous_ = current;
     current = this;
     previousHandler_ = QAccessible::installUpdateHandler(&AccessibilityNoticeRecorder::handle);
-    observer_ = Accessibility::addNoticeObserver([this](AccessibilityElement* e, Accessibility::Notification n) {
-        notices_.push_back(Notice{n, e});
-    });
+    observer_ = Accessibility::addNoticeObserver([this](const Notice& n) { notices_.push_back(n); });
 }
 
 AccessibilityNoticeRecorder::~AccessibilityNoticeRecorder()
@@ -34,6 +32,15 @@ int AccessibilityNoticeRecorder::count(Accessibility::Notification kind, const A
     int n = 0;
     for (const Notice& notice : notices_)
         if (notice.kind == kind && (!element || notice.element == element))
+            ++n;
+    return n;
+}
+
+int AccessibilityNoticeRecorder::countForObject(Accessibility::Notification kind, const QObject* object) const
+{
+    int n = 0;
+    for (const Notice& notice : notices_)
+        if (notice.kind == kind && notice.object == object)
             ++n;
     return n;
 }

@@ -16,10 +16,7 @@ class AccessibilityElement;
 // is connected) are kept in qtEvents().
 class AccessibilityNoticeRecorder {
 public:
-    struct Notice {
-        Accessibility::Notification kind;
-        AccessibilityElement* element;
-    };
+    using Notice = Accessibility::Notice;
     struct QtEvent {
         QAccessible::Event type;
         QPointer<QObject> object;
@@ -34,6 +31,8 @@ public:
     const std::vector<QtEvent>& qtEvents() const { return qtEvents_; }
     // How many notices of this kind were posted for the element (any element when null).
     int count(Accessibility::Notification kind, const AccessibilityElement* element = nullptr) const;
+    // How many were posted for this view or widget.
+    int countForObject(Accessibility::Notification kind, const QObject* object) const;
     void clear()
     {
         notices_.clear();

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QWidget>
 
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/AccessibilityElement.h"
@@ -128,6 +129,13 @@ TEST(Accessibility, PostedNoticesReachTheUpdateHandler)
     AccessibilityElement plain;
     Accessibility::post(&plain, Accessibility::Notification::LayoutChanged);
     EXPECT_EQ(recorder.count(Accessibility::Notification::LayoutChanged, &plain), 1);
+
+    // A plain widget (a window) goes through Qt's own interface for it.
+    QWidget window;
+    Accessibility::post(&window, Accessibility::Notification::LayoutChanged);
+    EXPECT_EQ(recorder.countForObject(Accessibility::Notification::LayoutChanged, &window), 1);
+    Accessibility::post(static_cast<QWidget*>(&container), Accessibility::Notification::LayoutChanged);
+    EXPECT_EQ(recorder.count(Accessibility::Notification::LayoutChanged, &container), 2);
 }
 
 TEST(Accessibility, ScreenReaderFlagCanBeSetForTests)
