@@ -69,6 +69,14 @@ TEST(HoverCustomButtonTest, WithoutEntriesEveryStateShowsTheClassDefault)
     EXPECT_TRUE(button.isTrackingEnable());
 }
 
+TEST(HoverCustomButtonTest, SubclassLookAppliesFromTheStart)
+{
+    GreenHoverButton button;
+    EXPECT_EQ(button.style().textColor(), kDefault);
+    button.setTitle(QStringLiteral("Go"));
+    EXPECT_EQ(button.attributedTitle().attributesAt(0).foregroundColor, kDefault);
+}
+
 TEST(HoverCustomButtonTest, MissingStatesFallBackToNormalAndDisabledIsStillDimmed)
 {
     HoverCustomButton button;

@@ -4,6 +4,7 @@
 
 #include "controls/ViewExtensions.h"
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 
 TEST(ViewExtensionsTest, AddToContainerMovesTheViewAndTiesItToTheContainer)
@@ -78,4 +79,30 @@ TEST(ViewExtensionsTest, RetinaFollowsTheScreenScale)
     ui::View view(ui::Rect(0, 0, 10, 10));
     const double scale = view.windowWidget()->screen() ? view.windowWidget()->screen()->devicePixelRatio() : 2.0;
     EXPECT_EQ(ViewExtensions::isOnRetinaScreen(&view), scale > 1);
+}
+
+TEST(ViewExtensionsTest, ViewScrolledPartlyOutCountsOnlyWhereItShows)
+{
+    ui::View host(ui::Rect(0, 0, 200, 200));
+    auto* scroll = new ui::ScrollView(ui::Rect(0, 100, 100, 100));
+    host.addSubview(scroll);
+    auto* document = new ui::View(ui::Rect(0, 0, 100, 400));
+    scroll->setDocumentView(document);
+    auto* cell = new ui::View(ui::Rect(0, 0, 100, 400));
+    document->addSubview(cell);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    host.layoutSubtreeIfNeeded();
+
+    // The scroll view covers the top half of the host (y up: origin 100).
+    QTest::mouseMove(&host, QPoint(50, 50));
+    EXPECT_TRUE(ViewExtensions::isMouseOverView(cell));
+    // Below it the cell's bounds may still lie under the pointer, clipped: not over the view.
+    int clippedHits = 0;
+    for (int y : {110, 150, 195}) {
+        QTest::mouseMove(&host, QPoint(50, y));
+        clippedHits += ViewExtensions::isMouseOverViewBounds(cell);
+        EXPECT_FALSE(ViewExtensions::isMouseOverView(cell)) << y;
+    }
+    EXPECT_GT(clippedHits, 0);
 }
