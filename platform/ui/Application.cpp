@@ -251,9 +251,12 @@ int Application::runModalForWindow(Window* window)
     session.window = window;
     m_modalSessions.push_back(&session);
     const Qt::WindowModality oldModality = window->windowModality();
+    // A window not yet shown is centred first; a shown one keeps its place.
+    const bool wasVisible = window->isVisible();
     window->hide();
     window->setWindowModality(Qt::ApplicationModal);
-    window->center();
+    if (!wasVisible)
+        window->center();
     window->makeKeyAndOrderFront();
     // A session whose window is closed ends with Abort instead of waiting for ever.
     QMetaObject::Connection closed = connect(window, &Window::willClose, this, [&session] {
