@@ -22,7 +22,10 @@ void AnimationCompletionGroup::close()
     if (pending_ == 0 && completion_) {
         // Nothing to wait for: run after the current event, as the commit's caller expects.
         auto self = shared_from_this();
-        QTimer::singleShot(0, QCoreApplication::instance(), [self] { self->fire(); });
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QTimer::singleShot(0, app, [self] { self->fire(); });
+        else
+            fire();
     }
 }
 

@@ -423,6 +423,8 @@ double Layer::currentTime() const { return localTimeForMediaTime(currentMediaTim
 
 void Layer::addAnimation(const Animation& animation, const QString& key)
 {
+    // A stop notice may drop the last owner of this layer.
+    Ptr keep = weak_from_this().lock();
     std::shared_ptr<Animation> copy = animation.clone();
     if (copy->beginTime() == 0)
         copy->setBeginTime(currentTime());
@@ -460,6 +462,7 @@ void Layer::removeAnimation(const QString& key)
 
 void Layer::removeAllAnimations()
 {
+    Ptr keep = weak_from_this().lock();
     auto old = std::move(animations_);
     animations_.clear();
     updateRegistration();
@@ -518,6 +521,8 @@ void Layer::stopAnimation(std::shared_ptr<Animation> animation, bool finished)
 
 void Layer::updateAnimations(double mediaTime)
 {
+    // Delegates may drop the last owner of this layer while we work.
+    Ptr keep = weak_from_this().lock();
     const double local = localTimeForMediaTime(mediaTime);
     auto snapshot = animations_;
     bool changed = false;

@@ -369,3 +369,18 @@ TEST(Animation, KeyframesEvenlySpacedOrTimedAndEndless)
     EXPECT_NEAR(timed.valueAtFraction(0.79).toDouble(), 0.0, 1e-9);
     EXPECT_NEAR(timed.valueAtFraction(0.85).toDouble(), 1.0, 1e-9);
 }
+
+TEST(Animation, DelegateMayReleaseTheLayer)
+{
+    ManualClock clock(0);
+    auto l = Layer::create();
+    std::weak_ptr<Layer> weak = l;
+    std::shared_ptr<Layer> owner = l;
+    l.reset();
+    BasicAnimation a = opacityAnimation(0, 1, 1);
+    a.setDelegate(ui::AnimationDelegate::make(nullptr, [&](Animation&, bool) { owner.reset(); }));
+    owner->addAnimation(a, "k");
+    owner->addAnimation(opacityAnimation(0, 1, 1), "other");
+    clock.set(2);
+    EXPECT_TRUE(weak.expired());
+}
