@@ -276,5 +276,6 @@ bool CustomButton::accessibilityPerformPress()
 
 QString CustomButton::accessibilityLabel() const
 {
-    return accessibilityLabel_.size() > 1 ? accessibilityLabel_ : title();
+    const QString label = ui::Button::accessibilityLabel();
+    return label.size() > 1 ? label : title();
 }

@@ -69,13 +69,10 @@ public:
     virtual void setUseCursor(std::optional<ui::Cursor> cursor);
 
     bool performKeyEquivalent(const QKeyEvent* event);
-    bool isAccessibilityEnabled() const { return accessibilityEnabled_; }
-    void setAccessibilityEnabled(bool on) { accessibilityEnabled_ = on; }
     // Presses like a click; refused while disabled.
-    virtual bool accessibilityPerformPress();
+    bool accessibilityPerformPress() override;
     // The label set on the button when it has two characters or more, else the title.
-    QString accessibilityLabel() const;
-    void setAccessibilityLabel(const QString& label) { accessibilityLabel_ = label; }
+    QString accessibilityLabel() const override;
 
     ui::Size intrinsicContentSize() const override;
     void drawRect(const ui::Rect& dirtyRect) override;
@@ -111,6 +108,4 @@ private:
     std::shared_ptr<ui::TrackingArea> trackingArea_;
     bool everInstalledTrackingArea_ = false;
     bool isTrackingEnable_ = false;
-    bool accessibilityEnabled_ = true;
-    QString accessibilityLabel_;
 };
