@@ -100,6 +100,11 @@ public:
     // alternate generator.
     void updateParagraphStyle(CustomButtonAttributedStringGenerator& normal,
                               CustomButtonAttributedStringGenerator& alternate);
+    // The same push, under the name the layer-based buttons use.
+    void updateGenerators(CustomButtonAttributedStringGenerator& normal, CustomButtonAttributedStringGenerator& alternate)
+    {
+        updateParagraphStyle(normal, alternate);
+    }
 
 private:
     std::optional<ui::Font> font_;
