@@ -150,6 +150,16 @@ Font::Font() { *this = systemFont(systemFontSize()); }
 
 Font Font::make(const QString& family, double size, FontWeight weight, bool system)
 {
+    // Family, size and weight repeat endlessly across labels: build each font once.
+    static QMutex mutex;
+    static QHash<QString, Font> cache;
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(family).arg(size).arg(int(weight)).arg(system);
+    {
+        QMutexLocker lock(&mutex);
+        auto it = cache.constFind(key);
+        if (it != cache.constEnd())
+            return *it;
+    }
     Font f{Raw{}};
     f.size_ = (std::isfinite(size) && size > 0) ? size : systemFontSize();
     f.weight_ = weight;
@@ -159,6 +169,10 @@ Font Font::make(const QString& family, double size, FontWeight weight, bool syst
     f.font_.setWeight(toQtWeight(weight));
     f.font_.setStyleStrategy(QFont::PreferAntialias);
     f.font_.setHintingPreference(QFont::PreferNoHinting);
+    QMutexLocker lock(&mutex);
+    if (cache.size() > 512)
+        cache.clear();
+    cache.insert(key, f);
     return f;
 }
 

@@ -70,6 +70,18 @@ QRect alignedRect(const QRectF& r)
     return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
+// The views directly below w, looking through plain widgets in between.
+template <typename F>
+void forEachNearestView(const QWidget* w, const F& f)
+{
+    for (QObject* o : w->children()) {
+        if (auto* v = qobject_cast<View*>(o))
+            f(v);
+        else if (o->isWidgetType())
+            forEachNearestView(static_cast<QWidget*>(o), f);
+    }
+}
+
 bool isModifierKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt
@@ -355,8 +367,7 @@ void View::notifyWillMoveToWindow(Window* newWindow)
     if (window() == newWindow)
         return;
     viewWillMoveToWindow(newWindow);
-    for (View* v : subviews())
-        v->notifyWillMoveToWindow(newWindow);
+    forEachNearestView(this, [&](View* v) { v->notifyWillMoveToWindow(newWindow); });
 }
 
 void View::checkWindowChange()
@@ -370,8 +381,7 @@ void View::checkWindowChange()
         invalidateCursorRects();
         updateTrackingAreas();
     }
-    for (View* v : subviews())
-        v->checkWindowChange();
+    forEachNearestView(this, [](View* v) { v->checkWindowChange(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -392,16 +402,17 @@ void View::registerWindow(QWidget* topLevel, Window* window)
     windowRegistry().insert(topLevel, window);
     QObject::connect(topLevel, &QObject::destroyed, topLevel, [topLevel] { windowRegistry().remove(topLevel); },
                      Qt::UniqueConnection);
-    // Views already inside learn their window now.
-    for (View* v : topLevel->findChildren<View*>()) {
+    // Views already inside learn their window now, also those below plain widgets.
+    const auto inside = topLevel->findChildren<View*>();
+    for (View* v : inside)
         v->lastTopLevel_ = nullptr;
-    }
-    for (View* v : topLevel->findChildren<View*>(Qt::FindDirectChildrenOnly))
-        v->checkWindowChange();
     if (auto* self = qobject_cast<View*>(topLevel)) {
         self->lastTopLevel_ = nullptr;
         self->checkWindowChange();
     }
+    for (View* v : inside)
+        if (!v->lastTopLevel_)
+            v->checkWindowChange();
 }
 
 void View::unregisterWindow(QWidget* topLevel) { windowRegistry().remove(topLevel); }

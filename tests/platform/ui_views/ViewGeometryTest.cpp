@@ -232,3 +232,37 @@ TEST(ViewGeometry, EmbeddedWidgetsSitInFlippedHosts)
 }
 
 } // namespace
+
+#include "platform/ui/Window.h"
+
+namespace {
+
+TEST(ViewWindowLink, ViewsFindTheirWindowAndHearWhenTheyMove)
+{
+    struct Recorder : View {
+        using View::View;
+        int moves = 0;
+        ui::Window* seen = nullptr;
+        void viewDidMoveToWindow() override
+        {
+            ++moves;
+            seen = window();
+        }
+    };
+    ui::Window window(Rect(0, 0, 200, 100));
+    auto* content = new View(Rect(0, 0, 200, 100));
+    auto* plain = new QWidget(content); // a plain widget between two views
+    auto* nested = new Recorder(Rect(0, 0, 10, 10));
+    nested->setParent(plain);
+    window.setContentView(content);
+    EXPECT_EQ(content->window(), &window);
+    EXPECT_EQ(nested->window(), &window);
+    EXPECT_GE(nested->moves, 1);
+    EXPECT_EQ(nested->seen, &window);
+    // The window's coordinates are y up from its bottom edge.
+    auto* corner = new View(Rect(0, 90, 10, 10));
+    content->addSubview(corner);
+    EXPECT_EQ(corner->convertPointToView(Point(0, 10), nullptr), Point(0, 100));
+}
+
+} // namespace
