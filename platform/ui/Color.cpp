@@ -20,6 +20,7 @@ int hexDigit(QChar c)
     return -1;
 }
 
+// Semantic colours are made once, so each compares equal to itself.
 Color lightDark(Color light, Color dark) { return Color::dynamic(light, dark); }
 
 } // namespace
@@ -103,23 +104,91 @@ Color Color::named(const QString& name, const ColorCatalog* catalog, QStringView
     return fromHex(fallbackHex, Color());
 }
 
-Color Color::labelColor() { return lightDark(fromWhite(0, 0.85), fromWhite(1, 0.85)); }
-Color Color::secondaryLabelColor() { return lightDark(fromWhite(0, 0.5), fromWhite(1, 0.55)); }
-Color Color::tertiaryLabelColor() { return lightDark(fromWhite(0, 0.26), fromWhite(1, 0.25)); }
-Color Color::quaternaryLabelColor() { return lightDark(fromWhite(0, 0.1), fromWhite(1, 0.1)); }
-Color Color::textColor() { return lightDark(black(), white()); }
-Color Color::textBackgroundColor() { return lightDark(white(), fromRGBA8(0x1E, 0x1E, 0x1E)); }
-Color Color::windowBackgroundColor() { return lightDark(fromRGBA8(0xEC, 0xEC, 0xEC), fromRGBA8(0x32, 0x32, 0x32)); }
-Color Color::controlBackgroundColor() { return lightDark(white(), fromRGBA8(0x1E, 0x1E, 0x1E)); }
-Color Color::controlColor() { return lightDark(white(), fromWhite(1, 0.25)); }
-Color Color::controlTextColor() { return lightDark(fromWhite(0, 0.85), fromWhite(1, 0.85)); }
-Color Color::disabledControlTextColor() { return lightDark(fromWhite(0, 0.25), fromWhite(1, 0.25)); }
-Color Color::separatorColor() { return lightDark(fromWhite(0, 0.1), fromWhite(1, 0.1)); }
-Color Color::gridColor() { return lightDark(fromRGBA8(0xE6, 0xE6, 0xE6), fromWhite(1, 0.1)); }
-Color Color::controlAccentColor() { return lightDark(fromRGBA8(0x00, 0x7A, 0xFF), fromRGBA8(0x0A, 0x84, 0xFF)); }
-Color Color::selectedContentBackgroundColor() { return lightDark(fromRGBA8(0x00, 0x64, 0xE1), fromRGBA8(0x00, 0x59, 0xD1)); }
-Color Color::unemphasizedSelectedContentBackgroundColor() { return lightDark(fromRGBA8(0xDC, 0xDC, 0xDC), fromRGBA8(0x46, 0x46, 0x46)); }
-Color Color::linkColor() { return lightDark(fromRGBA8(0x00, 0x68, 0xDA), fromRGBA8(0x41, 0x9C, 0xFF)); }
+Color Color::labelColor()
+{
+    static const Color c = lightDark(fromWhite(0, 0.85), fromWhite(1, 0.85));
+    return c;
+}
+Color Color::secondaryLabelColor()
+{
+    static const Color c = lightDark(fromWhite(0, 0.5), fromWhite(1, 0.55));
+    return c;
+}
+Color Color::tertiaryLabelColor()
+{
+    static const Color c = lightDark(fromWhite(0, 0.26), fromWhite(1, 0.25));
+    return c;
+}
+Color Color::quaternaryLabelColor()
+{
+    static const Color c = lightDark(fromWhite(0, 0.1), fromWhite(1, 0.1));
+    return c;
+}
+Color Color::textColor()
+{
+    static const Color c = lightDark(black(), white());
+    return c;
+}
+Color Color::textBackgroundColor()
+{
+    static const Color c = lightDark(white(), fromRGBA8(0x1E, 0x1E, 0x1E));
+    return c;
+}
+Color Color::windowBackgroundColor()
+{
+    static const Color c = lightDark(fromRGBA8(0xEC, 0xEC, 0xEC), fromRGBA8(0x32, 0x32, 0x32));
+    return c;
+}
+Color Color::controlBackgroundColor()
+{
+    static const Color c = lightDark(white(), fromRGBA8(0x1E, 0x1E, 0x1E));
+    return c;
+}
+Color Color::controlColor()
+{
+    static const Color c = lightDark(white(), fromWhite(1, 0.25));
+    return c;
+}
+Color Color::controlTextColor()
+{
+    static const Color c = lightDark(fromWhite(0, 0.85), fromWhite(1, 0.85));
+    return c;
+}
+Color Color::disabledControlTextColor()
+{
+    static const Color c = lightDark(fromWhite(0, 0.25), fromWhite(1, 0.25));
+    return c;
+}
+Color Color::separatorColor()
+{
+    static const Color c = lightDark(fromWhite(0, 0.1), fromWhite(1, 0.1));
+    return c;
+}
+Color Color::gridColor()
+{
+    static const Color c = lightDark(fromRGBA8(0xE6, 0xE6, 0xE6), fromWhite(1, 0.1));
+    return c;
+}
+Color Color::controlAccentColor()
+{
+    static const Color c = lightDark(fromRGBA8(0x00, 0x7A, 0xFF), fromRGBA8(0x0A, 0x84, 0xFF));
+    return c;
+}
+Color Color::selectedContentBackgroundColor()
+{
+    static const Color c = lightDark(fromRGBA8(0x00, 0x64, 0xE1), fromRGBA8(0x00, 0x59, 0xD1));
+    return c;
+}
+Color Color::unemphasizedSelectedContentBackgroundColor()
+{
+    static const Color c = lightDark(fromRGBA8(0xDC, 0xDC, 0xDC), fromRGBA8(0x46, 0x46, 0x46));
+    return c;
+}
+Color Color::linkColor()
+{
+    static const Color c = lightDark(fromRGBA8(0x00, 0x68, 0xDA), fromRGBA8(0x41, 0x9C, 0xFF));
+    return c;
+}
 Color Color::shadowColor() { return black(); }
 
 Color Color::resolved(const Appearance& appearance) const

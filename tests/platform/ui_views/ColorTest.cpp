@@ -118,3 +118,14 @@ TEST(Color, NamedColoursComeFromTheCatalogueWithHexFallback)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Color, SemanticColoursKeepTheirIdentity)
+{
+    EXPECT_EQ(ui::Color::labelColor(), ui::Color::labelColor());
+    EXPECT_FALSE(ui::Color::labelColor() == ui::Color::textColor());
+    EXPECT_TRUE(ui::Color::labelColor().resolved(ui::Appearance::darkAqua()).redComponent() > 0.9);
+}
+
+} // namespace
