@@ -4,6 +4,7 @@
 # virelle_generate_palettes(<output folder>) writes, below <output folder>/styles/:
 #   FigmaColorCases.inc           enum cases of the application palette, raw = byte order of names
 #   FigmaColorTable.inc           { token, asset name, fallback } per raw value
+#   ColorResourceSymbols.inc      VIRELLE_COLOR_RESOURCE(<asset name>) per colour, in raw order
 #   CommonFigmaColorCases.inc     tokens of the shared-window palettes with their positions
 #   CommonFigmaColorTable.inc     { position, token, { asset name, fallback } × 5 appearances }
 
@@ -41,6 +42,7 @@ function(virelle_generate_palettes out)
   list(SORT names COMPARE STRING)
   set(cases "")
   set(table "")
+  set(symbols "")
   set(raw 0)
   foreach(name IN LISTS names)
     if(NOT name MATCHES "^zt_figma_([a-z0-9_]+)$")
@@ -51,6 +53,7 @@ function(virelle_generate_palettes out)
     _virelle_check_hex(${name} "${hex}")
     string(APPEND cases "    ${token} = ${raw},\n")
     string(APPEND table "    {\"${token}\", \"${name}\", \"${hex}\"},\n")
+    string(APPEND symbols "VIRELLE_COLOR_RESOURCE(${name})\n")
     math(EXPR raw "${raw} + 1")
   endforeach()
   if(NOT raw EQUAL 151)
@@ -58,6 +61,7 @@ function(virelle_generate_palettes out)
   endif()
   _virelle_write_if_changed(${out}/styles/FigmaColorCases.inc "// Generated from ${app_json}.\n${cases}")
   _virelle_write_if_changed(${out}/styles/FigmaColorTable.inc "// Generated from ${app_json}.\n${table}")
+  _virelle_write_if_changed(${out}/styles/ColorResourceSymbols.inc "// Generated from ${app_json}.\n${symbols}")
 
   # Shared-window palettes: one entry per appearance code and token.
   set(codes tk qn mlw sdr vl)
