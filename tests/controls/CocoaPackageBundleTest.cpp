@@ -59,7 +59,6 @@ TEST(CocoaPackageBundleTest, NoCopyIsLoggedAndGivesAnEmptyBundle)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QStringList lines;
-    Logger::shared().setLogFolder(dir.path());
     Logger::shared().setSink([&](Logger::Level, const QString&, const QString& m) { lines << m; });
     const QString app = dir.filePath(QStringLiteral("Empty.app"));
     ASSERT_TRUE(QDir().mkpath(app + QStringLiteral("/Contents/Resources")));

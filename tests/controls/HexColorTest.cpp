@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -29,13 +28,10 @@ protected:
     void SetUp() override
     {
         ColorGenerator::clearCache();
-        ASSERT_TRUE(logs.isValid());
-        Logger::shared().setLogFolder(logs.path());
         Logger::shared().setSink([this](Logger::Level, const QString&, const QString& message) { lines << message; });
     }
     void TearDown() override { Logger::shared().setSink(nullptr); }
 
-    QTemporaryDir logs;
     QStringList lines;
 };
 
