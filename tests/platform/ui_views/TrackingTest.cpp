@@ -205,3 +205,26 @@ TEST(Events, UnhandledMouseDownGoesToTheSuperview)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TrackingFixture, AnotherOwnerReceivesTheAreasEvents)
+{
+    struct Owner : TrackingOwner {
+        int entered = 0, exited = 0;
+        void mouseEntered(const Event&) override { ++entered; }
+        void mouseExited(const Event&) override { ++exited; }
+        void mouseMoved(const Event&) override {}
+    } owner;
+    auto area = std::make_shared<TrackingArea>(Rect(), TrackingArea::MouseEnteredAndExited | TrackingArea::ActiveAlways
+                                                          | TrackingArea::InVisibleRect, &owner);
+    hover->addTrackingArea(area);
+    moveTo(100, 100);
+    moveTo(5, 5);
+    EXPECT_EQ(owner.entered, 1);
+    EXPECT_EQ(owner.exited, 1);
+    EXPECT_TRUE(hover->log.empty()) << "the view itself hears nothing";
+    hover->removeTrackingArea(area);
+}
+
+} // namespace

@@ -266,3 +266,42 @@ TEST(ViewWindowLink, ViewsFindTheirWindowAndHearWhenTheyMove)
 }
 
 } // namespace
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+TEST(ViewLayout, NeedsLayoutRunsOnePassTopDown)
+{
+    static std::vector<std::string> order;
+    order.clear();
+    struct Laid : View {
+        Laid(std::string n) : name(std::move(n)) {}
+        std::string name;
+        void layout() override
+        {
+            order.push_back(name);
+            View::layout();
+        }
+    };
+    Laid root("root");
+    auto* child = new Laid("child");
+    root.addSubview(child);
+    QApplication::processEvents();
+    order.clear();
+    child->setNeedsLayout(true);
+    root.setNeedsLayout(true);
+    child->setNeedsLayout(true);
+    EXPECT_TRUE(order.empty()) << "deferred to the event loop";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !root.needsLayout() && !child->needsLayout(); }, 1000));
+    QApplication::processEvents();
+    const std::vector<std::string> expected{"root", "child"};
+    EXPECT_EQ(order, expected);
+    child->setNeedsLayout(true);
+    child->layoutSubtreeIfNeeded();
+    EXPECT_EQ(order.back(), "child");
+    EXPECT_FALSE(child->needsLayout());
+}
+
+} // namespace
