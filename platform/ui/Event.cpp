@@ -157,7 +157,7 @@ Event Event::fromQt(const QEvent* event, QWidget* widget, int clickCount)
             e.deltaY_ = w->pixelDelta().y();
             e.precise_ = true;
         } else {
-            // One wheel notch (120) scrolls one line of 10 points... as line deltas.
+            // Wheels without pixel deltas report lines: one notch (120) is one line.
             e.deltaX_ = w->angleDelta().x() / 120.0;
             e.deltaY_ = w->angleDelta().y() / 120.0;
         }
