@@ -187,7 +187,7 @@ Font Font::monospacedSystemFont(double size, FontWeight weight)
 
 Font Font::monospacedDigitSystemFont(double size, FontWeight weight)
 {
-    // Inter's figures are tabular enough at panel sizes; Qt 6.4 cannot switch on "tnum".
+    // Qt 6.4 cannot switch on "tnum": the text layout pads each digit to the widest one.
     Font f = systemFont(size, weight);
     f.monospacedDigits_ = true;
     return f;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QFontMetricsF>
 #include <QTextCharFormat>
 
 #include <algorithm>
@@ -55,6 +56,42 @@ QTextCharFormat formatFor(const TextAttributes& a, bool smoothFonts)
     return f;
 }
 
+// Formats for one run. Digits of a monospaced-digit font get extra spacing up to the widest
+// digit, so figures keep their width when they change (Qt 6.4 cannot turn on tabular figures).
+void appendFormats(QList<QTextLayout::FormatRange>& formats, const QString& text, const TextAttributes& a,
+                   TextRange r, bool smoothFonts)
+{
+    const QTextCharFormat base = formatFor(a, smoothFonts);
+    if (!a.font || !a.font->isMonospacedDigit()) {
+        formats.append({r.location, r.length, base});
+        return;
+    }
+    const QFontMetricsF metrics(a.font->qfont());
+    double widest = 0;
+    double advance[10];
+    for (int d = 0; d < 10; ++d) {
+        advance[d] = metrics.horizontalAdvance(QChar(u'0' + d));
+        widest = std::max(widest, advance[d]);
+    }
+    const double kern = a.kern.value_or(0);
+    int start = r.location;
+    for (int i = r.location; i < r.end(); ++i) {
+        const QChar c = text[i];
+        if (c < u'0' || c > u'9')
+            continue;
+        if (i > start)
+            formats.append({start, i - start, base});
+        QTextCharFormat digit = base;
+        QFont f = digit.font();
+        f.setLetterSpacing(QFont::AbsoluteSpacing, kern + widest - advance[c.unicode() - u'0']);
+        digit.setFont(f, QTextCharFormat::FontPropertiesAll);
+        formats.append({i, 1, digit});
+        start = i + 1;
+    }
+    if (start < r.end())
+        formats.append({start, r.end() - start, base});
+}
+
 Qt::Alignment qtAlignment(TextAlignment a)
 {
     switch (a) {
@@ -77,7 +114,7 @@ struct SingleLine {
         layout.setText(text.string());
         QList<QTextLayout::FormatRange> formats;
         text.enumerateAttributes({0, text.length()}, [&](const TextAttributes& a, TextRange r, bool&) {
-            formats.append({r.location, r.length, formatFor(a, smoothFonts)});
+            appendFormats(formats, text.string(), a, r, smoothFonts);
         });
         layout.setFormats(formats);
         QTextOption option;
@@ -234,7 +271,7 @@ void TextLayout::build(double width, unsigned options, bool smoothFonts)
         QList<QTextLayout::FormatRange> formats;
         double maxAscent = 0, maxDescent = 0, maxLeading = 0;
         para.enumerateAttributes({0, para.length()}, [&](const TextAttributes& a, TextRange r, bool&) {
-            formats.append({r.location, r.length, formatFor(a, smoothFonts)});
+            appendFormats(formats, para.string(), a, r, smoothFonts);
             if ((a.baselineOffset && *a.baselineOffset != 0) || (a.shadow && a.shadow->isVisible()))
                 paragraph->specials.push_back({r, a.baselineOffset.value_or(0), a.shadow});
         });

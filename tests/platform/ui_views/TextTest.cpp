@@ -282,3 +282,22 @@ TEST(Text, IndentsAndAlignmentPlaceTheLines)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Text, MonospacedDigitFiguresKeepTheirWidth)
+{
+    using namespace ui;
+    TextAttributes a;
+    a.font = Font::monospacedDigitSystemFont(13);
+    const double ones = AttributedString(QStringLiteral("1.1 GB"), a).size().width;
+    const double eights = AttributedString(QStringLiteral("8.8 GB"), a).size().width;
+    EXPECT_NEAR(ones, eights, 0.01);
+    TextAttributes proportional;
+    proportional.font = Font::systemFont(13);
+    EXPECT_GT(AttributedString(QStringLiteral("8.8"), proportional).size().width,
+              AttributedString(QStringLiteral("1.1"), proportional).size().width)
+        << "the plain face is proportional, so the test means something";
+}
+
+} // namespace
