@@ -6,9 +6,12 @@
 #include <QDBusReply>
 #include <QEvent>
 #include <QPalette>
+#include <QThread>
 #include <QWidget>
 
 #include "platform/ui/View.h"
+
+#include <atomic>
 
 namespace ui {
 
@@ -21,6 +24,11 @@ const char* const kAppearanceNamespace = "org.freedesktop.appearance";
 const char* const kColorSchemeKey = "color-scheme";
 
 thread_local std::optional<Appearance> t_drawingAppearance;
+
+// The application's appearance as other threads may read it; the monitor lives on the main thread.
+std::atomic<bool> g_dark{false};
+
+void publish(Appearance a) { g_dark.store(a.isDark(), std::memory_order_relaxed); }
 
 // Every view of every top-level widget learns the change and redraws.
 void notifyViews()
@@ -41,6 +49,8 @@ Appearance Appearance::application()
 {
     if (!qApp)
         return Appearance();
+    if (QThread::currentThread() != qApp->thread())
+        return g_dark.load(std::memory_order_relaxed) ? Appearance::darkAqua() : Appearance::aqua();
     return AppearanceMonitor::instance().appearance();
 }
 
@@ -65,6 +75,7 @@ void Appearance::setOverrideForTesting(std::optional<Appearance> appearance)
     auto& monitor = AppearanceMonitor::instance();
     const Appearance before = monitor.appearance();
     monitor.override_ = appearance;
+    publish(monitor.appearance());
     if (!(before == monitor.appearance())) {
         notifyViews();
         Q_EMIT monitor.appearanceChanged(monitor.appearance());
@@ -90,6 +101,7 @@ AppearanceMonitor::AppearanceMonitor()
     if (qApp)
         qApp->installEventFilter(this);
     appearance_ = portal_ ? *portal_ : fromPalette();
+    publish(appearance_);
 }
 
 Appearance AppearanceMonitor::appearance() const { return override_ ? *override_ : appearance_; }
@@ -111,6 +123,7 @@ void AppearanceMonitor::apply(Appearance appearance)
     Appearance before = this->appearance();
     appearance_ = appearance;
     Appearance after = this->appearance();
+    publish(after);
     if (before == after)
         return;
     notifyViews();

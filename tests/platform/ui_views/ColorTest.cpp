@@ -129,3 +129,20 @@ TEST(Color, SemanticColoursKeepTheirIdentity)
 }
 
 } // namespace
+
+#include <QThread>
+
+namespace {
+
+TEST(Color, OtherThreadsSeeTheApplicationsAppearance)
+{
+    ui::Appearance::setOverrideForTesting(ui::Appearance::darkAqua());
+    bool dark = false;
+    std::unique_ptr<QThread> t(QThread::create([&] { dark = ui::Color::textColor().resolved().redComponent() > 0.5; }));
+    t->start();
+    t->wait();
+    EXPECT_TRUE(dark);
+    ui::Appearance::setOverrideForTesting(std::nullopt);
+}
+
+} // namespace
