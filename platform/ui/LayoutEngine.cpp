@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/ui/Constraint.h"
+#include "platform/ui/StackView.h"
 #include "platform/ui/View.h"
 
 namespace ui {
@@ -29,6 +30,22 @@ double clean(double v)
 {
     double r = std::round(v);
     return std::abs(v - r) < 1e-6 ? r : v;
+}
+
+// A stack view places its arranged views itself, after the constraints: placing them here too
+// would make the two undo each other at every pass.
+bool placedByStack(View* v)
+{
+    auto* stack = qobject_cast<StackView*>(v->superview());
+    if (!stack)
+        return false;
+    const auto& arranged = stack->arrangedSubviews();
+    return std::find(arranged.begin(), arranged.end(), v) != arranged.end();
+}
+
+bool framedFromOutside(View* v, View* root)
+{
+    return v == root || v->translatesAutoresizingMaskIntoConstraints() || placedByStack(v);
 }
 
 int depthOf(const View* v)
@@ -97,6 +114,13 @@ void LayoutEngine::constraintsChanged(View* view)
 {
     if (view)
         rootOf(*view)->setNeedsLayout(true);
+}
+
+void LayoutEngine::viewMoved(View& view)
+{
+    LayoutEngine* engine = engineFor(view);
+    if (engine && !engine->solving_ && engine->items_.count(&view))
+        rootOf(view)->setNeedsLayout(true);
 }
 
 void LayoutEngine::layoutSubviews(View& view)
@@ -204,7 +228,7 @@ void LayoutEngine::solve()
     for (View* v : ordered) {
         Item& it = item(v);
         View* s = v->superview();
-        const bool fixedHere = v == root || v->translatesAutoresizingMaskIntoConstraints();
+        const bool fixedHere = framedFromOutside(v, root);
         std::array<double, 8> key{};
         if (fixedHere) {
             const Rect f = v->frame();
@@ -276,7 +300,7 @@ void LayoutEngine::solve()
     // shrinking below it.
     for (View* v : ordered) {
         Item& it = item(v);
-        const bool applies = v != root && !v->translatesAutoresizingMaskIntoConstraints();
+        const bool applies = !framedFromOutside(v, root);
         const Size s = applies ? v->intrinsicContentSize() : Size(View::NoIntrinsicMetric, View::NoIntrinsicMetric);
         const bool has = s.width >= 0 || s.height >= 0;
         std::array<double, 6> key{};
@@ -310,7 +334,7 @@ void LayoutEngine::solve()
 
     // Place the views that constraints position, parents first.
     for (View* v : ordered) {
-        if (v == root || v->translatesAutoresizingMaskIntoConstraints())
+        if (framedFromOutside(v, root))
             continue;
         View* s = v->superview();
         const Item& it = item(v);

@@ -16,6 +16,7 @@
 #include "platform/ui/FlippedHostView.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/LayoutEngine.h"
 
 namespace ui {
 
@@ -180,6 +181,7 @@ void View::setFrame(const Rect& frame)
         frameSizeChanged(oldSize);
     } else if (moved) {
         syncLayerGeometry();
+        LayoutEngine::viewMoved(*this);
         updateTrackingAreas();
     }
 }
@@ -818,6 +820,8 @@ void View::updateTracking(std::optional<Point> pointer, const QEvent* cause)
             : keyWindow;
         const Rect r = (o & TrackingArea::InVisibleRect) ? visible : area->rect_.intersection(visible);
         const bool inside = shown && active && pointer && r.containsPoint(*pointer);
+        if (area->owner_ && area->ownerAlive_.expired())
+            continue;
         TrackingOwner* owner = area->owner_ ? area->owner_ : this;
         Event e = base;
         if (inside != area->inside_) {

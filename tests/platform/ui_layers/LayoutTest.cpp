@@ -5,6 +5,7 @@
 #include "platform/ui/AnimationContext.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/ConstraintAnimator.h"
+#include "platform/ui/StackView.h"
 #include "platform/ui/View.h"
 #include "tests/platform/ui_layers/LayerTestSupport.h"
 
@@ -253,6 +254,10 @@ TEST(Layout, ViewsThatTranslateTheirMaskKeepTheirFramesAndAnchorOthers)
     expectFrame(fixed, Rect(10, 50, 40, 20), "fixed");
     // Top at 30 + 20 + 2 = 52 from the root's top: y-up origin 100 − 52 − 10.
     expectFrame(placed, Rect(55, 38, 30, 10), "placed");
+    // Moving the fixed view moves what hangs on it.
+    fixed->setFrameOrigin(ui::Point(20, 50));
+    root.layoutSubtreeIfNeeded();
+    expectFrame(placed, Rect(65, 38, 30, 10), "placed after the move");
 
     // Nested: a constrained container's constrained child sits in the container's coordinates.
     View* box = child(root);
@@ -280,4 +285,30 @@ TEST(Layout, ItemsWithoutACommonAncestorCannotBeActivated)
     c->setActive(true);
     EXPECT_FALSE(c->isActive());
     EXPECT_EQ(log.count("common ancestor"), 1);
+}
+
+TEST(Layout, ArrangedViewsOfAStackKeepTheStacksFrames)
+{
+    View root(Rect(0, 0, 300, 60));
+    auto* stack = new ui::StackView(Rect(0, 0, 300, 60));
+    root.addSubview(stack);
+    auto* first = new View(Rect(0, 0, 50, 20));
+    auto* second = new View(Rect(0, 0, 70, 20));
+    first->setTranslatesAutoresizingMaskIntoConstraints(false);
+    stack->addArrangedSubview(first);
+    stack->addArrangedSubview(second);
+    // A follower placed after the stack's second view.
+    View* follower = child(root);
+    Constraint::activate({follower->leadingAnchor().constraintEqualToAnchor(second->trailingAnchor(), 4),
+                          follower->topAnchor().constraintEqualToAnchor(root.topAnchor()),
+                          follower->widthAnchor().constraintEqualToConstant(10),
+                          follower->heightAnchor().constraintEqualToConstant(10),
+                          first->heightAnchor().constraintEqualToConstant(20)});
+    root.layoutSubtreeIfNeeded();
+    const Rect placed = first->frame();
+    EXPECT_NEAR(follower->frame().origin.x, second->frame().origin.x + second->frame().size.width + 4, 1e-6);
+    // Another pass changes nothing and asks for no further pass.
+    root.layoutSubtreeIfNeeded();
+    EXPECT_EQ(first->frame(), placed);
+    EXPECT_FALSE(first->needsLayout() && root.needsLayout());
 }
