@@ -384,3 +384,20 @@ TEST(Animation, DelegateMayReleaseTheLayer)
     clock.set(2);
     EXPECT_TRUE(weak.expired());
 }
+
+TEST(Animation, RealClockTicksUntilTheLastAnimationEnds)
+{
+    auto& clock = ui::AnimationClock::shared();
+    ASSERT_FALSE(clock.isManual());
+    auto l = Layer::create();
+    int repaints = 0;
+    l->setDisplayInvalidator([&] { ++repaints; });
+    bool finished = false;
+    BasicAnimation a = opacityAnimation(0, 1, 0.05);
+    a.setDelegate(ui::AnimationDelegate::make(nullptr, [&](Animation&, bool f) { finished = f; }));
+    l->addAnimation(a, "quick");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000));
+    EXPECT_GT(repaints, 1) << "the host is asked to repaint while it runs";
+    EXPECT_FALSE(l->animationForKey("quick"));
+    EXPECT_FALSE(clock.isRegistered(l.get())) << "nothing left to tick";
+}
