@@ -217,6 +217,11 @@ TEST_F(FontsManagerTest, InstalledFacesOfManagedFamiliesAreUsed)
 
     ZTCocoaPackage::TextStyleData roboto{QStringLiteral("Roboto"), ZTCocoaPackage::FigmaFontWeight::medium, 14, {}, 0, {}, {}};
     EXPECT_FALSE(roboto.font().usedSystemFont);
+    // A shared-window style set in the installed face takes the installed-face interpolation.
+    const ZTCommonCocoaControlsFigmaTextStyle subtitle = ZTCommonCocoaControlsFigmaTextStyle::popups_privacy_policy_subtitle2;
+    EXPECT_FLOAT_EQ(ZTFigmaStyles::TagweaveBridge::kernFor(subtitle), -0.23f - (-0.0106f));
+    const ZTCommonCocoaControlsFigmaTextStyle title = ZTCommonCocoaControlsFigmaTextStyle::popups_privacy_policy_title3;
+    EXPECT_TRUE(title.textStyleData().font().usedSystemFont); // no Semibold face listed upright
     manager.setForceSystem(true);
     EXPECT_TRUE(roboto.font().usedSystemFont);
 }
