@@ -33,6 +33,8 @@ const char* attributeName(LayoutAttribute a)
     case LayoutAttribute::Height: return "height";
     case LayoutAttribute::CenterX: return "centerX";
     case LayoutAttribute::CenterY: return "centerY";
+    case LayoutAttribute::FirstBaseline: return "firstBaseline";
+    case LayoutAttribute::LastBaseline: return "lastBaseline";
     case LayoutAttribute::NotAnAttribute: break;
     }
     return "none";

@@ -7,7 +7,22 @@ namespace ui {
 class Constraint;
 class View;
 
-enum class LayoutAttribute { NotAnAttribute, Left, Right, Top, Bottom, Leading, Trailing, Width, Height, CenterX, CenterY };
+// Raw values as the platform numbers them. A view's baselines are its bottom edge.
+enum class LayoutAttribute {
+    NotAnAttribute = 0,
+    Left = 1,
+    Right = 2,
+    Top = 3,
+    Bottom = 4,
+    Leading = 5,
+    Trailing = 6,
+    Width = 7,
+    Height = 8,
+    CenterX = 9,
+    CenterY = 10,
+    LastBaseline = 11,
+    FirstBaseline = 12,
+};
 enum class LayoutRelation { LessThanOrEqual = -1, Equal = 0, GreaterThanOrEqual = 1 };
 enum class LayoutOrientation { Horizontal = 0, Vertical = 1 };
 

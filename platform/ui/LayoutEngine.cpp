@@ -76,7 +76,9 @@ struct LayoutEngine::Item {
         case LayoutAttribute::Right:
         case LayoutAttribute::Trailing: return SolverExpression(left) + SolverExpression(width);
         case LayoutAttribute::Top: return SolverExpression(top);
-        case LayoutAttribute::Bottom: return SolverExpression(top) + SolverExpression(height);
+        case LayoutAttribute::Bottom:
+        case LayoutAttribute::FirstBaseline:
+        case LayoutAttribute::LastBaseline: return SolverExpression(top) + SolverExpression(height);
         case LayoutAttribute::Width: return SolverExpression(width);
         case LayoutAttribute::Height: return SolverExpression(height);
         case LayoutAttribute::CenterX: return SolverExpression(left) + SolverExpression(width, 0.5);

@@ -134,6 +134,8 @@ public:
     LayoutAnchor heightAnchor() const { return {const_cast<View*>(this), LayoutAttribute::Height}; }
     LayoutAnchor centerXAnchor() const { return {const_cast<View*>(this), LayoutAttribute::CenterX}; }
     LayoutAnchor centerYAnchor() const { return {const_cast<View*>(this), LayoutAttribute::CenterY}; }
+    LayoutAnchor firstBaselineAnchor() const { return {const_cast<View*>(this), LayoutAttribute::FirstBaseline}; }
+    LayoutAnchor lastBaselineAnchor() const { return {const_cast<View*>(this), LayoutAttribute::LastBaseline}; }
     const std::vector<std::shared_ptr<Constraint>>& constraints() const { return constraints_; }
     void addConstraint(const std::shared_ptr<Constraint>& constraint);
     void addConstraints(const std::vector<std::shared_ptr<Constraint>>& constraints);
