@@ -14,11 +14,19 @@ class View;
 // Receives the events of tracking areas it owns. ui::View is one.
 class TrackingOwner {
 public:
+    TrackingOwner() = default;
+    TrackingOwner(const TrackingOwner&) : TrackingOwner() {}
+    TrackingOwner& operator=(const TrackingOwner&) { return *this; }
     virtual ~TrackingOwner() = default;
     virtual void mouseEntered(const Event& event) = 0;
     virtual void mouseExited(const Event& event) = 0;
     virtual void mouseMoved(const Event& event) = 0;
     virtual void cursorUpdate(const Event& event) {}
+
+private:
+    friend class TrackingArea;
+    // Lets areas notice an owner that is gone.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 // A region of a view that reports the pointer entering, leaving and moving. Options carry the
@@ -38,13 +46,15 @@ public:
         EnabledDuringMouseDrag = 0x400,
     };
 
-    // owner none: the view the area is added to. The owner is not kept alive by the area.
+    // owner none: the view the area is added to. The owner is not kept alive by the area; once
+    // it is destroyed the area reports nothing.
     TrackingArea(const Rect& rect, unsigned options, TrackingOwner* owner = nullptr,
                  QVariantMap userInfo = {});
 
     Rect rect() const { return rect_; }
     unsigned options() const { return options_; }
-    TrackingOwner* owner() const { return owner_; }
+    // The owner, or none when it was destroyed (or the area's view owns it).
+    TrackingOwner* owner() const { return ownerAlive_.expired() ? nullptr : owner_; }
     const QVariantMap& userInfo() const { return userInfo_; }
     // Whether the pointer was inside at the last check.
     bool isInside() const { return inside_; }
@@ -54,6 +64,7 @@ private:
     Rect rect_;
     unsigned options_;
     TrackingOwner* owner_;
+    std::weak_ptr<int> ownerAlive_;
     QVariantMap userInfo_;
     bool inside_ = false;
 };

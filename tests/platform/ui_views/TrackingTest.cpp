@@ -227,4 +227,24 @@ TEST_F(TrackingFixture, AnotherOwnerReceivesTheAreasEvents)
     hover->removeTrackingArea(area);
 }
 
+TEST_F(TrackingFixture, AreasOfADestroyedOwnerReportNothing)
+{
+    struct Owner : TrackingOwner {
+        int* entered;
+        explicit Owner(int* e) : entered(e) {}
+        void mouseEntered(const Event&) override { ++*entered; }
+        void mouseExited(const Event&) override {}
+        void mouseMoved(const Event&) override {}
+    };
+    int entered = 0;
+    auto owner = std::make_unique<Owner>(&entered);
+    auto area = std::make_shared<TrackingArea>(
+        Rect(), TrackingArea::MouseEnteredAndExited | TrackingArea::ActiveAlways | TrackingArea::InVisibleRect, owner.get());
+    hover->addTrackingArea(area);
+    owner.reset();
+    EXPECT_EQ(area->owner(), nullptr);
+    moveTo(100, 100); // would call into freed memory
+    EXPECT_EQ(entered, 0);
+}
+
 } // namespace
