@@ -1,0 +1,9 @@
+#pragma once
+
+class AtomAccessibilityChildrenSourceNative;
+
+class AtomAccessibilityChildrenSourceListener {
+public:
+    virtual ~AtomAccessibilityChildrenSourceListener() = default;
+    virtual void childrenSourceDidChange(AtomAccessibilityChildrenSourceNative& source) = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+// Runs layer changes in a transaction with implicit actions off.
+class LayerTransactions {
+public:
+    LayerTransactions() = delete;
+    static void withDisabledActions(const std::function<void()>& changes);
+};

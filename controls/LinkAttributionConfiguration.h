@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+// The maker's facts behind campaign tags: its web host and, per product bundle identifier, the
+// product code and the tag used when no version can be read. Rows are searched in order.
+struct LinkAttributionConfiguration {
+    using Rows = std::vector<std::pair<QString, QString>>;
+
+    // Compared whole with a link's host; empty tags no link.
+    QString makerWebHost;
+    Rows productCodes;
+    Rows fallbackSources;
+
+    // No host and no products until the build or the host application says otherwise.
+    static LinkAttributionConfiguration placeholder() { return {}; }
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/ObserverToken.h"
+#include "platform/web/WebView.h"
+
+namespace platform {
+class UserDefaults;
+class Workspace;
+}
+
+// Stands between one web view showing the maker's pages and the application: decides every
+// navigation, carries out the pages' "app://" commands and answers them through scripts.
+// Only pages of the feed cache (and the blank page) load inside the view; only web and mail
+// links go to the desktop; application commands accept only the maker's own products.
+class ZTCocoaPackageHTMLControllerHandlerImp : public QObject {
+    Q_OBJECT
+public:
+    using Block = std::function<void()>;
+    using ScriptBlock = std::function<void(const QString& script)>;
+    using TextBlock = std::function<void(const QString& text)>;
+
+    ZTCocoaPackageHTMLControllerHandlerImp();
+    ~ZTCocoaPackageHTMLControllerHandlerImp() override;
+
+    const std::optional<QString>& identifier() const { return m_identifier; }
+    void setIdentifier(std::optional<QString> identifier) { m_identifier = std::move(identifier); }
+
+    static void registerConsentProvider(std::function<bool()> provider);
+    bool analyticsConsent() const;
+    QString earlyConsentJS() const;
+
+    ui::WebView* consentWebView() const { return m_consentWebView.data(); }
+    void installConsentOn(ui::WebView* webView);
+    void onConsentChanged();
+
+    // Calls exactly one of the two blocks before it returns.
+    void webViewWithLoad(const QUrl& url, const Block& allowBlock, const Block& cancelBlock);
+
+    const ScriptBlock& performJSBlock() const { return m_performJSBlock; }
+    void webViewOnLoadWithPerformJSBlock(ScriptBlock block);
+    const Block& closeBlock() const { return m_closeBlock; }
+    void setCloseWithBlock(Block block) { m_closeBlock = std::move(block); }
+    const TextBlock& appActionBlock() const { return m_appActionBlock; }
+    void setAppActionWithBlock(TextBlock block) { m_appActionBlock = std::move(block); }
+
+    // The store key of a name the page gives.
+    QString storedKey(const QString& name) const;
+
+    // Folders whose pages may load inside the view (the feed cache); none by default.
+    static void setPageFolders(QStringList folders);
+    static QStringList pageFolders();
+    static bool isPageInFolders(const QUrl& fileUrl);
+
+    // Seams: the store of the pages' values and the workspace that opens links and applications.
+    void setUserDefaults(platform::UserDefaults* defaults) { m_defaults = defaults; }
+    void setWorkspace(platform::Workspace* workspace) { m_workspace = workspace; }
+
+    // A page's text as a script string literal.
+    static QString javaScriptString(const QString& text);
+    // Query items in order, decoded, with no value for an item without "=".
+    static std::vector<std::pair<QString, std::optional<QString>>> queryItems(const QUrl& url);
+
+private:
+    void performCommand(const QUrl& url);
+    void runScript(const QString& script) const;
+    bool isMakerProduct(const QString& bundleIdentifier) const;
+    platform::UserDefaults& defaults() const;
+    platform::Workspace& workspace() const;
+
+    std::optional<QString> m_identifier;
+    QPointer<ui::WebView> m_consentWebView;
+    ScriptBlock m_performJSBlock;
+    Block m_closeBlock;
+    TextBlock m_appActionBlock;
+    platform::ObserverToken m_consentObserver;
+    platform::UserDefaults* m_defaults = nullptr;
+    platform::Workspace* m_workspace = nullptr;
+};
