@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Geometry.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/StatusItemButton.h"
 
 #include <QImage>
@@ -14,8 +15,6 @@ class QMenu;
 class QWidget;
 
 namespace ui {
-
-class Menu;
 
 constexpr double VariableStatusItemLength = -1;
 constexpr double SquareStatusItemLength = -2;

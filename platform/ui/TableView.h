@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/TableColumn.h"
 #include "platform/ui/TableRowView.h"
 
@@ -13,7 +14,6 @@
 
 namespace ui {
 
-class Menu;
 class TableView;
 
 class TableViewDataSource {

@@ -3,6 +3,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/View.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,7 +17,6 @@ class QKeyEvent;
 
 namespace ui {
 
-class View;
 class WindowController;
 class WindowDelegate;
 
