@@ -200,10 +200,23 @@ void AttributedString::draw(GraphicsContext& context, const Rect& rect) const
     if (isEmpty() || r.isEmpty())
         return;
     const auto laidOut = layout(r.size.width, UsesLineFragmentOrigin, context.shouldSmoothFonts());
+    // Lines that do not fit are left out; glyphs are not cut at the rect (raised runs, accents),
+    // except sideways where clipping is the line-break mode.
+    const bool clips = [&] {
+        bool any = false;
+        enumerateAttributes({0, length()}, [&](const TextAttributes& a, TextRange, bool& stop) {
+            if (a.paragraphStyle && a.paragraphStyle->lineBreakMode == LineBreakMode::ByClipping) {
+                any = true;
+                stop = true;
+            }
+        });
+        return any;
+    }();
     context.drawUpright(r, [&](QPainter& p, const QRectF& target) {
         p.save();
-        p.setClipRect(target, Qt::IntersectClip);
-        laidOut->draw(p, target.topLeft());
+        if (clips)
+            p.setClipRect(target.adjusted(0, -target.height(), 0, target.height()), Qt::IntersectClip);
+        laidOut->draw(p, target.topLeft(), target.height());
         p.restore();
     });
 }

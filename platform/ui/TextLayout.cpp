@@ -424,11 +424,14 @@ Rect TextLayout::boundingRectForCharacter(int index) const
     return Rect();
 }
 
-void TextLayout::draw(QPainter& painter, const QPointF& origin) const
+void TextLayout::draw(QPainter& painter, const QPointF& origin, double height) const
 {
     for (const auto& p : paragraphs_) {
         for (int li = 0; li < p->layout.lineCount(); ++li) {
             const QTextLine line = p->layout.lineAt(li);
+            const std::size_t index = p->firstLine + std::size_t(li);
+            if (height >= 0 && index > 0 && index < lines_.size() && lines_[index].rect.maxY() > height + 0.5)
+                return;
             if (p->specials.empty()) {
                 line.draw(&painter, origin);
                 continue;

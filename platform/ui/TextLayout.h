@@ -48,8 +48,9 @@ public:
     // The rect of one character.
     Rect boundingRectForCharacter(int index) const;
 
-    // Draws at origin (the container's top-left) in a y-down painter space.
-    void draw(QPainter& painter, const QPointF& origin) const;
+    // Draws at origin (the container's top-left) in a y-down painter space. With a height, lines
+    // that do not fit in it are left out (the first line always shows).
+    void draw(QPainter& painter, const QPointF& origin, double height = -1) const;
 
 private:
     struct Paragraph;

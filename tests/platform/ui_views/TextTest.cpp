@@ -301,3 +301,47 @@ TEST(Text, MonospacedDigitFiguresKeepTheirWidth)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Text, DrawingLeavesOutLinesThatDoNotFitButKeepsRaisedGlyphs)
+{
+    using namespace ui;
+    TextAttributes a;
+    a.font = Font::systemFont(14);
+    const AttributedString two(QStringLiteral("first\nsecond"), a);
+    const double lineHeight = AttributedString("first", a).size().height;
+    QImage img(100, 60, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        auto c = GraphicsContext::forImage(img, true);
+        two.draw(*c, Rect(0, 0, 100, lineHeight * 1.5));
+    }
+    auto inkBelow = [&](int fromRow) {
+        for (int y = fromRow; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qAlpha(img.pixel(x, y)) > 0)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkBelow(int(lineHeight) + 1)) << "the second line does not fit and is left out";
+
+    // A run raised above a tight rect still shows its top.
+    MutableAttributedString raised(QStringLiteral("H"), a);
+    TextAttributes up;
+    up.baselineOffset = 6;
+    raised.addAttributes(up, {0, 1});
+    QImage tight(40, 40, QImage::Format_ARGB32_Premultiplied);
+    tight.fill(Qt::transparent);
+    {
+        auto c = GraphicsContext::forImage(tight, true);
+        raised.draw(*c, Rect(0, 10, 40, lineHeight));
+    }
+    bool inkAbove = false;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 40; ++x)
+            inkAbove = inkAbove || qAlpha(tight.pixel(x, y)) > 0;
+    EXPECT_TRUE(inkAbove);
+}
+
+} // namespace
