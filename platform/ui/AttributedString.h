@@ -98,7 +98,8 @@ public:
     // Measured within width (size.width ≤ 0: unlimited) with line fragments (the only layout
     // used here): origin 0,0 and the used size, rounded up to whole points only by callers.
     Rect boundingRect(Size size, unsigned options = UsesLineFragmentOrigin) const;
-    // Draws from the rect's visual top edge, clipped to it, upright in any space.
+    // Draws from the rect's visual top edge, upright in any space; lines that do not fit in its
+    // height are left out.
     void draw(GraphicsContext& context, const Rect& rect) const;
     void draw(const Rect& rect) const;
     // Draws with the rect's origin at point (its size measured).
