@@ -4,6 +4,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace ui {
@@ -21,7 +23,11 @@ void Popover::ensurePanel()
         return;
     m_panel = new Panel(Rect(0, 0, m_contentSize.width, m_contentSize.height), WindowStyleMaskBorderless);
     m_panel->setExtraWindowFlags(m_behavior == PopoverBehavior::Transient ? Qt::Popup : Qt::WindowFlags());
-    connect(m_panel, &Window::willClose, this, [this] { Q_EMIT willClose(); });
+    // Closed by us or, when transient, by a click outside: both pass through the panel's close.
+    connect(m_panel, &Window::willClose, this, [this] {
+        Q_EMIT willClose();
+        QTimer::singleShot(0, this, [this] { Q_EMIT didClose(); });
+    });
     if (m_content)
         m_panel->setContentView(m_content);
 }
@@ -87,7 +93,6 @@ void Popover::close()
     if (!isShown())
         return;
     m_panel->close();
-    Q_EMIT didClose();
 }
 
 bool Popover::isShown() const { return m_panel && m_panel->isVisible(); }
