@@ -507,8 +507,30 @@ void View::paintView(GraphicsContext& context, const Rect& dirtyRect)
         drawRect(dirtyRect);
 }
 
+double View::backingScaleFactor() const
+{
+    const QWidget* top = windowWidget();
+    if (!top || !top->windowHandle())
+        return 1.0;
+    return top->devicePixelRatioF();
+}
+
+void View::checkBackingScale()
+{
+    const double scale = backingScaleFactor();
+    if (lastBackingScale_ == scale)
+        return;
+    const bool first = lastBackingScale_ == 0;
+    lastBackingScale_ = scale;
+    if (!first)
+        viewDidChangeBackingProperties();
+}
+
 void View::paintEvent(QPaintEvent* event)
 {
+    // Qt 6.4 sends no event for a new scale on the same screen: notice it when drawing.
+    if (lastBackingScale_ != 0 && lastBackingScale_ != devicePixelRatioF())
+        QMetaObject::invokeMethod(this, [this] { checkBackingScale(); }, Qt::QueuedConnection);
     needsDisplay_ = false;
     const double alpha = effectiveAlpha();
     if (alpha <= 0)
@@ -982,6 +1004,7 @@ void View::leaveEvent(QEvent* event)
 void View::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    checkBackingScale();
     if (!cursorRectsValid_)
         invalidateCursorRects();
     updateTrackingAreas();
@@ -1028,6 +1051,10 @@ bool View::event(QEvent* event)
     switch (event->type()) {
     case QEvent::ParentChange:
         parentChanged();
+        checkBackingScale();
+        break;
+    case QEvent::ScreenChangeInternal:
+        checkBackingScale();
         break;
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:

@@ -175,6 +175,10 @@ public:
     virtual void viewDidChangeEffectiveAppearance() {}
     virtual void viewDidHide() {}
     virtual void viewDidUnhide() {}
+    // The device pixels per point of the view's window changed (another screen, a new scale).
+    virtual void viewDidChangeBackingProperties() {}
+    // Device pixels per point where the view shows (1 without a window).
+    double backingScaleFactor() const;
 
     // --- hit testing and conversion ---
     // point is in the superview's coordinates; the deepest visible view containing it (half-open).
@@ -278,6 +282,7 @@ private:
     void refreshMouseTracking();
     double effectiveAlpha() const;
     void dispatchMouse(QMouseEvent* event, bool press);
+    void checkBackingScale();
 
     Rect frame_;
     Point boundsOrigin_;
@@ -287,6 +292,7 @@ private:
     bool autoresizesSubviews_ = true;
     bool hidden_ = false;
     double alpha_ = 1.0;
+    double lastBackingScale_ = 0;
     bool needsDisplay_ = false;
     bool needsLayout_ = false;
     bool layoutScheduled_ = false;
