@@ -35,6 +35,26 @@ TEST(Window, FrameIsYUpInGlobalCoordinates)
     EXPECT_EQ(w.geometry().topLeft(), QPoint(10, 20));   // top-left kept
 }
 
+TEST(Window, KeyNoticesFollowActivation)
+{
+    Window a(Rect(0, 0, 200, 100));
+    Window b(Rect(300, 0, 200, 100));
+    QStringList notices;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    auto t1 = center.addObserver(WindowDidBecomeKeyNotification, &a, [&](const auto&) { notices << "a key"; });
+    auto t2 = center.addObserver(WindowDidResignKeyNotification, &a, [&](const auto&) { notices << "a resign"; });
+    a.makeKeyAndOrderFront();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.isKeyWindow(); }));
+    EXPECT_EQ(Application::shared().keyWindow(), &a);
+    EXPECT_TRUE(a.isMainWindow());
+    b.makeKeyAndOrderFront();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.isKeyWindow(); }));
+    EXPECT_FALSE(a.isKeyWindow());
+    EXPECT_EQ(notices, (QStringList{"a key", "a resign"}));
+    center.removeObserver(t1);
+    center.removeObserver(t2);
+}
+
 TEST(Window, StyleAndLevelMapToFlags)
 {
     Window w(Rect(0, 0, 100, 100), WindowStyleMaskBorderless);

@@ -141,6 +141,22 @@ TEST_F(WorkspaceFixture, ApplicationUrlByIdentifier)
     EXPECT_FALSE(ws.launchApplication("org.example.Missing"));
 }
 
+TEST(Workspace, ReadsThisProcessFromTheRealProc)
+{
+    platform::Workspace ws(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{"/nonexistent"}));
+    const auto self = ws.runningApplicationForPid(::getpid());
+    ASSERT_TRUE(self);
+    EXPECT_TRUE(self->isCurrentApplication());
+    EXPECT_FALSE(self->isTerminated());
+    EXPECT_GT(self->startTime, 0u);
+    EXPECT_EQ(self->executablePath, QFileInfo("/proc/self/exe").symLinkTarget());
+    // A record whose process is gone (or reused) never gets a signal.
+    platform::RunningApplication stale = *self;
+    stale.startTime += 1;
+    EXPECT_TRUE(stale.isTerminated());
+    EXPECT_FALSE(stale.terminate());
+}
+
 TEST(Workspace, OpensOnlyAllowedSchemes)
 {
     platform::Workspace ws(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{"/nonexistent"}));
