@@ -345,3 +345,24 @@ TEST(Text, DrawingLeavesOutLinesThatDoNotFitButKeepsRaisedGlyphs)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Text, MeasuredWidthHoldsTheTextOnOneLine)
+{
+    using namespace ui;
+    for (double kern : {0.0, 0.3, -0.4}) {
+        for (double size : {11.0, 13.0, 17.0}) {
+            TextAttributes a;
+            a.font = Font::systemFont(size);
+            a.kern = kern;
+            const AttributedString s(QStringLiteral("Free up memory now"), a);
+            const Size measured = s.size();
+            TextLayout layout(s, measured.width);
+            EXPECT_EQ(layout.lineFragments().size(), 1u) << "kern " << kern << " size " << size;
+            EXPECT_NEAR(s.boundingRect(Size(measured.width, 0)).height(), measured.height, 0.01);
+        }
+    }
+}
+
+} // namespace
