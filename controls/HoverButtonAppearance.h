@@ -1,0 +1,21 @@
+#pragma once
+
+#include "controls/HoverButtonState.h"
+#include "controls/HoverButtonStyle.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+class View;
+}
+
+// Draws a layer-based hover button: the button itself draws nothing.
+class HoverButtonAppearance {
+public:
+    virtual ~HoverButtonAppearance() = default;
+    virtual void install(ui::View* button) = 0;
+    virtual void apply(const HoverButtonStyle& style) = 0;
+    virtual void update(HoverButtonState state, bool animated) = 0;
+    virtual void layout(const ui::Rect& bounds) = 0;
+    virtual float disabledStateOpacity() const = 0;
+    virtual void setDisabledStateOpacity(float opacity) = 0;
+};
