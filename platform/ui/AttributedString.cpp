@@ -180,6 +180,16 @@ std::size_t AttributedString::splitAt(int index)
     return runs_.size();
 }
 
+std::pair<std::size_t, std::size_t> AttributedString::splitRange(TextRange range)
+{
+    const int from = std::clamp(range.location, 0, length());
+    const int to = std::clamp(range.end(), from, length());
+    if (from == to)
+        return {0, 0};
+    const std::size_t first = splitAt(from);
+    return {first, splitAt(to)};
+}
+
 Size AttributedString::size() const
 {
     if (isEmpty())
@@ -258,23 +268,18 @@ TextRange MutableAttributedString::clip(TextRange range) const
 
 void MutableAttributedString::setAttributes(const TextAttributes& attributes, TextRange range)
 {
-    const TextRange r = clip(range);
-    if (r.length == 0)
+    const auto [first, last] = splitRange(range);
+    if (first == last)
         return;
-    std::size_t first = splitAt(r.location);
-    std::size_t last = splitAt(r.end());
+    const int length = clip(range).length;
     runs_.erase(runs_.begin() + std::ptrdiff_t(first), runs_.begin() + std::ptrdiff_t(last));
-    runs_.insert(runs_.begin() + std::ptrdiff_t(first), Run{r.length, attributes});
+    runs_.insert(runs_.begin() + std::ptrdiff_t(first), Run{length, attributes});
     normalize();
 }
 
 void MutableAttributedString::addAttributes(const TextAttributes& attributes, TextRange range)
 {
-    const TextRange r = clip(range);
-    if (r.length == 0)
-        return;
-    std::size_t first = splitAt(r.location);
-    std::size_t last = splitAt(r.end());
+    const auto [first, last] = splitRange(range);
     for (std::size_t i = first; i < last; ++i)
         runs_[i].attributes.merge(attributes);
     normalize();
@@ -282,11 +287,7 @@ void MutableAttributedString::addAttributes(const TextAttributes& attributes, Te
 
 void MutableAttributedString::removeAttributes(unsigned keys, TextRange range)
 {
-    const TextRange r = clip(range);
-    if (r.length == 0)
-        return;
-    std::size_t first = splitAt(r.location);
-    std::size_t last = splitAt(r.end());
+    const auto [first, last] = splitRange(range);
     for (std::size_t i = first; i < last; ++i)
         runs_[i].attributes.remove(keys);
     normalize();

@@ -120,6 +120,8 @@ protected:
     void normalize();
     // Splits so that a run boundary falls at index; returns the run index starting there.
     std::size_t splitAt(int index);
+    // Splits at both ends of the range (clipped to the text): the runs [first, last) cover it.
+    std::pair<std::size_t, std::size_t> splitRange(TextRange range);
 
     // Drops the kept layout; every edit calls it.
     void invalidateLayout() { layoutCache_.reset(); }

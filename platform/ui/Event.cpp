@@ -168,7 +168,7 @@ Event Event::fromQt(const QEvent* event, QWidget* widget, int clickCount)
         auto* k = static_cast<const QKeyEvent*>(event);
         const int key = k->key();
         const bool modifierKey = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta
-            || key == Qt::Key_Alt || key == Qt::Key_CapsLock;
+            || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
         e.type_ = modifierKey ? EventType::FlagsChanged
                               : (event->type() == QEvent::KeyPress ? EventType::KeyDown : EventType::KeyUp);
         e.qtKey_ = key;

@@ -59,19 +59,13 @@ void Gradient::drawFromPoint(GraphicsContext& context, Point start, Point end) c
 
 void Gradient::drawInRect(GraphicsContext& context, const Rect& rect, double angle) const
 {
-    const Rect r = rect.standardized();
-    if (r.isEmpty())
-        return;
-    auto [start, end] = endPoints(r, angle);
-    context.saveGraphicsState();
-    context.clipToRect(r);
-    drawFromPoint(context, start, end);
-    context.restoreGraphicsState();
+    drawInBezierPath(context, BezierPath::rect(rect), angle);
 }
 
 void Gradient::drawInBezierPath(GraphicsContext& context, const BezierPath& path, double angle) const
 {
     const Rect r = path.bounds();
+    // An empty rect would put both ends on one point.
     if (r.isEmpty())
         return;
     auto [start, end] = endPoints(r, angle);

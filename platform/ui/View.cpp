@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/ui/FlippedHostView.h"
 #include "platform/ui/GraphicsContext.h"
@@ -83,11 +84,6 @@ void forEachNearestView(const QWidget* w, const F& f)
     }
 }
 
-bool isModifierKey(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt
-        || key == Qt::Key_CapsLock || key == Qt::Key_AltGr;
-}
 
 } // namespace
 
@@ -889,23 +885,34 @@ void View::keyDown(const Event&) { passEventToNextResponder(); }
 void View::keyUp(const Event&) { passEventToNextResponder(); }
 void View::flagsChanged(const Event&) { passEventToNextResponder(); }
 
-void View::dispatchMouse(QMouseEvent* event, bool press)
+void View::deliver(QEvent* qtEvent, const Event& e)
 {
-    const int clicks = press ? clickCounter().press(event, this) : std::max(1, clickCounter().count);
-    Event e = Event::fromQt(event, this, clicks);
-    QEvent* previous = currentQtEvent_;
-    currentQtEvent_ = event;
-    event->accept();
+    QEvent* previous = std::exchange(currentQtEvent_, qtEvent);
+    qtEvent->accept();
     switch (e.type()) {
     case EventType::LeftMouseDown: mouseDown(e); break;
     case EventType::LeftMouseUp: mouseUp(e); break;
+    case EventType::LeftMouseDragged: mouseDragged(e); break;
     case EventType::RightMouseDown: rightMouseDown(e); break;
     case EventType::RightMouseUp: rightMouseUp(e); break;
+    case EventType::RightMouseDragged: rightMouseDragged(e); break;
     case EventType::OtherMouseDown: otherMouseDown(e); break;
     case EventType::OtherMouseUp: otherMouseUp(e); break;
-    default: event->ignore(); break;
+    case EventType::OtherMouseDragged: otherMouseDragged(e); break;
+    case EventType::MouseMoved: mouseMoved(e); break;
+    case EventType::ScrollWheel: scrollWheel(e); break;
+    case EventType::KeyDown: keyDown(e); break;
+    case EventType::KeyUp: keyUp(e); break;
+    case EventType::FlagsChanged: flagsChanged(e); break;
+    default: qtEvent->ignore(); break;
     }
     currentQtEvent_ = previous;
+}
+
+void View::dispatchMouse(QMouseEvent* event, bool press)
+{
+    const int clicks = press ? clickCounter().press(event, this) : std::max(1, clickCounter().count);
+    deliver(event, Event::fromQt(event, this, clicks));
 }
 
 void View::mousePressEvent(QMouseEvent* event) { dispatchMouse(event, true); }
@@ -923,69 +930,29 @@ void View::mouseReleaseEvent(QMouseEvent* event)
 void View::mouseMoveEvent(QMouseEvent* event)
 {
     const Point p = fromQtLocal(event->position());
-    QEvent* previous = currentQtEvent_;
-    currentQtEvent_ = event;
-    event->accept();
     if (event->buttons() != Qt::NoButton) {
-        Event e = Event::fromQt(event, this, std::max(1, clickCounter().count));
-        if (e.type() == EventType::LeftMouseDragged)
-            mouseDragged(e);
-        else if (e.type() == EventType::RightMouseDragged)
-            rightMouseDragged(e);
-        else
-            otherMouseDragged(e);
-        bool duringDrag = false;
-        for (const auto& a : trackingAreas_)
-            duringDrag = duringDrag || (a->options_ & TrackingArea::EnabledDuringMouseDrag);
+        dispatchMouse(event, false);
+        const bool duringDrag = std::any_of(trackingAreas_.begin(), trackingAreas_.end(), [](const auto& a) {
+            return (a->options_ & TrackingArea::EnabledDuringMouseDrag) != 0;
+        });
         if (duringDrag)
             updateTracking(rect().contains(event->position().toPoint()) ? std::optional<Point>(p) : std::nullopt, event);
-    } else {
-        updateCursorForPoint(p);
-        updateTracking(p, event);
-        if (acceptsMouseMoved_) {
-            Event e = Event::fromQt(event, this, 0);
-            mouseMoved(e);
-        }
-        // Ancestors track the pointer too.
-        event->ignore();
+        return;
     }
-    currentQtEvent_ = previous;
+    updateCursorForPoint(p);
+    updateTracking(p, event);
+    if (acceptsMouseMoved_)
+        deliver(event, Event::fromQt(event, this, 0));
+    // Ancestors track the pointer too.
+    event->ignore();
 }
 
-void View::wheelEvent(QWheelEvent* event)
-{
-    QEvent* previous = currentQtEvent_;
-    currentQtEvent_ = event;
-    event->accept();
-    scrollWheel(Event::fromQt(event, this));
-    currentQtEvent_ = previous;
-}
+void View::wheelEvent(QWheelEvent* event) { deliver(event, Event::fromQt(event, this)); }
 
-void View::keyPressEvent(QKeyEvent* event)
-{
-    QEvent* previous = currentQtEvent_;
-    currentQtEvent_ = event;
-    event->accept();
-    Event e = Event::fromQt(event, this);
-    if (isModifierKey(event->key()))
-        flagsChanged(e);
-    else
-        keyDown(e);
-    currentQtEvent_ = previous;
-}
+// Modifier keys arrive as flags-changed events (Event::fromQt tells them apart).
+void View::keyPressEvent(QKeyEvent* event) { deliver(event, Event::fromQt(event, this)); }
 
-void View::keyReleaseEvent(QKeyEvent* event)
-{
-    QEvent* previous = currentQtEvent_;
-    currentQtEvent_ = event;
-    event->accept();
-    Event e = Event::fromQt(event, this);
-    if (isModifierKey(event->key()))
-        flagsChanged(e);
-    else
-        keyUp(e);
-    currentQtEvent_ = previous;
-}
+void View::keyReleaseEvent(QKeyEvent* event) { deliver(event, Event::fromQt(event, this)); }
 
 void View::enterEvent(QEnterEvent* event)
 {

@@ -282,6 +282,8 @@ private:
     void refreshMouseTracking();
     double effectiveAlpha() const;
     void dispatchMouse(QMouseEvent* event, bool press);
+    // Hands the event to the handler for its type, with qtEvent as the one being handled.
+    void deliver(QEvent* qtEvent, const Event& event);
     void checkBackingScale();
 
     Rect frame_;
