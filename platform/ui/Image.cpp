@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
@@ -52,6 +53,24 @@ Image Image::named(const QString& name, const QString& folder)
 {
     if (name.isEmpty() || folder.isEmpty())
         return Image();
+    // Views ask for the same pictures at every state change: read each file once.
+    static QMutex mutex;
+    static QHash<QString, Image> cache;
+    const QString key = folder + QLatin1Char('\n') + name;
+    {
+        QMutexLocker lock(&mutex);
+        auto it = cache.constFind(key);
+        if (it != cache.constEnd())
+            return *it;
+    }
+    Image image = load(name, folder);
+    QMutexLocker lock(&mutex);
+    cache.insert(key, image);
+    return image;
+}
+
+Image Image::load(const QString& name, const QString& folder)
+{
     const QDir dir(folder);
     const QDir images(dir.filePath(QStringLiteral("Images")));
     const QString svg = existing({dir.filePath(name + ".svg"), images.filePath(name + ".svg")});

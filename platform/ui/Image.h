@@ -20,7 +20,7 @@ public:
 
     Image() = default;
     // Looks in folder (and its "Images" subfolder) for name.svg, name.png and name@2x.png. A name
-    // ending in "Template" makes a template image.
+    // ending in "Template" makes a template image. Each (folder, name) is read once.
     static Image named(const QString& name, const QString& folder);
     static Image fromFile(const QString& path);
     // scale: device pixels per point of the picture.
@@ -51,6 +51,7 @@ public:
     QImage toQImage(double scale = 1.0, Size pointSize = {}) const;
 
 private:
+    static Image load(const QString& name, const QString& folder);
     struct Data;
     std::shared_ptr<const Data> data_;
     QString name_;
