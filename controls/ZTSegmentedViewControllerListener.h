@@ -1,0 +1,7 @@
+#pragma once
+
+class ZTSegmentedViewControllerListener {
+public:
+    virtual ~ZTSegmentedViewControllerListener() = default;
+    virtual void segmentedViewControllerDidSelect(int index) = 0;
+};
