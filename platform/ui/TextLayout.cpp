@@ -424,6 +424,42 @@ Rect TextLayout::boundingRectForCharacter(int index) const
     return Rect();
 }
 
+int TextLayout::lineFragmentIndexForCharacter(int index) const
+{
+    if (lines_.empty())
+        return -1;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const TextRange r = lines_[i].characterRange;
+        // A line separator belongs to the line it ends.
+        const int next = i + 1 < lines_.size() ? lines_[i + 1].characterRange.location : r.end() + 1;
+        if (index < std::max(r.end(), next))
+            return int(i);
+    }
+    return int(lines_.size()) - 1;
+}
+
+std::vector<Rect> TextLayout::enclosingRectsForRange(TextRange range) const
+{
+    std::vector<Rect> rects;
+    if (range.length <= 0)
+        return rects;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const LineFragment& f = lines_[i];
+        const int a = std::max(range.location, f.characterRange.location);
+        const int b = std::min(range.end(), f.characterRange.end());
+        if (a >= b)
+            continue;
+        int lineInParagraph = 0;
+        const Paragraph* p = paragraphForLine(i, &lineInParagraph);
+        if (!p || p->layout.lineCount() == 0)
+            continue;
+        const QTextLine line = p->layout.lineAt(lineInParagraph);
+        const double x0 = line.cursorToX(a - p->start), x1 = line.cursorToX(b - p->start);
+        rects.emplace_back(std::min(x0, x1), f.rect.minY(), std::abs(x1 - x0), f.rect.height());
+    }
+    return rects;
+}
+
 void TextLayout::draw(QPainter& painter, const QPointF& origin, double height) const
 {
     for (const auto& p : paragraphs_) {

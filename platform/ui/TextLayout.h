@@ -47,6 +47,10 @@ public:
     std::optional<QUrl> linkAt(Point point) const;
     // The rect of one character.
     Rect boundingRectForCharacter(int index) const;
+    // The line holding the character (the last line past the end), or −1 without lines.
+    int lineFragmentIndexForCharacter(int index) const;
+    // One rect per line the range covers, as tall as the line.
+    std::vector<Rect> enclosingRectsForRange(TextRange range) const;
 
     // Draws at origin (the container's top-left) in a y-down painter space. With a height, lines
     // that do not fit in it are left out (the first line always shows).

@@ -366,3 +366,28 @@ TEST(Text, MeasuredWidthHoldsTheTextOnOneLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Text, RangesMapToLineRects)
+{
+    using namespace ui;
+    TextAttributes a;
+    a.font = Font::systemFont(13);
+    const AttributedString s(QStringLiteral("first line\nsecond line"), a);
+    TextLayout layout(s, 0);
+    ASSERT_EQ(layout.lineFragments().size(), 2u);
+    EXPECT_EQ(layout.lineFragmentIndexForCharacter(0), 0);
+    EXPECT_EQ(layout.lineFragmentIndexForCharacter(10), 0) << "the separator ends the first line";
+    EXPECT_EQ(layout.lineFragmentIndexForCharacter(11), 1);
+    EXPECT_EQ(layout.lineFragmentIndexForCharacter(500), 1);
+    const auto rects = layout.enclosingRectsForRange({6, 9}); // "line\nseco"
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_NEAR(rects[0].maxX(), layout.lineFragments()[0].usedRect.maxX(), 0.5);
+    EXPECT_NEAR(rects[1].minX(), 0, 0.5);
+    EXPECT_NEAR(rects[1].minY(), layout.lineFragments()[1].rect.minY(), 0.01);
+    EXPECT_TRUE(layout.enclosingRectsForRange({3, 0}).empty());
+    EXPECT_TRUE(layout.enclosingRectsForRange({100, 5}).empty());
+}
+
+} // namespace
