@@ -397,9 +397,11 @@ void View::registerWindow(QWidget* topLevel, Window* window)
         unregisterWindow(topLevel);
         return;
     }
+    // Lambdas cannot be unique connections: connect only on the first registration.
+    const bool known = windowRegistry().contains(topLevel);
     windowRegistry().insert(topLevel, window);
-    QObject::connect(topLevel, &QObject::destroyed, topLevel, [topLevel] { windowRegistry().remove(topLevel); },
-                     Qt::UniqueConnection);
+    if (!known)
+        QObject::connect(topLevel, &QObject::destroyed, topLevel, [topLevel] { windowRegistry().remove(topLevel); });
     // Views already inside learn their window now, also those below plain widgets.
     const auto inside = topLevel->findChildren<View*>();
     for (View* v : inside)
