@@ -89,3 +89,35 @@ void WindowPlacement::placeInTheCenterOfTheWindow(ui::WindowController* controll
     const ui::Rect p = other->frame();
     window->setFrameOrigin(ui::Point(p.x() + (p.width() - f.width()) * 0.5, p.y() + (p.height() - f.height()) * 0.5));
 }
+
+namespace {
+ui::Window* windowOf(ui::WindowController* controller)
+{
+    return controller && controller->isWindowLoaded() ? controller->window() : nullptr;
+}
+}
+
+void WindowPlacement::positionWindowCenterOnScreen(ui::WindowController* c, const std::optional<ui::Screen>& screen)
+{
+    if (ui::Window* w = windowOf(c))
+        positionCenterOnScreen(w, screen);
+}
+
+void WindowPlacement::positionWindowCenterOnActiveScreen(ui::WindowController* c)
+{
+    if (ui::Window* w = windowOf(c))
+        positionCenterOnActiveScreen(w);
+}
+
+void WindowPlacement::positionWindowCustom(ui::WindowController* c, double x, double y,
+                                           const std::optional<ui::Screen>& screen)
+{
+    if (ui::Window* w = windowOf(c))
+        positionCustom(w, x, y, screen);
+}
+
+void WindowPlacement::positionWindowCustom(ui::WindowController* c, double x, double y)
+{
+    if (ui::Window* w = windowOf(c))
+        positionCustom(w, x, y);
+}

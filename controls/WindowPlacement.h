@@ -48,6 +48,15 @@ public:
     // Centres the controller's window over the other window.
     static void placeInTheCenterOfTheWindow(ui::WindowController* controller, ui::Window* other);
 
+    // The same placements for a controller's window; nothing without one.
+    static void positionWindowCenterOnScreen(ui::WindowController* controller, const std::optional<ui::Screen>& screen);
+    static void positionWindowCenterOnActiveScreen(ui::WindowController* controller);
+    static void positionWindowCustom(ui::WindowController* controller, double x, double y,
+                                     const std::optional<ui::Screen>& screen);
+    static void positionWindowCustom(ui::WindowController* controller, double x, double y);
+    // Does nothing; kept for callers of the older title-bar setup.
+    static void disableTitledFor10_14(ui::Window*) {}
+
     // The screen the active placements use: the main screen, else the first, else none.
     static std::optional<ui::Screen> activeScreen();
 };
