@@ -32,12 +32,13 @@ void ZTMaskedImageView::layout()
 
 namespace {
 
-// The picture at the view's pixel size, painted over in one colour where it has coverage.
+// The picture's coverage in one colour. Source-in rather than source-atop: the same for opaque
+// colours, and a clear colour shows nothing instead of the untinted picture.
 QImage tintedCopy(const QImage& source, const ui::Color& color)
 {
     QImage copy = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&copy);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(copy.rect(), color.toQColor());
     return copy;
 }

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+#include "controls/LinkAttribution.h"
+#include "controls/ZTFullDiskAccessManager.h"
+#include "platform/core/Bundle.h"
+
+namespace {
+
+class LinkAttributionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = LinkAttribution::configuration();
+        LinkAttributionConfiguration c;
+        c.makerWebHost = QStringLiteral("maker.example");
+        c.productCodes = {{platform::Bundle::main().bundleIdentifier(), QStringLiteral("VL")},
+                          {QStringLiteral("com.example.other"), QStringLiteral("OT_EU")}};
+        c.fallbackSources = {{platform::Bundle::main().bundleIdentifier(), QStringLiteral("VL")},
+                             {QStringLiteral("com.example.other"), QStringLiteral("OT_EU_2")}};
+        LinkAttribution::setConfiguration(c);
+    }
+    void TearDown() override { LinkAttribution::setConfiguration(previous); }
+
+    LinkAttributionConfiguration previous;
+};
+
+} // namespace
+
+TEST_F(LinkAttributionTest, VersionComponents)
+{
+    const std::vector<std::pair<std::optional<QString>, std::optional<QString>>> cases = {
+        {QStringLiteral("3.2.1"), QStringLiteral("3_2_1")},
+        {QStringLiteral("Version 2.0"), QStringLiteral("2_0")},
+        {QStringLiteral("v5"), QStringLiteral("5")},
+        {QStringLiteral("2.1b3"), QStringLiteral("2_1_t")},
+        {QStringLiteral("1..4"), QStringLiteral("1_4")},
+        {QStringLiteral(" 3.0 \n"), QStringLiteral("3_0")},
+        {QStringLiteral("v3.0"), QStringLiteral("3_0")},
+        {QStringLiteral("4.0 beta"), QStringLiteral("4_0_t")},
+        {QStringLiteral("beta"), std::nullopt},
+        {QString(), std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& [version, expected] : cases)
+        EXPECT_EQ(LinkAttribution::utmVersionComponent(version), expected) << version.value_or(QStringLiteral("<none>")).toStdString();
+}
+
+TEST_F(LinkAttributionTest, TagTextAndItsFallbacks)
+{
+    EXPECT_EQ(LinkAttribution::utmSource(platform::Bundle()), QStringLiteral("unknown"));
+    EXPECT_EQ(LinkAttribution::utmFallbackSource(QStringLiteral("com.example.none")), QStringLiteral("unknown"));
+    EXPECT_EQ(LinkAttribution::utmProductCode(QStringLiteral("com.example.other")), QStringLiteral("OT_EU"));
+    // The build's bundle has a version: code and version parts.
+    EXPECT_TRUE(LinkAttribution::utmSource().startsWith(QStringLiteral("VL_")));
+}
+
+TEST_F(LinkAttributionTest, OnlyLinksToTheMakersHostAreTagged)
+{
+    const QUrl tagged = LinkAttribution::withUtmSource(QUrl(QStringLiteral("https://maker.example/page?a=1")));
+    const QUrlQuery query(tagged);
+    ASSERT_FALSE(query.queryItems().isEmpty());
+    EXPECT_EQ(query.queryItems().first().first, QStringLiteral("utm_source"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("a")), QStringLiteral("1"));
+
+    const QUrl inPlace = LinkAttribution::withUtmSource(QUrl(QStringLiteral("https://maker.example/?x=1&utm_source=old")));
+    EXPECT_EQ(QUrlQuery(inPlace).queryItems().at(1).first, QStringLiteral("utm_source"));
+    EXPECT_NE(QUrlQuery(inPlace).queryItemValue(QStringLiteral("utm_source")), QStringLiteral("old"));
+
+    for (const QString& other : {QStringLiteral("https://download.maker.example/f.zip"), QStringLiteral("https://other.example/"),
+                                 QStringLiteral("mailto:someone@maker.example")}) {
+        const QUrl url(other);
+        EXPECT_EQ(LinkAttribution::withUtmSource(url), url) << other.toStdString();
+    }
+}
+
+TEST(ZTFullDiskAccessManagerTest, EmptyOrMissingFolderIsNotGranted)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ZTFullDiskAccessManager::setProtectedFolderForTesting(dir.path());
+    EXPECT_FALSE(ZTFullDiskAccessManager::fullAccessGranted());
+    QFile file(dir.filePath(QStringLiteral("entry")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(ZTFullDiskAccessManager::fullAccessGranted());
+    ZTFullDiskAccessManager::setProtectedFolderForTesting(dir.filePath(QStringLiteral("missing")));
+    EXPECT_FALSE(ZTFullDiskAccessManager::fullAccessGranted());
+    ZTFullDiskAccessManager::setProtectedFolderForTesting(QString());
+    EXPECT_EQ(ZTFullDiskAccessManager::fullDiskAccessUrl(), ZTFullDiskAccessManager::fullDiskAccessUrl());
+}
