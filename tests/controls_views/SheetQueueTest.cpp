@@ -193,3 +193,30 @@ TEST(SheetQueueTest, WindowSheetIsCentredAndMovedUpByItsOffset)
     ASSERT_TRUE(QTest::qWaitFor([&] { return SheetsManager::shared().queue(parent.get()).empty(); }));
     delete a;
 }
+
+TEST(SheetQueueTest, RealSheetOverTheTransparentWindowEndsThroughItsParent)
+{
+    std::unique_ptr<ui::Window> parent(makeParent());
+    auto* sheet = new ui::Window(ui::Rect(0, 0, 200, 100));
+    auto* next = new ui::Window(ui::Rect(0, 0, 200, 100));
+    std::vector<int> responses;
+    SheetPresenter::beginSheet(parent.get(), sheet, [&](int r) { responses.push_back(r); });
+    SheetPresenter::beginSheet(parent.get(), next, [&](int r) { responses.push_back(r); });
+    ASSERT_NE(sheet->sheetParent(), nullptr);
+    EXPECT_NE(sheet->sheetParent(), parent.get());
+    EXPECT_EQ(SheetPresenter::topSheet(parent.get()), sheet);
+    EXPECT_EQ(next->sheetParent(), nullptr);
+    // The parent's content is covered while the sheet shows.
+    const auto covered = parent->contentView()->subviews().size();
+    EXPECT_EQ(covered, 2u);
+
+    SheetPresenter::endSheet(sheet, 7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->sheetParent() != nullptr; }));
+    EXPECT_EQ(responses, std::vector<int>{7});
+    SheetPresenter::endSheet(next, 8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return responses.size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parent->contentView()->subviews().empty(); }));
+    EXPECT_EQ(SheetPresenter::topSheet(parent.get()), nullptr);
+    delete sheet;
+    delete next;
+}
