@@ -31,6 +31,8 @@ QStringList& folders()
 
 const QString kConsentNotification = QStringLiteral("sendAnonymousDataDidChange");
 
+bool isCommand(const QString& host, const char* name) { return host.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 std::optional<QString> firstValue(const std::vector<std::pair<QString, std::optional<QString>>>& items, const QString& name)
@@ -207,7 +209,7 @@ void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
             m_closeBlock();
         return;
     }
-    // The host as the page wrote it: the URL type lower-cases hosts.
+    // URLs reach us with their host lower-cased, so command names compare without case.
     qsizetype end = 0;
     while (end < command.size() && command[end] != QLatin1Char('/') && command[end] != QLatin1Char('?')
            && command[end] != QLatin1Char('#'))
@@ -215,7 +217,7 @@ void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
     const QString host = command.left(end);
     const auto items = queryItems(url);
 
-    if (host == QLatin1String("copy")) {
+    if (isCommand(host, "copy")) {
         const auto text = firstValue(items, QStringLiteral("key"));
         if (!text)
             return;
@@ -223,14 +225,14 @@ void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
             clipboard->clear();
             clipboard->setText(*text);
         }
-    } else if (host == QLatin1String("saveValue")) {
+    } else if (isCommand(host, "saveValue")) {
         for (const auto& [name, value] : items) {
             if (value)
                 defaults().setObject(*value, storedKey(name));
             else
                 defaults().removeObject(storedKey(name));
         }
-    } else if (host == QLatin1String("getValue")) {
+    } else if (isCommand(host, "getValue")) {
         const auto name = firstValue(items, QStringLiteral("key"));
         if (!name)
             return;
@@ -239,13 +241,13 @@ void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
         const QString value = stored.isValid() ? javaScriptString(stored.toString()) : QStringLiteral("undefined");
         runScript(QStringLiteral("if (typeof onAppNotifyValueForKey === 'function') {\n    onAppNotifyValueForKey(")
                   + javaScriptString(*name) + QStringLiteral(", ") + value + QStringLiteral(");\n}"));
-    } else if (host == QLatin1String("launchApp")) {
+    } else if (isCommand(host, "launchApp")) {
         const auto bundleId = firstValue(items, QStringLiteral("bundleId"));
         if (!bundleId || !isMakerProduct(*bundleId))
             return;
         if (!workspace().urlForApplicationWithBundleIdentifier(*bundleId).isEmpty())
             workspace().launchApplication(*bundleId);
-    } else if (host == QLatin1String("isAppInstalled")) {
+    } else if (isCommand(host, "isAppInstalled")) {
         const auto bundleId = firstValue(items, QStringLiteral("bundleId"));
         if (!bundleId)
             return;
