@@ -9,6 +9,9 @@ public:
     explicit AccessibilityHiddenImageView(const ui::Rect& frame = ui::Rect()) : ui::ImageView(frame) {}
 
     bool isAccessibilityElement() const override { return false; }
-    std::optional<std::vector<ui::AccessibilityElement*>> accessibilityChildren() const override { return std::nullopt; }
+    std::optional<std::vector<ui::AccessibilityElement*>> accessibilityChildren() const override
+    {
+        return std::vector<ui::AccessibilityElement*>{};
+    }
     ui::AccessibilityElement* accessibilityParent() const override { return nullptr; }
 };
