@@ -142,3 +142,31 @@ TEST_F(TableFocusTest, EmptyTableOnlyGetsALayoutNotice)
     EXPECT_EQ(notices.countForObject(N::LayoutChanged, &table), 1);
     EXPECT_EQ(lastFocus(), nullptr);
 }
+
+TEST_F(TableFocusTest, ReloadPutsTheFocusBackOnTheRebuiltRow)
+{
+    ui::Accessibility::setScreenReaderRunningOverride(true);
+    ui::Window window(ui::Rect(0, 0, 300, 300));
+    table.setParent(nullptr);
+    window.contentView()->addSubview(&table);
+    table.reloadData();
+    ui::View* cell = table.viewAtColumn(0, 2);
+    ASSERT_NE(cell, nullptr);
+    ui::View* field = cell->subviews().back();
+    window.makeFirstResponder(field);
+    const auto captured = TableViewVoiceOverFocus::captureFocus(table);
+    ASSERT_TRUE(captured.has_value());
+    EXPECT_EQ(captured->row, 2);
+    EXPECT_EQ(captured->targetKind, SavedVOFocus::TargetKind::RowSubview);
+
+    notices.clear();
+    TableViewVoiceOverFocus::reloadDataPreservingVoiceOverFocus(table);
+    const auto* notice = lastFocus();
+    ASSERT_NE(notice, nullptr);
+    auto* view = dynamic_cast<ui::View*>(notice->element);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view, field);   // rebuilt
+    EXPECT_EQ(view->identifier(), QStringLiteral("name"));
+    EXPECT_EQ(table.rowForView(view), 2);
+    table.removeFromSuperview();
+}
