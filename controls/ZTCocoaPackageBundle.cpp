@@ -1,5 +1,8 @@
 #include "controls/ZTCocoaPackageBundle.h"
 
+#include <QDir>
+#include <QStringList>
+
 #include "controls/CocoaPackageBundle.h"
 
 std::optional<ui::Image> ZTCocoaPackageBundle::image(const QString& name)
@@ -7,8 +10,16 @@ std::optional<ui::Image> ZTCocoaPackageBundle::image(const QString& name)
     const platform::Bundle& bundle = CocoaPackageBundle::module();
     if (!bundle.isValid() || name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.')))
         return std::nullopt;
-    ui::Image image = ui::Image::named(name, bundle.resourcePath());
-    if (!image.isValid())
-        return std::nullopt;
-    return image;
+    const QString root = bundle.resourcePath();
+    ui::Image image = ui::Image::named(name, root);
+    if (image.isValid())
+        return image;
+    // Pictures are grouped in folders by their users (title bar, effects): names stay unique.
+    const QStringList groups = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QString& group : groups) {
+        image = ui::Image::named(name, root + QLatin1Char('/') + group);
+        if (image.isValid())
+            return image;
+    }
+    return std::nullopt;
 }

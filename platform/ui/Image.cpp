@@ -64,8 +64,11 @@ Image Image::named(const QString& name, const QString& folder)
             return *it;
     }
     Image image = load(name, folder);
-    QMutexLocker lock(&mutex);
-    cache.insert(key, image);
+    // Misses are not kept: a picture written later (an unpacked archive) must still be found.
+    if (image.isValid()) {
+        QMutexLocker lock(&mutex);
+        cache.insert(key, image);
+    }
     return image;
 }
 

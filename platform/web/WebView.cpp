@@ -8,6 +8,7 @@
 #include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestJob>
@@ -165,6 +166,8 @@ void WebView::ensureEngine()
     if (m_engine)
         return;
     m_profile = new QWebEngineProfile(this);   // off the record
+    // Schemes nobody handles are dropped by the engine, never passed to the desktop's opener.
+    m_profile->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     m_profile->installUrlSchemeHandler(bridgeSchemeName().toUtf8(), new BridgeHandler(this, m_profile));
     for (const QString& s : appSchemes())
         m_profile->installUrlSchemeHandler(s.toUtf8(), new RefusingHandler(m_profile));
