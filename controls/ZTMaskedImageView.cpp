@@ -1,34 +1,12 @@
 #include "controls/ZTMaskedImageView.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QPointer>
+
+#include <algorithm>
 
 #include "platform/ui/GraphicsContext.h"
 
-ZTMaskedImageView::ZTMaskedImageView(const ui::Rect& frame) : ui::ImageView(frame) {}
-
-void ZTMaskedImageView::awakeFromNib()
-{
-    m_maskObserver.setOwnerView(this);
-    QPointer<ZTMaskedImageView> self(this);
-    m_maskObserver.onMaskFrameChanged = [self](const ui::Rect& rect) {
-        if (!self)
-            return;
-        self->setMaskRect(rect);
-        self->setNeedsDisplay();
-    };
-}
-
-void ZTMaskedImageView::layout()
-{
-    ui::ImageView::layout();
-    ui::View* mask = maskView();
-    if (mask && mask->superview()) {
-        m_maskRect = convertRectFromView(mask->frame(), mask->superview());
-        setNeedsDisplay();
-    }
-}
+ZTMaskedImageView::ZTMaskedImageView(const ui::Rect& frame) : ZTMaskedViewBase(frame) {}
 
 namespace {
 
@@ -58,19 +36,7 @@ void ZTMaskedImageView::drawRect(const ui::Rect& dirtyRect)
         ui::ImageView::drawRect(dirtyRect);
         return;
     }
-    const ui::Image outside = ui::Image::fromQImage(tintedCopy(source, m_defaultColor), scale);
-    const ui::Image inside = ui::Image::fromQImage(tintedCopy(source, m_maskedColor), scale);
-    QPainter& painter = context->painter();
-    QPainterPath rest;
-    rest.setFillRule(Qt::OddEvenFill);
-    rest.addRect(bounds().toQt());
-    rest.addRect(m_maskRect.toQt());
-    painter.save();
-    painter.setClipPath(rest, Qt::IntersectClip);
-    outside.draw(*context, bounds());
-    painter.restore();
-    painter.save();
-    painter.setClipRect(m_maskRect.toQt(), Qt::IntersectClip);
-    inside.draw(*context, bounds());
-    painter.restore();
+    drawMasked(*context, [&](const ui::Color& color) {
+        ui::Image::fromQImage(tintedCopy(source, color), scale).draw(*context, bounds());
+    });
 }

@@ -1,38 +1,12 @@
 #include "controls/ZTMaskedTextField.h"
 
-#include <QPainter>
-#include <QPainterPath>
-#include <QPointer>
-
 #include <algorithm>
 
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/TextFieldCell.h"
 
-ZTMaskedTextField::ZTMaskedTextField(const ui::Rect& frame) : ui::TextField(frame) {}
-
-void ZTMaskedTextField::awakeFromNib()
-{
-    m_maskObserver.setOwnerView(this);
-    QPointer<ZTMaskedTextField> self(this);
-    m_maskObserver.onMaskFrameChanged = [self](const ui::Rect& rect) {
-        if (!self)
-            return;
-        self->setMaskRect(rect);
-        self->setNeedsDisplay();
-    };
-}
-
-void ZTMaskedTextField::layout()
-{
-    ui::TextField::layout();
-    ui::View* mask = maskView();
-    if (mask && mask->superview()) {
-        m_maskRect = convertRectFromView(mask->frame(), mask->superview());
-        setNeedsDisplay();
-    }
-}
+ZTMaskedTextField::ZTMaskedTextField(const ui::Rect& frame) : ZTMaskedViewBase(frame) {}
 
 void ZTMaskedTextField::drawRect(const ui::Rect& dirtyRect)
 {
@@ -55,17 +29,5 @@ void ZTMaskedTextField::drawRect(const ui::Rect& dirtyRect)
             copy.draw(*context, r);
         }
     };
-    QPainter& painter = context->painter();
-    QPainterPath rest;
-    rest.setFillRule(Qt::OddEvenFill);
-    rest.addRect(bounds().toQt());
-    rest.addRect(m_maskRect.toQt());
-    painter.save();
-    painter.setClipPath(rest, Qt::IntersectClip);
-    drawIn(m_defaultColor);
-    painter.restore();
-    painter.save();
-    painter.setClipRect(m_maskRect.toQt(), Qt::IntersectClip);
-    drawIn(m_maskedColor);
-    painter.restore();
+    drawMasked(*context, drawIn);
 }
