@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "controls/BorderRingPath.h"
 #include "platform/ui/BezierPath.h"
 #include "platform/ui/GraphicsContext.h"
 
@@ -83,16 +84,7 @@ void ButtonBackgroundDrawer::paintBorder(ui::GraphicsContext& context, const ui:
 void ButtonBackgroundDrawer::drawGradientBorder(ui::GraphicsContext& context, const ui::Gradient& gradient,
                                                 double angle, double width, const ui::Rect& rect) const
 {
-    const ui::BezierPath outer = cornerRadius > 0 ? ui::BezierPath::roundedRect(rect, cornerRadius, cornerRadius)
-                                                  : ui::BezierPath::rect(rect);
-    const ui::Rect innerRect = rect.insetBy(width, width);
-    const double innerRadius = std::max(cornerRadius - width, 0.0);
-    const ui::BezierPath inner = cornerRadius > 0 ? ui::BezierPath::roundedRect(innerRect, innerRadius, innerRadius)
-                                                  : ui::BezierPath::rect(innerRect);
-    ui::BezierPath ring;
-    ring.setWindingRule(ui::WindingRule::EvenOdd);
-    ring.appendPath(outer);
-    ring.appendPath(inner);
+    const ui::BezierPath ring = borderRingPath(rect, cornerRadius, width);
 
     context.saveGraphicsState();
     ring.addClip(context);

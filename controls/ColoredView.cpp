@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "controls/BorderRingPath.h"
 #include "platform/ui/BezierPath.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Screen.h"
@@ -120,16 +121,7 @@ void ColoredView::drawGradientBorder(const ui::Gradient& gradient, double lineWi
     if (!context)
         return;
     const ui::Rect b = bounds();
-    const ui::BezierPath outer = cornerRadius_ > 0 ? ui::BezierPath::roundedRect(b, cornerRadius_, cornerRadius_)
-                                                   : ui::BezierPath::rect(b);
-    const ui::Rect innerRect = b.insetBy(lineWidth, lineWidth);
-    const double innerRadius = std::max(cornerRadius_ - lineWidth, 0.0);
-    const ui::BezierPath inner = cornerRadius_ > 0 ? ui::BezierPath::roundedRect(innerRect, innerRadius, innerRadius)
-                                                   : ui::BezierPath::rect(innerRect);
-    ui::BezierPath ring;
-    ring.setWindingRule(ui::WindingRule::EvenOdd);
-    ring.appendPath(outer);
-    ring.appendPath(inner);
+    const ui::BezierPath ring = borderRingPath(b, cornerRadius_, lineWidth);
     context->saveGraphicsState();
     ring.addClip(*context);
     gradient.drawInRect(*context, b, borderGradientAngle_);
