@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "controls/AtomAccessibilityChildrenSourceNative.h"
+#include "controls/StoredAccessibilityChildrenSource.h"
 
 // Merges the lists of two sources with a rule, recomputed whenever either announces.
 class AtomAccessibilityChildrenSourceCombined
-    : public AtomAccessibilityChildrenSourceNative,
+    : public StoredAccessibilityChildrenSource,
       public AtomAccessibilityChildrenSourceListener,
       public std::enable_shared_from_this<AtomAccessibilityChildrenSourceCombined> {
     struct Private {};
@@ -21,14 +21,6 @@ public:
     create(std::shared_ptr<AtomAccessibilityChildrenSourceNative> source1,
            std::shared_ptr<AtomAccessibilityChildrenSourceNative> source2, Block block);
 
-    AccessibilityChildren children() const override { return m_children; }
-    void setChildren(AccessibilityChildren children) override
-    {
-        m_children = std::move(children);
-        announce();
-    }
-    void manualNotifyOfChanges() override { announce(); }
-    Listeners& listeners() override { return m_listeners; }
     void childrenSourceDidChange(AtomAccessibilityChildrenSourceNative&) override
     {
         m_children = m_block(m_source1->children(), m_source2->children());
@@ -36,8 +28,6 @@ public:
     }
 
 private:
-    Listeners m_listeners;
-    AccessibilityChildren m_children;
     std::shared_ptr<AtomAccessibilityChildrenSourceNative> m_source1, m_source2;
     Block m_block;
 };

@@ -1,26 +1,14 @@
 #pragma once
 
-#include "controls/AtomAccessibilityChildrenSourceNative.h"
+#include "controls/StoredAccessibilityChildrenSource.h"
 
 // The basic source: a list that announces every write.
-class AtomAccessibilityChildrenSourceImp : public AtomAccessibilityChildrenSourceNative {
+class AtomAccessibilityChildrenSourceImp : public StoredAccessibilityChildrenSource {
 public:
-    explicit AtomAccessibilityChildrenSourceImp(AccessibilityChildren children = {}) : m_children(std::move(children)) {}
+    explicit AtomAccessibilityChildrenSourceImp(AccessibilityChildren children = {})
+        : StoredAccessibilityChildrenSource(std::move(children)) {}
     static std::shared_ptr<AtomAccessibilityChildrenSourceImp> create(AccessibilityChildren children = {})
     {
         return std::make_shared<AtomAccessibilityChildrenSourceImp>(std::move(children));
     }
-
-    AccessibilityChildren children() const override { return m_children; }
-    void setChildren(AccessibilityChildren children) override
-    {
-        m_children = std::move(children);
-        announce();
-    }
-    void manualNotifyOfChanges() override { announce(); }
-    Listeners& listeners() override { return m_listeners; }
-
-private:
-    Listeners m_listeners;
-    AccessibilityChildren m_children;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "controls/AtomAccessibilityChildrenSourceNative.h"
+#include "controls/StoredAccessibilityChildrenSource.h"
 
 // Follows another source and keeps its own copy of that source's list.
 class AtomAccessibilityChildrenSourceProxy
-    : public AtomAccessibilityChildrenSourceNative,
+    : public StoredAccessibilityChildrenSource,
       public AtomAccessibilityChildrenSourceListener,
       public std::enable_shared_from_this<AtomAccessibilityChildrenSourceProxy> {
     struct Private {};
@@ -17,16 +17,7 @@ public:
 
     const std::shared_ptr<AtomAccessibilityChildrenSourceNative>& source() const { return m_source; }
     void setSource(std::shared_ptr<AtomAccessibilityChildrenSource> source);
-
-    AccessibilityChildren children() const override { return m_children; }
-    // Changes only this copy; the followed source keeps its list.
-    void setChildren(AccessibilityChildren children) override
-    {
-        m_children = std::move(children);
-        announce();
-    }
-    void manualNotifyOfChanges() override { announce(); }
-    Listeners& listeners() override { return m_listeners; }
+    // setChildren changes only this copy; the followed source keeps its list.
     void childrenSourceDidChange(AtomAccessibilityChildrenSourceNative& source) override;
 
 private:
@@ -35,7 +26,5 @@ private:
         return std::static_pointer_cast<AtomAccessibilityChildrenSourceListener>(shared_from_this());
     }
 
-    Listeners m_listeners;
-    AccessibilityChildren m_children;
     std::shared_ptr<AtomAccessibilityChildrenSourceNative> m_source;
 };
