@@ -44,13 +44,7 @@ void GlassPillAppearance::install(ui::View* button)
 
 void GlassPillAppearance::apply(const HoverButtonStyle& style)
 {
-    if (style.glyph) {
-        ui::Image icon = *style.glyph;
-        icon.setTemplate(true);
-        m_iconView->setImage(icon);
-    } else {
-        m_iconView->setImage(ui::Image());
-    }
+    m_iconView->setImage(templateGlyph(style));
     if (style.glyphColor)
         m_iconColor = *style.glyphColor;
     if (style.glassTints)

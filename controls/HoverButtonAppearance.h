@@ -18,4 +18,15 @@ public:
     virtual void layout(const ui::Rect& bounds) = 0;
     virtual float disabledStateOpacity() const = 0;
     virtual void setDisabledStateOpacity(float opacity) = 0;
+
+protected:
+    // The style's glyph marked as a template so the icon view tints it; empty without a glyph.
+    static ui::Image templateGlyph(const HoverButtonStyle& style)
+    {
+        if (!style.glyph)
+            return ui::Image();
+        ui::Image icon = *style.glyph;
+        icon.setTemplate(true);
+        return icon;
+    }
 };

@@ -60,13 +60,7 @@ void LegacyButtonAppearance::apply(const HoverButtonStyle& style)
     else if (const LegacyDrawnStyle* drawn = style.legacy->asDrawn())
         m_content = *drawn;
     m_iconView->setHidden(!std::holds_alternative<LegacyDrawnStyle>(m_content));
-    if (style.glyph) {
-        ui::Image icon = *style.glyph;
-        icon.setTemplate(true);
-        m_iconView->setImage(icon);
-    } else {
-        m_iconView->setImage(ui::Image());
-    }
+    m_iconView->setImage(templateGlyph(style));
     if (style.glyphColor)
         m_iconView->setContentTintColor(*style.glyphColor);
     m_renderCache.clear();
