@@ -3,23 +3,6 @@
 #include "foundation/ZTAssert.h"
 #include "styles/TextStyleData.h"
 
-namespace {
-
-bool gUseSystemFontInterpolation = true;
-
-QString& defaultTagStorage()
-{
-    static QString tag;
-    return tag;
-}
-
-} // namespace
-
-bool TagweaveBridge::useSystemFontInterpolation() { return gUseSystemFontInterpolation; }
-void TagweaveBridge::setUseSystemFontInterpolation(bool on) { gUseSystemFontInterpolation = on; }
-QString TagweaveBridge::DefaultTag() { return defaultTagStorage(); }
-void TagweaveBridge::setDefaultTag(const QString& tag) { defaultTagStorage() = tag; }
-
 void TagweaveBridge::setStrikethrough(const QString& tag)
 {
     update(tag, [](const TagStyle& s) { return s.strikethroughStyle(ui::UnderlineSingle); });

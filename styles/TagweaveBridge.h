@@ -12,15 +12,13 @@
 #include "styles/TextStyleApplier.h"
 
 // The application's text-style bridge: styles per tag, turned into attributed strings.
-class TagweaveBridge : public TagweaveBridgeCore, public TextStyleApplier, public MutableTextStyleApplier {
+// Its class properties (DefaultTag, useSystemFontInterpolation) are its own.
+class TagweaveBridge : public TagweaveBridgeCore,
+                       public TagweaveBridgeClassProperties<TagweaveBridge>,
+                       public TextStyleApplier,
+                       public MutableTextStyleApplier {
 public:
     TagweaveBridge() = default;
-
-    // Class properties shared by every bridge of the application (main thread only).
-    static bool useSystemFontInterpolation();
-    static void setUseSystemFontInterpolation(bool on);
-    static QString DefaultTag();
-    static void setDefaultTag(const QString& tag);
 
     ui::AttributedString convertString(const QString& text) const override { return TagweaveBridgeCore::convertString(text); }
 

@@ -69,3 +69,27 @@ private:
     std::map<QString, float> kernValues_;
     std::map<QString, float> interpolations_;
 };
+
+// The class properties of one bridge class (main thread only). Each Bridge gets storage of its
+// own, so the two bridges keep separate settings.
+template <class Bridge>
+class TagweaveBridgeClassProperties {
+public:
+    static bool useSystemFontInterpolation() { return useSystemFontInterpolationStorage(); }
+    static void setUseSystemFontInterpolation(bool on) { useSystemFontInterpolationStorage() = on; }
+    static QString DefaultTag() { return defaultTagStorage(); }
+    static void setDefaultTag(const QString& tag) { defaultTagStorage() = tag; }
+
+private:
+    // Function-local, so a setting made during static initialisation is never overwritten.
+    static bool& useSystemFontInterpolationStorage()
+    {
+        static bool on = true;
+        return on;
+    }
+    static QString& defaultTagStorage()
+    {
+        static QString tag;
+        return tag;
+    }
+};

@@ -2,23 +2,6 @@
 
 namespace ZTFigmaStyles {
 
-namespace {
-
-bool gUseSystemFontInterpolation = true;
-
-QString& defaultTagStorage()
-{
-    static QString tag;
-    return tag;
-}
-
-} // namespace
-
-bool TagweaveBridge::useSystemFontInterpolation() { return gUseSystemFontInterpolation; }
-void TagweaveBridge::setUseSystemFontInterpolation(bool on) { gUseSystemFontInterpolation = on; }
-QString TagweaveBridge::DefaultTag() { return defaultTagStorage(); }
-void TagweaveBridge::setDefaultTag(const QString& tag) { defaultTagStorage() = tag; }
-
 float TagweaveBridge::kernFor(const FigmaTextStyle& style, std::optional<float> kern, std::optional<float> interpolation)
 {
     if (kern)

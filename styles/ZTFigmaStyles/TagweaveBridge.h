@@ -13,14 +13,12 @@
 namespace ZTFigmaStyles {
 
 // The shared windows' text-style bridge, with class properties of its own.
-class TagweaveBridge : public TagweaveBridgeCore, public TextStyleApplier, public MutableTextStyleApplier {
+class TagweaveBridge : public TagweaveBridgeCore,
+                       public TagweaveBridgeClassProperties<TagweaveBridge>,
+                       public TextStyleApplier,
+                       public MutableTextStyleApplier {
 public:
     TagweaveBridge() = default;
-
-    static bool useSystemFontInterpolation();
-    static void setUseSystemFontInterpolation(bool on);
-    static QString DefaultTag();
-    static void setDefaultTag(const QString& tag);
 
     ui::AttributedString convertString(const QString& text) const override { return TagweaveBridgeCore::convertString(text); }
 
