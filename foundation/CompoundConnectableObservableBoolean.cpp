@@ -10,9 +10,9 @@ CompoundConnectableObservableBoolean::create(std::shared_ptr<ObservableBoolean> 
 
 CompoundConnectableObservableBoolean::CompoundConnectableObservableBoolean(std::shared_ptr<ObservableBoolean> o1,
                                                                            Condition c)
-    : m_observable1(std::move(o1))
+    : StoredObservableBoolean(o1->value())
+    , m_observable1(std::move(o1))
     , m_condition(std::move(c))
-    , m_value(m_observable1->value())
 {
 }
 
@@ -41,13 +41,6 @@ void CompoundConnectableObservableBoolean::setObservable2(std::shared_ptr<Observ
     recompute();
     if (observable2)
         observable2->addWithListener(shared_from_this());
-}
-
-void CompoundConnectableObservableBoolean::setValue(bool value)
-{
-    if (m_value.exchange(value) == value)
-        return;
-    m_listeners.forEach([this](ObservableBooleanListener& l) { l.observableBooleanValueChanged(*this); });
 }
 
 void CompoundConnectableObservableBoolean::recompute()

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "foundation/ObservableBoolean.h"
-#include "foundation/WeakDelegates.h"
+#include "foundation/StoredObservableBoolean.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 
 // Follows one source until a second is connected; then the condition of both. Create with
 // create(). Connect and disconnect from one thread.
-class CompoundConnectableObservableBoolean final : public ObservableMutableBoolean,
+class CompoundConnectableObservableBoolean final : public StoredObservableBoolean,
                                                    public ObservableBooleanListener,
                                                    public std::enable_shared_from_this<CompoundConnectableObservableBoolean> {
 public:
@@ -24,10 +22,6 @@ public:
     // Recomputes (telling listeners of a change), then listens to the new source.
     void setObservable2(std::shared_ptr<ObservableBoolean> observable2);
 
-    bool value() const override { return m_value; }
-    void setValue(bool value) override;
-    void addWithListener(const std::shared_ptr<ObservableBooleanListener>& listener) override { m_listeners.add(listener); }
-    void removeWithListener(const ObservableBooleanListener* listener) override { m_listeners.remove(listener); }
     void observableBooleanValueChanged(ObservableBoolean& changed) override;
 
 private:
@@ -38,6 +32,4 @@ private:
     mutable std::mutex m_mutex;
     std::shared_ptr<ObservableBoolean> m_observable2;
     Condition m_condition;
-    WeakDelegates<ObservableBooleanListener> m_listeners;
-    std::atomic<bool> m_value;
 };

@@ -30,10 +30,10 @@ std::shared_ptr<CompoundObservableBoolean> CompoundObservableBoolean::not_(std::
 
 CompoundObservableBoolean::CompoundObservableBoolean(std::shared_ptr<ObservableBoolean> o1,
                                                      std::shared_ptr<ObservableBoolean> o2, Condition c)
-    : m_observable1(std::move(o1))
+    : StoredObservableBoolean(c(o1->value(), o2->value()))
+    , m_observable1(std::move(o1))
     , m_observable2(std::move(o2))
     , m_condition(std::move(c))
-    , m_value(m_condition(m_observable1->value(), m_observable2->value()))
 {
 }
 
@@ -41,13 +41,6 @@ CompoundObservableBoolean::~CompoundObservableBoolean()
 {
     m_observable1->removeWithListener(this);
     m_observable2->removeWithListener(this);
-}
-
-void CompoundObservableBoolean::setValue(bool value)
-{
-    if (m_value.exchange(value) == value)
-        return;
-    m_listeners.forEach([this](ObservableBooleanListener& l) { l.observableBooleanValueChanged(*this); });
 }
 
 void CompoundObservableBoolean::observableBooleanValueChanged(ObservableBoolean&)

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "foundation/ObservableBoolean.h"
-#include "foundation/WeakDelegates.h"
+#include "foundation/StoredObservableBoolean.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
 // A state computed from two sources by a condition, recomputed on every notice of either.
 // setValue overrides the computed value until the next notice. Create with create() or the
 // factories; it listens to its sources for the rest of its life.
-class CompoundObservableBoolean final : public ObservableMutableBoolean,
+class CompoundObservableBoolean final : public StoredObservableBoolean,
                                         public ObservableBooleanListener,
                                         public std::enable_shared_from_this<CompoundObservableBoolean> {
 public:
@@ -28,10 +26,6 @@ public:
 
     ~CompoundObservableBoolean() override;
 
-    bool value() const override { return m_value; }
-    void setValue(bool value) override;
-    void addWithListener(const std::shared_ptr<ObservableBooleanListener>& listener) override { m_listeners.add(listener); }
-    void removeWithListener(const ObservableBooleanListener* listener) override { m_listeners.remove(listener); }
     void observableBooleanValueChanged(ObservableBoolean& changed) override;
 
 private:
@@ -40,6 +34,4 @@ private:
     std::shared_ptr<ObservableBoolean> m_observable1;
     std::shared_ptr<ObservableBoolean> m_observable2;
     Condition m_condition;
-    WeakDelegates<ObservableBooleanListener> m_listeners;
-    std::atomic<bool> m_value;
 };
