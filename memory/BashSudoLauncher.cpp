@@ -1,6 +1,7 @@
 #include "memory/BashSudoLauncher.h"
 
 #include "memory/BashSudoLauncherDaemonScript.h"
+#include "memory/ExclusiveFile.h"
 #include "memory/RootLoopProcess.h"
 #include "platform/core/FileManager.h"
 #include "platform/core/FileWatcher.h"
@@ -15,29 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool writeExclusive(const QString& path, const QByteArray& bytes)
-{
-    int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= n;
-    }
-    ::close(fd);
-    return ok;
-}
 
 void removeQuietly(const QString& path)
 {
@@ -135,7 +113,7 @@ void BashSudoLauncher::runNextTaskIfIdle()
         wrapper = QByteArrayLiteral("printf '%s\\n' \"FILE DOES NOT EXIST\"\nexit 1\n");
 
     removeQuietly(m_pathSettings.scriptURL);
-    if (!writeExclusive(m_pathSettings.scriptURL, wrapper)) {
+    if (!writeExclusiveFile(m_pathSettings.scriptURL, wrapper)) {
         finishCurrentTask(false);
         return;
     }
@@ -183,7 +161,7 @@ void BashSudoLauncher::onFrame(const RootLoopProtocol::Frame& frame)
         qWarning("BashSudoLauncher: the root loop refused script %llu", static_cast<unsigned long long>(frame.sequence));
     // The answer goes into the folder under the protocol's names; its arrival ends the task.
     removeQuietly(m_pathSettings.tempOutputURL);
-    if (!writeExclusive(m_pathSettings.tempOutputURL, frame.output)
+    if (!writeExclusiveFile(m_pathSettings.tempOutputURL, frame.output)
         || ::rename(QFile::encodeName(m_pathSettings.tempOutputURL).constData(),
                     QFile::encodeName(m_pathSettings.completionURL).constData()) != 0)
         finishCurrentTask(false);
@@ -236,7 +214,7 @@ void BashSudoLauncher::terminate()
         if (!m_folderReady)
             return;
         if (started) {
-            writeExclusive(m_pathSettings.terminationURL, {});
+            writeExclusiveFile(m_pathSettings.terminationURL, {});
             if (m_loop)
                 m_loop->closeInput();
         }

@@ -1,43 +1,9 @@
 #include "memory/BashTask.h"
 
+#include "memory/ExclusiveFile.h"
 #include "platform/core/FileManager.h"
 #include "platform/core/Paths.h"
 #include "platform/core/dispatch/Dispatch.h"
-
-#include <QFile>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-// A new file only: never through a link, never over something already there.
-platform::Status writeExclusive(const QString& path, const QByteArray& bytes)
-{
-    int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return platform::Status::failure(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            return platform::Status::failure(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(err))));
-        }
-        p += n;
-        left -= n;
-    }
-    ::close(fd);
-    return platform::Status::success();
-}
-
-} // namespace
 
 BashTask::BashTask(std::shared_ptr<BashScript> script, std::shared_ptr<BashTaskStartBehaviour> behaviour,
                    std::weak_ptr<UserScriptTaskDelegate> delegate,
@@ -70,7 +36,7 @@ void BashTask::scriptDidBuild(const QString& script)
     if (folder) {
         m_shellScriptFolder = folder.value();
         const QString path = m_shellScriptFolder + QLatin1Char('/') + scriptFileName();
-        auto written = writeExclusive(path, script.toUtf8());
+        auto written = writeExclusiveFile(path, script.toUtf8());
         if (written) {
             auto self = shared_from_this();
             platform::dispatch::main().async([self, path] { self->execute(path); });
