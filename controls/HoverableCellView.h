@@ -1,26 +1,12 @@
 #pragma once
 
-#include <memory>
-
+#include "controls/HoverTrackingView.h"
 #include "platform/ui/View.h"
 
 // A table cell view that knows whether the pointer is over it (while its window is key) and redraws on
 // every change of that. It draws nothing of its own: subclasses or hosts draw from isHovered().
-class HoverableCellView : public ui::View {
+class HoverableCellView : public HoverTrackingView<ui::View> {
     Q_OBJECT
 public:
-    explicit HoverableCellView(const ui::Rect& frame = ui::Rect()) : ui::View(frame) {}
-
-    bool isHovered() const { return isHovered_; }
-    // Redraws on every assignment, also of the same value.
-    void setHovered(bool hovered);
-    const std::shared_ptr<ui::TrackingArea>& hoverTrackingArea() const { return hoverTrackingArea_; }
-
-    void updateTrackingAreas() override;
-    void mouseEntered(const ui::Event& event) override;
-    void mouseExited(const ui::Event& event) override;
-
-private:
-    bool isHovered_ = false;
-    std::shared_ptr<ui::TrackingArea> hoverTrackingArea_;
+    explicit HoverableCellView(const ui::Rect& frame = ui::Rect()) : HoverTrackingView(frame) {}
 };
