@@ -79,24 +79,17 @@ CgroupMemory readCgroupMemory(const std::filesystem::path& root, const std::stri
     auto text = readSmallFile(underRoot(root, "/proc/" + pid + "/cgroup"), 64 * 1024);
     if (!text)
         return result;
-    std::string_view all(*text);
-    size_t pos = 0;
-    while (pos < all.size()) {
-        size_t end = all.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = all.size();
-        std::string_view line = all.substr(pos, end - pos);
-        pos = end + 1;
+    forEachLine(*text, [&](std::string_view line) {
         // hierarchy-id:controllers:path
         size_t c1 = line.find(':');
         size_t c2 = c1 == std::string_view::npos ? c1 : line.find(':', c1 + 1);
         if (c2 == std::string_view::npos)
-            continue;
+            return;
         std::string_view id = line.substr(0, c1);
         std::string_view controllers = line.substr(c1 + 1, c2 - c1 - 1);
         std::string path(line.substr(c2 + 1));
         if (path.empty() || path.front() != '/')
-            continue;
+            return;
         if (id == "0" && controllers.empty()) {
             for (const auto& p : withAncestors(path))
                 consider(result, underRoot(root, "/sys/fs/cgroup" + (p == "/" ? std::string() : p)),
@@ -113,12 +106,12 @@ CgroupMemory readCgroupMemory(const std::filesystem::path& root, const std::stri
                 cp = ce + 1;
             }
             if (!memory)
-                continue;
+                return;
             for (const auto& p : withAncestors(path))
                 consider(result, underRoot(root, "/sys/fs/cgroup/memory" + (p == "/" ? std::string() : p)),
                          "memory.limit_in_bytes", "memory.usage_in_bytes");
         }
-    }
+    });
     return result;
 }
 

@@ -8,31 +8,25 @@ std::optional<FlatpakInstance> FlatpakInstance::parse(std::string_view text)
 {
     FlatpakInstance f;
     std::string_view group;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
+    forEachLine(text, [&](std::string_view line) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
-            continue;
+            return;
         if (line.front() == '[' && line.back() == ']') {
             group = line.substr(1, line.size() - 2);
-            continue;
+            return;
         }
         size_t eq = line.find('=');
         if (eq == std::string_view::npos)
-            continue;
+            return;
         std::string_view key = line.substr(0, eq);
         std::string_view value = line.substr(eq + 1);
         if (group == "Application" && key == "name")
             f.appId = std::string(value);
         else if (group == "Instance" && key == "instance-id")
             f.instanceId = std::string(value);
-    }
+    });
     if (f.appId.empty())
         return std::nullopt;
     return f;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace platform::kernel {
 
@@ -21,9 +22,10 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, size
 // "1234" -> 1234; none for empty text, signs, other characters or overflow.
 std::optional<uint64_t> parseUnsigned(std::string_view text);
 
-// Splits "key: value" lines; calls `visit(key, rest)` with the rest trimmed of blanks.
+// Calls `visit(line)` for each line without its '\n'. A visitor returning bool stops the walk
+// by returning false.
 template <typename Visit>
-void forEachKeyLine(std::string_view text, char separator, Visit&& visit)
+void forEachLine(std::string_view text, Visit&& visit)
 {
     size_t pos = 0;
     while (pos < text.size()) {
@@ -32,9 +34,23 @@ void forEachKeyLine(std::string_view text, char separator, Visit&& visit)
             end = text.size();
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
+        if constexpr (std::is_same_v<decltype(visit(line)), bool>) {
+            if (!visit(line))
+                return;
+        } else {
+            visit(line);
+        }
+    }
+}
+
+// Splits "key: value" lines; calls `visit(key, rest)` with the rest trimmed of blanks.
+template <typename Visit>
+void forEachKeyLine(std::string_view text, char separator, Visit&& visit)
+{
+    forEachLine(text, [&](std::string_view line) {
         size_t sep = line.find(separator);
         if (sep == std::string_view::npos)
-            continue;
+            return;
         std::string_view key = line.substr(0, sep);
         std::string_view rest = line.substr(sep + 1);
         while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
@@ -42,7 +58,7 @@ void forEachKeyLine(std::string_view text, char separator, Visit&& visit)
         while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
             rest.remove_suffix(1);
         visit(key, rest);
-    }
+    });
 }
 
 // "123 kB" -> 123 * 1024; "123" -> 123. None when the number does not parse.

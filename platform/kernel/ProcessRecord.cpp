@@ -75,13 +75,7 @@ std::string ProcessRecord::cgroupPath(std::string_view text)
 {
     std::string unified;
     std::string systemd;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
+    forEachLine(text, [&](std::string_view line) {
         if (line.substr(0, 3) == "0::")
             unified = std::string(line.substr(3));
         else {
@@ -89,7 +83,7 @@ std::string ProcessRecord::cgroupPath(std::string_view text)
             if (c != std::string_view::npos)
                 systemd = std::string(line.substr(c + 14));
         }
-    }
+    });
     // A hybrid system keeps the unified path at "/" and the scopes under name=systemd.
     if (!unified.empty() && unified != "/")
         return unified;
