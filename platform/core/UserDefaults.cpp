@@ -167,6 +167,25 @@ struct UserDefaults::Impl {
 
     std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
 
+    // With `mutex` held: whether this change has to queue the save (one is queued at a time).
+    bool claimSave()
+    {
+        if (!saveQueue || saveScheduled)
+            return false;
+        saveScheduled = true;
+        return true;
+    }
+
+    // Saves on the save queue, unless the defaults are gone by then.
+    void queueSave(UserDefaults* owner)
+    {
+        std::weak_ptr<int> alive = lifeToken;
+        saveQueue->async([owner, alive] {
+            if (alive.lock())
+                owner->synchronize();
+        });
+    }
+
     enum class DiskState { Missing, Read, Unreadable, Damaged };
     struct DiskRead {
         DiskState state = DiskState::Missing;
@@ -381,18 +400,10 @@ bool UserDefaults::setObject(const QVariant& value, const QString& key)
         else
             d->values.remove(key);
         d->dirty.insert(key);
-        if (d->saveQueue && !d->saveScheduled) {
-            d->saveScheduled = true;
-            schedule = true;
-        }
+        schedule = d->claimSave();
     }
-    if (schedule) {
-        std::weak_ptr<int> alive = d->lifeToken;
-        d->saveQueue->async([this, alive] {
-            if (alive.lock())
-                synchronize();
-        });
-    }
+    if (schedule)
+        d->queueSave(this);
     d->observeChange(this, key, stored.isValid() ? stored : object(key));
     return true;
 }
@@ -417,18 +428,10 @@ void UserDefaults::removeAllObjects()
         d->values.clear();
         d->dirty.clear();
         d->cleared = true;
-        if (d->saveQueue && !d->saveScheduled) {
-            d->saveScheduled = true;
-            schedule = true;
-        }
+        schedule = d->claimSave();
     }
-    if (schedule) {
-        std::weak_ptr<int> alive = d->lifeToken;
-        d->saveQueue->async([this, alive] {
-            if (alive.lock())
-                synchronize();
-        });
-    }
+    if (schedule)
+        d->queueSave(this);
     for (const QString& key : keys)
         d->observeChange(this, key, object(key));
 }
