@@ -22,6 +22,17 @@ struct NotificationCenter::Registration {
     std::recursive_mutex callMutex;
     bool alive = true;
 
+    static std::shared_ptr<Registration> create(const QString& name, const void* object, Block block,
+                                                dispatch::Queue* queue)
+    {
+        auto r = std::make_shared<Registration>();
+        r->name = name;
+        r->object = object;
+        r->block = std::move(block);
+        r->queue = queue;
+        return r;
+    }
+
     bool matches(const Notification& n) const
     {
         return (name.isEmpty() || name == n.name) && (!object || object == n.object);
@@ -63,11 +74,7 @@ NotificationCenter& NotificationCenter::defaultCenter()
 ObserverToken NotificationCenter::addObserver(const QString& name, const void* object, Block block,
                                               dispatch::Queue* queue)
 {
-    auto r = std::make_shared<Registration>();
-    r->name = name;
-    r->object = object;
-    r->block = std::move(block);
-    r->queue = queue;
+    auto r = Registration::create(name, object, std::move(block), queue);
     std::lock_guard lock(m_mutex);
     m_registrations.push_back(r);
     return ObserverToken(r);
@@ -76,11 +83,7 @@ ObserverToken NotificationCenter::addObserver(const QString& name, const void* o
 ObserverToken NotificationCenter::addObserver(QObject* target, const QString& name, const void* object, Block block,
                                               dispatch::Queue* queue)
 {
-    auto r = std::make_shared<Registration>();
-    r->name = name;
-    r->object = object;
-    r->block = std::move(block);
-    r->queue = queue;
+    auto r = Registration::create(name, object, std::move(block), queue);
     r->hasTarget = true;
     r->targetIdentity = target;
     r->target = target;
