@@ -1,6 +1,7 @@
 #include "platform/core/PropertyList.h"
 
 #include "platform/core/FileManager.h"
+#include "platform/core/NumberBridge.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -29,18 +30,9 @@ using PlistPtr = std::unique_ptr<void, PlistDeleter>;
 
 bool isEncodableType(const QVariant& value)
 {
+    if (NumberBridge::isNumber(value))
+        return true;
     switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
     case QMetaType::QString:
     case QMetaType::QByteArray:
     case QMetaType::QDateTime:
