@@ -75,13 +75,7 @@ Application::Application() : QObject(qApp)
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         // Quit from elsewhere (session end, signal) still tells everyone once.
-        if (!m_willTerminatePosted) {
-            m_willTerminatePosted = true;
-            postNotice(ApplicationWillTerminateNotification);
-            if (m_delegate)
-                m_delegate->applicationWillTerminate(*this);
-            Q_EMIT willTerminate();
-        }
+        announceWillTerminate();
     });
 }
 
@@ -104,26 +98,39 @@ void Application::postNotice(const QString& name)
     platform::NotificationCenter::defaultCenter().post(name, this);
 }
 
+// Once: the notice and the delegate call before launching finishes.
+void Application::announceWillFinishLaunching()
+{
+    if (m_willFinish)
+        return;
+    m_willFinish = true;
+    postNotice(ApplicationWillFinishLaunchingNotification);
+    if (m_delegate)
+        m_delegate->applicationWillFinishLaunching(*this);
+}
+
+// Once, however the quit comes.
+void Application::announceWillTerminate()
+{
+    if (m_willTerminatePosted)
+        return;
+    m_willTerminatePosted = true;
+    postNotice(ApplicationWillTerminateNotification);
+    if (m_delegate)
+        m_delegate->applicationWillTerminate(*this);
+    Q_EMIT willTerminate();
+}
+
 int Application::run()
 {
-    if (!m_willFinish) {
-        m_willFinish = true;
-        postNotice(ApplicationWillFinishLaunchingNotification);
-        if (m_delegate)
-            m_delegate->applicationWillFinishLaunching(*this);
-    }
+    announceWillFinishLaunching();
     QTimer::singleShot(0, this, [this] { finishLaunching(); });
     return QApplication::exec();
 }
 
 void Application::finishLaunching()
 {
-    if (!m_willFinish) {
-        m_willFinish = true;
-        postNotice(ApplicationWillFinishLaunchingNotification);
-        if (m_delegate)
-            m_delegate->applicationWillFinishLaunching(*this);
-    }
+    announceWillFinishLaunching();
     if (m_didFinish)
         return;
     m_didFinish = true;
@@ -162,13 +169,7 @@ void Application::doTerminate()
         s->stopped = true;
         s->loop.exit();
     }
-    if (!m_willTerminatePosted) {
-        m_willTerminatePosted = true;
-        postNotice(ApplicationWillTerminateNotification);
-        if (m_delegate)
-            m_delegate->applicationWillTerminate(*this);
-        Q_EMIT willTerminate();
-    }
+    announceWillTerminate();
     QCoreApplication::quit();
 }
 

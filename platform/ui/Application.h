@@ -119,6 +119,8 @@ private:
     Application();
     ~Application() override;
     void postNotice(const QString& name);
+    void announceWillFinishLaunching();
+    void announceWillTerminate();
     void doTerminate();
     void applyPolicyToWindows();
 
