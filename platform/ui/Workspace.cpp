@@ -329,7 +329,7 @@ void indexEntries(QList<DesktopEntry> entries, QHash<QString, int>& byId, QHash<
 
 } // namespace
 
-QList<RunningApplication> Workspace::runningApplications() const
+Workspace::Scan Workspace::currentScan() const
 {
     Scan scan;
     scan.entries = m_registry->allEntries();
@@ -338,6 +338,12 @@ QList<RunningApplication> Workspace::runningApplications() const
         for (const QString& name : m_ownBusNames)
             if (auto pid = m_busNamePid(name))
                 scan.ownPids.insert(name, *pid);
+    return scan;
+}
+
+QList<RunningApplication> Workspace::runningApplications() const
+{
+    const Scan scan = currentScan();
     QList<RunningApplication> out;
     for (qint64 pid : pids())
         if (auto a = classify(pid, scan, false))
@@ -356,14 +362,7 @@ QList<RunningApplication> Workspace::runningApplicationsWithBundleIdentifier(con
 
 std::optional<RunningApplication> Workspace::runningApplicationForPid(qint64 pid) const
 {
-    Scan scan;
-    scan.entries = m_registry->allEntries();
-    indexEntries(scan.entries, scan.byId, scan.byPath, scan.byName);
-    if (m_busNamePid)
-        for (const QString& name : m_ownBusNames)
-            if (auto p = m_busNamePid(name))
-                scan.ownPids.insert(name, *p);
-    return classify(pid, scan, true);
+    return classify(pid, currentScan(), true);
 }
 
 QUrl Workspace::urlForApplicationWithBundleIdentifier(const QString& identifier) const

@@ -73,6 +73,8 @@ protected:
 
 private:
     struct Scan;
+    // The desktop entries, indexed, and the pids behind our own bus names.
+    Scan currentScan() const;
     std::optional<RunningApplication> classify(qint64 pid, const Scan& scan, bool includeUnmatched) const;
     QList<qint64> pids() const;
 
