@@ -56,17 +56,39 @@ int depthOf(const View* v)
     return d;
 }
 
+// Constraints made from a view's state, kept until that state changes.
+template <size_t N>
+struct KeyedConstraints {
+    std::vector<SolverConstraint> added;
+    std::array<double, N> key{};
+    bool present = false;
+
+    // False when nothing changed; otherwise drops the old constraints and takes the new state.
+    bool replace(Solver& solver, bool nowPresent, const std::array<double, N>& nowKey)
+    {
+        if (nowPresent == present && (!present || nowKey == key))
+            return false;
+        removeFrom(solver);
+        present = nowPresent;
+        key = nowKey;
+        return true;
+    }
+
+    void removeFrom(Solver& solver)
+    {
+        for (const auto& c : added)
+            solver.removeConstraint(c);
+        added.clear();
+    }
+};
+
 } // namespace
 
 struct LayoutEngine::Item {
     QPointer<View> view;
     SolverVariable left, top, width, height;
-    std::vector<SolverConstraint> fixed;
-    std::array<double, 8> fixedKey{};
-    bool hasFixed = false;
-    std::vector<SolverConstraint> intrinsic;
-    std::array<double, 6> intrinsicKey{};
-    bool hasIntrinsic = false;
+    KeyedConstraints<8> fixed;
+    KeyedConstraints<6> intrinsic;
 
     SolverExpression attribute(LayoutAttribute a) const
     {
@@ -198,10 +220,8 @@ void LayoutEngine::solve()
     }
     for (auto it = items_.begin(); it != items_.end();) {
         if (!it->second->view || !involved.count(it->first)) {
-            for (const auto& f : it->second->fixed)
-                solver_.removeConstraint(f);
-            for (const auto& f : it->second->intrinsic)
-                solver_.removeConstraint(f);
+            it->second->fixed.removeFrom(solver_);
+            it->second->intrinsic.removeFrom(solver_);
             it = items_.erase(it);
         } else {
             ++it;
@@ -240,13 +260,8 @@ void LayoutEngine::solve()
                 key = {f.origin.x, f.origin.y, f.size.width, f.size.height, 0, s->isFlipped() ? 1.0 : 0.0,
                        s->bounds().origin.x, s->bounds().origin.y};
         }
-        if (fixedHere == it.hasFixed && (!fixedHere || key == it.fixedKey))
+        if (!it.fixed.replace(solver_, fixedHere, key))
             continue;
-        for (const auto& c : it.fixed)
-            solver_.removeConstraint(c);
-        it.fixed.clear();
-        it.hasFixed = fixedHere;
-        it.fixedKey = key;
         if (!fixedHere)
             continue;
         const double x = key[0], y = key[1], w = key[2], h = key[3];
@@ -268,7 +283,7 @@ void LayoutEngine::solve()
         cs.push_back(SolverConstraint::make(it.height, Rel::Equal, h));
         const QString what = QStringLiteral("the frame of %1").arg(QString::fromLatin1(v->metaObject()->className()));
         for (const auto& c : cs)
-            it.fixed.push_back(addOrBreak(c, nullptr, what));
+            it.fixed.added.push_back(addOrBreak(c, nullptr, what));
     }
 
     // The constraints themselves.
@@ -311,13 +326,8 @@ void LayoutEngine::solve()
                    v->contentHuggingPriority(LayoutOrientation::Vertical),
                    v->contentCompressionResistancePriority(LayoutOrientation::Horizontal),
                    v->contentCompressionResistancePriority(LayoutOrientation::Vertical)};
-        if (has == it.hasIntrinsic && (!has || key == it.intrinsicKey))
+        if (!it.intrinsic.replace(solver_, has, key))
             continue;
-        for (const auto& c : it.intrinsic)
-            solver_.removeConstraint(c);
-        it.intrinsic.clear();
-        it.hasIntrinsic = has;
-        it.intrinsicKey = key;
         const QString what = QStringLiteral("the intrinsic size of %1").arg(QString::fromLatin1(v->metaObject()->className()));
         auto axis = [&](const SolverVariable& var, double length, double hug, double comp) {
             if (length < 0)
@@ -325,7 +335,7 @@ void LayoutEngine::solve()
             SolverConstraint h = SolverConstraint::make(var, Rel::LessOrEqual, length, strengthFor(hug));
             SolverConstraint c = SolverConstraint::make(var, Rel::GreaterOrEqual, length, strengthFor(comp));
             for (const auto& sc : {h, c})
-                it.intrinsic.push_back(sc.isRequired() ? addOrBreak(sc, nullptr, what)
+                it.intrinsic.added.push_back(sc.isRequired() ? addOrBreak(sc, nullptr, what)
                                                        : (solver_.addConstraint(sc), sc));
         };
         axis(it.width, s.width, key[2], key[4]);
