@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <optional>
+
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/LayerTransform.h"
@@ -41,6 +43,19 @@ QColor mixColor(const QColor& a, const QColor& b, double t)
     QColor cb = b.isValid() ? b.toRgb() : QColor(0, 0, 0, 0);
     return QColor::fromRgbF(float(mix(ca.redF(), cb.redF(), t)), float(mix(ca.greenF(), cb.greenF(), t)),
                             float(mix(ca.blueF(), cb.blueF(), t)), float(mix(ca.alphaF(), cb.alphaF(), t)));
+}
+
+// Element by element; none when the lists differ in length.
+template <typename T, typename Mix>
+std::optional<QVariant> mixLists(const QVariant& from, const QVariant& to, double t, Mix mixOne)
+{
+    auto a = from.value<QList<T>>(), b = to.value<QList<T>>();
+    if (a.size() != b.size())
+        return std::nullopt;
+    QList<T> r;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        r.push_back(mixOne(a[i], b[i], t));
+    return QVariant::fromValue(r);
 }
 
 } // namespace
@@ -137,22 +152,12 @@ QVariant interpolate(const QVariant& fromValue, const QVariant& toValue, double 
         return QVariant::fromValue(r);
     }
     if (is<QList<double>>(from)) {
-        auto a = from.value<QList<double>>(), b = to.value<QList<double>>();
-        if (a.size() != b.size())
-            return step();
-        QList<double> r;
-        for (qsizetype i = 0; i < a.size(); ++i)
-            r.push_back(mix(a[i], b[i], t));
-        return QVariant::fromValue(r);
+        auto r = mixLists<double>(from, to, t, mix);
+        return r ? *r : step();
     }
     if (is<QList<QColor>>(from)) {
-        auto a = from.value<QList<QColor>>(), b = to.value<QList<QColor>>();
-        if (a.size() != b.size())
-            return step();
-        QList<QColor> r;
-        for (qsizetype i = 0; i < a.size(); ++i)
-            r.push_back(mixColor(a[i], b[i], t));
-        return QVariant::fromValue(r);
+        auto r = mixLists<QColor>(from, to, t, mixColor);
+        return r ? *r : step();
     }
     return step();
 }
