@@ -96,15 +96,10 @@ CgroupMemory readCgroupMemory(const std::filesystem::path& root, const std::stri
                          "memory.max", "memory.current");
         } else {
             bool memory = false;
-            size_t cp = 0;
-            while (cp <= controllers.size()) {
-                size_t ce = controllers.find(',', cp);
-                if (ce == std::string_view::npos)
-                    ce = controllers.size();
-                if (controllers.substr(cp, ce - cp) == "memory")
-                    memory = true;
-                cp = ce + 1;
-            }
+            forEachPiece(controllers, ',', [&](std::string_view controller) {
+                memory = controller == "memory";
+                return !memory;
+            });
             if (!memory)
                 return;
             for (const auto& p : withAncestors(path))

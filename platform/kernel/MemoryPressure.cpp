@@ -12,27 +12,21 @@ namespace {
 MemoryPressure::Line parseLine(std::string_view rest)
 {
     MemoryPressure::Line line;
-    size_t pos = 0;
-    while (pos < rest.size()) {
-        size_t end = rest.find(' ', pos);
-        if (end == std::string_view::npos)
-            end = rest.size();
-        std::string_view field = rest.substr(pos, end - pos);
-        pos = end + 1;
+    forEachPiece(rest, ' ', [&](std::string_view field) {
         size_t eq = field.find('=');
         if (eq == std::string_view::npos)
-            continue;
+            return;
         std::string_view key = field.substr(0, eq);
         std::string value(field.substr(eq + 1));
         char* stop = nullptr;
         double v = std::strtod(value.c_str(), &stop);
         if (stop == value.c_str())
-            continue;
+            return;
         if (key == "avg10") line.avg10 = v;
         else if (key == "avg60") line.avg60 = v;
         else if (key == "avg300") line.avg300 = v;
         else if (key == "total") line.total = parseUnsigned(value).value_or(0);
-    }
+    });
     return line;
 }
 

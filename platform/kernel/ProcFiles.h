@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace platform::kernel {
 
@@ -22,25 +23,32 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, size
 // "1234" -> 1234; none for empty text, signs, other characters or overflow.
 std::optional<uint64_t> parseUnsigned(std::string_view text);
 
-// Calls `visit(line)` for each line without its '\n'. A visitor returning bool stops the walk
-// by returning false.
+// Calls `visit(piece)` for each piece of `text` between separators (none after a trailing one).
+// A visitor returning bool stops the walk by returning false.
 template <typename Visit>
-void forEachLine(std::string_view text, Visit&& visit)
+void forEachPiece(std::string_view text, char separator, Visit&& visit)
 {
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
+        size_t end = text.find(separator, pos);
         if (end == std::string_view::npos)
             end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
+        std::string_view piece = text.substr(pos, end - pos);
         pos = end + 1;
-        if constexpr (std::is_same_v<decltype(visit(line)), bool>) {
-            if (!visit(line))
+        if constexpr (std::is_same_v<decltype(visit(piece)), bool>) {
+            if (!visit(piece))
                 return;
         } else {
-            visit(line);
+            visit(piece);
         }
     }
+}
+
+// Each line without its '\n'.
+template <typename Visit>
+void forEachLine(std::string_view text, Visit&& visit)
+{
+    forEachPiece(text, '\n', std::forward<Visit>(visit));
 }
 
 // Splits "key: value" lines; calls `visit(key, rest)` with the rest trimmed of blanks.
