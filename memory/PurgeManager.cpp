@@ -237,17 +237,23 @@ void PurgeManager::allocatePurgeableDataBlocksCount(int count, uint64_t size)
     m_report = report;
 }
 
-void PurgeManager::notifyAboutProgressStart()
+void PurgeManager::notifyDelegate(std::function<void(PurgeManagerDelegate&)> call)
 {
-    mainQueue().async([this] {
+    // The delegate is read on the main queue, so a delegate set meanwhile hears the notice.
+    mainQueue().async([this, call = std::move(call)] {
         std::shared_ptr<PurgeManagerDelegate> d;
         {
             std::lock_guard lock(m_mutex);
             d = m_pDelegate;
         }
         if (d)
-            d->onPurgeManagerStartPurge();
+            call(*d);
     });
+}
+
+void PurgeManager::notifyAboutProgressStart()
+{
+    notifyDelegate([](PurgeManagerDelegate& d) { d.onPurgeManagerStartPurge(); });
 }
 
 void PurgeManager::notifyAboutProgress(float progress, bool forced)
@@ -255,26 +261,10 @@ void PurgeManager::notifyAboutProgress(float progress, bool forced)
     if (!forced && !(std::fabs(progress - g_lastReportedProgress.load()) > 0.01f))
         return;
     g_lastReportedProgress = progress;
-    mainQueue().async([this, progress] {
-        std::shared_ptr<PurgeManagerDelegate> d;
-        {
-            std::lock_guard lock(m_mutex);
-            d = m_pDelegate;
-        }
-        if (d)
-            d->onPurgeManagerPurgingProgress(progress);
-    });
+    notifyDelegate([progress](PurgeManagerDelegate& d) { d.onPurgeManagerPurgingProgress(progress); });
 }
 
 void PurgeManager::notifyAboutProgressFinish()
 {
-    mainQueue().async([this] {
-        std::shared_ptr<PurgeManagerDelegate> d;
-        {
-            std::lock_guard lock(m_mutex);
-            d = m_pDelegate;
-        }
-        if (d)
-            d->onPurgeManagerEndPurge();
-    });
+    notifyDelegate([](PurgeManagerDelegate& d) { d.onPurgeManagerEndPurge(); });
 }

@@ -62,6 +62,7 @@ private:
     void allocatePurgeableData();
     void allocatePurgeableDataBlocksCount(int count, uint64_t size);
     PurgeReport::StopReason checkStopRules(uint64_t size, std::optional<uint64_t> swapBaseline);
+    void notifyDelegate(std::function<void(PurgeManagerDelegate&)> call);
     void notifyAboutProgressStart();
     void notifyAboutProgress(float progress, bool forced);
     void notifyAboutProgressFinish();
