@@ -14,6 +14,13 @@
 
 namespace ui {
 
+namespace {
+
+// Event times are wall-clock seconds.
+double nowSeconds() { return QDateTime::currentMSecsSinceEpoch() / 1000.0; }
+
+} // namespace
+
 unsigned modifierFlagsFromQt(Qt::KeyboardModifiers m)
 {
     unsigned flags = 0;
@@ -58,7 +65,7 @@ Event Event::mouse(EventType type, Point locationInWindow, unsigned modifiers, i
     e.modifiers_ = modifiers;
     e.clickCount_ = clickCount;
     e.windowWidget_ = window;
-    e.timestamp_ = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    e.timestamp_ = nowSeconds();
     if (type == EventType::RightMouseDown || type == EventType::RightMouseUp || type == EventType::RightMouseDragged)
         e.buttonNumber_ = 1;
     else if (type == EventType::OtherMouseDown || type == EventType::OtherMouseUp || type == EventType::OtherMouseDragged)
@@ -77,7 +84,7 @@ Event Event::key(EventType type, int keyCode, const QString& characters, unsigne
     e.modifiers_ = modifiers;
     e.isARepeat_ = isARepeat;
     e.windowWidget_ = window;
-    e.timestamp_ = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    e.timestamp_ = nowSeconds();
     return e;
 }
 
@@ -115,7 +122,7 @@ Event Event::fromQt(const QEvent* event, QWidget* widget, int clickCount)
         return e;
     QWidget* top = widget ? widget->window() : nullptr;
     e.windowWidget_ = top;
-    e.timestamp_ = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    e.timestamp_ = nowSeconds();
     auto toWindow = [&](const QPointF& local) {
         if (!top || !widget)
             return Point(local.x(), -local.y());
