@@ -20,20 +20,6 @@
 
 namespace {
 
-// Runs before the shared test main makes the QApplication: schemes first, an X display when
-// there is one, and no sandbox as root.
-struct WebEnvironment {
-    WebEnvironment()
-    {
-        if (::geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        if (!qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "xcb");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        ui::WebView::registerSchemes();
-    }
-} webEnvironment;
-
 struct Registry : platform::DesktopEntryRegistry {
     QList<platform::DesktopEntry> entries;
     QList<platform::DesktopEntry> allEntries() const override { return entries; }

@@ -12,20 +12,6 @@
 
 namespace {
 
-// Runs before the shared test main makes the QApplication: WebEngine needs its schemes and
-// the shared GL contexts first, an X display, and no sandbox when run as root.
-struct WebEnvironment {
-    WebEnvironment()
-    {
-        if (::geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        if (!qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "xcb");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        ui::WebView::registerSchemes();
-    }
-} webEnvironment;
-
 using namespace ui;
 
 struct Recorder : WebViewNavigationDelegate, ScriptMessageHandler {
