@@ -9,7 +9,11 @@ runtime=$(mktemp -d "${TMPDIR:-/tmp}/virelle-test-XXXXXX")
 chmod 700 "$runtime"
 xvfb_pid=
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  exec 3>&- 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -36,4 +40,7 @@ export XDG_CACHE_HOME="$runtime/cache" XDG_STATE_HOME="$runtime/state"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 unset QT_QPA_PLATFORM
 jobs=$(nproc 2>/dev/null || echo 4)
-exec dbus-run-session -- ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" "$@"
+# Not exec: the trap must still stop Xvfb and remove the private folder.
+status=0
+dbus-run-session -- ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" "$@" || status=$?
+exit $status
