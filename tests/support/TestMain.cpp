@@ -3,14 +3,42 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <memory>
+
 #include "tests/support/TestSupport.h"
+
+namespace {
+
+// Settings, caches and logs of a test binary go to folders of its own, also when it is run by
+// hand outside the test runner; child processes it starts inherit the same folders.
+std::unique_ptr<QTemporaryDir> privateXdgFolders()
+{
+    if (!qEnvironmentVariableIsEmpty("VIRELLE_TEST_XDG"))
+        return nullptr;
+    auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/virelle-test-xdg-XXXXXX"));
+    if (!dir->isValid())
+        return nullptr;
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QString path = dir->filePath(QString::fromLatin1(name).toLower());
+        QDir().mkpath(path);
+        qputenv(name, QFile::encodeName(path));
+    }
+    qputenv("VIRELLE_TEST_XDG", QFile::encodeName(dir->path()));
+    return dir;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto xdg = privateXdgFolders();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     virelle::test::installMainBundleOverride(VIRELLE_BUNDLE_DIR);
