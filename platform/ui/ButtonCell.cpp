@@ -17,13 +17,15 @@ constexpr double kPadding = 6;
 
 bool isSwitchLike(const Button& b) { return b.buttonType() == ButtonType::Switch || b.buttonType() == ButtonType::Radio; }
 
-Size fitted(Size s, const Rect& bounds, ImageScaling scaling)
+} // namespace
+
+Size scaledImageSize(Size s, Size available, ImageScaling scaling)
 {
     if (s.isEmpty())
         return s;
-    const double sx = bounds.width() / s.width, sy = bounds.height() / s.height;
+    const double sx = available.width / s.width, sy = available.height / s.height;
     switch (scaling) {
-    case ImageScaling::AxesIndependently: return bounds.size;
+    case ImageScaling::AxesIndependently: return available;
     case ImageScaling::None: return s;
     case ImageScaling::ProportionallyUpOrDown: {
         const double k = std::min(sx, sy);
@@ -36,8 +38,6 @@ Size fitted(Size s, const Rect& bounds, ImageScaling scaling)
     }
     return s;
 }
-
-} // namespace
 
 ButtonCell::ButtonCell() = default;
 ButtonCell::~ButtonCell() = default;
@@ -74,7 +74,7 @@ Rect ButtonCell::imageRectForBounds(const Rect& bounds, const Button& b) const
     const Image image = displayedImage(b);
     if (!image.isValid() || b.imagePosition() == ImagePosition::NoImage)
         return Rect();
-    const Size s = fitted(image.size(), bounds, b.imageScaling());
+    const Size s = scaledImageSize(image.size(), bounds.size, b.imageScaling());
     const bool hasTitle = !displayedTitle(b).isEmpty();
     const double pad = b.isBordered() ? kPadding : 0;
     double x = bounds.midX() - s.width / 2;

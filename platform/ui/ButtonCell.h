@@ -19,6 +19,9 @@ enum class ButtonType { MomentaryLight, PushOnPushOff, Toggle, Switch, Radio, Mo
 enum class BezelStyle { Rounded, RegularSquare, SmallSquare, Inline, Recessed, TexturedRounded };
 enum class ImagePosition { NoImage, ImageOnly, ImageLeft, ImageRight, ImageBelow, ImageAbove, ImageOverlaps, ImageLeading, ImageTrailing };
 enum class ImageScaling { ProportionallyDown, AxesIndependently, None, ProportionallyUpOrDown };
+
+// The size an image of `image` takes in `available` under `scaling` (buttons and image views).
+Size scaledImageSize(Size image, Size available, ImageScaling scaling);
 enum class BackgroundStyle { Normal, Emphasized, Raised, Lowered };
 
 // How a button draws: bezel, image and title, each in a rect that subclasses may move.

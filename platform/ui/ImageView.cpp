@@ -49,24 +49,9 @@ Size ImageView::intrinsicContentSize() const
 Rect ImageView::imageRect() const
 {
     const Rect b = bounds();
-    Size s = m_image.size();
-    if (s.isEmpty() || b.isEmpty())
+    if (m_image.size().isEmpty() || b.isEmpty())
         return Rect();
-    const double sx = b.width() / s.width, sy = b.height() / s.height;
-    switch (m_scaling) {
-    case ImageScaling::AxesIndependently: return b;
-    case ImageScaling::None: break;
-    case ImageScaling::ProportionallyDown: {
-        const double k = std::min({1.0, sx, sy});
-        s = Size(s.width * k, s.height * k);
-        break;
-    }
-    case ImageScaling::ProportionallyUpOrDown: {
-        const double k = std::min(sx, sy);
-        s = Size(s.width * k, s.height * k);
-        break;
-    }
-    }
+    const Size s = scaledImageSize(m_image.size(), b.size, m_scaling);
     double x = b.midX() - s.width / 2, y = b.midY() - s.height / 2;
     // y up: the top is the high edge.
     switch (m_alignment) {
