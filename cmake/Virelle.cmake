@@ -1,6 +1,6 @@
 # Helpers shared by every module and test folder.
 
-set(VIRELLE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+set(VIRELLE_WARNINGS -Wall -Wextra -Wno-unused-parameter -Woverloaded-virtual)
 
 # virelle_module(<name> [DIRS <dirs>...] [DEPS <targets>...] [QT <components>...] [EXCLUDE <regex>])
 # One static library from every .cpp/.h below <dirs> (default: the current folder).
@@ -37,10 +37,12 @@ function(virelle_module name)
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
 endfunction()
 
-# virelle_test(<name> [DIR <dir>] LIBS <targets>... [LABELS <labels>...] [RUN_SERIAL])
+# virelle_test(<name> [DIR <dir>] LIBS <targets>... [LABELS <labels>...] [DISPLAY])
+# DISPLAY: the cases share the run's one X display, so they hold its lock one at a time while
+# every other test goes on in parallel.
 # One GoogleTest binary from the .cpp files of <dir>; each test case becomes a ctest test.
 function(virelle_test name)
-  cmake_parse_arguments(T "RUN_SERIAL" "DIR" "LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY" "DIR" "LIBS;LABELS;ENV" ${ARGN})
   if(NOT T_DIR)
     set(T_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -60,8 +62,8 @@ function(virelle_test name)
   if(T_ENV)
     list(APPEND props ENVIRONMENT "${T_ENV}")
   endif()
-  if(T_RUN_SERIAL)
-    list(APPEND props RUN_SERIAL TRUE)
+  if(T_DISPLAY)
+    list(APPEND props RESOURCE_LOCK x_display)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
     PROPERTIES ${props})

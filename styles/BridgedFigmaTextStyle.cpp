@@ -1,6 +1,6 @@
 #include "styles/BridgedFigmaTextStyle.h"
 
-#include "foundation/ZTAssert.h"
+#include "foundation/logging/ZTAssert.h"
 #include "styles/FigmaTextStyle.h"
 
 std::shared_ptr<TagweaveBridge> BridgedFigmaTextStyle::applierWithStyle(long long style, long long color)
@@ -8,11 +8,12 @@ std::shared_ptr<TagweaveBridge> BridgedFigmaTextStyle::applierWithStyle(long lon
     return applierWithStyle(style, color, ui::LineBreakMode::ByTruncatingTail);
 }
 
-std::shared_ptr<TagweaveBridge> BridgedFigmaTextStyle::applierWithStyle(long long style, long long color,
-                                                                        ui::LineBreakMode lineBreakMode)
+std::shared_ptr<TagweaveBridge> BridgedFigmaTextStyle::applierWithStyle(
+    long long style, long long color, ui::LineBreakMode lineBreakMode)
 {
     auto bridge = std::make_shared<TagweaveBridge>();
-    bridge->bridgedApplyWithFigmaStyle(style, color, ui::TextAlignment::Left, lineBreakMode, TagweaveBridge::DefaultTag());
+    bridge->bridgedApplyWithFigmaStyle(
+        style, color, ui::TextAlignment::Left, lineBreakMode, TagweaveBridge::DefaultTag());
     return bridge;
 }
 

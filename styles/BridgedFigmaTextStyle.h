@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/ParagraphStyle.h"
+#include "platform/ui/text/AttributedString.h"
+#include "platform/ui/text/ParagraphStyle.h"
 #include "styles/TagweaveBridge.h"
 
 // Appliers for callers that hold text styles and palette colours as raw values. A value outside
@@ -15,8 +15,8 @@ public:
     // P (left, truncating at the tail), F, C, K on DefaultTag of a new bridge.
     static std::shared_ptr<TagweaveBridge> applierWithStyle(long long style, long long color);
     // P (left), F, C, K.
-    static std::shared_ptr<TagweaveBridge> applierWithStyle(long long style, long long color,
-                                                            ui::LineBreakMode lineBreakMode);
+    static std::shared_ptr<TagweaveBridge> applierWithStyle(
+        long long style, long long color, ui::LineBreakMode lineBreakMode);
     // FigmaTextStyle::attributes of the style; empty outside the table.
     static ui::TextAttributes attributesFor(long long style);
 };

@@ -1,7 +1,7 @@
 #include "styles/ColorResource.h"
 
-#include "foundation/ZTAssert.h"
-#include "platform/ui/ColorCatalog.h"
+#include "foundation/logging/ZTAssert.h"
+#include "platform/ui/drawing/ColorCatalog.h"
 #include "styles/AssetCatalogBundle.h"
 
 std::optional<ui::Color> ColorResource::color() const
@@ -12,11 +12,11 @@ std::optional<ui::Color> ColorResource::color() const
     return c;
 }
 
-#define VIRELLE_COLOR_RESOURCE(asset)                                                                   \
-    const ColorResource& ColorResource::asset()                                                         \
-    {                                                                                                   \
-        static const ColorResource resource{QStringLiteral(#asset), AssetCatalogBundle::bundle()};     \
-        return resource;                                                                                \
+#define VIRELLE_COLOR_RESOURCE(asset)                                                                                  \
+    const ColorResource& ColorResource::asset()                                                                        \
+    {                                                                                                                  \
+        static const ColorResource resource{QStringLiteral(#asset), AssetCatalogBundle::bundle()};                     \
+        return resource;                                                                                               \
     }
 #include "styles/ColorResourceSymbols.inc"
 #undef VIRELLE_COLOR_RESOURCE

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/core/Bundle.h"
-#include "platform/ui/Color.h"
+#include "platform/ui/drawing/Color.h"
 
 // A colour of an asset catalogue: its name and the bundle that holds it. One constant per
 // palette colour, named after the asset.

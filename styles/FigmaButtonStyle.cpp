@@ -14,5 +14,6 @@ float FigmaButtonStyle::buttonKern(FigmaTextStyle style)
 CompoundCustomButtonStyleModifier FigmaButtonStyle::makeWithFigmaTextStyle(FigmaTextStyle style)
 {
     return CompoundCustomButtonStyleModifier::withDefaultModifiers(
-        {CustomButtonStyleDefaultModifier::font(style.font()), CustomButtonStyleDefaultModifier::kern(buttonKern(style))});
+        {CustomButtonStyleDefaultModifier::font(style.font()),
+            CustomButtonStyleDefaultModifier::kern(buttonKern(style))});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CompoundCustomButtonStyleModifier.h"
+#include "controls/buttons/CompoundCustomButtonStyleModifier.h"
 #include "styles/FigmaTextStyle.h"
 
 // Button titles in the application's text styles.

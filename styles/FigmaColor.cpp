@@ -3,8 +3,8 @@
 #include <array>
 #include <mutex>
 
-#include "controls/ColorGenerator.h"
-#include "foundation/ZTAssert.h"
+#include "controls/colors/ColorGenerator.h"
+#include "foundation/logging/ZTAssert.h"
 #include "platform/core/Bundle.h"
 
 namespace {
@@ -32,9 +32,18 @@ std::optional<FigmaColor> FigmaColor::fromRawValue(long long raw)
     return FigmaColor(Case(raw));
 }
 
-QString FigmaColor::token() const { return QString::fromLatin1(kRows[rawValue()].token); }
-QString FigmaColor::assetName() const { return QString::fromLatin1(kRows[rawValue()].assetName); }
-QString FigmaColor::fallback() const { return QString::fromLatin1(kRows[rawValue()].fallback); }
+QString FigmaColor::token() const
+{
+    return QString::fromLatin1(kRows[rawValue()].token);
+}
+QString FigmaColor::assetName() const
+{
+    return QString::fromLatin1(kRows[rawValue()].assetName);
+}
+QString FigmaColor::fallback() const
+{
+    return QString::fromLatin1(kRows[rawValue()].fallback);
+}
 
 std::shared_ptr<const ui::ColorCatalog> FigmaColor::catalog()
 {
@@ -66,7 +75,7 @@ ui::Color FigmaColor::color() const
 ui::Color colorForFigmaColor(long long raw)
 {
     auto c = FigmaColor::fromRawValue(raw);
-    ZTAssert::shared().assertWithCondition(c.has_value(),
-                                           QStringLiteral("colorForFigmaColor: no palette colour %1").arg(raw));
+    ZTAssert::shared().assertWithCondition(
+        c.has_value(), QStringLiteral("colorForFigmaColor: no palette colour %1").arg(raw));
     return c ? c->color() : ui::Color::clear();
 }

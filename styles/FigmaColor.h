@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/ui/Color.h"
-#include "platform/ui/ColorCatalog.h"
+#include "platform/ui/drawing/Color.h"
+#include "platform/ui/drawing/ColorCatalog.h"
 
 // The application's design colours: 151 tokens, each a colour "zt_figma_<token>" of the
 // application's colour catalogue with an RRGGBBAA fallback. Raw values follow the byte order of
@@ -20,13 +20,22 @@ public:
     };
     static constexpr int caseCount = 151;
 
-    constexpr FigmaColor(Case value) : value_(value) {}
+    constexpr FigmaColor(Case value) : m_value(value) {}
     // 0…150 give their case; anything else none.
     static std::optional<FigmaColor> fromRawValue(long long raw);
 
-    constexpr Case value() const { return value_; }
-    constexpr int rawValue() const { return int(value_); }
-    constexpr operator Case() const { return value_; }
+    constexpr Case value() const
+    {
+        return m_value;
+    }
+    constexpr int rawValue() const
+    {
+        return int(m_value);
+    }
+    constexpr operator Case() const
+    {
+        return m_value;
+    }
 
     QString token() const;
     // "zt_figma_" + token.
@@ -43,10 +52,13 @@ public:
     // Tests put another catalogue in place (none = back to the bundle's).
     static void setCatalogOverrideForTesting(std::shared_ptr<const ui::ColorCatalog> catalog);
 
-    friend constexpr bool operator==(FigmaColor a, FigmaColor b) { return a.value_ == b.value_; }
+    friend constexpr bool operator==(FigmaColor a, FigmaColor b)
+    {
+        return a.m_value == b.m_value;
+    }
 
 private:
-    Case value_;
+    Case m_value;
 };
 
 // The colour of a raw palette value, for callers that hold tokens as integers. A value outside

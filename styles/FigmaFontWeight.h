@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Font.h"
+#include "platform/ui/text/Font.h"
 
 // Weights of the application's text styles.
 enum class FigmaFontWeight { medium, bold, regular, light, semibold, heavy };

@@ -82,7 +82,8 @@ const std::vector<TextStyleData>& parameters()
             std::optional<double> lineHeight;
             if (r.lineHeight != kNone)
                 lineHeight = r.lineHeight;
-            v.push_back(TextStyleData{QString::fromLatin1(r.family), r.weight, r.size, r.kern, r.boilerplateWidth, lineHeight});
+            v.push_back(
+                TextStyleData{QString::fromLatin1(r.family), r.weight, r.size, r.kern, r.boilerplateWidth, lineHeight});
         }
         return v;
     }();
@@ -100,15 +101,26 @@ std::optional<FigmaTextStyle> FigmaTextStyle::fromRawValue(long long raw)
 
 const std::array<FigmaTextStyle, FigmaTextStyle::caseCount>& FigmaTextStyle::allCases()
 {
-    static const auto cases = []<std::size_t... I>(std::index_sequence<I...>) {
+    static const auto cases = []<std::size_t... I>(std::index_sequence<I...>)
+    {
         return std::array<FigmaTextStyle, caseCount>{FigmaTextStyle(Case(I))...};
-    }(std::make_index_sequence<caseCount>());
+    }
+    (std::make_index_sequence<caseCount>());
     return cases;
 }
 
-const TextStyleData& FigmaTextStyle::styleParameters() const { return parameters()[std::size_t(rawValue())]; }
-QString FigmaTextStyle::name() const { return QString::fromLatin1(kRows[std::size_t(rawValue())].name); }
-float FigmaTextStyle::interpolation() const { return kRows[std::size_t(rawValue())].interpolation; }
+const TextStyleData& FigmaTextStyle::styleParameters() const
+{
+    return parameters()[std::size_t(rawValue())];
+}
+QString FigmaTextStyle::name() const
+{
+    return QString::fromLatin1(kRows[std::size_t(rawValue())].name);
+}
+float FigmaTextStyle::interpolation() const
+{
+    return kRows[std::size_t(rawValue())].interpolation;
+}
 
 float FigmaTextStyle::effectiveKern(std::optional<float> kern, std::optional<float> interpolation) const
 {

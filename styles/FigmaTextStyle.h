@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/text/AttributedString.h"
+#include "platform/ui/text/Font.h"
 #include "styles/TextStyleData.h"
 
 // The application's 51 named text styles.
@@ -69,14 +69,14 @@ public:
     };
     static constexpr int caseCount = 51;
 
-    constexpr FigmaTextStyle(Case value) : value_(value) {}
+    constexpr FigmaTextStyle(Case value) : m_value(value) {}
     // 0…50 give their case; anything else none.
     static std::optional<FigmaTextStyle> fromRawValue(long long raw);
     static const std::array<FigmaTextStyle, caseCount>& allCases();
 
-    constexpr Case value() const { return value_; }
-    constexpr int rawValue() const { return int(value_); }
-    constexpr operator Case() const { return value_; }
+    constexpr Case value() const { return m_value; }
+    constexpr int rawValue() const { return int(m_value); }
+    constexpr operator Case() const { return m_value; }
 
     const TextStyleData& styleParameters() const;
     QString name() const;
@@ -87,14 +87,15 @@ public:
 
     // The given kern unchanged, else the style's kern (0 when none) minus the given
     // interpolation, else minus the style's.
-    float effectiveKern(std::optional<float> kern = std::nullopt, std::optional<float> interpolation = std::nullopt) const;
+    float effectiveKern(
+        std::optional<float> kern = std::nullopt, std::optional<float> interpolation = std::nullopt) const;
     // The font, and the table's kern (without the interpolation).
     ui::TextAttributes attributes() const;
 
-    friend constexpr bool operator==(FigmaTextStyle a, FigmaTextStyle b) { return a.value_ == b.value_; }
+    friend constexpr bool operator==(FigmaTextStyle a, FigmaTextStyle b) { return a.m_value == b.m_value; }
 
 private:
-    Case value_;
+    Case m_value;
 };
 
 template <>

@@ -1,6 +1,6 @@
 #include "styles/ImageResource.h"
 
-#include "foundation/ZTAssert.h"
+#include "foundation/logging/ZTAssert.h"
 #include "styles/AssetCatalogBundle.h"
 
 ui::Image ImageResource::image() const
@@ -10,11 +10,11 @@ ui::Image ImageResource::image() const
     return image;
 }
 
-#define VIRELLE_IMAGE_RESOURCE(asset)                                                                   \
-    const ImageResource& ImageResource::asset()                                                         \
-    {                                                                                                   \
-        static const ImageResource resource{QStringLiteral(#asset), AssetCatalogBundle::bundle()};     \
-        return resource;                                                                                \
+#define VIRELLE_IMAGE_RESOURCE(asset)                                                                                  \
+    const ImageResource& ImageResource::asset()                                                                        \
+    {                                                                                                                  \
+        static const ImageResource resource{QStringLiteral(#asset), AssetCatalogBundle::bundle()};                     \
+        return resource;                                                                                               \
     }
 VIRELLE_IMAGE_RESOURCES(VIRELLE_IMAGE_RESOURCE)
 #undef VIRELLE_IMAGE_RESOURCE

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/core/Bundle.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/drawing/Image.h"
 #include "styles/ImageResourceNames.h"
 
 // An image of the application's assets: its name and the bundle that holds it. One constant

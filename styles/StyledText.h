@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/AttributedString.h"
+#include "platform/ui/text/AttributedString.h"
 #include "styles/TagStyle.h"
 
 // Text with its markup removed, the places its tags covered and the styles to give them.
@@ -22,17 +22,17 @@ public:
     StyledText() = default;
     StyledText(QString text, std::vector<TagRange> tags, std::vector<TagStyle> styles, Tuner tuner);
 
-    const QString& string() const { return text_; }
-    const std::vector<TagRange>& tags() const { return tags_; }
+    const QString& string() const { return m_text; }
+    const std::vector<TagRange>& tags() const { return m_tags; }
 
     // The same text with a style under all of it; tag styles apply over it.
     StyledText styleAll(const TagStyle& style) const;
     ui::AttributedString attributedString() const;
 
 private:
-    QString text_;
-    std::vector<TagRange> tags_;
-    std::vector<TagStyle> styles_;
-    Tuner tuner_;
-    std::optional<TagStyle> base_;
+    QString m_text;
+    std::vector<TagRange> m_tags;
+    std::vector<TagStyle> m_styles;
+    Tuner m_tuner;
+    std::optional<TagStyle> m_base;
 };

@@ -4,7 +4,10 @@
 
 namespace {
 
-bool isNameStart(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; }
+bool isNameStart(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+}
 bool isNameChar(QChar c)
 {
     return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u':';
@@ -52,11 +55,15 @@ struct Entity {
     char16_t character;
 };
 constexpr std::array<Entity, 5> kEntities{{
-    {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&apos;", u'\''},
+    {u"&amp;", u'&'},
+    {u"&lt;", u'<'},
+    {u"&gt;", u'>'},
+    {u"&quot;", u'"'},
+    {u"&apos;", u'\''},
 }};
 
-const QString* replacementFor(const std::vector<TagTransformer>& transformers, const QString& name,
-                              TagTransformer::Kind kind)
+const QString* replacementFor(
+    const std::vector<TagTransformer>& transformers, const QString& name, TagTransformer::Kind kind)
 {
     for (const TagTransformer& t : transformers)
         if (t.kind == kind && t.tagName == name)
@@ -73,7 +80,7 @@ struct Open {
 } // namespace
 
 StyledText TagParser::parse(const QString& text, const std::vector<TagStyle>& styles,
-                            const std::vector<TagTransformer>& transformers, StyledText::Tuner tuner)
+    const std::vector<TagTransformer>& transformers, StyledText::Tuner tuner)
 {
     QString out;
     out.reserve(text.size());

@@ -21,5 +21,5 @@ public:
     static constexpr int maxDepth = 64;
 
     static StyledText parse(const QString& text, const std::vector<TagStyle>& styles,
-                            const std::vector<TagTransformer>& transformers, StyledText::Tuner tuner);
+        const std::vector<TagTransformer>& transformers, StyledText::Tuner tuner);
 };

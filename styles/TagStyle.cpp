@@ -12,7 +12,10 @@ TagStyle with(const TagStyle& style, F set)
 
 } // namespace
 
-TagStyle TagStyle::font(const ui::Font& v) const { return with(*this, [&](ui::TextAttributes& a) { a.font = v; }); }
+TagStyle TagStyle::font(const ui::Font& v) const
+{
+    return with(*this, [&](ui::TextAttributes& a) { a.font = v; });
+}
 TagStyle TagStyle::foregroundColor(const ui::Color& v) const
 {
     return with(*this, [&](ui::TextAttributes& a) { a.foregroundColor = v; });
@@ -25,12 +28,18 @@ TagStyle TagStyle::paragraphStyle(std::shared_ptr<const ui::ParagraphStyle> v) c
 {
     return with(*this, [&](ui::TextAttributes& a) { a.paragraphStyle = std::move(v); });
 }
-TagStyle TagStyle::link(const QUrl& v) const { return with(*this, [&](ui::TextAttributes& a) { a.link = v; }); }
+TagStyle TagStyle::link(const QUrl& v) const
+{
+    return with(*this, [&](ui::TextAttributes& a) { a.link = v; });
+}
 TagStyle TagStyle::baselineOffset(float v) const
 {
     return with(*this, [&](ui::TextAttributes& a) { a.baselineOffset = double(v); });
 }
-TagStyle TagStyle::kern(float v) const { return with(*this, [&](ui::TextAttributes& a) { a.kern = double(v); }); }
+TagStyle TagStyle::kern(float v) const
+{
+    return with(*this, [&](ui::TextAttributes& a) { a.kern = double(v); });
+}
 TagStyle TagStyle::underlineStyle(unsigned v) const
 {
     return with(*this, [&](ui::TextAttributes& a) { a.underlineStyle = v; });
@@ -39,7 +48,10 @@ TagStyle TagStyle::strikethroughStyle(unsigned v) const
 {
     return with(*this, [&](ui::TextAttributes& a) { a.strikethroughStyle = v; });
 }
-TagStyle TagStyle::shadow(const ui::Shadow& v) const { return with(*this, [&](ui::TextAttributes& a) { a.shadow = v; }); }
+TagStyle TagStyle::shadow(const ui::Shadow& v) const
+{
+    return with(*this, [&](ui::TextAttributes& a) { a.shadow = v; });
+}
 
 TagStyle TagStyle::merged(const TagStyle& other) const
 {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/ui/AttributedString.h"
+#include "platform/ui/text/AttributedString.h"
 
 // The attributes a tag gives its text, under the tag's name. Setters return a new style with
 // one attribute set and the others kept.
@@ -14,7 +14,10 @@ struct TagStyle {
     ui::TextAttributes attributes;
 
     TagStyle() = default;
-    explicit TagStyle(QString tagName, ui::TextAttributes attrs = {}) : name(std::move(tagName)), attributes(std::move(attrs)) {}
+    explicit TagStyle(QString tagName, ui::TextAttributes attrs = {})
+        : name(std::move(tagName)), attributes(std::move(attrs))
+    {
+    }
 
     TagStyle font(const ui::Font& value) const;
     TagStyle foregroundColor(const ui::Color& value) const;
@@ -29,5 +32,8 @@ struct TagStyle {
     // This style's name and attributes, with other's attributes replacing those of the same key.
     TagStyle merged(const TagStyle& other) const;
 
-    friend bool operator==(const TagStyle& a, const TagStyle& b) { return a.name == b.name && a.attributes == b.attributes; }
+    friend bool operator==(const TagStyle& a, const TagStyle& b)
+    {
+        return a.name == b.name && a.attributes == b.attributes;
+    }
 };

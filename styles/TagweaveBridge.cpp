@@ -1,6 +1,6 @@
 #include "styles/TagweaveBridge.h"
 
-#include "foundation/ZTAssert.h"
+#include "foundation/logging/ZTAssert.h"
 #include "styles/TextStyleData.h"
 
 void TagweaveBridge::setStrikethrough(const QString& tag)
@@ -25,15 +25,14 @@ std::shared_ptr<TagweaveBridge> TagweaveBridge::copy() const
     return bridge;
 }
 
-void TagweaveBridge::applyParagraphStep(FigmaTextStyle style, ui::TextAlignment alignment,
-                                        ui::LineBreakMode lineBreakMode, const QString& tag)
+void TagweaveBridge::applyParagraphStep(
+    FigmaTextStyle style, ui::TextAlignment alignment, ui::LineBreakMode lineBreakMode, const QString& tag)
 {
     setParagraphStyle(TextStyleData::paragraphStyle(alignment, style.styleParameters().lineHeight, lineBreakMode), tag);
 }
 
 TagweaveBridge& TagweaveBridge::apply(const QString& tag, FigmaTextStyle style, FigmaColor color,
-                                      ui::TextAlignment alignment, ui::LineBreakMode lineBreakMode,
-                                      std::optional<float> kern)
+    ui::TextAlignment alignment, ui::LineBreakMode lineBreakMode, std::optional<float> kern)
 {
     applyParagraphStep(style, alignment, lineBreakMode, tag);
     applyFontStep(style, tag);
@@ -48,13 +47,16 @@ TagweaveBridge& TagweaveBridge::link(const QUrl& url, const QString& tag)
     return *this;
 }
 
-void TagweaveBridge::bridgedApplyWithFigmaStyle(long long style, long long color, ui::TextAlignment alignment,
-                                                ui::LineBreakMode lineBreakMode, const QString& tag)
+void TagweaveBridge::bridgedApplyWithFigmaStyle(
+    long long style, long long color, ui::TextAlignment alignment, ui::LineBreakMode lineBreakMode, const QString& tag)
 {
     auto s = FigmaTextStyle::fromRawValue(style);
     auto c = FigmaColor::fromRawValue(color);
-    ZTAssert::shared().assertWithCondition(s && c, QStringLiteral("bridgedApplyWithFigmaStyle: style %1 or colour %2 "
-                                                                  "is not in its table").arg(style).arg(color));
+    ZTAssert::shared().assertWithCondition(s && c,
+        QStringLiteral("bridgedApplyWithFigmaStyle: style %1 or colour %2 "
+                       "is not in its table")
+            .arg(style)
+            .arg(color));
     if (s) {
         applyParagraphStep(*s, alignment, lineBreakMode, tag);
         applyFontStep(*s, tag);
@@ -69,8 +71,11 @@ void TagweaveBridge::bridgedApplyWithFigmaStyle(long long style, long long color
 {
     auto s = FigmaTextStyle::fromRawValue(style);
     auto c = FigmaColor::fromRawValue(color);
-    ZTAssert::shared().assertWithCondition(s && c, QStringLiteral("bridgedApplyWithFigmaStyle: style %1 or colour %2 "
-                                                                  "is not in its table").arg(style).arg(color));
+    ZTAssert::shared().assertWithCondition(s && c,
+        QStringLiteral("bridgedApplyWithFigmaStyle: style %1 or colour %2 "
+                       "is not in its table")
+            .arg(style)
+            .arg(color));
     if (s) {
         applyFontStep(*s, tag);
         applyKernStep(*s, std::nullopt, std::nullopt, tag);
@@ -86,8 +91,8 @@ void TagweaveBridge::applyFigmaStyleForTag(FigmaTextStyle style, FigmaColor colo
     setForegroundColor(color.color(), tag);
 }
 
-void TagweaveBridge::applyFigmaStyleForTagKeepingColor(FigmaTextStyle style, std::optional<FigmaColor> color,
-                                                       const QString& tag)
+void TagweaveBridge::applyFigmaStyleForTagKeepingColor(
+    FigmaTextStyle style, std::optional<FigmaColor> color, const QString& tag)
 {
     applyFontStep(style, tag);
     applyKernStep(style, std::nullopt, std::nullopt, tag);

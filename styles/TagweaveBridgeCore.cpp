@@ -9,10 +9,10 @@
 void TagweaveBridgeCore::update(const QString& tag, const std::function<TagStyle(const TagStyle&)>& change)
 {
     if (tag.isEmpty())
-        defaultStyle_ = change(defaultStyle_);
-    auto it = styles_.find(tag);
-    const TagStyle current = it != styles_.end() ? it->second : TagStyle(tag);
-    styles_[tag] = change(current);
+        m_defaultStyle = change(m_defaultStyle);
+    auto it = m_styles.find(tag);
+    const TagStyle current = it != m_styles.end() ? it->second : TagStyle(tag);
+    m_styles[tag] = change(current);
 }
 
 bool TagweaveBridgeCore::isSystemUIFont(const ui::Font& font)
@@ -30,7 +30,7 @@ void TagweaveBridgeCore::setFont(const ui::Font& font, const QString& tag)
     auto tracking = SystemFontTracking::value(font.pointSize());
     if (!tracking)
         return;
-    interpolations_[tag] = -*tracking;
+    m_interpolations[tag] = -*tracking;
     applyKern(tag);
 }
 
@@ -87,17 +87,17 @@ void TagweaveBridgeCore::setCursor(const ui::Cursor& cursor, const QString& tag)
 
 void TagweaveBridgeCore::setKern(float kern, const QString& tag)
 {
-    kernValues_[tag] = kern;
+    m_kernValues[tag] = kern;
     applyKern(tag);
 }
 
 float TagweaveBridgeCore::effectiveKern(const QString& tag) const
 {
     float kern = 0;
-    if (auto it = kernValues_.find(tag); it != kernValues_.end())
+    if (auto it = m_kernValues.find(tag); it != m_kernValues.end())
         kern = it->second;
     float interpolation = 0;
-    if (auto it = interpolations_.find(tag); it != interpolations_.end())
+    if (auto it = m_interpolations.find(tag); it != m_interpolations.end())
         interpolation = it->second;
     return kern + interpolation;
 }
@@ -111,12 +111,12 @@ void TagweaveBridgeCore::applyKern(const QString& tag)
 ui::AttributedString TagweaveBridgeCore::convertString(const QString& text) const
 {
     std::vector<TagStyle> list;
-    list.reserve(styles_.size());
-    for (const auto& [name, style] : styles_)
+    list.reserve(m_styles.size());
+    for (const auto& [name, style] : m_styles)
         list.push_back(style);
-    const StyledText parsed = TagParser::parse(text, list, {TagTransformer::brTransformer()},
-                                               [](const TagStyle& style, const QString&) { return style; });
-    return parsed.styleAll(defaultStyle_).attributedString();
+    const StyledText parsed = TagParser::parse(
+        text, list, {TagTransformer::brTransformer()}, [](const TagStyle& style, const QString&) { return style; });
+    return parsed.styleAll(m_defaultStyle).attributedString();
 }
 
 QString TagweaveBridgeCore::escape(const QString& text)

@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 
-#include "foundation/AttributedStringGenerator.h"
-#include "platform/ui/AttributedString.h"
+#include "foundation/text/AttributedStringGenerator.h"
+#include "platform/ui/text/AttributedString.h"
 #include "styles/TagStyle.h"
 
 // What the application's and the shared windows' text-style bridges share: styles per tag
@@ -17,10 +17,10 @@ class TagweaveBridgeCore : public AttributedStringGenerator {
 public:
     ~TagweaveBridgeCore() override = default;
 
-    const TagStyle& defaultStyle() const { return defaultStyle_; }
-    void setDefaultStyle(TagStyle style) { defaultStyle_ = std::move(style); }
-    const std::map<QString, TagStyle>& styles() const { return styles_; }
-    void setStyles(std::map<QString, TagStyle> styles) { styles_ = std::move(styles); }
+    const TagStyle& defaultStyle() const { return m_defaultStyle; }
+    void setDefaultStyle(TagStyle style) { m_defaultStyle = std::move(style); }
+    const std::map<QString, TagStyle>& styles() const { return m_styles; }
+    void setStyles(std::map<QString, TagStyle> styles) { m_styles = std::move(styles); }
 
     // For the system font at a size of the tracking table this also records the tag's
     // interpolation and re-applies its kern.
@@ -37,10 +37,10 @@ public:
     virtual ui::AttributedString convertString(const QString& text) const override;
     virtual void setKern(float kern, const QString& tag);
 
-    const std::map<QString, float>& kernValues() const { return kernValues_; }
-    void setKernValues(std::map<QString, float> values) { kernValues_ = std::move(values); }
-    const std::map<QString, float>& interpolations() const { return interpolations_; }
-    void setInterpolations(std::map<QString, float> values) { interpolations_ = std::move(values); }
+    const std::map<QString, float>& kernValues() const { return m_kernValues; }
+    void setKernValues(std::map<QString, float> values) { m_kernValues = std::move(values); }
+    const std::map<QString, float>& interpolations() const { return m_interpolations; }
+    void setInterpolations(std::map<QString, float> values) { m_interpolations = std::move(values); }
 
     virtual void applyKern(const QString& tag);
     // The tag's set kern plus its interpolation (each 0 when absent).
@@ -64,10 +64,10 @@ protected:
     void update(const QString& tag, const std::function<TagStyle(const TagStyle&)>& change);
 
 private:
-    TagStyle defaultStyle_;
-    std::map<QString, TagStyle> styles_;
-    std::map<QString, float> kernValues_;
-    std::map<QString, float> interpolations_;
+    TagStyle m_defaultStyle;
+    std::map<QString, TagStyle> m_styles;
+    std::map<QString, float> m_kernValues;
+    std::map<QString, float> m_interpolations;
 };
 
 // The class properties of one bridge class (main thread only). Each Bridge gets storage of its

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/ui/AttributedString.h"
+#include "platform/ui/text/AttributedString.h"
 
 // What the older classes hold a text styler as (for example a label's main and hovered styles).
 class TextStyleApplier {

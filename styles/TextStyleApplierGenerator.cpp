@@ -1,9 +1,7 @@
 #include "styles/TextStyleApplierGenerator.h"
 
 std::shared_ptr<TagweaveBridge> TextStyleApplierGenerator::applier(FigmaTextStyle style, FigmaColor color,
-                                                                   ui::TextAlignment alignment,
-                                                                   ui::LineBreakMode lineBreakMode,
-                                                                   std::optional<float> kern)
+    ui::TextAlignment alignment, ui::LineBreakMode lineBreakMode, std::optional<float> kern)
 {
     auto bridge = std::make_shared<TagweaveBridge>();
     bridge->apply(TagweaveBridge::DefaultTag(), style, color, alignment, lineBreakMode, kern);
@@ -11,10 +9,8 @@ std::shared_ptr<TagweaveBridge> TextStyleApplierGenerator::applier(FigmaTextStyl
 }
 
 std::shared_ptr<TagweaveBridge> TextStyleApplierGenerator::applier(FigmaTextStyle style, const ui::Color& color,
-                                                                   ui::TextAlignment alignment,
-                                                                   ui::LineBreakMode lineBreakMode,
-                                                                   std::optional<float> kern,
-                                                                   std::optional<float> interpolation)
+    ui::TextAlignment alignment, ui::LineBreakMode lineBreakMode, std::optional<float> kern,
+    std::optional<float> interpolation)
 {
     auto bridge = std::make_shared<TagweaveBridge>();
     const QString tag = TagweaveBridge::DefaultTag();
@@ -26,10 +22,8 @@ std::shared_ptr<TagweaveBridge> TextStyleApplierGenerator::applier(FigmaTextStyl
 }
 
 std::shared_ptr<TagweaveBridge> TextStyleApplierGenerator::applier(const ui::Color& color, const ui::Font& font,
-                                                                   std::optional<float> kern,
-                                                                   std::optional<double> lineHeight,
-                                                                   ui::TextAlignment alignment,
-                                                                   ui::LineBreakMode lineBreakMode)
+    std::optional<float> kern, std::optional<double> lineHeight, ui::TextAlignment alignment,
+    ui::LineBreakMode lineBreakMode)
 {
     auto bridge = std::make_shared<TagweaveBridge>();
     const QString tag = TagweaveBridge::DefaultTag();

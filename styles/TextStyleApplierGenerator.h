@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ParagraphStyle.h"
+#include "platform/ui/drawing/Color.h"
+#include "platform/ui/text/Font.h"
+#include "platform/ui/text/ParagraphStyle.h"
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
 #include "styles/TagweaveBridge.h"
@@ -18,19 +18,17 @@ public:
 
     // P, F, C, K.
     static std::shared_ptr<TagweaveBridge> applier(FigmaTextStyle style, FigmaColor color,
-                                                   ui::TextAlignment alignment = ui::TextAlignment::Left,
-                                                   ui::LineBreakMode lineBreakMode = ui::LineBreakMode::ByTruncatingTail,
-                                                   std::optional<float> kern = std::nullopt);
+        ui::TextAlignment alignment = ui::TextAlignment::Left,
+        ui::LineBreakMode lineBreakMode = ui::LineBreakMode::ByTruncatingTail,
+        std::optional<float> kern = std::nullopt);
     // P, F, C, K with the kern computed from the given interpolation when no kern is given.
     static std::shared_ptr<TagweaveBridge> applier(FigmaTextStyle style, const ui::Color& color,
-                                                   ui::TextAlignment alignment = ui::TextAlignment::Left,
-                                                   ui::LineBreakMode lineBreakMode = ui::LineBreakMode::ByTruncatingTail,
-                                                   std::optional<float> kern = std::nullopt,
-                                                   std::optional<float> interpolation = std::nullopt);
+        ui::TextAlignment alignment = ui::TextAlignment::Left,
+        ui::LineBreakMode lineBreakMode = ui::LineBreakMode::ByTruncatingTail, std::optional<float> kern = std::nullopt,
+        std::optional<float> interpolation = std::nullopt);
     // P with the given line height, F with the font, C, then K only with a kern.
     static std::shared_ptr<TagweaveBridge> applier(const ui::Color& color, const ui::Font& font,
-                                                   std::optional<float> kern = std::nullopt,
-                                                   std::optional<double> lineHeight = std::nullopt,
-                                                   ui::TextAlignment alignment = ui::TextAlignment::Left,
-                                                   ui::LineBreakMode lineBreakMode = ui::LineBreakMode::ByTruncatingTail);
+        std::optional<float> kern = std::nullopt, std::optional<double> lineHeight = std::nullopt,
+        ui::TextAlignment alignment = ui::TextAlignment::Left,
+        ui::LineBreakMode lineBreakMode = ui::LineBreakMode::ByTruncatingTail);
 };

@@ -7,9 +7,8 @@ ui::Font TextStyleData::font() const
     return ui::Font::systemFont(size, fontWeight(weight));
 }
 
-std::shared_ptr<ui::ParagraphStyle> TextStyleData::paragraphStyle(ui::TextAlignment alignment,
-                                                                  std::optional<double> lineHeight,
-                                                                  ui::LineBreakMode lineBreakMode)
+std::shared_ptr<ui::ParagraphStyle> TextStyleData::paragraphStyle(
+    ui::TextAlignment alignment, std::optional<double> lineHeight, ui::LineBreakMode lineBreakMode)
 {
     auto style = std::make_shared<ui::ParagraphStyle>(*ui::ParagraphStyle::defaultStyle());
     style->alignment = alignment;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/ui/Font.h"
-#include "platform/ui/ParagraphStyle.h"
+#include "platform/ui/text/Font.h"
+#include "platform/ui/text/ParagraphStyle.h"
 #include "styles/FigmaFontWeight.h"
 
 // One design text style of the application. The family is the design tool's name; the
@@ -27,7 +27,6 @@ struct TextStyleData {
 
     // A new paragraph style: the default one with the alignment, the line height (when given) as
     // minimum and maximum, and the line-break mode.
-    static std::shared_ptr<ui::ParagraphStyle> paragraphStyle(ui::TextAlignment alignment,
-                                                              std::optional<double> lineHeight,
-                                                              ui::LineBreakMode lineBreakMode);
+    static std::shared_ptr<ui::ParagraphStyle> paragraphStyle(
+        ui::TextAlignment alignment, std::optional<double> lineHeight, ui::LineBreakMode lineBreakMode);
 };

@@ -1,7 +1,7 @@
 // Memory engine figures: one statistics reading, one process-list refresh of this machine, and
 // the purge filler's fill rate against a plain first-touch loop over the same 256 MiB.
-#include "memory/ProcessesManager.h"
-#include "memory/PurgeFiller.h"
+#include "memory/processes/ProcessesManager.h"
+#include "memory/purge/PurgeFiller.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/kernel/SystemConstants.h"
 #include "platform/kernel/VmStatistics.h"
@@ -60,8 +60,7 @@ double fillerSeconds()
         return 0;
     for (uint64_t i = 0; i < kFillBytes / kBlock; ++i)
         filler.fillBlock();
-    while (filler.releaseBlock()) {
-    }
+    while (filler.releaseBlock()) {}
     filler.finish();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

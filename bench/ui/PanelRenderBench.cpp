@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/BezierPath.h"
-#include "platform/ui/Gradient.h"
-#include "platform/ui/GraphicsContext.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/View.h"
+#include "platform/ui/drawing/BezierPath.h"
+#include "platform/ui/drawing/Gradient.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/drawing/Image.h"
+#include "platform/ui/text/AttributedString.h"
+#include "platform/ui/views/View.h"
 
 namespace {
 
@@ -44,24 +44,24 @@ public:
         auto style = std::make_shared<ParagraphStyle>();
         style->lineBreakMode = LineBreakMode::ByTruncatingTail;
         a.paragraphStyle = style;
-        title_ = AttributedString(QStringLiteral("Process with a long name number %1").arg(index), a);
+        m_title = AttributedString(QStringLiteral("Process with a long name number %1").arg(index), a);
         TextAttributes b = a;
         b.font = Font::monospacedDigitSystemFont(12, FontWeight::Medium);
         b.foregroundColor = Color::secondaryLabelColor();
-        size_ = AttributedString(QStringLiteral("%1.%2 GB").arg(index % 7).arg(index % 10), b);
+        m_size = AttributedString(QStringLiteral("%1.%2 GB").arg(index % 7).arg(index % 10), b);
     }
     void drawRect(const Rect&) override
     {
         GraphicsContext& c = *GraphicsContext::current();
         c.fillRect(bounds(), Color::controlBackgroundColor());
         icon().draw(c, Rect(6, 3, 16, 16));
-        title_.draw(c, Rect(28, 2, bounds().width() - 100, 18));
-        size_.draw(c, Rect(bounds().width() - 64, 2, 60, 18));
+        m_title.draw(c, Rect(28, 2, bounds().width() - 100, 18));
+        m_size.draw(c, Rect(bounds().width() - 64, 2, 60, 18));
     }
 
 private:
-    AttributedString title_;
-    AttributedString size_;
+    AttributedString m_title;
+    AttributedString m_size;
 };
 
 class Header : public View {

@@ -7,12 +7,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include "controls/LinkAttribution.h"
-#include "foundation/BundleInfo.h"
-#include "foundation/UrlExtensions.h"
+#include "controls/services/LinkAttribution.h"
+#include "foundation/links/UrlExtensions.h"
+#include "foundation/system/BundleInfo.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
-#include "platform/ui/Workspace.h"
+#include "platform/desktop/Workspace.h"
 #include "platform/web/WebView.h"
 
 namespace {
@@ -31,11 +31,18 @@ QStringList& folders()
 
 const QString kConsentNotification = QStringLiteral("sendAnonymousDataDidChange");
 
-bool isCommand(const QString& host, const char* name) { return host.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+bool isCommand(const QString& host, const char* name)
+{
+    return host.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
 
-QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
-std::optional<QString> firstValue(const std::vector<std::pair<QString, std::optional<QString>>>& items, const QString& name)
+std::optional<QString> firstValue(
+    const std::vector<std::pair<QString, std::optional<QString>>>& items, const QString& name)
 {
     for (const auto& [key, value] : items)
         if (key == name)
@@ -87,16 +94,22 @@ void ZTCocoaPackageHTMLControllerHandlerImp::installConsentOn(ui::WebView* webVi
 void ZTCocoaPackageHTMLControllerHandlerImp::onConsentChanged()
 {
     const QString script = QStringLiteral("if (typeof setAnalyticsConsent === 'function') { setAnalyticsConsent(")
-                           + boolText(analyticsConsent()) + QStringLiteral("); }");
+        + boolText(analyticsConsent()) + QStringLiteral("); }");
     if (m_performJSBlock)
         m_performJSBlock(script);
     if (m_consentWebView)
         m_consentWebView->evaluateJavaScript(script);
 }
 
-void ZTCocoaPackageHTMLControllerHandlerImp::setPageFolders(QStringList list) { folders() = std::move(list); }
+void ZTCocoaPackageHTMLControllerHandlerImp::setPageFolders(QStringList list)
+{
+    folders() = std::move(list);
+}
 
-QStringList ZTCocoaPackageHTMLControllerHandlerImp::pageFolders() { return folders(); }
+QStringList ZTCocoaPackageHTMLControllerHandlerImp::pageFolders()
+{
+    return folders();
+}
 
 bool ZTCocoaPackageHTMLControllerHandlerImp::isPageInFolders(const QUrl& fileUrl)
 {
@@ -114,8 +127,8 @@ bool ZTCocoaPackageHTMLControllerHandlerImp::isPageInFolders(const QUrl& fileUrl
     return false;
 }
 
-void ZTCocoaPackageHTMLControllerHandlerImp::webViewWithLoad(const QUrl& url, const Block& allowBlock,
-                                                             const Block& cancelBlock)
+void ZTCocoaPackageHTMLControllerHandlerImp::webViewWithLoad(
+    const QUrl& url, const Block& allowBlock, const Block& cancelBlock)
 {
     auto allow = [&] {
         if (allowBlock)
@@ -137,7 +150,8 @@ void ZTCocoaPackageHTMLControllerHandlerImp::webViewWithLoad(const QUrl& url, co
     }
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
         if (LinkAttribution::pointsAtMakerHost(url)) {
-            QUrl tagged = UrlExtensions::replacingQueryItem(url, QStringLiteral("utm_source"), LinkAttribution::utmSource());
+            QUrl tagged
+                = UrlExtensions::replacingQueryItem(url, QStringLiteral("utm_source"), LinkAttribution::utmSource());
             if (m_identifier)
                 tagged = UrlExtensions::replacingQueryItem(tagged, QStringLiteral("utm_medium"), *m_identifier);
             workspace().openURL(tagged.isValid() ? tagged : url);
@@ -165,15 +179,15 @@ void ZTCocoaPackageHTMLControllerHandlerImp::webViewOnLoadWithPerformJSBlock(Scr
     const auto build = BundleInfo::appBuildVersion(bundle);
     if (identifier.isEmpty() || !version || !build)
         return;
-    runScript(QStringLiteral("if (typeof onViewLoaded === 'function') {\n    onViewLoaded(") + javaScriptString(identifier)
-              + QStringLiteral(", ") + javaScriptString(*version) + QStringLiteral(", ") + javaScriptString(*build)
-              + QStringLiteral(");\n}"));
+    runScript(QStringLiteral("if (typeof onViewLoaded === 'function') {\n    onViewLoaded(")
+        + javaScriptString(identifier) + QStringLiteral(", ") + javaScriptString(*version) + QStringLiteral(", ")
+        + javaScriptString(*build) + QStringLiteral(");\n}"));
 }
 
 QString ZTCocoaPackageHTMLControllerHandlerImp::storedKey(const QString& name) const
 {
-    return QStringLiteral("ZTCocoaPackageHTMLControllerHandlerImp_") + m_identifier.value_or(QStringLiteral("undefined"))
-           + QLatin1Char('_') + name;
+    return QStringLiteral("ZTCocoaPackageHTMLControllerHandlerImp_")
+        + m_identifier.value_or(QStringLiteral("undefined")) + QLatin1Char('_') + name;
 }
 
 QString ZTCocoaPackageHTMLControllerHandlerImp::javaScriptString(const QString& text)
@@ -183,7 +197,8 @@ QString ZTCocoaPackageHTMLControllerHandlerImp::javaScriptString(const QString& 
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-std::vector<std::pair<QString, std::optional<QString>>> ZTCocoaPackageHTMLControllerHandlerImp::queryItems(const QUrl& url)
+std::vector<std::pair<QString, std::optional<QString>>> ZTCocoaPackageHTMLControllerHandlerImp::queryItems(
+    const QUrl& url)
 {
     std::vector<std::pair<QString, std::optional<QString>>> items;
     if (!url.hasQuery())
@@ -212,7 +227,7 @@ void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
     // URLs reach us with their host lower-cased, so command names compare without case.
     qsizetype end = 0;
     while (end < command.size() && command[end] != QLatin1Char('/') && command[end] != QLatin1Char('?')
-           && command[end] != QLatin1Char('#'))
+        && command[end] != QLatin1Char('#'))
         ++end;
     const QString host = command.left(end);
     const auto items = queryItems(url);
@@ -240,7 +255,7 @@ void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
         // The stored text goes back as a string, never as code.
         const QString value = stored.isValid() ? javaScriptString(stored.toString()) : QStringLiteral("undefined");
         runScript(QStringLiteral("if (typeof onAppNotifyValueForKey === 'function') {\n    onAppNotifyValueForKey(")
-                  + javaScriptString(*name) + QStringLiteral(", ") + value + QStringLiteral(");\n}"));
+            + javaScriptString(*name) + QStringLiteral(", ") + value + QStringLiteral(");\n}"));
     } else if (isCommand(host, "launchApp")) {
         const auto bundleId = firstValue(items, QStringLiteral("bundleId"));
         if (!bundleId || !isMakerProduct(*bundleId))
@@ -252,10 +267,11 @@ void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
         if (!bundleId)
             return;
         // Other applications are not probed: the page learns only about the maker's products.
-        const bool installed = isMakerProduct(*bundleId)
-                               && !workspace().urlForApplicationWithBundleIdentifier(*bundleId).isEmpty();
-        runScript(QStringLiteral("if (typeof onAppNotifyIsAppInstalled === 'function') {\n    onAppNotifyIsAppInstalled(")
-                  + javaScriptString(*bundleId) + QStringLiteral(", ") + boolText(installed) + QStringLiteral(");\n}"));
+        const bool installed
+            = isMakerProduct(*bundleId) && !workspace().urlForApplicationWithBundleIdentifier(*bundleId).isEmpty();
+        runScript(
+            QStringLiteral("if (typeof onAppNotifyIsAppInstalled === 'function') {\n    onAppNotifyIsAppInstalled(")
+            + javaScriptString(*bundleId) + QStringLiteral(", ") + boolText(installed) + QStringLiteral(");\n}"));
     } else if (m_appActionBlock) {
         m_appActionBlock(command);
     }

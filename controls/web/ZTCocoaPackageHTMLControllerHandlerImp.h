@@ -17,7 +17,7 @@
 namespace platform {
 class UserDefaults;
 class Workspace;
-}
+} // namespace platform
 
 // Stands between one web view showing the maker's pages and the application: decides every
 // navigation, carries out the pages' "app://" commands and answers them through scripts.

@@ -104,8 +104,8 @@ Bundle Bundle::main()
             return Bundle();
         // <bundle>/Contents/MacOS/<executable>
         QDir dir = QFileInfo(exe.value()).dir();
-        if (dir.dirName() != QLatin1String("MacOS") || !dir.cdUp() || dir.dirName() != QLatin1String("Contents") ||
-            !dir.cdUp())
+        if (dir.dirName() != QLatin1String("MacOS") || !dir.cdUp() || dir.dirName() != QLatin1String("Contents")
+            || !dir.cdUp())
             return Bundle();
         return withPath(dir.absolutePath());
     }();
@@ -135,20 +135,35 @@ Bundle Bundle::withPath(const QString& path)
             data->info = info.value().toMap();
         else
             qWarning("Bundle: cannot read %s: %s", qPrintable(infoPath),
-                     qPrintable(info ? QStringLiteral("not a dictionary") : info.error()));
+                qPrintable(info ? QStringLiteral("not a dictionary") : info.error()));
     }
     return Bundle(std::move(data));
 }
 
-bool Bundle::isValid() const { return d != nullptr; }
+bool Bundle::isValid() const
+{
+    return d != nullptr;
+}
 
-QString Bundle::bundlePath() const { return d ? d->path : QString(); }
+QString Bundle::bundlePath() const
+{
+    return d ? d->path : QString();
+}
 
-QUrl Bundle::bundleURL() const { return d ? QUrl::fromLocalFile(d->path) : QUrl(); }
+QUrl Bundle::bundleURL() const
+{
+    return d ? QUrl::fromLocalFile(d->path) : QUrl();
+}
 
-QString Bundle::contentsPath() const { return d ? d->contents : QString(); }
+QString Bundle::contentsPath() const
+{
+    return d ? d->contents : QString();
+}
 
-QString Bundle::resourcePath() const { return d ? d->resources : QString(); }
+QString Bundle::resourcePath() const
+{
+    return d ? d->resources : QString();
+}
 
 QString Bundle::executablePath() const
 {
@@ -166,9 +181,15 @@ QString Bundle::bundleIdentifier() const
     return d ? d->info.value(QStringLiteral("CFBundleIdentifier")).toString() : QString();
 }
 
-QVariantMap Bundle::infoDictionary() const { return d ? d->info : QVariantMap(); }
+QVariantMap Bundle::infoDictionary() const
+{
+    return d ? d->info : QVariantMap();
+}
 
-QVariant Bundle::infoValue(const QString& key) const { return d ? d->info.value(key) : QVariant(); }
+QVariant Bundle::infoValue(const QString& key) const
+{
+    return d ? d->info.value(key) : QVariant();
+}
 
 QVariant Bundle::objectForInfoDictionaryKey(const QString& key) const
 {
@@ -198,7 +219,10 @@ QVariant Bundle::objectForInfoDictionaryKey(const QString& key) const
     return d->info.value(key);
 }
 
-QString Bundle::localizedInfoString(const QString& key) const { return objectForInfoDictionaryKey(key).toString(); }
+QString Bundle::localizedInfoString(const QString& key) const
+{
+    return objectForInfoDictionaryKey(key).toString();
+}
 
 QStringList Bundle::localizationSearchOrder() const
 {
@@ -260,6 +284,9 @@ QStringList Bundle::pathsForResources(const QString& ext, const QString& subdir)
     return paths;
 }
 
-bool Bundle::operator==(const Bundle& other) const { return bundlePath() == other.bundlePath(); }
+bool Bundle::operator==(const Bundle& other) const
+{
+    return bundlePath() == other.bundlePath();
+}
 
 } // namespace platform

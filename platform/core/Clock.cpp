@@ -31,21 +31,28 @@ double SystemClock::monotonic() const
 
 ManualClock::ManualClock(double startWallTime) : m_wall(startWallTime) {}
 
-double ManualClock::now() const { return m_wall.load(); }
+double ManualClock::now() const
+{
+    return m_wall.load();
+}
 
-double ManualClock::monotonic() const { return m_steady.load(); }
+double ManualClock::monotonic() const
+{
+    return m_steady.load();
+}
 
 void ManualClock::advance(double seconds)
 {
     if (seconds <= 0)
         return;
     // Both move together; each addition is a CAS loop because atomic<double> has no fetch_add here.
-    for (double w = m_wall.load(); !m_wall.compare_exchange_weak(w, w + seconds);) {
-    }
-    for (double s = m_steady.load(); !m_steady.compare_exchange_weak(s, s + seconds);) {
-    }
+    for (double w = m_wall.load(); !m_wall.compare_exchange_weak(w, w + seconds);) {}
+    for (double s = m_steady.load(); !m_steady.compare_exchange_weak(s, s + seconds);) {}
 }
 
-void ManualClock::setNow(double wallTime) { m_wall.store(wallTime); }
+void ManualClock::setNow(double wallTime)
+{
+    m_wall.store(wallTime);
+}
 
 } // namespace platform

@@ -22,7 +22,7 @@ DistributedNotificationCenter::DistributedNotificationCenter(QDBusConnection bus
         return;
     // Any sender on the user's own session bus is accepted: the bus is per user.
     m_connected = m_bus.connect(QString(), QString::fromLatin1(kObjectPath), QString::fromLatin1(kInterface),
-                                QString::fromLatin1(kSignal), this, SLOT(onSignal(QString, QString)));
+        QString::fromLatin1(kSignal), this, SLOT(onSignal(QString, QString)));
     if (!m_connected)
         qWarning("DistributedNotificationCenter: cannot subscribe: %s", qPrintable(m_bus.lastError().message()));
 }
@@ -31,7 +31,7 @@ DistributedNotificationCenter::~DistributedNotificationCenter()
 {
     if (m_connected)
         m_bus.disconnect(QString(), QString::fromLatin1(kObjectPath), QString::fromLatin1(kInterface),
-                         QString::fromLatin1(kSignal), this, SLOT(onSignal(QString, QString)));
+            QString::fromLatin1(kSignal), this, SLOT(onSignal(QString, QString)));
 }
 
 DistributedNotificationCenter& DistributedNotificationCenter::defaultCenter()
@@ -40,7 +40,10 @@ DistributedNotificationCenter& DistributedNotificationCenter::defaultCenter()
     return *center;
 }
 
-bool DistributedNotificationCenter::isAvailable() const { return m_bus.isConnected() && m_connected; }
+bool DistributedNotificationCenter::isAvailable() const
+{
+    return m_bus.isConnected() && m_connected;
+}
 
 ObserverToken DistributedNotificationCenter::addObserver(const QString& name, const QString& object, Block block)
 {
@@ -55,7 +58,7 @@ ObserverToken DistributedNotificationCenter::addObserver(const QString& name, co
 void DistributedNotificationCenter::removeObserver(const ObserverToken& token)
 {
     auto it = std::find_if(m_registrations.begin(), m_registrations.end(),
-                           [&](const auto& r) { return r.get() == token.registration().get(); });
+        [&](const auto& r) { return r.get() == token.registration().get(); });
     if (it == m_registrations.end())
         return;
     (*it)->alive = false;
@@ -66,8 +69,8 @@ bool DistributedNotificationCenter::post(const QString& name, const QString& obj
 {
     if (!m_bus.isConnected())
         return false;
-    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kObjectPath), QString::fromLatin1(kInterface),
-                                                     QString::fromLatin1(kSignal));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QString::fromLatin1(kObjectPath), QString::fromLatin1(kInterface), QString::fromLatin1(kSignal));
     signal << name << object;
     return m_bus.send(signal);
 }

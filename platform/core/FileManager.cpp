@@ -23,7 +23,10 @@
 namespace platform {
 namespace {
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
 
 QString errorText(const QString& what, const QString& path, int err)
 {
@@ -114,8 +117,7 @@ bool removeAt(int parentFd, const char* name, QString* error, const QString& sho
     while (struct dirent* entry = ::readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
-        if (!removeAt(::dirfd(dir), entry->d_name, error,
-                      shownPath + u'/' + QFile::decodeName(entry->d_name)))
+        if (!removeAt(::dirfd(dir), entry->d_name, error, shownPath + u'/' + QFile::decodeName(entry->d_name)))
             ok = false;
     }
     ::closedir(dir);
@@ -329,11 +331,13 @@ Status FileManager::createDirectory(const QString& path, bool withIntermediates,
                     if (S_ISLNK(st.st_mode))
                         return Status::failure(
                             QStringLiteral("cannot use %1 as a folder: it is a symbolic link").arg(clean));
-                    return Status::failure(QStringLiteral("cannot create folder %1: a file is in its place").arg(clean));
+                    return Status::failure(
+                        QStringLiteral("cannot create folder %1: a file is in its place").arg(clean));
                 }
                 struct stat followed {};
                 if (::stat(native(current).constData(), &followed) != 0 || !S_ISDIR(followed.st_mode))
-                    return Status::failure(QStringLiteral("cannot create folder %1: %2 is not a folder").arg(clean, current));
+                    return Status::failure(
+                        QStringLiteral("cannot create folder %1: %2 is not a folder").arg(clean, current));
                 break;
             }
             if (errno != ENOENT)
@@ -397,9 +401,9 @@ Result<FileAttributes> FileManager::attributes(const QString& path, bool followL
 {
     struct statx sx {};
     const int flags = (followLinks ? 0 : AT_SYMLINK_NOFOLLOW) | AT_STATX_SYNC_AS_STAT;
-    if (path.isEmpty() ||
-        ::statx(AT_FDCWD, native(path).constData(), flags, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
-        return Result<FileAttributes>::failure(errorText(QStringLiteral("cannot inspect"), path, path.isEmpty() ? ENOENT : errno));
+    if (path.isEmpty() || ::statx(AT_FDCWD, native(path).constData(), flags, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+        return Result<FileAttributes>::failure(
+            errorText(QStringLiteral("cannot inspect"), path, path.isEmpty() ? ENOENT : errno));
     FileAttributes a;
     a.type = typeOf(sx.stx_mode);
     a.size = sx.stx_size;

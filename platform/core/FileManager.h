@@ -17,7 +17,7 @@ public:
     static bool existsNoFollow(const QString& path);
     // Follows links.
     static bool exists(const QString& path);
-    static bool isDirectory(const QString& path);  // a real folder, not a link to one
+    static bool isDirectory(const QString& path); // a real folder, not a link to one
     static bool isSymbolicLink(const QString& path);
     static bool isWritable(const QString& path);
     static bool isReadable(const QString& path);

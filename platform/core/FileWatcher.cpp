@@ -15,8 +15,8 @@
 
 namespace platform {
 namespace {
-constexpr uint32_t kWatchMask = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
-                                IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+constexpr uint32_t kWatchMask = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM
+    | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 }
 
 FileWatcher::FileWatcher(QObject* parent) : QObject(parent)
@@ -38,9 +38,15 @@ FileWatcher::~FileWatcher()
         ::close(m_fd);
 }
 
-bool FileWatcher::isValid() const { return m_fd >= 0; }
+bool FileWatcher::isValid() const
+{
+    return m_fd >= 0;
+}
 
-void FileWatcher::setHandler(Handler handler) { m_handler = std::move(handler); }
+void FileWatcher::setHandler(Handler handler)
+{
+    m_handler = std::move(handler);
+}
 
 Status FileWatcher::addPath(const QString& path)
 {

@@ -15,18 +15,18 @@ namespace platform {
 
 // What happened to a watched path.
 enum class FileEventKind {
-    Write,        // the file's contents changed (a writer closed it)
-    Attrib,       // permissions, owner, times
-    Delete,       // the watched path itself was deleted; its watch ends
-    Rename,       // the watched path itself was moved or renamed; its watch ends
-    Create,       // an entry appeared in a watched folder (created or moved in); `name` says which
-    ChildDelete,  // an entry left a watched folder (deleted or moved out); `name` says which
-    ChildWrite,   // a file in a watched folder was written; `name` says which
+    Write, // the file's contents changed (a writer closed it)
+    Attrib, // permissions, owner, times
+    Delete, // the watched path itself was deleted; its watch ends
+    Rename, // the watched path itself was moved or renamed; its watch ends
+    Create, // an entry appeared in a watched folder (created or moved in); `name` says which
+    ChildDelete, // an entry left a watched folder (deleted or moved out); `name` says which
+    ChildWrite, // a file in a watched folder was written; `name` says which
 };
 
 struct FileEvent {
-    QString path;   // the watched path
-    QString name;   // the entry inside a watched folder, empty for events on the path itself
+    QString path; // the watched path
+    QString name; // the entry inside a watched folder, empty for events on the path itself
     FileEventKind kind;
 };
 

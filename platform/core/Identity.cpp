@@ -45,9 +45,15 @@ QString Identity::userName()
     return qEnvironmentVariable("USER");
 }
 
-QString Identity::fullName() { return accountOf(::getuid()).gecos; }
+QString Identity::fullName()
+{
+    return accountOf(::getuid()).gecos;
+}
 
-unsigned Identity::userId() { return unsigned(::getuid()); }
+unsigned Identity::userId()
+{
+    return unsigned(::getuid());
+}
 
 QString Identity::home()
 {

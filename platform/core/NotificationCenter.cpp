@@ -22,8 +22,8 @@ struct NotificationCenter::Registration {
     std::recursive_mutex callMutex;
     bool alive = true;
 
-    static std::shared_ptr<Registration> create(const QString& name, const void* object, Block block,
-                                                dispatch::Queue* queue)
+    static std::shared_ptr<Registration> create(
+        const QString& name, const void* object, Block block, dispatch::Queue* queue)
     {
         auto r = std::make_shared<Registration>();
         r->name = name;
@@ -71,8 +71,8 @@ NotificationCenter& NotificationCenter::defaultCenter()
     return *center;
 }
 
-ObserverToken NotificationCenter::addObserver(const QString& name, const void* object, Block block,
-                                              dispatch::Queue* queue)
+ObserverToken NotificationCenter::addObserver(
+    const QString& name, const void* object, Block block, dispatch::Queue* queue)
 {
     auto r = Registration::create(name, object, std::move(block), queue);
     std::lock_guard lock(m_mutex);
@@ -80,8 +80,8 @@ ObserverToken NotificationCenter::addObserver(const QString& name, const void* o
     return ObserverToken(r);
 }
 
-ObserverToken NotificationCenter::addObserver(QObject* target, const QString& name, const void* object, Block block,
-                                              dispatch::Queue* queue)
+ObserverToken NotificationCenter::addObserver(
+    QObject* target, const QString& name, const void* object, Block block, dispatch::Queue* queue)
 {
     auto r = Registration::create(name, object, std::move(block), queue);
     r->hasTarget = true;
@@ -137,8 +137,8 @@ void NotificationCenter::removeObserver(const QObject* target, const QString& na
     {
         std::lock_guard lock(m_mutex);
         auto it = std::remove_if(m_registrations.begin(), m_registrations.end(), [&](const auto& r) {
-            const bool hit = r->hasTarget && r->targetIdentity == target && (name.isEmpty() || r->name == name) &&
-                             (!object || r->object == object);
+            const bool hit = r->hasTarget && r->targetIdentity == target && (name.isEmpty() || r->name == name)
+                && (!object || r->object == object);
             if (hit)
                 removed.push_back(r);
             return hit;

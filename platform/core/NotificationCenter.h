@@ -35,12 +35,11 @@ public:
 
     // An empty name matches every name; a null object matches every object.
     // With a queue, the block is delivered asynchronously on that queue.
-    ObserverToken addObserver(const QString& name, const void* object, Block block,
-                              dispatch::Queue* queue = nullptr);
+    ObserverToken addObserver(const QString& name, const void* object, Block block, dispatch::Queue* queue = nullptr);
     // Observer tied to a QObject: never called once `target` is destroyed, and removed with it.
     // removeObserver(target, …) removes it too.
-    ObserverToken addObserver(QObject* target, const QString& name, const void* object, Block block,
-                              dispatch::Queue* queue = nullptr);
+    ObserverToken addObserver(
+        QObject* target, const QString& name, const void* object, Block block, dispatch::Queue* queue = nullptr);
 
     void removeObserver(const ObserverToken& token);
     // Removes the registrations of `target` (a QObject given to addObserver) matching name and

@@ -27,13 +27,19 @@ bool isIntegerType(int type)
 
 bool isUnsignedType(int type)
 {
-    return type == QMetaType::UInt || type == QMetaType::ULongLong || type == QMetaType::ULong ||
-           type == QMetaType::UShort;
+    return type == QMetaType::UInt || type == QMetaType::ULongLong || type == QMetaType::ULong
+        || type == QMetaType::UShort;
 }
 
-bool isDoubleType(int type) { return type == QMetaType::Double || type == QMetaType::Float; }
+bool isDoubleType(int type)
+{
+    return type == QMetaType::Double || type == QMetaType::Float;
+}
 
-bool isTextType(int type) { return type == QMetaType::QString; }
+bool isTextType(int type)
+{
+    return type == QMetaType::QString;
+}
 
 // Leading number of a text, as the defaults store reads "12abc" → 12; none when it starts otherwise.
 std::optional<double> leadingNumber(const QString& text)
@@ -206,11 +212,11 @@ bool NumberBridge::lenientBool(const QVariant& value)
         return value.toDouble() != 0.0;
     if (isTextType(type)) {
         const QString t = value.toString().trimmed();
-        if (t.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0 ||
-            t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        if (t.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
             return true;
-        if (t.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0 ||
-            t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        if (t.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
             return false;
         const auto n = leadingNumber(t);
         return n && *n != 0.0;
@@ -238,8 +244,8 @@ qint64 NumberBridge::lenientInteger(const QVariant& value)
         return clampTruncate(value.toDouble());
     if (isTextType(type)) {
         const QString t = value.toString().trimmed();
-        if (t.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0 ||
-            t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        if (t.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
             return 1;
         bool ok = false;
         const qint64 exact = t.toLongLong(&ok);
@@ -260,8 +266,8 @@ double NumberBridge::lenientDouble(const QVariant& value)
         return value.toDouble();
     if (isTextType(type)) {
         const QString t = value.toString().trimmed();
-        if (t.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0 ||
-            t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        if (t.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
             return 1.0;
         const auto n = leadingNumber(t);
         return n ? *n : 0.0;

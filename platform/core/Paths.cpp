@@ -66,7 +66,8 @@ Result<QString> Paths::privateTemporaryRoot()
         base = QStringLiteral("/tmp");
     const QString folder = base + QStringLiteral("/virelle-") + QString::number(::getuid());
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
-        return Result<QString>::failure(QStringLiteral("cannot create %1: %2").arg(folder, QString::fromLocal8Bit(strerror(errno))));
+        return Result<QString>::failure(
+            QStringLiteral("cannot create %1: %2").arg(folder, QString::fromLocal8Bit(strerror(errno))));
     // Someone else may have made it first in a shared folder: only ours, 0700 and real will do.
     if (!isPrivateFolder(folder))
         return Result<QString>::failure(QStringLiteral("%1 is not a private folder of this user").arg(folder));
@@ -113,11 +114,20 @@ QString Paths::stateHome()
     return env.isEmpty() ? home() + QStringLiteral("/.local/state") : env;
 }
 
-QString Paths::applicationSupport(const QString& bundleId) { return dataHome() + u'/' + idOrMain(bundleId); }
+QString Paths::applicationSupport(const QString& bundleId)
+{
+    return dataHome() + u'/' + idOrMain(bundleId);
+}
 
-QString Paths::caches(const QString& bundleId) { return cacheHome() + u'/' + idOrMain(bundleId); }
+QString Paths::caches(const QString& bundleId)
+{
+    return cacheHome() + u'/' + idOrMain(bundleId);
+}
 
-QString Paths::logs(const QString& bundleId) { return stateHome() + u'/' + idOrMain(bundleId) + QStringLiteral("/Logs"); }
+QString Paths::logs(const QString& bundleId)
+{
+    return stateHome() + u'/' + idOrMain(bundleId) + QStringLiteral("/Logs");
+}
 
 QString Paths::applicationScripts(const QString& bundleId)
 {
@@ -130,8 +140,8 @@ QString Paths::userDir(const char* key, const char* fallback)
     auto text = FileManager::readText(configHome() + QStringLiteral("/user-dirs.dirs"));
     const QString homeDir = home();
     if (text) {
-        static const QRegularExpression line(QStringLiteral("^\\s*(XDG_[A-Z]+_DIR)\\s*=\\s*\"(.*)\"\\s*$"),
-                                             QRegularExpression::MultilineOption);
+        static const QRegularExpression line(
+            QStringLiteral("^\\s*(XDG_[A-Z]+_DIR)\\s*=\\s*\"(.*)\"\\s*$"), QRegularExpression::MultilineOption);
         auto it = line.globalMatch(text.value());
         while (it.hasNext()) {
             const auto m = it.next();
@@ -152,14 +162,35 @@ QString Paths::userDir(const char* key, const char* fallback)
     return homeDir + u'/' + QLatin1String(fallback);
 }
 
-QString Paths::desktop() { return userDir("XDG_DESKTOP_DIR", "Desktop"); }
-QString Paths::documents() { return userDir("XDG_DOCUMENTS_DIR", "Documents"); }
-QString Paths::downloads() { return userDir("XDG_DOWNLOAD_DIR", "Downloads"); }
-QString Paths::music() { return userDir("XDG_MUSIC_DIR", "Music"); }
-QString Paths::pictures() { return userDir("XDG_PICTURES_DIR", "Pictures"); }
-QString Paths::videos() { return userDir("XDG_VIDEOS_DIR", "Videos"); }
+QString Paths::desktop()
+{
+    return userDir("XDG_DESKTOP_DIR", "Desktop");
+}
+QString Paths::documents()
+{
+    return userDir("XDG_DOCUMENTS_DIR", "Documents");
+}
+QString Paths::downloads()
+{
+    return userDir("XDG_DOWNLOAD_DIR", "Downloads");
+}
+QString Paths::music()
+{
+    return userDir("XDG_MUSIC_DIR", "Music");
+}
+QString Paths::pictures()
+{
+    return userDir("XDG_PICTURES_DIR", "Pictures");
+}
+QString Paths::videos()
+{
+    return userDir("XDG_VIDEOS_DIR", "Videos");
+}
 
-QString Paths::trash() { return dataHome() + QStringLiteral("/Trash"); }
+QString Paths::trash()
+{
+    return dataHome() + QStringLiteral("/Trash");
+}
 
 Result<QString> Paths::userApplications()
 {

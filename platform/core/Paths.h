@@ -22,14 +22,14 @@ public:
     // A new folder made atomically (mkdtemp, 0700) under the private root.
     static Result<QString> makeTemporaryDirectory(const QString& prefix = QStringLiteral("tmp"));
 
-    static QString configHome();   // $XDG_CONFIG_HOME or ~/.config
-    static QString dataHome();     // $XDG_DATA_HOME or ~/.local/share
-    static QString cacheHome();    // $XDG_CACHE_HOME or ~/.cache
-    static QString stateHome();    // $XDG_STATE_HOME or ~/.local/state
+    static QString configHome(); // $XDG_CONFIG_HOME or ~/.config
+    static QString dataHome(); // $XDG_DATA_HOME or ~/.local/share
+    static QString cacheHome(); // $XDG_CACHE_HOME or ~/.cache
+    static QString stateHome(); // $XDG_STATE_HOME or ~/.local/state
 
     static QString applicationSupport(const QString& bundleId = {}); // <data>/<id>
-    static QString caches(const QString& bundleId = {});             // <cache>/<id>
-    static QString logs(const QString& bundleId = {});               // <state>/<id>/Logs
+    static QString caches(const QString& bundleId = {}); // <cache>/<id>
+    static QString logs(const QString& bundleId = {}); // <state>/<id>/Logs
     static QString applicationScripts(const QString& bundleId = {}); // <data>/<id>/Application Scripts
 
     // XDG user folders from <config>/user-dirs.dirs, with the usual fallbacks under home.

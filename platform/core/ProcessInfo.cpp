@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
-
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
@@ -47,7 +46,10 @@ QMap<QString, QString> ProcessInfo::environment() const
     return map;
 }
 
-qint64 ProcessInfo::processIdentifier() const { return qint64(::getpid()); }
+qint64 ProcessInfo::processIdentifier() const
+{
+    return qint64(::getpid());
+}
 
 QString ProcessInfo::processName() const
 {

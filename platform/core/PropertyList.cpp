@@ -195,7 +195,10 @@ QVariant fromNode(plist_t node)
 
 } // namespace
 
-bool PropertyList::isEncodable(const QVariant& value) { return isEncodableType(value); }
+bool PropertyList::isEncodable(const QVariant& value)
+{
+    return isEncodableType(value);
+}
 
 Result<QVariant> PropertyList::decode(const QByteArray& bytes)
 {

@@ -33,7 +33,13 @@ class Status {
 public:
     Status() = default;
     static Status success() { return Status(); }
-    static Status failure(QString error) { Status s; s.m_failed = true; s.m_error = std::move(error); return s; }
+    static Status failure(QString error)
+    {
+        Status s;
+        s.m_failed = true;
+        s.m_error = std::move(error);
+        return s;
+    }
 
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }

@@ -43,10 +43,7 @@ public:
 
 private:
     bool atEnd() const { return m_pos >= m_text.size(); }
-    QChar peek(qsizetype ahead = 0) const
-    {
-        return m_pos + ahead < m_text.size() ? m_text.at(m_pos + ahead) : QChar();
-    }
+    QChar peek(qsizetype ahead = 0) const { return m_pos + ahead < m_text.size() ? m_text.at(m_pos + ahead) : QChar(); }
 
     Result<StringsFile::Table> failure(const QString& what) const
     {
@@ -128,13 +125,27 @@ private:
                 return false;
             const QChar e = m_text.at(m_pos++);
             switch (e.unicode()) {
-            case 'n': out->append(u'\n'); break;
-            case 't': out->append(u'\t'); break;
-            case 'r': out->append(u'\r'); break;
-            case 'a': out->append(QChar(7)); break;
-            case 'b': out->append(QChar(8)); break;
-            case 'f': out->append(QChar(12)); break;
-            case 'v': out->append(QChar(11)); break;
+            case 'n':
+                out->append(u'\n');
+                break;
+            case 't':
+                out->append(u'\t');
+                break;
+            case 'r':
+                out->append(u'\r');
+                break;
+            case 'a':
+                out->append(QChar(7));
+                break;
+            case 'b':
+                out->append(QChar(8));
+                break;
+            case 'f':
+                out->append(QChar(12));
+                break;
+            case 'v':
+                out->append(QChar(11));
+                break;
             case 'U':
             case 'u': {
                 char32_t code = 0;

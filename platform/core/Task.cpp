@@ -48,23 +48,50 @@ std::unique_ptr<Task> Task::bashScript(const QString& script, const QStringList&
     return task;
 }
 
-void Task::setExecutable(const QString& path) { m_executable = path; }
+void Task::setExecutable(const QString& path)
+{
+    m_executable = path;
+}
 
-void Task::setArguments(const QStringList& arguments) { m_arguments = arguments; }
+void Task::setArguments(const QStringList& arguments)
+{
+    m_arguments = arguments;
+}
 
-void Task::setEnvironment(const QMap<QString, QString>& environment) { m_environment = environment; }
+void Task::setEnvironment(const QMap<QString, QString>& environment)
+{
+    m_environment = environment;
+}
 
-void Task::setWorkingDirectory(const QString& path) { m_workingDirectory = path; }
+void Task::setWorkingDirectory(const QString& path)
+{
+    m_workingDirectory = path;
+}
 
-void Task::setStandardInput(const QByteArray& bytes) { m_stdin = bytes; }
+void Task::setStandardInput(const QByteArray& bytes)
+{
+    m_stdin = bytes;
+}
 
-void Task::setTerminationHandler(TerminationHandler handler) { m_terminationHandler = std::move(handler); }
+void Task::setTerminationHandler(TerminationHandler handler)
+{
+    m_terminationHandler = std::move(handler);
+}
 
-void Task::setOutputHandler(std::function<void(const QByteArray&)> handler) { m_outputHandler = std::move(handler); }
+void Task::setOutputHandler(std::function<void(const QByteArray&)> handler)
+{
+    m_outputHandler = std::move(handler);
+}
 
-QString Task::executable() const { return m_executable; }
+QString Task::executable() const
+{
+    return m_executable;
+}
 
-QStringList Task::arguments() const { return m_arguments; }
+QStringList Task::arguments() const
+{
+    return m_arguments;
+}
 
 Status Task::launch()
 {
@@ -92,9 +119,15 @@ Status Task::launch()
     return Status::success();
 }
 
-bool Task::isRunning() const { return m_process->state() != QProcess::NotRunning; }
+bool Task::isRunning() const
+{
+    return m_process->state() != QProcess::NotRunning;
+}
 
-qint64 Task::processIdentifier() const { return m_pid; }
+qint64 Task::processIdentifier() const
+{
+    return m_pid;
+}
 
 void Task::waitUntilExit()
 {
@@ -120,13 +153,25 @@ void Task::kill()
         m_process->kill();
 }
 
-bool Task::hasTerminated() const { return m_terminated; }
+bool Task::hasTerminated() const
+{
+    return m_terminated;
+}
 
-int Task::terminationStatus() const { return m_status; }
+int Task::terminationStatus() const
+{
+    return m_status;
+}
 
-Task::TerminationReason Task::terminationReason() const { return m_reason; }
+Task::TerminationReason Task::terminationReason() const
+{
+    return m_reason;
+}
 
-QByteArray Task::output() const { return m_output; }
+QByteArray Task::output() const
+{
+    return m_output;
+}
 
 std::optional<QString> Task::outputText() const
 {
@@ -148,8 +193,8 @@ void Task::onFinished()
     m_terminated = true;
     // For a crash, QProcess reports the signal number as the exit code.
     m_status = m_process->exitCode();
-    m_reason = m_process->exitStatus() == QProcess::CrashExit ? TerminationReason::UncaughtSignal
-                                                               : TerminationReason::Exit;
+    m_reason
+        = m_process->exitStatus() == QProcess::CrashExit ? TerminationReason::UncaughtSignal : TerminationReason::Exit;
     if (!m_terminationHandler)
         return;
     QPointer<Task> self(this);

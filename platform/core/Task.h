@@ -55,9 +55,9 @@ public:
     void kill();
 
     bool hasTerminated() const;
-    int terminationStatus() const;  // exit code, or the signal number
+    int terminationStatus() const; // exit code, or the signal number
     TerminationReason terminationReason() const;
-    QByteArray output() const;      // merged stdout + stderr so far
+    QByteArray output() const; // merged stdout + stderr so far
     // The output as UTF-8, none when it is not valid UTF-8.
     std::optional<QString> outputText() const;
 

@@ -19,9 +19,15 @@ Timer::Timer(double intervalSeconds, bool repeats, Handler handler, QObject* par
 
 Timer::~Timer() = default;
 
-void Timer::start() { m_timer->start(); }
+void Timer::start()
+{
+    m_timer->start();
+}
 
-void Timer::invalidate() { m_timer->stop(); }
+void Timer::invalidate()
+{
+    m_timer->stop();
+}
 
 void Timer::fire()
 {
@@ -31,11 +37,20 @@ void Timer::fire()
         m_handler(*this);
 }
 
-bool Timer::isValid() const { return m_timer->isActive(); }
+bool Timer::isValid() const
+{
+    return m_timer->isActive();
+}
 
-bool Timer::repeats() const { return m_repeats; }
+bool Timer::repeats() const
+{
+    return m_repeats;
+}
 
-double Timer::interval() const { return m_timer->interval() / 1000.0; }
+double Timer::interval() const
+{
+    return m_timer->interval() / 1000.0;
+}
 
 void Timer::onTimeout()
 {

@@ -35,8 +35,8 @@ struct FileStamp {
 
     bool operator==(const FileStamp& o) const
     {
-        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
-               mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec;
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size
+            && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec;
     }
 };
 
@@ -98,8 +98,8 @@ QVariant normalized(const QVariant& value)
 
 bool isValidSuiteName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/') &&
-           !name.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/')
+        && !name.contains(QChar(0));
 }
 
 QString mainIdentifier()
@@ -221,8 +221,8 @@ struct UserDefaults::Impl {
         }
         read.state = DiskState::Damaged;
         const QString reason = decoded ? QStringLiteral("not a dictionary") : decoded.error();
-        const QString base = path + QStringLiteral(".damaged-") +
-                             QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        const QString base = path + QStringLiteral(".damaged-")
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
         QString aside = base;
         for (int n = 2; FileManager::existsNoFollow(aside); ++n)
             aside = base + u'-' + QString::number(n);
@@ -231,7 +231,8 @@ struct UserDefaults::Impl {
             read.damagedPath = aside;
             read.error = QStringLiteral("%1 is damaged (%2); kept as %3").arg(path, reason, aside);
         } else {
-            read.error = QStringLiteral("%1 is damaged (%2) and could not be kept aside: %3").arg(path, reason, moved.error());
+            read.error
+                = QStringLiteral("%1 is damaged (%2) and could not be kept aside: %3").arg(path, reason, moved.error());
         }
         qWarning("UserDefaults: %s", qPrintable(read.error));
         read.stamp = stampOf(path);
@@ -260,8 +261,8 @@ UserDefaults& UserDefaults::standard()
 {
     static UserDefaults* store = [] {
         const QString id = mainIdentifier();
-        auto* s = new UserDefaults(Paths::configHome() + u'/' + id + u'/' + id + QStringLiteral(".plist"),
-                                   &dispatch::main());
+        auto* s = new UserDefaults(
+            Paths::configHome() + u'/' + id + u'/' + id + QStringLiteral(".plist"), &dispatch::main());
         registerShared(s);
         return s;
     }();
@@ -300,8 +301,8 @@ UserDefaults::UserDefaults(QString filePath, dispatch::Queue* saveQueue) : d(std
     d->values = read.values;
     d->loadError = read.error;
     d->damagedPath = read.damagedPath;
-    if (read.state == Impl::DiskState::Unreadable ||
-        (read.state == Impl::DiskState::Damaged && read.damagedPath.isEmpty())) {
+    if (read.state == Impl::DiskState::Unreadable
+        || (read.state == Impl::DiskState::Damaged && read.damagedPath.isEmpty())) {
         d->writeBlocked = true;
         qWarning("UserDefaults: %s", qPrintable(read.error));
     }
@@ -319,7 +320,10 @@ UserDefaults::~UserDefaults()
     d->lifeToken.reset();
 }
 
-QString UserDefaults::filePath() const { return d->path; }
+QString UserDefaults::filePath() const
+{
+    return d->path;
+}
 
 QVariant UserDefaults::object(const QString& key) const
 {
@@ -330,13 +334,25 @@ QVariant UserDefaults::object(const QString& key) const
     return d->registered.value(key);
 }
 
-bool UserDefaults::contains(const QString& key) const { return object(key).isValid(); }
+bool UserDefaults::contains(const QString& key) const
+{
+    return object(key).isValid();
+}
 
-bool UserDefaults::boolForKey(const QString& key) const { return NumberBridge::lenientBool(object(key)); }
+bool UserDefaults::boolForKey(const QString& key) const
+{
+    return NumberBridge::lenientBool(object(key));
+}
 
-qint64 UserDefaults::integerForKey(const QString& key) const { return NumberBridge::lenientInteger(object(key)); }
+qint64 UserDefaults::integerForKey(const QString& key) const
+{
+    return NumberBridge::lenientInteger(object(key));
+}
 
-double UserDefaults::doubleForKey(const QString& key) const { return NumberBridge::lenientDouble(object(key)); }
+double UserDefaults::doubleForKey(const QString& key) const
+{
+    return NumberBridge::lenientDouble(object(key));
+}
 
 QString UserDefaults::stringForKey(const QString& key) const
 {
@@ -363,7 +379,10 @@ std::optional<QDateTime> UserDefaults::dateForKey(const QString& key) const
     return NumberBridge::exactDate(object(key));
 }
 
-std::optional<bool> UserDefaults::boolValue(const QString& key) const { return NumberBridge::exactBool(object(key)); }
+std::optional<bool> UserDefaults::boolValue(const QString& key) const
+{
+    return NumberBridge::exactBool(object(key));
+}
 
 std::optional<qint64> UserDefaults::integerValue(const QString& key) const
 {
@@ -408,15 +427,30 @@ bool UserDefaults::setObject(const QVariant& value, const QString& key)
     return true;
 }
 
-void UserDefaults::setBool(bool value, const QString& key) { setObject(QVariant(value), key); }
+void UserDefaults::setBool(bool value, const QString& key)
+{
+    setObject(QVariant(value), key);
+}
 
-void UserDefaults::setInteger(qint64 value, const QString& key) { setObject(QVariant(qlonglong(value)), key); }
+void UserDefaults::setInteger(qint64 value, const QString& key)
+{
+    setObject(QVariant(qlonglong(value)), key);
+}
 
-void UserDefaults::setDouble(double value, const QString& key) { setObject(QVariant(value), key); }
+void UserDefaults::setDouble(double value, const QString& key)
+{
+    setObject(QVariant(value), key);
+}
 
-void UserDefaults::setString(const QString& value, const QString& key) { setObject(QVariant(value), key); }
+void UserDefaults::setString(const QString& value, const QString& key)
+{
+    setObject(QVariant(value), key);
+}
 
-void UserDefaults::removeObject(const QString& key) { setObject(QVariant(), key); }
+void UserDefaults::removeObject(const QString& key)
+{
+    setObject(QVariant(), key);
+}
 
 void UserDefaults::removeAllObjects()
 {
@@ -444,7 +478,7 @@ void UserDefaults::registerDefaults(const QVariantMap& defaults)
             d->registered.insert(it.key(), normalized(it.value()));
         else
             qWarning("UserDefaults: cannot register a value of type %s for '%s'", it.value().typeName(),
-                     qPrintable(it.key()));
+                qPrintable(it.key()));
     }
 }
 
@@ -493,8 +527,8 @@ bool UserDefaults::synchronize()
     std::optional<Impl::DiskRead> disk;
     if (!(now == known) || blocked) {
         disk = d->readDisk();
-        if (disk->state == Impl::DiskState::Unreadable ||
-            (disk->state == Impl::DiskState::Damaged && disk->damagedPath.isEmpty())) {
+        if (disk->state == Impl::DiskState::Unreadable
+            || (disk->state == Impl::DiskState::Damaged && disk->damagedPath.isEmpty())) {
             std::lock_guard lock(d->mutex);
             d->writeBlocked = true;
             d->lastSaveError = disk->error;
@@ -604,7 +638,7 @@ void UserDefaults::removeObserver(const ObserverToken& token)
     {
         std::lock_guard lock(d->observersMutex);
         auto it = std::find_if(d->observers.begin(), d->observers.end(),
-                               [&](const auto& o) { return o.get() == token.registration().get(); });
+            [&](const auto& o) { return o.get() == token.registration().get(); });
         if (it == d->observers.end())
             return;
         found = *it;

@@ -44,8 +44,7 @@ std::vector<std::string> withAncestors(std::string path)
     return out;
 }
 
-void consider(CgroupMemory& result, const std::filesystem::path& groupDir, const char* limitName,
-              const char* usageName)
+void consider(CgroupMemory& result, const std::filesystem::path& groupDir, const char* limitName, const char* usageName)
 {
     auto limit = readLimitFile(groupDir / limitName);
     if (!limit)
@@ -92,8 +91,8 @@ CgroupMemory readCgroupMemory(const std::filesystem::path& root, const std::stri
             return;
         if (id == "0" && controllers.empty()) {
             for (const auto& p : withAncestors(path))
-                consider(result, underRoot(root, "/sys/fs/cgroup" + (p == "/" ? std::string() : p)),
-                         "memory.max", "memory.current");
+                consider(result, underRoot(root, "/sys/fs/cgroup" + (p == "/" ? std::string() : p)), "memory.max",
+                    "memory.current");
         } else {
             bool memory = false;
             forEachPiece(controllers, ',', [&](std::string_view controller) {
@@ -104,7 +103,7 @@ CgroupMemory readCgroupMemory(const std::filesystem::path& root, const std::stri
                 return;
             for (const auto& p : withAncestors(path))
                 consider(result, underRoot(root, "/sys/fs/cgroup/memory" + (p == "/" ? std::string() : p)),
-                         "memory.limit_in_bytes", "memory.usage_in_bytes");
+                    "memory.limit_in_bytes", "memory.usage_in_bytes");
         }
     });
     return result;

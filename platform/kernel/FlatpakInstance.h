@@ -11,8 +11,8 @@ namespace platform::kernel {
 // The Flatpak sandbox a process runs in, from the .flatpak-info file at the root of its mount
 // namespace (/proc/<pid>/root/.flatpak-info).
 struct FlatpakInstance {
-    std::string appId;       // [Application] name
-    std::string instanceId;  // [Instance] instance-id; empty on old Flatpak versions
+    std::string appId; // [Application] name
+    std::string instanceId; // [Instance] instance-id; empty on old Flatpak versions
 
     static std::optional<FlatpakInstance> parse(std::string_view keyFileText);
 };

@@ -13,24 +13,44 @@ MemInfo MemInfo::parse(std::string_view text)
         if (!bytes)
             return;
         uint64_t v = *bytes;
-        if (key == "MemTotal") { m.memTotal = v; sawTotal = true; }
-        else if (key == "MemFree") m.memFree = v;
-        else if (key == "MemAvailable") { m.memAvailable = v; m.hasMemAvailable = true; }
-        else if (key == "Buffers") m.buffers = v;
-        else if (key == "Cached") m.cached = v;
-        else if (key == "Active") m.active = v;
-        else if (key == "Inactive") m.inactive = v;
-        else if (key == "Active(file)") m.activeFile = v;
-        else if (key == "Inactive(file)") m.inactiveFile = v;
-        else if (key == "Unevictable") m.unevictable = v;
-        else if (key == "AnonPages") m.anonPages = v;
-        else if (key == "Shmem") m.shmem = v;
-        else if (key == "SUnreclaim") m.sUnreclaim = v;
-        else if (key == "KernelStack") m.kernelStack = v;
-        else if (key == "PageTables") m.pageTables = v;
-        else if (key == "SwapTotal") m.swapTotal = v;
-        else if (key == "SwapFree") m.swapFree = v;
-        else if (key == "Zswap") m.zswap = v;
+        if (key == "MemTotal") {
+            m.memTotal = v;
+            sawTotal = true;
+        } else if (key == "MemFree")
+            m.memFree = v;
+        else if (key == "MemAvailable") {
+            m.memAvailable = v;
+            m.hasMemAvailable = true;
+        } else if (key == "Buffers")
+            m.buffers = v;
+        else if (key == "Cached")
+            m.cached = v;
+        else if (key == "Active")
+            m.active = v;
+        else if (key == "Inactive")
+            m.inactive = v;
+        else if (key == "Active(file)")
+            m.activeFile = v;
+        else if (key == "Inactive(file)")
+            m.inactiveFile = v;
+        else if (key == "Unevictable")
+            m.unevictable = v;
+        else if (key == "AnonPages")
+            m.anonPages = v;
+        else if (key == "Shmem")
+            m.shmem = v;
+        else if (key == "SUnreclaim")
+            m.sUnreclaim = v;
+        else if (key == "KernelStack")
+            m.kernelStack = v;
+        else if (key == "PageTables")
+            m.pageTables = v;
+        else if (key == "SwapTotal")
+            m.swapTotal = v;
+        else if (key == "SwapFree")
+            m.swapFree = v;
+        else if (key == "Zswap")
+            m.zswap = v;
     });
     (void)sawTotal;
     return m;

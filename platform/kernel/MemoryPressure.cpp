@@ -22,10 +22,14 @@ MemoryPressure::Line parseLine(std::string_view rest)
         double v = std::strtod(value.c_str(), &stop);
         if (stop == value.c_str())
             return;
-        if (key == "avg10") line.avg10 = v;
-        else if (key == "avg60") line.avg60 = v;
-        else if (key == "avg300") line.avg300 = v;
-        else if (key == "total") line.total = parseUnsigned(value).value_or(0);
+        if (key == "avg10")
+            line.avg10 = v;
+        else if (key == "avg60")
+            line.avg60 = v;
+        else if (key == "avg300")
+            line.avg300 = v;
+        else if (key == "total")
+            line.total = parseUnsigned(value).value_or(0);
     });
     return line;
 }
@@ -37,8 +41,11 @@ std::optional<MemoryPressure> MemoryPressure::parse(std::string_view text)
     MemoryPressure p;
     bool sawSome = false;
     forEachKeyLine(text, ' ', [&](std::string_view key, std::string_view rest) {
-        if (key == "some") { p.some = parseLine(rest); sawSome = true; }
-        else if (key == "full") p.full = parseLine(rest);
+        if (key == "some") {
+            p.some = parseLine(rest);
+            sawSome = true;
+        } else if (key == "full")
+            p.full = parseLine(rest);
     });
     if (!sawSome)
         return std::nullopt;

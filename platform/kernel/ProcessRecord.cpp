@@ -38,11 +38,22 @@ bool ProcessRecord::parseStat(std::string_view line)
             if (!v)
                 return false;
             switch (field) {
-            case 4: ppid = static_cast<pid_t>(*v); break;
-            case 9: flags = *v; break;
-            case 14: userTicks = *v; break;
-            case 15: systemTicks = *v; break;
-            case 22: startTime = *v; sawStart = true; break;
+            case 4:
+                ppid = static_cast<pid_t>(*v);
+                break;
+            case 9:
+                flags = *v;
+                break;
+            case 14:
+                userTicks = *v;
+                break;
+            case 15:
+                systemTicks = *v;
+                break;
+            case 22:
+                startTime = *v;
+                sawStart = true;
+                break;
             }
         }
         ++field;

@@ -12,10 +12,10 @@ namespace platform::kernel {
 struct ProcessRecord {
     pid_t pid = 0;
     pid_t ppid = 0;
-    std::string name;          // comm: at most 15 bytes, may hold spaces and ')'
-    char state = '?';          // 'R', 'S', 'Z', ...
+    std::string name; // comm: at most 15 bytes, may hold spaces and ')'
+    char state = '?'; // 'R', 'S', 'Z', ...
     uint64_t flags = 0;
-    uint64_t startTime = 0;    // clock ticks after boot
+    uint64_t startTime = 0; // clock ticks after boot
     uint64_t userTicks = 0;
     uint64_t systemTicks = 0;
     uid_t uid = 0;
@@ -23,8 +23,8 @@ struct ProcessRecord {
     uint64_t rssAnonBytes = 0;
     uint64_t rssShmemBytes = 0;
     bool hasRssBreakdown = false; // status had RssAnon (kernels since 4.5)
-    std::string executable;       // target of /proc/<pid>/exe, else argv[0]; may be empty
-    std::string cgroup;           // path of the unified (v2) or name=systemd hierarchy
+    std::string executable; // target of /proc/<pid>/exe, else argv[0]; may be empty
+    std::string cgroup; // path of the unified (v2) or name=systemd hierarchy
 
     bool isKernelThread() const { return (flags & 0x00200000u) != 0; } // PF_KTHREAD
     bool isZombie() const { return state == 'Z' || state == 'X'; }

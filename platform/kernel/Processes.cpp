@@ -9,8 +9,8 @@
 
 namespace platform::kernel {
 
-std::optional<ProcessRecord> readProcess(pid_t pid, const std::filesystem::path& root,
-                                         const ProcessReadOptions& options)
+std::optional<ProcessRecord> readProcess(
+    pid_t pid, const std::filesystem::path& root, const ProcessReadOptions& options)
 {
     std::filesystem::path dir = underRoot(root, "/proc/" + std::to_string(pid));
     auto stat = readSmallFile(dir / "stat", 4096);

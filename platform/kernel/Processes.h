@@ -11,18 +11,17 @@ namespace platform::kernel {
 struct ProcessReadOptions {
     bool includeKernelThreads = false;
     bool includeZombies = false;
-    bool readStatus = true;      // uid and Rss figures
+    bool readStatus = true; // uid and Rss figures
     bool readCgroup = true;
     bool readExecutable = true;
 };
 
 // One process; none when it is gone or its stat line is unreadable.
-std::optional<ProcessRecord> readProcess(pid_t pid, const std::filesystem::path& root = "/",
-                                         const ProcessReadOptions& options = {});
+std::optional<ProcessRecord> readProcess(
+    pid_t pid, const std::filesystem::path& root = "/", const ProcessReadOptions& options = {});
 
 // Every process of the numeric entries of /proc, in pid order. Processes that vanish while
 // they are read are left out.
-std::vector<ProcessRecord> processes(const std::filesystem::path& root = "/",
-                                     const ProcessReadOptions& options = {});
+std::vector<ProcessRecord> processes(const std::filesystem::path& root = "/", const ProcessReadOptions& options = {});
 
 } // namespace platform::kernel

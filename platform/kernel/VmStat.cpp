@@ -8,8 +8,10 @@ VmStat VmStat::parse(std::string_view text)
 {
     VmStat s;
     forEachKeyLine(text, ' ', [&](std::string_view key, std::string_view value) {
-        if (key == "pswpin") s.pswpin = parseUnsigned(value).value_or(0);
-        else if (key == "pswpout") s.pswpout = parseUnsigned(value).value_or(0);
+        if (key == "pswpin")
+            s.pswpin = parseUnsigned(value).value_or(0);
+        else if (key == "pswpout")
+            s.pswpout = parseUnsigned(value).value_or(0);
     });
     return s;
 }

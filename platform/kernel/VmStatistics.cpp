@@ -8,8 +8,11 @@
 namespace platform::kernel {
 
 namespace {
-uint64_t clampedSub(uint64_t a, uint64_t b) { return a > b ? a - b : 0; }
+uint64_t clampedSub(uint64_t a, uint64_t b)
+{
+    return a > b ? a - b : 0;
 }
+} // namespace
 
 VmStatistics VmStatistics::fromMemInfo(const MemInfo& m, uint64_t pageSize, uint64_t zramBytes)
 {
@@ -52,7 +55,8 @@ uint64_t zramUsedBytes(const std::filesystem::path& root)
                 break;
             size_t end = text->find_first_of(" \t\n", pos);
             if (field == 2) {
-                if (auto v = parseUnsigned(std::string_view(*text).substr(pos, end == std::string::npos ? std::string::npos : end - pos)))
+                if (auto v = parseUnsigned(
+                        std::string_view(*text).substr(pos, end == std::string::npos ? std::string::npos : end - pos)))
                     total += *v;
             }
             pos = end;

@@ -13,17 +13,17 @@ namespace platform::kernel {
 // at 0, never wrapped.
 struct VmStatistics {
     uint64_t page_size = 4096;
-    uint64_t total_count = 0;          // MemTotal
-    uint64_t available_count = 0;      // MemAvailable (MemFree on kernels without it)
-    uint64_t free_count = 0;           // MemFree
-    uint64_t active_count = 0;         // Active
-    uint64_t inactive_count = 0;       // Inactive
-    uint64_t wire_count = 0;           // Unevictable + SUnreclaim + KernelStack + PageTables
-    uint64_t speculative_count = 0;    // no Linux equivalent
-    uint64_t purgeable_count = 0;      // no Linux equivalent
-    uint64_t compressor_page_count = 0;// Zswap + zram
-    uint64_t external_page_count = 0;  // max(0, MemAvailable - MemFree)
-    uint64_t internal_page_count = 0;  // AnonPages + Shmem
+    uint64_t total_count = 0; // MemTotal
+    uint64_t available_count = 0; // MemAvailable (MemFree on kernels without it)
+    uint64_t free_count = 0; // MemFree
+    uint64_t active_count = 0; // Active
+    uint64_t inactive_count = 0; // Inactive
+    uint64_t wire_count = 0; // Unevictable + SUnreclaim + KernelStack + PageTables
+    uint64_t speculative_count = 0; // no Linux equivalent
+    uint64_t purgeable_count = 0; // no Linux equivalent
+    uint64_t compressor_page_count = 0; // Zswap + zram
+    uint64_t external_page_count = 0; // max(0, MemAvailable - MemFree)
+    uint64_t internal_page_count = 0; // AnonPages + Shmem
 
     static VmStatistics fromMemInfo(const MemInfo& info, uint64_t pageSize, uint64_t zramBytes = 0);
 };

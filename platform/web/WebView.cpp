@@ -1,6 +1,6 @@
 #include "platform/web/WebView.h"
 
-#include "platform/ui/Workspace.h"
+#include "platform/desktop/Workspace.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,9 +8,9 @@
 #include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QWebEngineSettings>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -23,7 +23,10 @@ namespace ui {
 namespace {
 
 // A function, not a global: registerSchemes may run from another static initializer.
-QString bridgeSchemeName() { return QStringLiteral("virelle-bridge"); }
+QString bridgeSchemeName()
+{
+    return QStringLiteral("virelle-bridge");
+}
 
 QStringList& appSchemes()
 {
@@ -34,13 +37,20 @@ QStringList& appSchemes()
 NavigationType fromQt(QWebEnginePage::NavigationType t)
 {
     switch (t) {
-    case QWebEnginePage::NavigationTypeLinkClicked: return NavigationType::LinkActivated;
-    case QWebEnginePage::NavigationTypeTyped: return NavigationType::Typed;
-    case QWebEnginePage::NavigationTypeFormSubmitted: return NavigationType::FormSubmitted;
-    case QWebEnginePage::NavigationTypeBackForward: return NavigationType::BackForward;
-    case QWebEnginePage::NavigationTypeReload: return NavigationType::Reload;
-    case QWebEnginePage::NavigationTypeRedirect: return NavigationType::Redirect;
-    default: return NavigationType::Other;
+    case QWebEnginePage::NavigationTypeLinkClicked:
+        return NavigationType::LinkActivated;
+    case QWebEnginePage::NavigationTypeTyped:
+        return NavigationType::Typed;
+    case QWebEnginePage::NavigationTypeFormSubmitted:
+        return NavigationType::FormSubmitted;
+    case QWebEnginePage::NavigationTypeBackForward:
+        return NavigationType::BackForward;
+    case QWebEnginePage::NavigationTypeReload:
+        return NavigationType::Reload;
+    case QWebEnginePage::NavigationTypeRedirect:
+        return NavigationType::Redirect;
+    default:
+        return NavigationType::Other;
     }
 }
 
@@ -59,7 +69,8 @@ QString bridgeScript()
   window.webkit.messageHandlers = new Proxy({}, {
     get: function (target, name) { return { postMessage: function (body) { post(String(name), body); } }; }
   });
-})();)JS").arg(bridgeSchemeName());
+})();)JS")
+        .arg(bridgeSchemeName());
 }
 
 class BridgeHandler : public QWebEngineUrlSchemeHandler {
@@ -77,6 +88,7 @@ public:
             return;
         m_view->deliverScriptMessage(name, doc.array().at(0).toVariant());
     }
+
 private:
     QPointer<WebView> m_view;
 };
@@ -91,6 +103,7 @@ public:
 class Page : public QWebEnginePage {
 public:
     Page(QWebEngineProfile* profile, WebView* view) : QWebEnginePage(profile, view), m_view(view) {}
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
@@ -98,13 +111,15 @@ protected:
             return false;
         return m_view->decideNavigation({url, fromQt(type), isMainFrame});
     }
+
 private:
     QPointer<WebView> m_view;
 };
 
 } // namespace
 
-NavigationActionPolicy WebViewNavigationDelegate::decidePolicyForNavigationAction(WebView&, const NavigationAction& action)
+NavigationActionPolicy WebViewNavigationDelegate::decidePolicyForNavigationAction(
+    WebView&, const NavigationAction& action)
 {
     return WebView::defaultPolicy(action);
 }
@@ -118,7 +133,7 @@ void WebView::registerSchemes(const QStringList& schemes)
     QWebEngineUrlScheme bridge(bridgeSchemeName().toUtf8());
     bridge.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     bridge.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled
-                    | QWebEngineUrlScheme::ContentSecurityPolicyIgnored);
+        | QWebEngineUrlScheme::ContentSecurityPolicyIgnored);
     QWebEngineUrlScheme::registerScheme(bridge);
     for (const QString& s : schemes) {
         QWebEngineUrlScheme scheme(s.toUtf8());
@@ -129,17 +144,23 @@ void WebView::registerSchemes(const QStringList& schemes)
     }
 }
 
-QString WebView::bridgeScheme() { return bridgeSchemeName(); }
+QString WebView::bridgeScheme()
+{
+    return bridgeSchemeName();
+}
 
 WebView::WebView(const Rect& frame) : View(frame) {}
 
-WebView::~WebView() { close(); }
+WebView::~WebView()
+{
+    close();
+}
 
 NavigationActionPolicy WebView::defaultPolicy(const NavigationAction& action)
 {
     const QString scheme = action.url.scheme().toLower();
     static const QStringList loadable = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
-                                         QStringLiteral("about"), QStringLiteral("data")};
+        QStringLiteral("about"), QStringLiteral("data")};
     if (loadable.contains(scheme))
         return NavigationActionPolicy::Allow;
     if (scheme == QLatin1String("mailto") && action.type == NavigationType::LinkActivated)
@@ -149,8 +170,8 @@ NavigationActionPolicy WebView::defaultPolicy(const NavigationAction& action)
 
 bool WebView::decideNavigation(const NavigationAction& action)
 {
-    const NavigationActionPolicy policy = m_delegate ? m_delegate->decidePolicyForNavigationAction(*this, action)
-                                                     : defaultPolicy(action);
+    const NavigationActionPolicy policy
+        = m_delegate ? m_delegate->decidePolicyForNavigationAction(*this, action) : defaultPolicy(action);
     return policy == NavigationActionPolicy::Allow;
 }
 
@@ -165,7 +186,7 @@ void WebView::ensureEngine()
 {
     if (m_engine)
         return;
-    m_profile = new QWebEngineProfile(this);   // off the record
+    m_profile = new QWebEngineProfile(this); // off the record
     // Schemes nobody handles are dropped by the engine, never passed to the desktop's opener.
     m_profile->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     m_profile->installUrlSchemeHandler(bridgeSchemeName().toUtf8(), new BridgeHandler(this, m_profile));
@@ -215,7 +236,8 @@ void WebView::applyScripts()
         script.setName(QStringLiteral("user-%1").arg(n++));
         script.setSourceCode(s.source);
         script.setInjectionPoint(s.injectionTime == UserScriptInjectionTime::AtDocumentStart
-                                     ? QWebEngineScript::DocumentCreation : QWebEngineScript::DocumentReady);
+                ? QWebEngineScript::DocumentCreation
+                : QWebEngineScript::DocumentReady);
         script.setWorldId(QWebEngineScript::MainWorld);
         script.setRunsOnSubFrames(!s.forMainFrameOnly);
         scripts.insert(script);
@@ -246,8 +268,14 @@ void WebView::stopLoading()
         m_engine->stop();
 }
 
-QUrl WebView::url() const { return m_engine ? m_engine->url() : QUrl(); }
-QString WebView::title() const { return m_engine ? m_engine->title() : QString(); }
+QUrl WebView::url() const
+{
+    return m_engine ? m_engine->url() : QUrl();
+}
+QString WebView::title() const
+{
+    return m_engine ? m_engine->title() : QString();
+}
 
 void WebView::close()
 {
@@ -280,7 +308,10 @@ void WebView::addScriptMessageHandler(ScriptMessageHandler* handler, const QStri
         m_handlers.insert(name, handler);
 }
 
-void WebView::removeScriptMessageHandler(const QString& name) { m_handlers.remove(name); }
+void WebView::removeScriptMessageHandler(const QString& name)
+{
+    m_handlers.remove(name);
+}
 
 void WebView::evaluateJavaScript(const QString& script, std::function<void(const QVariant&, const QString&)> completion)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/View.h"
+#include "platform/ui/views/View.h"
 
 #include <QHash>
 #include <QPointer>
@@ -80,16 +80,16 @@ public:
     QWebEngineView* engineView() const { return m_engine; }
 
     WebViewNavigationDelegate* navigationDelegate() const { return m_delegate; }
-    void setNavigationDelegate(WebViewNavigationDelegate* delegate) { m_delegate = delegate; }   // not owned
+    void setNavigationDelegate(WebViewNavigationDelegate* delegate) { m_delegate = delegate; } // not owned
 
     void addUserScript(const UserScript& script);
     void removeAllUserScripts();
-    void addScriptMessageHandler(ScriptMessageHandler* handler, const QString& name);   // not owned
+    void addScriptMessageHandler(ScriptMessageHandler* handler, const QString& name); // not owned
     void removeScriptMessageHandler(const QString& name);
 
     // Runs in the main frame; the completion gets the result (or an error text).
-    void evaluateJavaScript(const QString& script,
-                            std::function<void(const QVariant& result, const QString& error)> completion = {});
+    void evaluateJavaScript(
+        const QString& script, std::function<void(const QVariant& result, const QString& error)> completion = {});
 
     bool drawsBackground() const { return m_drawsBackground; }
     void setDrawsBackground(bool on);

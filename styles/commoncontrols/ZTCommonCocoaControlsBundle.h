@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/core/Bundle.h"
-#include "platform/ui/ColorCatalog.h"
+#include "platform/ui/drawing/ColorCatalog.h"
 
 // The shared-windows module's resource bundle, "ZTCommonCocoaControls_ZTCommonCocoaControls.bundle".
 class ZTCommonCocoaControlsBundle {

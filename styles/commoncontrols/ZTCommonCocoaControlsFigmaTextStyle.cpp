@@ -23,7 +23,10 @@ constexpr std::array<Row, 3> kRows{{
     {"popups_privacy_policy_subtitle2", FigmaFontWeight::medium, 14, -0.23f, 20, 1017, 0.0762f, -0.0106f},
 }};
 
-const Row& rowOf(long long raw) { return kRows[std::size_t(raw - 7)]; }
+const Row& rowOf(long long raw)
+{
+    return kRows[std::size_t(raw - 7)];
+}
 
 } // namespace
 
@@ -45,19 +48,20 @@ const std::array<ZTCommonCocoaControlsFigmaTextStyle, 3>& ZTCommonCocoaControlsF
 
 ZTCocoaPackage::TextStyleData ZTCommonCocoaControlsFigmaTextStyle::textStyleData() const
 {
-    const Row& r = rowOf(value_);
-    return ZTCocoaPackage::TextStyleData{QStringLiteral("SF Pro Text"),
-                                         r.weight,
-                                         r.size,
-                                         r.kern,
-                                         r.boilerplateWidth,
-                                         ZTCocoaPackage::TextStyleData::TextCase::original,
-                                         r.lineHeight};
+    const Row& r = rowOf(m_value);
+    return ZTCocoaPackage::TextStyleData{QStringLiteral("SF Pro Text"), r.weight, r.size, r.kern, r.boilerplateWidth,
+        ZTCocoaPackage::TextStyleData::TextCase::original, r.lineHeight};
 }
 
-float ZTCommonCocoaControlsFigmaTextStyle::systemFontInterpolation() const { return rowOf(value_).systemFontInterpolation; }
+float ZTCommonCocoaControlsFigmaTextStyle::systemFontInterpolation() const
+{
+    return rowOf(m_value).systemFontInterpolation;
+}
 float ZTCommonCocoaControlsFigmaTextStyle::installedFontInterpolation() const
 {
-    return rowOf(value_).installedFontInterpolation;
+    return rowOf(m_value).installedFontInterpolation;
 }
-QString ZTCommonCocoaControlsFigmaTextStyle::name() const { return QString::fromLatin1(rowOf(value_).name); }
+QString ZTCommonCocoaControlsFigmaTextStyle::name() const
+{
+    return QString::fromLatin1(rowOf(m_value).name);
+}

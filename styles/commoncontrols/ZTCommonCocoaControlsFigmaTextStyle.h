@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "styles/ZTFigmaStyles/FigmaTextStyle.h"
+#include "styles/sharedstyles/FigmaTextStyle.h"
 
 // The shared windows' text styles (the legal consent window's title, body and buttons).
 class ZTCommonCocoaControlsFigmaTextStyle : public ZTFigmaStyles::FigmaTextStyle {
@@ -16,27 +16,27 @@ public:
         popups_privacy_policy_subtitle2 = 9,
     };
 
-    constexpr ZTCommonCocoaControlsFigmaTextStyle(Case value) : value_(value) {}
+    constexpr ZTCommonCocoaControlsFigmaTextStyle(Case value) : m_value(value) {}
     // 7, 8 and 9 give their style; anything else none.
     static std::optional<ZTCommonCocoaControlsFigmaTextStyle> fromRawValue(long long raw);
     static const std::array<ZTCommonCocoaControlsFigmaTextStyle, 3>& allCases();
 
-    constexpr Case value() const { return value_; }
-    constexpr long long rawValue() const { return value_; }
+    constexpr Case value() const { return m_value; }
+    constexpr long long rawValue() const { return m_value; }
 
     ZTCocoaPackage::TextStyleData textStyleData() const override;
     float systemFontInterpolation() const override;
     float installedFontInterpolation() const override;
     QString name() const override;
 
-    friend constexpr bool operator==(const ZTCommonCocoaControlsFigmaTextStyle& a,
-                                     const ZTCommonCocoaControlsFigmaTextStyle& b)
+    friend constexpr bool operator==(
+        const ZTCommonCocoaControlsFigmaTextStyle& a, const ZTCommonCocoaControlsFigmaTextStyle& b)
     {
-        return a.value_ == b.value_;
+        return a.m_value == b.m_value;
     }
 
 private:
-    Case value_;
+    Case m_value;
 };
 
 template <>

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "styles/ZTFigmaStyles/FigmaColor.h"
 #include "styles/commoncontrols/ZTCommonCocoaControls_FigmaColor.h"
+#include "styles/sharedstyles/FigmaColor.h"
 
 // One shared-window palette: the tokens at their positions, coloured for one appearance.
 template <ZTCommonCocoaControlsFigmaAppearance A>
@@ -13,7 +13,7 @@ class ZTCommonCocoaControlsPaletteColor : public ZTFigmaStyles::FigmaColor {
 public:
     static constexpr ZTCommonCocoaControlsFigmaAppearance appearance = A;
 
-    constexpr ZTCommonCocoaControlsPaletteColor(ZTCommonCocoaControls_FigmaColor token) : token_(token) {}
+    constexpr ZTCommonCocoaControlsPaletteColor(ZTCommonCocoaControls_FigmaColor token) : m_token(token) {}
     // A position of the table gives its case; anything else none.
     static std::optional<ZTCommonCocoaControlsPaletteColor> fromRawValue(long long raw)
     {
@@ -22,25 +22,28 @@ public:
         return std::nullopt;
     }
 
-    constexpr ZTCommonCocoaControls_FigmaColor token() const { return token_; }
-    constexpr int rawValue() const { return int(token_); }
-    QString assetName() const { return ZTCommonCocoaControlsPalette::assetName(token_, A); }
-    QString fallback() const { return ZTCommonCocoaControlsPalette::fallback(token_, A); }
-    ui::Color color() const override { return ZTCommonCocoaControlsPalette::color(token_, A); }
+    constexpr ZTCommonCocoaControls_FigmaColor token() const { return m_token; }
+    constexpr int rawValue() const { return int(m_token); }
+    QString assetName() const { return ZTCommonCocoaControlsPalette::assetName(m_token, A); }
+    QString fallback() const { return ZTCommonCocoaControlsPalette::fallback(m_token, A); }
+    ui::Color color() const override { return ZTCommonCocoaControlsPalette::color(m_token, A); }
 
-    friend constexpr bool operator==(const ZTCommonCocoaControlsPaletteColor& a, const ZTCommonCocoaControlsPaletteColor& b)
+    friend constexpr bool operator==(
+        const ZTCommonCocoaControlsPaletteColor& a, const ZTCommonCocoaControlsPaletteColor& b)
     {
-        return a.token_ == b.token_;
+        return a.m_token == b.m_token;
     }
 
 private:
-    ZTCommonCocoaControls_FigmaColor token_;
+    ZTCommonCocoaControls_FigmaColor m_token;
 };
 
 using ZTCommonCocoaControls_TKFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::TK>;
 using ZTCommonCocoaControls_QNFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::QN>;
-using ZTCommonCocoaControls_MLWFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::MLW>;
-using ZTCommonCocoaControls_SDRFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::SDR>;
+using ZTCommonCocoaControls_MLWFigmaColor
+    = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::MLW>;
+using ZTCommonCocoaControls_SDRFigmaColor
+    = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::SDR>;
 using ZTCommonCocoaControls_VLFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::VL>;
 
 template <ZTCommonCocoaControlsFigmaAppearance A>

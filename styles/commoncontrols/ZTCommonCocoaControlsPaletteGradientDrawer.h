@@ -18,8 +18,13 @@ public:
     }
 };
 
-using ZTCommonCocoaControls_TKGradientDrawer = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::TK>;
-using ZTCommonCocoaControls_QNGradientDrawer = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::QN>;
-using ZTCommonCocoaControls_MLWGradientDrawer = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::MLW>;
-using ZTCommonCocoaControls_SDRGradientDrawer = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::SDR>;
-using ZTCommonCocoaControls_VLGradientDrawer = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::VL>;
+using ZTCommonCocoaControls_TKGradientDrawer
+    = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::TK>;
+using ZTCommonCocoaControls_QNGradientDrawer
+    = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::QN>;
+using ZTCommonCocoaControls_MLWGradientDrawer
+    = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::MLW>;
+using ZTCommonCocoaControls_SDRGradientDrawer
+    = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::SDR>;
+using ZTCommonCocoaControls_VLGradientDrawer
+    = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::VL>;

@@ -1,6 +1,6 @@
 #include "styles/commoncontrols/ZTCommonCocoaControls_Common_GradientDrawer.h"
 
-#include "foundation/ZTAssert.h"
+#include "foundation/logging/ZTAssert.h"
 #include "styles/commoncontrols/ZTCommonCocoaControls_FigmaColor.h"
 
 namespace {
@@ -46,11 +46,11 @@ void ZTCommonCocoaControls_Common_GradientDrawer::draw_plate_gradient_left_partI
         draw_plate_gradient_left_partIn(*context, rect, appearance);
 }
 
-void ZTCommonCocoaControls_Common_GradientDrawer::draw_plate_gradient_left_partIn(const ui::Rect& rect,
-                                                                                  long long appearance)
+void ZTCommonCocoaControls_Common_GradientDrawer::draw_plate_gradient_left_partIn(
+    const ui::Rect& rect, long long appearance)
 {
     auto a = ZTCommonCocoaControlsFigmaAppearanceFromRaw(appearance);
-    ZTAssert::shared().assertWithCondition(a.has_value(),
-                                           QStringLiteral("gradient drawer: appearance %1 is not a palette").arg(appearance));
+    ZTAssert::shared().assertWithCondition(
+        a.has_value(), QStringLiteral("gradient drawer: appearance %1 is not a palette").arg(appearance));
     draw_plate_gradient_left_partIn(rect, a.value_or(ZTCommonCocoaControlsFigmaAppearance::VL));
 }

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "platform/ui/Geometry.h"
-#include "platform/ui/Gradient.h"
-#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/drawing/Gradient.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/views/Geometry.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaAppearance.h"
 
 // The shared windows' plate gradient in the palette of an appearance. It runs between two
@@ -15,8 +15,8 @@ public:
 
     // Into the context of the drawing under way (none: nothing is drawn).
     static void draw_plate_gradient_left_partIn(const ui::Rect& rect, ZTCommonCocoaControlsFigmaAppearance appearance);
-    static void draw_plate_gradient_left_partIn(ui::GraphicsContext& context, const ui::Rect& rect,
-                                                ZTCommonCocoaControlsFigmaAppearance appearance);
+    static void draw_plate_gradient_left_partIn(
+        ui::GraphicsContext& context, const ui::Rect& rect, ZTCommonCocoaControlsFigmaAppearance appearance);
     // For callers holding the appearance as an integer: outside 0…4 is reported and drawn as VL.
     static void draw_plate_gradient_left_partIn(const ui::Rect& rect, long long appearance);
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "controls/ColorGenerator.h"
-#include "foundation/ZTAssert.h"
+#include "controls/colors/ColorGenerator.h"
+#include "foundation/logging/ZTAssert.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
 namespace {
@@ -36,7 +36,8 @@ int paletteIndex(ZTCommonCocoaControlsFigmaAppearance appearance)
     const int raw = int(appearance);
     if (raw >= 0 && raw <= 4)
         return raw;
-    ZTAssert::shared().assertWithCondition(false, QStringLiteral("shared-window appearance %1 is not a palette").arg(raw));
+    ZTAssert::shared().assertWithCondition(
+        false, QStringLiteral("shared-window appearance %1 is not a palette").arg(raw));
     return int(ZTCommonCocoaControlsFigmaAppearance::VL);
 }
 
@@ -56,22 +57,22 @@ QString ZTCommonCocoaControlsPalette::tokenName(ZTCommonCocoaControls_FigmaColor
     return row ? QString::fromLatin1(row->token) : QString();
 }
 
-QString ZTCommonCocoaControlsPalette::assetName(ZTCommonCocoaControls_FigmaColor token,
-                                                ZTCommonCocoaControlsFigmaAppearance appearance)
+QString ZTCommonCocoaControlsPalette::assetName(
+    ZTCommonCocoaControls_FigmaColor token, ZTCommonCocoaControlsFigmaAppearance appearance)
 {
     const Row* row = rowOf(token);
     return row ? QString::fromLatin1(row->palettes[paletteIndex(appearance)].assetName) : QString();
 }
 
-QString ZTCommonCocoaControlsPalette::fallback(ZTCommonCocoaControls_FigmaColor token,
-                                               ZTCommonCocoaControlsFigmaAppearance appearance)
+QString ZTCommonCocoaControlsPalette::fallback(
+    ZTCommonCocoaControls_FigmaColor token, ZTCommonCocoaControlsFigmaAppearance appearance)
 {
     const Row* row = rowOf(token);
     return row ? QString::fromLatin1(row->palettes[paletteIndex(appearance)].fallback) : QString();
 }
 
-ui::Color ZTCommonCocoaControlsPalette::color(ZTCommonCocoaControls_FigmaColor token,
-                                              ZTCommonCocoaControlsFigmaAppearance appearance)
+ui::Color ZTCommonCocoaControlsPalette::color(
+    ZTCommonCocoaControls_FigmaColor token, ZTCommonCocoaControlsFigmaAppearance appearance)
 {
     const Row* row = rowOf(token);
     if (!row)

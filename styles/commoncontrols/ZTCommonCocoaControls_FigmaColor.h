@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/ui/Color.h"
+#include "platform/ui/drawing/Color.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaAppearance.h"
 
 // The shared-window colour tokens. Each value is the token's fixed position, which is also the

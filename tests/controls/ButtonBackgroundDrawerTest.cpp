@@ -2,9 +2,9 @@
 
 #include <QImage>
 
-#include "controls/ButtonBackgroundDrawer.h"
-#include "controls/ButtonPaintSet.h"
-#include "platform/ui/GraphicsContext.h"
+#include "controls/buttons/ButtonBackgroundDrawer.h"
+#include "controls/buttons/ButtonPaintSet.h"
+#include "platform/ui/drawing/GraphicsContext.h"
 
 namespace {
 
@@ -100,10 +100,22 @@ TEST(ButtonBackgroundDrawerTest, GradientFollowsItsAngle)
         canvas.draw({0, 1, ButtonPaintStyle::gradient({kRed, kBlue}, std::nullopt, c.angle), std::nullopt});
         QColor first, last;
         switch (c.firstAt) {
-        case 'L': first = canvas.at(0, 20); last = canvas.at(39, 20); break;
-        case 'R': first = canvas.at(39, 20); last = canvas.at(0, 20); break;
-        case 'B': first = canvas.at(20, 0); last = canvas.at(20, 39); break;
-        default: first = canvas.at(20, 39); last = canvas.at(20, 0); break;
+        case 'L':
+            first = canvas.at(0, 20);
+            last = canvas.at(39, 20);
+            break;
+        case 'R':
+            first = canvas.at(39, 20);
+            last = canvas.at(0, 20);
+            break;
+        case 'B':
+            first = canvas.at(20, 0);
+            last = canvas.at(20, 39);
+            break;
+        default:
+            first = canvas.at(20, 39);
+            last = canvas.at(20, 0);
+            break;
         }
         EXPECT_GT(first.red(), 240) << c.angle;
         EXPECT_LT(first.blue(), 15) << c.angle;
@@ -171,8 +183,8 @@ TEST(ButtonBackgroundDrawerTest, LeavesTheContextAsItFoundIt)
     context->setStrokeColor(kGreen);
     context->setLineWidth(3);
     const bool clipped = context->painter().hasClipping();
-    ButtonBackgroundDrawer{6, 2, ButtonPaintStyle::gradient({kRed, kBlue}, std::nullopt, 30),
-                           ButtonPaintStyle::color(kRed)}
+    ButtonBackgroundDrawer{
+        6, 2, ButtonPaintStyle::gradient({kRed, kBlue}, std::nullopt, 30), ButtonPaintStyle::color(kRed)}
         .draw(*context, ui::Rect(0, 0, 20, 20));
     EXPECT_EQ(context->fillColor(), kGreen);
     EXPECT_EQ(context->strokeColor(), kGreen);

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "controls/CocoaPackageBundle.h"
-#include "controls/ZTCocoaPackageBundle.h"
-#include "foundation/Logger.h"
+#include "controls/colors/CocoaPackageBundle.h"
+#include "controls/colors/ZTCocoaPackageBundle.h"
+#include "foundation/logging/Logger.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(CocoaPackageBundleTest, FoundOnceInTheMainBundleResources)
     ASSERT_TRUE(bundle.isValid());
     EXPECT_EQ(QFileInfo(bundle.bundlePath()).fileName(), QStringLiteral("ZTCocoaPackage_ZTCocoaPackage.bundle"));
     EXPECT_EQ(QFileInfo(bundle.bundlePath()).absolutePath(),
-              QFileInfo(platform::Bundle::main().resourcePath()).absoluteFilePath());
+        QFileInfo(platform::Bundle::main().resourcePath()).absoluteFilePath());
     EXPECT_EQ(&CocoaPackageBundle::module(), &bundle);
 }
 
@@ -41,7 +41,8 @@ TEST(CocoaPackageBundleTest, ResourcesFolderComesBeforeTheBundleFolder)
     const QString app = dir.filePath(QStringLiteral("Fake.app"));
     makeBundle(app + QStringLiteral("/Contents/Resources"));
     makeBundle(app);
-    EXPECT_EQ(found(app), QDir::cleanPath(app + QStringLiteral("/Contents/Resources/ZTCocoaPackage_ZTCocoaPackage.bundle")));
+    EXPECT_EQ(
+        found(app), QDir::cleanPath(app + QStringLiteral("/Contents/Resources/ZTCocoaPackage_ZTCocoaPackage.bundle")));
 }
 
 TEST(CocoaPackageBundleTest, BundleFolderIsTheLastCandidate)
@@ -62,8 +63,8 @@ TEST(CocoaPackageBundleTest, NoCopyIsLoggedAndGivesAnEmptyBundle)
     Logger::shared().setSink([&](Logger::Level, const QString&, const QString& m) { lines << m; });
     const QString app = dir.filePath(QStringLiteral("Empty.app"));
     ASSERT_TRUE(QDir().mkpath(app + QStringLiteral("/Contents/Resources")));
-    const platform::Bundle none =
-        CocoaPackageBundle::locate(CocoaPackageBundle::candidateFolders(platform::Bundle::withPath(app)));
+    const platform::Bundle none
+        = CocoaPackageBundle::locate(CocoaPackageBundle::candidateFolders(platform::Bundle::withPath(app)));
     Logger::shared().setSink(nullptr);
     EXPECT_FALSE(none.isValid());
     EXPECT_TRUE(none.pathForResource(QStringLiteral("anything"), QStringLiteral("png")).isEmpty());
@@ -79,7 +80,8 @@ TEST(CocoaPackageBundleTest, UnknownImageIsNone)
 TEST(CocoaPackageBundleTest, EveryImageOfTheBundleLoads)
 {
     const QString root = CocoaPackageBundle::module().resourcePath();
-    QDirIterator it(root, {QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(
+        root, {QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo file(it.next());
         QString name = file.completeBaseName();

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "controls/BorderedView.h"
-#include "controls/ColoredView.h"
+#include "controls/views/BorderedView.h"
+#include "controls/views/ColoredView.h"
 
 namespace {
 
@@ -11,7 +11,10 @@ const ui::Color kRed = ui::Color::fromRGBA(1, 0, 0);
 const ui::Color kBlue = ui::Color::fromRGBA(0, 0, 1);
 
 // Pixel of a view image with y up from the bottom edge.
-QColor at(const QImage& image, int x, int yUp) { return image.pixelColor(x, image.height() - 1 - yUp); }
+QColor at(const QImage& image, int x, int yUp)
+{
+    return image.pixelColor(x, image.height() - 1 - yUp);
+}
 
 bool isColor(const QColor& c, const ui::Color& expected)
 {
@@ -29,8 +32,14 @@ TEST(ColoredViewTest, HairlineRule)
         std::optional<double> scale;
         double expected;
     } cases[] = {
-        {0.5, 2.0, 0.5}, {0.5, 1.0, 1.0}, {0.5, 0.75, 1.0}, {0.5, std::nullopt, 0.5},
-        {0.49, 1.0, 0.49}, {0.51, 1.0, 0.51}, {0.0, 1.0, 0.0}, {2.0, 2.0, 2.0},
+        {0.5, 2.0, 0.5},
+        {0.5, 1.0, 1.0},
+        {0.5, 0.75, 1.0},
+        {0.5, std::nullopt, 0.5},
+        {0.49, 1.0, 0.49},
+        {0.51, 1.0, 0.51},
+        {0.0, 1.0, 0.0},
+        {2.0, 2.0, 2.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ColoredView::hairlineLineWidth(c.width, c.scale), c.expected) << c.width;
@@ -102,7 +111,7 @@ TEST(ColoredViewTest, GradientBorderBandHasSquareInnerCornersWhenTheRadiusIsUsed
     view.setBorderWidth(6);
     view.setCornerRadius(4);
     const QImage image = view.renderToImage();
-    EXPECT_TRUE(isColor(at(image, 5, 5), kRed));   // inner corner square: radius max(4 − 6, 0)
+    EXPECT_TRUE(isColor(at(image, 5, 5), kRed)); // inner corner square: radius max(4 − 6, 0)
     EXPECT_EQ(at(image, 6, 6).alpha(), 0);
     EXPECT_EQ(at(image, 15, 15).alpha(), 0);
 }

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "controls/AdaptiveBlendViewController.h"
-#include "controls/AdaptiveBlendViewControllerContainer.h"
-#include "controls/ColoredView.h"
-#include "controls/ConstraintBuilder.h"
-#include "platform/ui/NibRegistry.h"
-#include "platform/ui/VisualEffectView.h"
+#include "controls/views/AdaptiveBlendViewController.h"
+#include "controls/views/AdaptiveBlendViewControllerContainer.h"
+#include "controls/views/ColoredView.h"
+#include "controls/views/ConstraintBuilder.h"
+#include "platform/ui/app/NibRegistry.h"
+#include "platform/ui/controls/VisualEffectView.h"
 
 TEST(ConstraintBuilderTest, OneInactiveEqualityPerAttribute)
 {
     ui::View a, b;
-    const auto list = ConstraintBuilder::equalityConstraints(&a, &b, {ui::LayoutAttribute::Width, ui::LayoutAttribute::Height});
+    const auto list
+        = ConstraintBuilder::equalityConstraints(&a, &b, {ui::LayoutAttribute::Width, ui::LayoutAttribute::Height});
     ASSERT_EQ(list.size(), 2u);
     for (const auto& c : list) {
         EXPECT_EQ(c->firstItem(), &a);

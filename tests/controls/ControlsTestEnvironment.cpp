@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "foundation/Logger.h"
+#include "foundation/logging/Logger.h"
 
 namespace {
 
@@ -13,14 +13,14 @@ class ControlsTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        if (dir_->isValid())
-            Logger::shared().setLogFolder(dir_->path());
+        m_dir = std::make_unique<QTemporaryDir>();
+        if (m_dir->isValid())
+            Logger::shared().setLogFolder(m_dir->path());
     }
-    void TearDown() override { dir_.reset(); }
+    void TearDown() override { m_dir.reset(); }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 [[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new ControlsTestEnvironment);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "controls/CompoundCustomButtonStyleModifier.h"
-#include "controls/CustomButtonImageModifier.h"
-#include "controls/CustomButtonStyle.h"
-#include "controls/CustomButtonStyleDefaultModifier.h"
-#include "controls/EmptyCustomButtonAttributedStringGenerator.h"
+#include "controls/buttons/CompoundCustomButtonStyleModifier.h"
+#include "controls/buttons/CustomButtonImageModifier.h"
+#include "controls/buttons/CustomButtonStyle.h"
+#include "controls/buttons/CustomButtonStyleDefaultModifier.h"
+#include "controls/buttons/EmptyCustomButtonAttributedStringGenerator.h"
 
 namespace {
 
@@ -167,8 +167,10 @@ TEST(CustomButtonStyleModifierTest, CompoundAppliesInOrderAndNests)
     CompoundCustomButtonStyleModifier::withDefaultModifiers({DM::textColor(kRed), DM::textColor(kBlue)}).apply(s);
     EXPECT_EQ(s.textColor(), kBlue);
 
-    auto inner = CompoundCustomButtonStyleModifier::withDefaultModifiers({DM::customHeadIndent(3), DM::textColor(kRed)});
-    CompoundCustomButtonStyleModifier outer({DM::textColor(kBlue).shared(), inner.shared(), DM::customTailIndent(7).shared()});
+    auto inner
+        = CompoundCustomButtonStyleModifier::withDefaultModifiers({DM::customHeadIndent(3), DM::textColor(kRed)});
+    CompoundCustomButtonStyleModifier outer(
+        {DM::textColor(kBlue).shared(), inner.shared(), DM::customTailIndent(7).shared()});
     outer.apply(s);
     EXPECT_EQ(s.textColor(), kRed);
     EXPECT_EQ(s.headIndent(), 3);
@@ -184,14 +186,13 @@ TEST(CustomButtonStyleModifierTest, EachCaseWritesItsField)
     CustomButtonStyle s;
     ui::Shadow shadow;
     shadow.blurRadius = 2;
-    const std::vector<DM> all = {
-        DM::font(ui::Font::systemFont(17)), DM::kern(0), DM::baseLineOffset(2), DM::initialBaseLineOffset(-1),
-        DM::lineBreakMode(ui::LineBreakMode::ByTruncatingMiddle), DM::textColor(kRed), DM::alternateTextColor(kBlue),
-        DM::alphaValueForDisabledState(0.3), DM::textMargin(4, 6), DM::tighteningFactorForTruncation(0.5f),
-        DM::customImage(square(4)), DM::customAlternateImage(square(6)), DM::bgFill(ButtonPaintStyle::color(kRed)),
-        DM::border(ButtonPaintStyle::color(kBlue)), DM::altBgFill(ButtonPaintStyle::color(kBlue)),
-        DM::altBorder(std::nullopt), DM::bgCornerRadius(5), DM::borderWidth(2), DM::shadow(shadow),
-        DM::alternateShadow(shadow), DM::underlineStyle(ui::UnderlineSingle)};
+    const std::vector<DM> all = {DM::font(ui::Font::systemFont(17)), DM::kern(0), DM::baseLineOffset(2),
+        DM::initialBaseLineOffset(-1), DM::lineBreakMode(ui::LineBreakMode::ByTruncatingMiddle), DM::textColor(kRed),
+        DM::alternateTextColor(kBlue), DM::alphaValueForDisabledState(0.3), DM::textMargin(4, 6),
+        DM::tighteningFactorForTruncation(0.5f), DM::customImage(square(4)), DM::customAlternateImage(square(6)),
+        DM::bgFill(ButtonPaintStyle::color(kRed)), DM::border(ButtonPaintStyle::color(kBlue)),
+        DM::altBgFill(ButtonPaintStyle::color(kBlue)), DM::altBorder(std::nullopt), DM::bgCornerRadius(5),
+        DM::borderWidth(2), DM::shadow(shadow), DM::alternateShadow(shadow), DM::underlineStyle(ui::UnderlineSingle)};
     for (const auto& m : all)
         m.apply(s);
     EXPECT_EQ(s.font()->pointSize(), 17);

@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "controls/CompoundCustomButtonStyleModifier.h"
-#include "controls/CustomButton.h"
-#include "controls/CustomButtonImageModifier.h"
-#include "controls/CustomButtonStyleDefaultModifier.h"
+#include "controls/buttons/CompoundCustomButtonStyleModifier.h"
+#include "controls/buttons/CustomButton.h"
+#include "controls/buttons/CustomButtonImageModifier.h"
+#include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 
 namespace {
 

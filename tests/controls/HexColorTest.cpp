@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-
 #include <cmath>
 
-#include "controls/ColorGenerator.h"
-#include "controls/ColorHelpers.h"
-#include "foundation/Logger.h"
-#include "platform/ui/Appearance.h"
+#include "controls/colors/ColorGenerator.h"
+#include "controls/colors/ColorHelpers.h"
+#include "foundation/logging/Logger.h"
+#include "platform/ui/drawing/Appearance.h"
 
 namespace {
 
@@ -43,13 +42,13 @@ TEST_F(HexColorTest, ParsesEveryLengthWithItsChannelOrder)
         {"#FFF", 1, 1, 1, 1},
         {"FFF", 1, 1, 1, 1},
         {"#FFFFFF", 1, 1, 1, 1},
-        {"#8000", 0, 0, 0, 0x88 / 255.0},           // ARGB: alpha first
-        {"80FF0000", 0x80 / 255.0, 1, 0, 0},        // RRGGBBAA: alpha last
+        {"#8000", 0, 0, 0, 0x88 / 255.0}, // ARGB: alpha first
+        {"80FF0000", 0x80 / 255.0, 1, 0, 0}, // RRGGBBAA: alpha last
         {"##00FF00", 0, 1, 0, 1},
         {"00#FF00", 0, 1, 0, 1},
         {"ff00ff", 1, 0, 1, 1},
         {"FF00FF", 1, 0, 1, 1},
-        {"ZZZZZZ", 0, 0, 0, 1},                     // unreadable groups read as 0
+        {"ZZZZZZ", 0, 0, 0, 1}, // unreadable groups read as 0
         {"1Z3456", 1 / 255.0, 0x34 / 255.0, 0x56 / 255.0, 1}, // digits before junk are kept
         {"#369", 0x33 / 255.0, 0x66 / 255.0, 0x99 / 255.0, 1},
         {"007AFFFF", 0, 0x7A / 255.0, 1, 1},
@@ -75,8 +74,9 @@ TEST_F(HexColorTest, UnsupportedLengthGivesTheFallbackAndIsLoggedNotCached)
         const ui::Color c = ColorGenerator::color(QString::fromLatin1(bad));
         EXPECT_EQ(c, ColorGenerator::fallbackColor()) << bad;
         ASSERT_EQ(lines.size(), 1) << bad;
-        EXPECT_EQ(lines.first(), QStringLiteral("Invalid color value: ") + QString::fromLatin1(bad)
-                                     + QStringLiteral(". Expected #RGB, #ARGB, #RRGGBB, or #RRGGBBAA"));
+        EXPECT_EQ(lines.first(),
+            QStringLiteral("Invalid color value: ") + QString::fromLatin1(bad)
+                + QStringLiteral(". Expected #RGB, #ARGB, #RRGGBB, or #RRGGBBAA"));
     }
     EXPECT_EQ(ColorGenerator::cacheCount(), 0);
     EXPECT_FALSE(ColorGenerator::tryParseHex(u"12345").has_value());

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "controls/CompoundCustomButtonStyleModifier.h"
-#include "controls/CustomButtonStyleDefaultModifier.h"
-#include "controls/HoverCustomButton.h"
-#include "platform/ui/Window.h"
+#include "controls/buttons/CompoundCustomButtonStyleModifier.h"
+#include "controls/buttons/CustomButtonStyleDefaultModifier.h"
+#include "controls/buttons/HoverCustomButton.h"
+#include "platform/ui/app/Window.h"
 
 namespace {
 
@@ -18,11 +18,15 @@ const ui::Color kHover = ui::Color::fromRGBA(1, 0, 0);
 const ui::Color kDisabled = ui::Color::fromRGBA(0, 0, 1);
 const ui::Color kDefault = ui::Color::fromRGBA(0, 1, 0);
 
-CustomButtonStyleModifierPtr color(const ui::Color& c) { return DM::textColor(c).shared(); }
+CustomButtonStyleModifierPtr color(const ui::Color& c)
+{
+    return DM::textColor(c).shared();
+}
 
 class GreenHoverButton : public HoverCustomButton {
 public:
     using HoverCustomButton::HoverCustomButton;
+    using HoverCustomButton::defaultModifier;
     CustomButtonStyleModifierPtr defaultModifier() const override { return color(kDefault); }
 };
 
@@ -113,10 +117,11 @@ TEST(HoverCustomButtonTest, StateModifiersFollowHoverAndEnabled)
 TEST(HoverCustomButtonTest, UnchangeableStyleIgnoresHoverAndRestoresTheNormalLook)
 {
     HoverCustomButton button;
-    button.setStateModifiers(CompoundCustomButtonStyleModifier::withDefaultModifiers(
-                                 {DM::textColor(kNormal), DM::customImage(picture(4)), DM::customAlternateImage(picture(6))})
-                                 .shared(),
-                             color(kHover), nullptr);
+    button.setStateModifiers(
+        CompoundCustomButtonStyleModifier::withDefaultModifiers(
+            {DM::textColor(kNormal), DM::customImage(picture(4)), DM::customAlternateImage(picture(6))})
+            .shared(),
+        color(kHover), nullptr);
     button.setHovered(true);
     EXPECT_EQ(button.style().textColor(), kHover);
     button.setStyleChangeable(false);
@@ -187,7 +192,8 @@ TEST(HoverCustomButtonTest, BackgroundSetsGiveEachStateItsPaints)
     EXPECT_EQ(button.style().alternateBackgroundDrawer()->fill->asColor()->color, kHover);
 
     // No click paint: the pressed background is the current state's fill.
-    ButtonPaintSet noClick(ButtonPaintStyle::color(kNormal), ButtonPaintStyle::color(kHover), std::nullopt, std::nullopt);
+    ButtonPaintSet noClick(
+        ButtonPaintStyle::color(kNormal), ButtonPaintStyle::color(kHover), std::nullopt, std::nullopt);
     button.setBackground(noClick, std::nullopt, 1, 0);
     EXPECT_EQ(button.style().alternateBackgroundDrawer()->fill->asColor()->color, kNormal);
     button.setHovered(true);
@@ -233,8 +239,8 @@ TEST_F(HoverFixture, DisabledButtonGetsNoActionAndIsNotLeftPressed)
 TEST_F(HoverFixture, PressedButtonPaintsTheAlternateBackground)
 {
     button->setBackground(ColorsSet{ui::Color::fromRGBA(1, 0, 0), ui::Color::fromRGBA(1, 0, 0),
-                                    ui::Color::fromRGBA(0, 0, 1), std::nullopt},
-                          std::optional<ui::Color>(), 1, 0);
+                              ui::Color::fromRGBA(0, 0, 1), std::nullopt},
+        std::optional<ui::Color>(), 1, 0);
     auto centre = [&] { return button->renderToImage().pixelColor(40, 12); };
     EXPECT_GT(centre().red(), 200);
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 12));

@@ -2,10 +2,10 @@
 
 #include <QImage>
 
-#include "controls/NSUnsmoothableButtonCell.h"
-#include "controls/UnsmoothableDrawing.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/GraphicsContext.h"
+#include "controls/views/NSUnsmoothableButtonCell.h"
+#include "controls/views/UnsmoothableDrawing.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/drawing/GraphicsContext.h"
 
 TEST(UnsmoothableDrawingTest, SmoothingIsOffInsideAndRestoredAfter)
 {

@@ -2,10 +2,10 @@
 
 #include <QTest>
 
-#include "controls/ViewExtensions.h"
-#include "platform/ui/GraphicsContext.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/View.h"
+#include "controls/views/ViewExtensions.h"
+#include "platform/ui/controls/ScrollView.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/views/View.h"
 
 TEST(ViewExtensionsTest, AddToContainerMovesTheViewAndTiesItToTheContainer)
 {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "controls/AtomAccessibilityChildrenSourceCombined.h"
-#include "controls/AtomAccessibilityChildrenSourceImp.h"
-#include "controls/AtomAccessibilityChildrenSourceImpBridged.h"
-#include "controls/AtomAccessibilityChildrenSourceProxy.h"
-#include "controls/AtomAccessibilityChildrenSourceProxyBridged.h"
+#include "controls/fx/AtomAccessibilityChildrenSourceCombined.h"
+#include "controls/fx/AtomAccessibilityChildrenSourceImp.h"
+#include "controls/fx/AtomAccessibilityChildrenSourceImpBridged.h"
+#include "controls/fx/AtomAccessibilityChildrenSourceProxy.h"
+#include "controls/fx/AtomAccessibilityChildrenSourceProxyBridged.h"
 
 namespace {
 

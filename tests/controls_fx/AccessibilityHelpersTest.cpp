@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "controls/AccessibilityExtensions.h"
-#include "controls/SavedVOFocus.h"
-#include "controls/TableViewVoiceOverFocus.h"
-#include "controls/ZTCustomAccessibilityChildrenView.h"
-#include "platform/ui/AccessibilityNoticeRecorder.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include "controls/fx/AccessibilityExtensions.h"
+#include "controls/fx/SavedVOFocus.h"
+#include "controls/fx/TableViewVoiceOverFocus.h"
+#include "controls/fx/ZTCustomAccessibilityChildrenView.h"
+#include "platform/ui/accessibility/AccessibilityNoticeRecorder.h"
+#include "platform/ui/app/Window.h"
+#include "platform/ui/controls/TableView.h"
+#include "platform/ui/controls/TextField.h"
 
 using N = ui::Accessibility::Notification;
 
@@ -43,7 +43,8 @@ TEST(AccessibilityHelpersTest, SameChildrenAgainPostNothing)
 TEST(AccessibilityHelpersTest, LabelFollowsTheShownText)
 {
     ui::TextField field;
-    AccessibilityExtensions::setAttributedStringValueAndAccessibilityLabel(field, ui::AttributedString(QStringLiteral("Freed")));
+    AccessibilityExtensions::setAttributedStringValueAndAccessibilityLabel(
+        field, ui::AttributedString(QStringLiteral("Freed")));
     EXPECT_EQ(field.accessibilityLabel(), QStringLiteral("Freed"));
     EXPECT_TRUE(AccessibilityExtensions::customControlsAccessibilityChildren(nullptr).empty());
 }
@@ -106,8 +107,9 @@ TEST_F(TableFocusTest, WithoutScreenReaderAReloadStoresAndPostsNothing)
 TEST_F(TableFocusTest, FocusInARowGoneAfterReloadLandsOnTheSameViewOfTheLastRow)
 {
     ui::Accessibility::setScreenReaderRunningOverride(true);
-    TableViewVoiceOverFocus::storeFocus(
-        table, SavedVOFocus{7, 0, SavedVOFocus::TargetKind::RowSubview, QStringLiteral("name"), QStringLiteral("ui::TextField")});
+    TableViewVoiceOverFocus::storeFocus(table,
+        SavedVOFocus{
+            7, 0, SavedVOFocus::TargetKind::RowSubview, QStringLiteral("name"), QStringLiteral("ui::TextField")});
     table.reloadData();
     TableViewVoiceOverFocus::restoreSavedVoiceOverFocus(table);
     EXPECT_FALSE(TableViewVoiceOverFocus::savedFocus(table).has_value());
@@ -123,12 +125,14 @@ TEST_F(TableFocusTest, RefusedRowsAreSkippedNearestFirstUpperFirst)
 {
     ui::Accessibility::setScreenReaderRunningOverride(true);
     rows.refused = {2};
-    TableViewVoiceOverFocus::restoreFocus(table, SavedVOFocus{2, std::nullopt, SavedVOFocus::TargetKind::Row, std::nullopt, {}});
+    TableViewVoiceOverFocus::restoreFocus(
+        table, SavedVOFocus{2, std::nullopt, SavedVOFocus::TargetKind::Row, std::nullopt, {}});
     const auto* notice = lastFocus();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->object, table.rowViewAtRow(1));
     rows.refused = {1, 2};
-    TableViewVoiceOverFocus::restoreFocus(table, SavedVOFocus{2, std::nullopt, SavedVOFocus::TargetKind::Row, std::nullopt, {}});
+    TableViewVoiceOverFocus::restoreFocus(
+        table, SavedVOFocus{2, std::nullopt, SavedVOFocus::TargetKind::Row, std::nullopt, {}});
     EXPECT_EQ(lastFocus()->object, table.rowViewAtRow(3));
 }
 
@@ -138,7 +142,8 @@ TEST_F(TableFocusTest, EmptyTableOnlyGetsALayoutNotice)
     rows.rows = 0;
     table.reloadData();
     notices.clear();
-    TableViewVoiceOverFocus::restoreFocus(table, SavedVOFocus{3, std::nullopt, SavedVOFocus::TargetKind::Row, std::nullopt, {}});
+    TableViewVoiceOverFocus::restoreFocus(
+        table, SavedVOFocus{3, std::nullopt, SavedVOFocus::TargetKind::Row, std::nullopt, {}});
     EXPECT_EQ(notices.countForObject(N::LayoutChanged, &table), 1);
     EXPECT_EQ(lastFocus(), nullptr);
 }
@@ -165,7 +170,7 @@ TEST_F(TableFocusTest, ReloadPutsTheFocusBackOnTheRebuiltRow)
     ASSERT_NE(notice, nullptr);
     auto* view = dynamic_cast<ui::View*>(notice->element);
     ASSERT_NE(view, nullptr);
-    EXPECT_NE(view, field);   // rebuilt
+    EXPECT_NE(view, field); // rebuilt
     EXPECT_EQ(view->identifier(), QStringLiteral("name"));
     EXPECT_EQ(table.rowForView(view), 2);
     table.removeFromSuperview();

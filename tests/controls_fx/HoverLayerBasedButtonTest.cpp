@@ -5,15 +5,15 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "controls/GlassPillAppearance.h"
-#include "controls/HoverLayerBasedButton.h"
-#include "controls/LegacyButtonAppearance.h"
+#include "controls/buttons/HoverLayerBasedButton.h"
+#include "controls/buttons/LegacyButtonAppearance.h"
+#include "controls/fx/GlassPillAppearance.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/ProcessInfo.h"
 #include "platform/core/dispatch/ManualExecutor.h"
-#include "platform/ui/Animation.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/app/Window.h"
+#include "platform/ui/layers/Animation.h"
 
 namespace {
 
@@ -164,7 +164,8 @@ TEST_F(HoverLayerBasedButtonTest, LegacyImageSetFallsBackOnlyForDisabled)
 
     LegacyButtonAppearance appearance;
     appearance.setDisabledStateOpacity(0.4f);
-    appearance.apply(HoverButtonStyle{std::nullopt, std::nullopt, std::nullopt, HoverButtonStyle::LegacyContent::imageSet(QStringLiteral("fxtest"))});
+    appearance.apply(HoverButtonStyle{
+        std::nullopt, std::nullopt, std::nullopt, HoverButtonStyle::LegacyContent::imageSet(QStringLiteral("fxtest"))});
     EXPECT_EQ(LegacyButtonAppearance::imageName(QStringLiteral("fxtest"), State::disabled), QStringLiteral("fxtest"));
     EXPECT_TRUE(appearance.image(State::none).has_value());
     EXPECT_TRUE(appearance.image(State::isHovered).has_value());
@@ -181,7 +182,9 @@ TEST_F(HoverLayerBasedButtonTest, LegacyHoverCrossFadesAndPressSwitchesAtOnce)
     LegacyDrawnStyle drawn;
     drawn.bg = ButtonPaintSet(ButtonPaintStyle::color(ui::Color::white()));
     drawn.shadow = LegacyDrawnStyle::Shadow{ui::Size(0, 2), 4, ui::Color::black()};
-    button->apply(HoverButtonStyle{std::nullopt, std::nullopt, std::nullopt, HoverButtonStyle::LegacyContent::drawn(drawn)}, false);
+    button->apply(
+        HoverButtonStyle{std::nullopt, std::nullopt, std::nullopt, HoverButtonStyle::LegacyContent::drawn(drawn)},
+        false);
     auto* legacy = dynamic_cast<LegacyButtonAppearance*>(&button->buttonAppearance());
     ASSERT_NE(legacy, nullptr);
     legacy->layout(button->bounds());

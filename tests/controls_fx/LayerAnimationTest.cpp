@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "controls/InstantAnimationApplier.h"
-#include "controls/InstantAnimationApplierWithRepetition.h"
-#include "controls/RepeatingAnimationsManager.h"
-#include "platform/ui/AnimationClock.h"
-#include "platform/ui/BasicAnimation.h"
+#include "controls/fx/InstantAnimationApplier.h"
+#include "controls/fx/InstantAnimationApplierWithRepetition.h"
+#include "controls/fx/RepeatingAnimationsManager.h"
+#include "platform/ui/layers/AnimationClock.h"
+#include "platform/ui/layers/BasicAnimation.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
-#include "controls/LinkAttribution.h"
-#include "controls/ZTFullDiskAccessManager.h"
+#include "controls/services/LinkAttribution.h"
+#include "controls/services/ZTFullDiskAccessManager.h"
 #include "platform/core/Bundle.h"
 
 namespace {
@@ -19,9 +19,9 @@ protected:
         LinkAttributionConfiguration c;
         c.makerWebHost = QStringLiteral("maker.example");
         c.productCodes = {{platform::Bundle::main().bundleIdentifier(), QStringLiteral("VL")},
-                          {QStringLiteral("com.example.other"), QStringLiteral("OT_EU")}};
+            {QStringLiteral("com.example.other"), QStringLiteral("OT_EU")}};
         c.fallbackSources = {{platform::Bundle::main().bundleIdentifier(), QStringLiteral("VL")},
-                             {QStringLiteral("com.example.other"), QStringLiteral("OT_EU_2")}};
+            {QStringLiteral("com.example.other"), QStringLiteral("OT_EU_2")}};
         LinkAttribution::setConfiguration(c);
     }
     void TearDown() override { LinkAttribution::setConfiguration(previous); }
@@ -47,7 +47,8 @@ TEST_F(LinkAttributionTest, VersionComponents)
         {std::nullopt, std::nullopt},
     };
     for (const auto& [version, expected] : cases)
-        EXPECT_EQ(LinkAttribution::utmVersionComponent(version), expected) << version.value_or(QStringLiteral("<none>")).toStdString();
+        EXPECT_EQ(LinkAttribution::utmVersionComponent(version), expected)
+            << version.value_or(QStringLiteral("<none>")).toStdString();
 }
 
 TEST_F(LinkAttributionTest, TagTextAndItsFallbacks)
@@ -67,12 +68,13 @@ TEST_F(LinkAttributionTest, OnlyLinksToTheMakersHostAreTagged)
     EXPECT_EQ(query.queryItems().first().first, QStringLiteral("utm_source"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("a")), QStringLiteral("1"));
 
-    const QUrl inPlace = LinkAttribution::withUtmSource(QUrl(QStringLiteral("https://maker.example/?x=1&utm_source=old")));
+    const QUrl inPlace
+        = LinkAttribution::withUtmSource(QUrl(QStringLiteral("https://maker.example/?x=1&utm_source=old")));
     EXPECT_EQ(QUrlQuery(inPlace).queryItems().at(1).first, QStringLiteral("utm_source"));
     EXPECT_NE(QUrlQuery(inPlace).queryItemValue(QStringLiteral("utm_source")), QStringLiteral("old"));
 
-    for (const QString& other : {QStringLiteral("https://download.maker.example/f.zip"), QStringLiteral("https://other.example/"),
-                                 QStringLiteral("mailto:someone@maker.example")}) {
+    for (const QString& other : {QStringLiteral("https://download.maker.example/f.zip"),
+             QStringLiteral("https://other.example/"), QStringLiteral("mailto:someone@maker.example")}) {
         const QUrl url(other);
         EXPECT_EQ(LinkAttribution::withUtmSource(url), url) << other.toStdString();
     }

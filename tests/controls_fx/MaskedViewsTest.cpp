@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "controls/ZTMaskedImageView.h"
-#include "platform/ui/Image.h"
+#include "controls/fx/ZTMaskedImageView.h"
+#include "platform/ui/drawing/Image.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "controls/AppearanceBridging.h"
-#include "controls/AppearanceObserver.h"
-#include "controls/WindowOcclusion.h"
-#include "controls/ZTAnimatableViewOcclusionManager.h"
-#include "platform/ui/AnimationClock.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
+#include "controls/fx/AppearanceBridging.h"
+#include "controls/fx/AppearanceObserver.h"
+#include "controls/fx/WindowOcclusion.h"
+#include "controls/fx/ZTAnimatableViewOcclusionManager.h"
+#include "platform/ui/app/Window.h"
+#include "platform/ui/layers/AnimationClock.h"
+#include "platform/ui/layers/Layer.h"
+#include "platform/ui/views/View.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_F(OcclusionTest, GoneManagerHearsNothingAndNoWindowLeavesTheClock)
     }
     setVisible(true);
     setVisible(false);
-    EXPECT_EQ(layer->speed(), 0);   // stopped by the last update before the manager went
+    EXPECT_EQ(layer->speed(), 0); // stopped by the last update before the manager went
 }
 
 TEST(AppearanceObserverTest, HandlersRunOnChangeAndTheLaterOfOneNameWins)

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "controls/ZTSegmentedContoller.h"
-#include "platform/ui/AnimationClock.h"
-#include "platform/ui/Constraint.h"
+#include "controls/buttons/ZTSegmentedContoller.h"
+#include "platform/ui/layers/AnimationClock.h"
+#include "platform/ui/layout/Constraint.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ protected:
         metrics.contentInsetX = 3;
         metrics.contentInsetY = 2;
         metrics.interItemGap = 4;
-        control = ZTSegmentedContoller::withColors(ui::Color::gray(), ui::Color::white(), std::nullopt, std::nullopt, metrics);
+        control = ZTSegmentedContoller::withColors(
+            ui::Color::gray(), ui::Color::white(), std::nullopt, std::nullopt, metrics);
         control->listener = recorder;
         control->view()->setFrame(ui::Rect(0, 0, 300, 20));
         control->setSegments({item("One"), item("Two"), item("Three")}, true, 0);
@@ -95,7 +96,8 @@ TEST_F(ZTSegmentedControlTest, HoverNeedsAPaintAndAnInactiveSegment)
     EXPECT_DOUBLE_EQ(second->hoverBG()->alphaValue(), 0);
 
     ZTSegmentedContoller::Metrics metrics;
-    auto hovering = ZTSegmentedContoller::withColors(ui::Color::gray(), ui::Color::white(), ui::Color::red(), std::nullopt, metrics);
+    auto hovering = ZTSegmentedContoller::withColors(
+        ui::Color::gray(), ui::Color::white(), ui::Color::red(), std::nullopt, metrics);
     hovering->setSegments({item("A"), item("B")}, false, 0);
     ZTSegmentView* active = hovering->viewController().segments()[0];
     ZTSegmentView* other = hovering->viewController().segments()[1];

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "controls/ZTSwitch.h"
-#include "platform/ui/AccessibilityNoticeRecorder.h"
-#include "platform/ui/Constraint.h"
+#include "controls/buttons/ZTSwitch.h"
+#include "platform/ui/accessibility/AccessibilityNoticeRecorder.h"
+#include "platform/ui/layout/Constraint.h"
 
 namespace {
 

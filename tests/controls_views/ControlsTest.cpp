@@ -2,26 +2,32 @@
 
 #include <QImage>
 
-#include "controls/ButtonAvoidSettingSameValue.h"
-#include "controls/ColorDarkening.h"
-#include "controls/HoverableTableRowView.h"
-#include "controls/TableCellViewWithTrackingArea.h"
-#include "controls/ZTButtonCellWithPaddingLocal.h"
-#include "controls/ZTCheckBox.h"
-#include "controls/ZTCheckBoxButtonVerticallyCentered.h"
-#include "controls/ZTDisclosureButton.h"
-#include "controls/ZTLayoutButtonCell.h"
-#include "controls/ZTShimmerTextField.h"
-#include "controls/ZTUndimmedButtonCell.h"
-#include "platform/ui/AnimationClock.h"
-#include "platform/ui/GraphicsContext.h"
-#include "platform/ui/Layer.h"
+#include "controls/buttons/ButtonAvoidSettingSameValue.h"
+#include "controls/buttons/ZTButtonCellWithPaddingLocal.h"
+#include "controls/buttons/ZTCheckBox.h"
+#include "controls/buttons/ZTCheckBoxButtonVerticallyCentered.h"
+#include "controls/buttons/ZTDisclosureButton.h"
+#include "controls/buttons/ZTLayoutButtonCell.h"
+#include "controls/buttons/ZTUndimmedButtonCell.h"
+#include "controls/colors/ColorDarkening.h"
+#include "controls/views/HoverableTableRowView.h"
+#include "controls/views/TableCellViewWithTrackingArea.h"
+#include "controls/views/ZTShimmerTextField.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/layers/AnimationClock.h"
+#include "platform/ui/layers/Layer.h"
 
 namespace {
 
 // Images told apart by their width.
-ui::Image imageOfWidth(int w) { return ui::Image::fromQImage(QImage(w, 10, QImage::Format_ARGB32)); }
-double shownWidth(const ui::Button& b) { return b.image().isValid() ? b.image().size().width : 0; }
+ui::Image imageOfWidth(int w)
+{
+    return ui::Image::fromQImage(QImage(w, 10, QImage::Format_ARGB32));
+}
+double shownWidth(const ui::Button& b)
+{
+    return b.image().isValid() ? b.image().size().width : 0;
+}
 
 struct ManualClock {
     ManualClock() { ui::AnimationClock::shared().setManual(true); }
@@ -184,7 +190,8 @@ TEST(DisclosureButtonTest, StatesFromCodeAndActiveImages)
     struct Case {
         ui::ControlStateValue state;
         bool expanded;
-    } cases[] = {{ui::ControlStateValue::On, true}, {ui::ControlStateValue::Off, false}, {ui::ControlStateValue::Mixed, false}};
+    } cases[] = {
+        {ui::ControlStateValue::On, true}, {ui::ControlStateValue::Off, false}, {ui::ControlStateValue::Mixed, false}};
     for (const Case& c : cases) {
         ZTDisclosureButton d;
         d.setState(c.state);
@@ -240,10 +247,10 @@ TEST(ButtonCellTest, RectanglesFollowPaddingsInsetsAndOffsets)
         cell.setTextPaddingLeft(6);
         cell.setTextPaddingTop(2);
         EXPECT_EQ(cell.drawTitle(*context, button.attributedTitle(), ui::Rect(10, 5, 80, 20), button),
-                  ui::Rect(16, 7, 80, 20));
+            ui::Rect(16, 7, 80, 20));
         Shifted shifted;
         EXPECT_EQ(shifted.drawTitle(*context, button.attributedTitle(), ui::Rect(10, 5, 80, 20), button),
-                  ui::Rect(16, 5, 80, 20));
+            ui::Rect(16, 5, 80, 20));
         EXPECT_EQ(shifted.textPaddingTop(), 0);
     }
     ZTUndimmedButtonCell undimmed;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/ZTDecorativeTextView.h"
+#include "controls/views/ZTDecorativeTextView.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ TEST(DecorativeTextViewTest, MarkersGoAndPartsKeepTheirPlace)
 TEST(DecorativeTextViewTest, SameTagNestedOrStrayMarkersGiveValidRanges)
 {
     const QString texts[] = {
-        tagged("b", "a" + ZTDecorativeTextView::openingMarker("b") + "c") + "d" + ZTDecorativeTextView::closingMarker("b"),
+        tagged("b", "a" + ZTDecorativeTextView::openingMarker("b") + "c") + "d"
+            + ZTDecorativeTextView::closingMarker("b"),
         ZTDecorativeTextView::closingMarker("b") + tagged("b", "x"),
         tagged("b", tagged("b", "")),
     };
@@ -98,8 +99,9 @@ TEST(DecorativeTextViewTest, TagNamesAreTakenLiterally)
     View v;
     v.view.setTagStyle(boxStyle(), "a+(.)");
     v.show("x " + tagged("a+(.)", "y") + " " + ZTDecorativeTextView::openingMarker("aa") + "z"
-           + ZTDecorativeTextView::closingMarker("aa"));
-    EXPECT_EQ(v.shown(), "x y " + ZTDecorativeTextView::openingMarker("aa") + "z" + ZTDecorativeTextView::closingMarker("aa"));
+        + ZTDecorativeTextView::closingMarker("aa"));
+    EXPECT_EQ(v.shown(),
+        "x y " + ZTDecorativeTextView::openingMarker("aa") + "z" + ZTDecorativeTextView::closingMarker("aa"));
     ASSERT_EQ(v.view.styledRanges().size(), 1u);
     EXPECT_EQ(v.view.styledRanges()[0].contentRange, (ui::TextRange{2, 1}));
 }

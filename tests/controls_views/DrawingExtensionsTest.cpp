@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "controls/DrawingExtensions.h"
-#include "platform/ui/Event.h"
+#include "controls/buttons/DrawingExtensions.h"
+#include "platform/ui/views/Event.h"
 
 TEST(DrawingExtensionsTest, GradientAngleFollowsTheRectangleShape)
 {
     struct Case {
         double w, h, angle, expected;
     } cases[] = {
-        {200, 100, 90, 90}, {50, 300, 90, 90}, {200, 100, 45, 26.565}, {100, 100, 225, 225},
-        {100, 100, 45, 45}, {100, 100, 0, 0}, {200, 100, 135, 153.435},
+        {200, 100, 90, 90},
+        {50, 300, 90, 90},
+        {200, 100, 45, 26.565},
+        {100, 100, 225, 225},
+        {100, 100, 45, 45},
+        {100, 100, 0, 0},
+        {200, 100, 135, 153.435},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(DrawingExtensions::correctedGradientAngle(ui::Size(c.w, c.h), c.angle), c.expected, 1e-3)

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "controls/ZTEventHandlerImpl.h"
+#include "controls/buttons/ZTEventHandlerImpl.h"
 
 namespace {
 

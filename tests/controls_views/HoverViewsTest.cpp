@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "controls/NSHoveredView.h"
-#include "controls/ZTEventAnnouncerView.h"
-#include "platform/ui/Window.h"
+#include "controls/views/NSHoveredView.h"
+#include "controls/views/ZTEventAnnouncerView.h"
+#include "platform/ui/app/Window.h"
 
 namespace {
 
@@ -25,7 +25,10 @@ struct OnlySelect : ZTEventAnnouncerViewDelegate {
     void shouldSelect(ZTEventAnnouncerView&) override { ++selects; }
 };
 
-ui::Event mouse(ui::EventType type) { return ui::Event::mouse(type, ui::Point(), 0, 1); }
+ui::Event mouse(ui::EventType type)
+{
+    return ui::Event::mouse(type, ui::Point(), 0, 1);
+}
 
 } // namespace
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "controls/CustomPresentableSheet.h"
-#include "controls/SheetPresenter.h"
-#include "controls/SheetsManager.h"
-#include "controls/SimplePresentableSheet.h"
-#include "controls/TransparentWindow.h"
-#include "platform/ui/Window.h"
+#include "controls/windows/CustomPresentableSheet.h"
+#include "controls/windows/SheetPresenter.h"
+#include "controls/windows/SheetsManager.h"
+#include "controls/windows/SimplePresentableSheet.h"
+#include "controls/windows/TransparentWindow.h"
+#include "platform/ui/app/Window.h"
 
 namespace {
 
@@ -21,7 +21,10 @@ ui::Window* makeParent()
     return w;
 }
 
-ui::Window* makeSheetWindow() { return new TransparentWindow(ui::Rect(0, 0, 200, 100)); }
+ui::Window* makeSheetWindow()
+{
+    return new TransparentWindow(ui::Rect(0, 0, 200, 100));
+}
 
 bool isShownOver(ui::Window* sheet, ui::Window* parent)
 {

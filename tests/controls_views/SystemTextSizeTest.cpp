@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "controls/SystemTextSizeManager.h"
-#include "platform/ui/Constraint.h"
+#include "controls/windows/SystemTextSizeManager.h"
+#include "platform/ui/layout/Constraint.h"
 
 TEST(SystemTextSizeTest, MinimumSizeFollowsTheVisibleFrame)
 {
@@ -31,8 +31,8 @@ TEST(SystemTextSizeTest, FlexibleViewsShrinkSpacingToHalfAndKeepNeighboursApart)
     container.addSubview(top);
     container.addSubview(bottom);
     container.addSubview(loose);
-    auto spacing = ui::Constraint::make(bottom, ui::LayoutAttribute::Top, ui::LayoutRelation::Equal, top,
-                                        ui::LayoutAttribute::Bottom, 1, 20);
+    auto spacing = ui::Constraint::make(
+        bottom, ui::LayoutAttribute::Top, ui::LayoutRelation::Equal, top, ui::LayoutAttribute::Bottom, 1, 20);
     spacing->setActive(true);
     ViewHeightConstraintsHeightFlexible flex(&container);
     ASSERT_EQ(flex.originalConstraints().size(), 1u);

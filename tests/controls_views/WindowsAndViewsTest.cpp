@@ -3,29 +3,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "controls/CocoaPackageBundle.h"
-#include "controls/NSViewWindowDraggable.h"
-#include "controls/NSViewWindowNotDraggable.h"
-#include "controls/TransparentWindow.h"
-#include "controls/TransparentWindowController.h"
-#include "controls/UpdateTo10000Manager.h"
-#include "controls/WindowWithCustomControls.h"
-#include "controls/WorkspaceExtensions.h"
-#include "controls/ZTCustomDrawView.h"
-#include "controls/ZTSeparatorView.h"
-#include "controls/ZTShadowView.h"
+#include "controls/colors/CocoaPackageBundle.h"
+#include "controls/services/WorkspaceExtensions.h"
+#include "controls/views/NSViewWindowDraggable.h"
+#include "controls/views/NSViewWindowNotDraggable.h"
+#include "controls/views/ZTCustomDrawView.h"
+#include "controls/views/ZTSeparatorView.h"
+#include "controls/views/ZTShadowView.h"
+#include "controls/windows/TransparentWindow.h"
+#include "controls/windows/TransparentWindowController.h"
+#include "controls/windows/UpdateTo10000Manager.h"
+#include "controls/windows/WindowWithCustomControls.h"
 #include "platform/core/UserDefaults.h"
-#include "platform/ui/Constraint.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuItem.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/MenuItem.h"
+#include "platform/ui/layers/Layer.h"
+#include "platform/ui/layout/Constraint.h"
 
 namespace {
 
 struct OptionKey {
     explicit OptionKey(bool held)
     {
-        WindowWithCustomControls::setModifierFlagsProviderForTesting([held] { return held ? unsigned(ui::ModifierOption) : 0u; });
+        WindowWithCustomControls::setModifierFlagsProviderForTesting(
+            [held] { return held ? unsigned(ui::ModifierOption) : 0u; });
     }
     ~OptionKey() { WindowWithCustomControls::setModifierFlagsProviderForTesting({}); }
 };
@@ -40,8 +41,8 @@ bool isShown(WindowWithCustomControls& w, WindowButton type)
 
 TEST(WindowWithCustomControlsTest, ButtonsFollowTheStyleMaskAndParents)
 {
-    WindowWithCustomControls w(ui::Rect(0, 0, 300, 200), ui::WindowStyleMaskTitled | ui::WindowStyleMaskClosable
-                                                             | ui::WindowStyleMaskResizable);
+    WindowWithCustomControls w(ui::Rect(0, 0, 300, 200),
+        ui::WindowStyleMaskTitled | ui::WindowStyleMaskClosable | ui::WindowStyleMaskResizable);
     EXPECT_TRUE(isShown(w, WindowButton::Close));
     EXPECT_FALSE(isShown(w, WindowButton::Miniaturize));
     EXPECT_TRUE(isShown(w, WindowButton::Zoom));
@@ -83,9 +84,9 @@ TEST(WindowWithCustomControlsTest, ImageNamesAndSpacing)
     EXPECT_EQ(w.stackView()->spacing(), 9);
     w.close();
 
-    WindowWithCustomControls full(ui::Rect(0, 0, 300, 200), ui::WindowStyleMaskTitled | ui::WindowStyleMaskClosable
-                                                                | ui::WindowStyleMaskMiniaturizable
-                                                                | ui::WindowStyleMaskResizable | ui::WindowStyleMaskFullScreen);
+    WindowWithCustomControls full(ui::Rect(0, 0, 300, 200),
+        ui::WindowStyleMaskTitled | ui::WindowStyleMaskClosable | ui::WindowStyleMaskMiniaturizable
+            | ui::WindowStyleMaskResizable | ui::WindowStyleMaskFullScreen);
     full.makeKeyAndOrderFront();
     if (!QTest::qWaitFor([&] { return full.isKeyWindow(); }, 1000))
         GTEST_SKIP() << "the offscreen platform did not make the full-screen window key";
@@ -102,8 +103,8 @@ TEST(WindowWithCustomControlsTest, NotKeyShowsGreyAndEveryImageExists)
     const QString folder = CocoaPackageBundle::module().resourcePath() + "/TitleBar";
     for (const char* prefix : {"", "m_"})
         for (const char* name : {"window_btn_0", "window_btn_red", "window_btn_red_select", "window_btn_yellow",
-                                 "window_btn_yellow_select", "window_btn_green", "window_btn_green_select",
-                                 "window_btn_green_select-1", "window_btn_green_select-2"}) {
+                 "window_btn_yellow_select", "window_btn_green", "window_btn_green_select", "window_btn_green_select-1",
+                 "window_btn_green_select-2"}) {
             const QString full = QString(prefix) + name;
             EXPECT_TRUE(ui::Image::named(full, folder).isValid()) << full.toStdString();
         }
@@ -234,7 +235,8 @@ TEST(UpdateTo10000ManagerTest, InertUntilConfiguredAndOneMenuItem)
     EXPECT_FALSE(manager.mappedURLFor("https://example.invalid/feed.xml"));
 
     UpdateTo10000Manager::setFeedTable({{"https://example.invalid/feed.xml", "https://example.invalid/beta/feed.xml"}});
-    EXPECT_EQ(manager.mappedURLFor("https://example.invalid/feed.xml"), QString("https://example.invalid/beta/feed.xml"));
+    EXPECT_EQ(
+        manager.mappedURLFor("https://example.invalid/feed.xml"), QString("https://example.invalid/beta/feed.xml"));
     EXPECT_FALSE(manager.mappedURLFor("https://example.invalid/feed.xml/"));
     UpdateTo10000Manager::setFeedTable({});
 

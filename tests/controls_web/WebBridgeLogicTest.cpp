@@ -10,12 +10,12 @@
 
 #include <unistd.h>
 
-#include "controls/LinkAttribution.h"
+#include "controls/services/LinkAttribution.h"
 #include "controls/web/ZTCocoaPackageHTMLControllerHandlerImp.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
-#include "platform/ui/DesktopEntry.h"
-#include "platform/ui/Workspace.h"
+#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/Workspace.h"
 #include "platform/web/WebView.h"
 
 namespace {
@@ -38,13 +38,13 @@ protected:
         LinkAttributionConfiguration c;
         c.makerWebHost = QStringLiteral("maker.example");
         c.productCodes = {{QStringLiteral("com.maker.tool"), QStringLiteral("TL")},
-                          {QStringLiteral("com.maker.absent"), QStringLiteral("AB")}};
+            {QStringLiteral("com.maker.absent"), QStringLiteral("AB")}};
         LinkAttribution::setConfiguration(c);
         auto registry = std::make_shared<Registry>();
-        registry->entries = {{QStringLiteral("com.maker.tool"), dir.filePath(QStringLiteral("tool.desktop")), QStringLiteral("Tool"),
-                              {}, QStringLiteral("/bin/true"), {}, false},
-                             {QStringLiteral("org.other.app"), dir.filePath(QStringLiteral("other.desktop")), QStringLiteral("Other"),
-                              {}, QStringLiteral("/bin/true"), {}, false}};
+        registry->entries = {{QStringLiteral("com.maker.tool"), dir.filePath(QStringLiteral("tool.desktop")),
+                                 QStringLiteral("Tool"), {}, QStringLiteral("/bin/true"), {}, false},
+            {QStringLiteral("org.other.app"), dir.filePath(QStringLiteral("other.desktop")), QStringLiteral("Other"),
+                {}, QStringLiteral("/bin/true"), {}, false}};
         workspace = std::make_unique<platform::Workspace>(registry);
         workspace->setUrlOpener([this](const QUrl& url) {
             opened << url;
@@ -71,7 +71,8 @@ protected:
     QString decide(const QString& url)
     {
         int allowed = 0, cancelled = 0;
-        handler->webViewWithLoad(QUrl(url), [&] { ++allowed; }, [&] { ++cancelled; });
+        handler->webViewWithLoad(
+            QUrl(url), [&] { ++allowed; }, [&] { ++cancelled; });
         if (allowed + cancelled != 1)
             return QStringLiteral("broken");
         return allowed ? QStringLiteral("allow") : QStringLiteral("cancel");
@@ -160,13 +161,16 @@ TEST_F(WebBridgeLogicTest, CloseAndUnknownCommands)
 TEST_F(WebBridgeLogicTest, StoredValuesComeBackAsStringsNeverAsCode)
 {
     decide(QStringLiteral("app://saveValue?a=1&b=2&evil=%22);alert(1);(%22"));
-    EXPECT_EQ(defaults->object(QStringLiteral("ZTCocoaPackageHTMLControllerHandlerImp_undefined_a")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(defaults->object(QStringLiteral("ZTCocoaPackageHTMLControllerHandlerImp_undefined_a")).toString(),
+        QStringLiteral("1"));
     decide(QStringLiteral("app://getValue?key=a"));
     decide(QStringLiteral("app://getValue?key=never"));
     decide(QStringLiteral("app://getValue?key=evil"));
     decide(QStringLiteral("app://getValue"));
     ASSERT_EQ(scripts.size(), 3);
-    EXPECT_EQ(scripts[0], QStringLiteral("if (typeof onAppNotifyValueForKey === 'function') {\n    onAppNotifyValueForKey(\"a\", \"1\");\n}"));
+    EXPECT_EQ(scripts[0],
+        QStringLiteral(
+            "if (typeof onAppNotifyValueForKey === 'function') {\n    onAppNotifyValueForKey(\"a\", \"1\");\n}"));
     EXPECT_TRUE(scripts[1].contains(QStringLiteral("(\"never\", undefined)")));
     EXPECT_TRUE(scripts[2].contains(QStringLiteral("\"\\\");alert(1);(\\\"\"")));
 
@@ -202,7 +206,8 @@ TEST_F(WebBridgeLogicTest, ConsentScripts)
     EXPECT_FALSE(handler->analyticsConsent());
     platform::NotificationCenter::defaultCenter().post(QStringLiteral("sendAnonymousDataDidChange"));
     ASSERT_EQ(scripts.size(), 1);
-    EXPECT_EQ(scripts[0], QStringLiteral("if (typeof setAnalyticsConsent === 'function') { setAnalyticsConsent(false); }"));
+    EXPECT_EQ(
+        scripts[0], QStringLiteral("if (typeof setAnalyticsConsent === 'function') { setAnalyticsConsent(false); }"));
 
     // No page and no consent view: nothing happens.
     Handler quiet;

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include "controls/LinkAttribution.h"
+#include "controls/services/LinkAttribution.h"
 #include "controls/web/ZTCocoaPackageHTMLControllerHandlerImp.h"
-#include "platform/ui/Window.h"
-#include "platform/ui/Workspace.h"
+#include "platform/desktop/Workspace.h"
+#include "platform/ui/app/Window.h"
 #include "platform/web/WebView.h"
 
 namespace {
@@ -19,12 +19,14 @@ namespace {
 struct BridgeDelegate : ui::WebViewNavigationDelegate {
     ZTCocoaPackageHTMLControllerHandlerImp* handler = nullptr;
     QList<QUrl> seen;
-    ui::NavigationActionPolicy decidePolicyForNavigationAction(ui::WebView&, const ui::NavigationAction& action) override
+    ui::NavigationActionPolicy decidePolicyForNavigationAction(
+        ui::WebView&, const ui::NavigationAction& action) override
     {
         seen << action.url;
         ui::NavigationActionPolicy policy = ui::NavigationActionPolicy::Cancel;
-        handler->webViewWithLoad(action.url, [&] { policy = ui::NavigationActionPolicy::Allow; },
-                                 [&] { policy = ui::NavigationActionPolicy::Cancel; });
+        handler->webViewWithLoad(
+            action.url, [&] { policy = ui::NavigationActionPolicy::Allow; },
+            [&] { policy = ui::NavigationActionPolicy::Cancel; });
         return policy;
     }
 };

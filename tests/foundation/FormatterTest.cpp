@@ -1,7 +1,7 @@
-#include "foundation/ByteCountFormatterExtension.h"
-#include "foundation/ByteSizeFormatter.h"
-#include "foundation/CompactDecimalFormatter.h"
-#include "foundation/CompactDecimalFormatterBridged.h"
+#include "foundation/text/ByteCountFormatterExtension.h"
+#include "foundation/text/ByteSizeFormatter.h"
+#include "foundation/text/CompactDecimalFormatter.h"
+#include "foundation/text/CompactDecimalFormatterBridged.h"
 
 #include "tests/foundation/QtPrinters.h"
 
@@ -31,14 +31,10 @@ struct CompactCase {
 
 TEST(CompactDecimalFormatterTest, CutsLeadingDigitsWithSuffix)
 {
-    const CompactCase cases[] = {CompactCase{999, "999"}, CompactCase{-5000, "-5000"},
-                                           CompactCase{1000, "1K"}, CompactCase{1234, "1.23K"},
-                                           CompactCase{1500, "1.5K"}, CompactCase{1999, "1.99K"},
-                                           CompactCase{12345, "12.3K"}, CompactCase{100000, "100K"},
-                                           CompactCase{123456, "123K"}, CompactCase{1000000, "1M"},
-                                           CompactCase{1234567890, "1.23B"},
-                                           CompactCase{999999999999999, "999T"},
-                                           CompactCase{1000000000000000, "999T+"}};
+    const CompactCase cases[] = {CompactCase{999, "999"}, CompactCase{-5000, "-5000"}, CompactCase{1000, "1K"},
+        CompactCase{1234, "1.23K"}, CompactCase{1500, "1.5K"}, CompactCase{1999, "1.99K"}, CompactCase{12345, "12.3K"},
+        CompactCase{100000, "100K"}, CompactCase{123456, "123K"}, CompactCase{1000000, "1M"},
+        CompactCase{1234567890, "1.23B"}, CompactCase{999999999999999, "999T"}, CompactCase{1000000000000000, "999T+"}};
     for (const CompactCase& c : cases)
         EXPECT_EQ(CompactDecimalFormatter(3).compactString(c.input), QString::fromUtf8(c.output)) << c.input;
 }
@@ -56,12 +52,12 @@ struct ParseCase {
 TEST_F(EnglishLocale, MemoryValueReadsUnitLetter)
 {
     const ParseCase cases[] = {ParseCase{"512M", 536870912}, ParseCase{"100B", 100}, ParseCase{"7", 7},
-                      // The fraction counts: one and a half gibibytes, not one.
-                      ParseCase{"1.5G", 1610612736}, ParseCase{"0.5K", 512}, ParseCase{"2T", 2199023255552},
-                      ParseCase{"-3K", -3072}, ParseCase{"512m", 0}, ParseCase{"512KB", 0},
-                      ParseCase{"abc", 0}, ParseCase{"", 0}, ParseCase{"M", 0}, ParseCase{"1.5.3G", 0},
-                      // Beyond the signed 64-bit range: a clear 0, never a wrapped number.
-                      ParseCase{"9000000P", 0}};
+        // The fraction counts: one and a half gibibytes, not one.
+        ParseCase{"1.5G", 1610612736}, ParseCase{"0.5K", 512}, ParseCase{"2T", 2199023255552}, ParseCase{"-3K", -3072},
+        ParseCase{"512m", 0}, ParseCase{"512KB", 0}, ParseCase{"abc", 0}, ParseCase{"", 0}, ParseCase{"M", 0},
+        ParseCase{"1.5.3G", 0},
+        // Beyond the signed 64-bit range: a clear 0, never a wrapped number.
+        ParseCase{"9000000P", 0}};
     for (const ParseCase& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(CompactDecimalFormatterBridged::intMemoryValue_1024(text), c.value) << c.text;
@@ -86,55 +82,55 @@ struct SizeCase {
     const char* text;
 };
 
-const SizeCase kSizeCases[] = {        // Zero keeps the word for zero, with or without the short byte unit.
-        SizeCase{0, Style::File, false, true, false, false, "Zero KB"},
-        SizeCase{0, Style::Memory, true, true, false, false, "Zero KB"},
-        SizeCase{0, Style::File, true, false, false, false, "0 B"},
-        SizeCase{0, Style::File, false, false, false, false, "0 bytes"},
-        SizeCase{1, Style::File, false, true, false, false, "1 byte"},
-        SizeCase{512, Style::File, false, true, false, false, "512 bytes"},
-        // The short-unit path: up to 1023 with the memory style, up to 999 otherwise.
-        SizeCase{512, Style::Memory, true, true, false, false, "512 B"},
-        SizeCase{1023, Style::Memory, true, true, false, false, "1023 B"},
-        SizeCase{1024, Style::Memory, true, true, false, false, "1 KB"},
-        SizeCase{999, Style::File, true, true, false, false, "999 B"},
-        SizeCase{1000, Style::File, true, true, false, false, "1 KB"},
-        // The binary style leaves the short-unit path at 1000, and 1,000 bytes moves up to KB.
-        SizeCase{1000, Style::Binary, true, true, false, false, "1 KB"},
-        // Rounding up to four digits of a unit moves to the next unit.
-        SizeCase{1023, Style::Memory, false, true, false, false, "1 KB"},
-        SizeCase{999999, Style::File, false, true, false, false, "1 MB"},
-        SizeCase{1048575, Style::Memory, false, true, false, false, "1 MB"},
-        // Adaptive digits and the re-formatting by integer digits.
-        SizeCase{1500, Style::File, false, true, false, false, "2 KB"},
-        SizeCase{1500000, Style::File, false, true, false, false, "1.5 MB"},
-        SizeCase{1234567890, Style::File, false, true, false, false, "1.23 GB"},
-        SizeCase{12345678901, Style::File, false, true, false, false, "12.3 GB"},
-        SizeCase{123456789012, Style::File, false, true, false, false, "123 GB"},
-        SizeCase{17179869184, Style::Memory, false, true, false, false, "16 GB"},
-        SizeCase{1288490189, Style::Memory, false, true, false, false, "1.2 GB"},
-        // Short form: one decimal below 10 only.
-        SizeCase{1234567890, Style::File, false, true, true, false, "1.2 GB"},
-        SizeCase{12345678901, Style::File, false, true, true, false, "12 GB"},
-        // Zero padding keeps the full number of decimals.
-        SizeCase{2000000000, Style::File, false, true, false, true, "2.00 GB"},
-        SizeCase{20000000000, Style::File, false, true, false, true, "20.0 GB"},
-        SizeCase{5000000000000000, Style::File, false, true, false, false, "5 PB"}};
+const SizeCase kSizeCases[] = { // Zero keeps the word for zero, with or without the short byte unit.
+    SizeCase{0, Style::File, false, true, false, false, "Zero KB"},
+    SizeCase{0, Style::Memory, true, true, false, false, "Zero KB"},
+    SizeCase{0, Style::File, true, false, false, false, "0 B"},
+    SizeCase{0, Style::File, false, false, false, false, "0 bytes"},
+    SizeCase{1, Style::File, false, true, false, false, "1 byte"},
+    SizeCase{512, Style::File, false, true, false, false, "512 bytes"},
+    // The short-unit path: up to 1023 with the memory style, up to 999 otherwise.
+    SizeCase{512, Style::Memory, true, true, false, false, "512 B"},
+    SizeCase{1023, Style::Memory, true, true, false, false, "1023 B"},
+    SizeCase{1024, Style::Memory, true, true, false, false, "1 KB"},
+    SizeCase{999, Style::File, true, true, false, false, "999 B"},
+    SizeCase{1000, Style::File, true, true, false, false, "1 KB"},
+    // The binary style leaves the short-unit path at 1000, and 1,000 bytes moves up to KB.
+    SizeCase{1000, Style::Binary, true, true, false, false, "1 KB"},
+    // Rounding up to four digits of a unit moves to the next unit.
+    SizeCase{1023, Style::Memory, false, true, false, false, "1 KB"},
+    SizeCase{999999, Style::File, false, true, false, false, "1 MB"},
+    SizeCase{1048575, Style::Memory, false, true, false, false, "1 MB"},
+    // Adaptive digits and the re-formatting by integer digits.
+    SizeCase{1500, Style::File, false, true, false, false, "2 KB"},
+    SizeCase{1500000, Style::File, false, true, false, false, "1.5 MB"},
+    SizeCase{1234567890, Style::File, false, true, false, false, "1.23 GB"},
+    SizeCase{12345678901, Style::File, false, true, false, false, "12.3 GB"},
+    SizeCase{123456789012, Style::File, false, true, false, false, "123 GB"},
+    SizeCase{17179869184, Style::Memory, false, true, false, false, "16 GB"},
+    SizeCase{1288490189, Style::Memory, false, true, false, false, "1.2 GB"},
+    // Short form: one decimal below 10 only.
+    SizeCase{1234567890, Style::File, false, true, true, false, "1.2 GB"},
+    SizeCase{12345678901, Style::File, false, true, true, false, "12 GB"},
+    // Zero padding keeps the full number of decimals.
+    SizeCase{2000000000, Style::File, false, true, false, true, "2.00 GB"},
+    SizeCase{20000000000, Style::File, false, true, false, true, "20.0 GB"},
+    SizeCase{5000000000000000, Style::File, false, true, false, false, "5 PB"}};
 
 TEST_F(EnglishLocale, ByteSizeTexts)
 {
     for (const SizeCase& c : kSizeCases) {
-        const QString text = ByteCountFormatterExtension::localizedSize(c.count, c.style, c.shortUnit, c.nonnumeric,
-                                                                    c.shortForm, c.zeroPads);
-    EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.count;
-    const QString viaFormatter = ByteSizeFormatter()
-                                     .withCountStyle(c.style)
-                                     .withUsesShortByteUnit(c.shortUnit)
-                                     .withAllowsNonnumericFormatting(c.nonnumeric)
-                                     .withShortForm(c.shortForm)
-                                     .withZeroPadded(c.zeroPads)
-                                     .string(c.count);
-    EXPECT_EQ(viaFormatter, text);
+        const QString text = ByteCountFormatterExtension::localizedSize(
+            c.count, c.style, c.shortUnit, c.nonnumeric, c.shortForm, c.zeroPads);
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.count;
+        const QString viaFormatter = ByteSizeFormatter()
+                                         .withCountStyle(c.style)
+                                         .withUsesShortByteUnit(c.shortUnit)
+                                         .withAllowsNonnumericFormatting(c.nonnumeric)
+                                         .withShortForm(c.shortForm)
+                                         .withZeroPadded(c.zeroPads)
+                                         .string(c.count);
+        EXPECT_EQ(viaFormatter, text);
     }
 }
 
@@ -142,29 +138,29 @@ TEST_F(EnglishLocale, NamedFormsUseTheirDefaults)
 {
     EXPECT_EQ(ByteCountFormatterExtension::localizedSizeFrom(1500000), QStringLiteral("1.5 MB"));
     EXPECT_EQ(ByteCountFormatterExtension::localizedSizeFromShortForm(1234567890, true), QStringLiteral("1.2 GB"));
-    EXPECT_EQ(ByteCountFormatterExtension::localizedSizeFromCountStyle(1073741824, Style::Memory),
-              QStringLiteral("1 GB"));
+    EXPECT_EQ(
+        ByteCountFormatterExtension::localizedSizeFromCountStyle(1073741824, Style::Memory), QStringLiteral("1 GB"));
     EXPECT_EQ(ByteCountFormatterExtension::localizedSizeFromCountStyleUsesShortByteUnit(12, Style::Memory, true),
-              QStringLiteral("12 B"));
+        QStringLiteral("12 B"));
     EXPECT_EQ(ByteCountFormatterExtension::localizedSizeFromCountStyleAllowsNonnumericFormatting(0, Style::File, false),
-              QStringLiteral("0 bytes"));
+        QStringLiteral("0 bytes"));
     EXPECT_EQ(ByteCountFormatterExtension::localizedSizeFromUsesShortByteUnitAllowsNonnumericFormatting(5, true, true),
-              QStringLiteral("5 B"));
-    EXPECT_EQ(ByteCountFormatterExtension::localizedSizeFromCountStyleZeroPadsFractionDigits(
-                  3000000000, Style::File, true),
-              QStringLiteral("3.00 GB"));
+        QStringLiteral("5 B"));
+    EXPECT_EQ(
+        ByteCountFormatterExtension::localizedSizeFromCountStyleZeroPadsFractionDigits(3000000000, Style::File, true),
+        QStringLiteral("3.00 GB"));
 }
 
 TEST_F(EnglishLocale, NextLargerUnitAndZero)
 {
     EXPECT_EQ(ByteCountFormatterExtension::findNextLargerUnitFor(QStringLiteral("KB"), Style::File),
-              unsigned(ByteCountFormatter::UseMB));
+        unsigned(ByteCountFormatter::UseMB));
     EXPECT_EQ(ByteCountFormatterExtension::findNextLargerUnitFor(QStringLiteral("GB"), Style::Memory),
-              unsigned(ByteCountFormatter::UseTB));
+        unsigned(ByteCountFormatter::UseTB));
     EXPECT_EQ(ByteCountFormatterExtension::findNextLargerUnitFor(QStringLiteral("PB"), Style::File),
-              unsigned(ByteCountFormatter::UsePB));
+        unsigned(ByteCountFormatter::UsePB));
     EXPECT_EQ(ByteCountFormatterExtension::findNextLargerUnitFor(QStringLiteral("bytes"), Style::File),
-              unsigned(ByteCountFormatter::UseKB));
+        unsigned(ByteCountFormatter::UseKB));
     EXPECT_EQ(ByteCountFormatterExtension::localizedZeroKBWithFullSize(true), QStringLiteral("Zero KB"));
     EXPECT_EQ(ByteCountFormatterExtension::localizedZeroKBWithFullSize(false), QStringLiteral("0 KB"));
 }
@@ -180,10 +176,12 @@ TEST(ByteSizeFormatterTest, DefaultsAndOneSpace)
     EXPECT_FALSE(f.zeroPadded());
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(ByteSizeFormatter().usesShortByteUnit(true).zeroPadded(true).format(2000000000), QStringLiteral("2.00 GB"));
+    EXPECT_EQ(
+        ByteSizeFormatter().usesShortByteUnit(true).zeroPadded(true).format(2000000000), QStringLiteral("2.00 GB"));
 
     // Whatever the locale, number and unit are parted by exactly one U+0020.
-    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Germany)}) {
+    for (const QLocale& locale :
+        {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(locale);
         for (quint64 n : {quint64(999), quint64(123456), quint64(1234567890), quint64(98765432109876)}) {
             const QString text = ByteSizeFormatter().withUsesShortByteUnit(true).string(n);

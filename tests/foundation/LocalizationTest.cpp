@@ -1,5 +1,5 @@
-#include "foundation/LocalizationManager.h"
-#include "foundation/StringFormatter.h"
+#include "foundation/text/LocalizationManager.h"
+#include "foundation/text/StringFormatter.h"
 #include "tests/foundation/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ TEST(StringFormatterTest, Formats)
         {"Hello, %@!", {QStringLiteral("Ann")}, "Hello, Ann!"},
         {"%1$@ of %2$@ used", {QStringLiteral("4 GB"), QStringLiteral("16 GB")}, "4 GB of 16 GB used"},
         {"Von %2$@ sind %1$@ belegt", {QStringLiteral("4 GB"), QStringLiteral("16 GB")}, "Von 16 GB sind 4 GB belegt"},
-        {"%d items, %ld bytes, %lld, %lu", {3, qlonglong(-40), qlonglong(5000000000), 7u}, "3 items, -40 bytes, 5000000000, 7"},
+        {"%d items, %ld bytes, %lld, %lu", {3, qlonglong(-40), qlonglong(5000000000), 7u},
+            "3 items, -40 bytes, 5000000000, 7"},
         {"100%% done", {}, "100% done"},
         {"%.1f%%", {42.25}, "42.2%"},
         {"%.2f", {1.005}, "1.00"},
@@ -41,13 +42,13 @@ TEST(StringFormatterTest, Formats)
 TEST(StringFormatterTest, PlaceholderSignatureIgnoresOrderAndPositions)
 {
     EXPECT_EQ(StringFormatter::placeholderSignature(QStringLiteral("%1$@ of %2$@")),
-              StringFormatter::placeholderSignature(QStringLiteral("Von %2$@ sind %1$@")));
+        StringFormatter::placeholderSignature(QStringLiteral("Von %2$@ sind %1$@")));
     EXPECT_EQ(StringFormatter::placeholderSignature(QStringLiteral("%@ %d")),
-              StringFormatter::placeholderSignature(QStringLiteral("%2$ld %1$@")));
+        StringFormatter::placeholderSignature(QStringLiteral("%2$ld %1$@")));
     EXPECT_NE(StringFormatter::placeholderSignature(QStringLiteral("%d items")),
-              StringFormatter::placeholderSignature(QStringLiteral("%@ items")));
+        StringFormatter::placeholderSignature(QStringLiteral("%@ items")));
     EXPECT_NE(StringFormatter::placeholderSignature(QStringLiteral("Hello, %@!")),
-              StringFormatter::placeholderSignature(QStringLiteral("Bonjour !")));
+        StringFormatter::placeholderSignature(QStringLiteral("Bonjour !")));
     EXPECT_TRUE(StringFormatter::placeholderSignature(QStringLiteral("100%% sure")).isEmpty());
 }
 
@@ -61,12 +62,11 @@ protected:
     }
     QString text(const char* key, const char* fallback = nullptr)
     {
-        return LocalizationManager::shared().localizedString(
-            QString::fromUtf8(key), QStringLiteral("Sample"), m_bundle,
+        return LocalizationManager::shared().localizedString(QString::fromUtf8(key), QStringLiteral("Sample"), m_bundle,
             fallback ? QString::fromUtf8(fallback) : QString());
     }
-    const platform::Bundle m_bundle =
-        platform::Bundle::withPath(QStringLiteral(VIRELLE_FIXTURES_DIR "/foundation/Sample.bundle"));
+    const platform::Bundle m_bundle
+        = platform::Bundle::withPath(QStringLiteral(VIRELLE_FIXTURES_DIR "/foundation/Sample.bundle"));
 };
 
 TEST_F(LocalizationTest, GermanWithEnglishFallback)
@@ -78,8 +78,8 @@ TEST_F(LocalizationTest, GermanWithEnglishFallback)
     EXPECT_EQ(text("Nowhere", "Default text"), QStringLiteral("Default text"));
     EXPECT_EQ(text("Nowhere"), QStringLiteral("Nowhere"));
     EXPECT_EQ(LocalizationManager::shared().localizedFormat(QStringLiteral("Used"), QStringLiteral("Sample"), m_bundle,
-                                                            QString(), {QStringLiteral("4 GB"), QStringLiteral("16 GB")}),
-              QStringLiteral("Von 16 GB sind 4 GB belegt"));
+                  QString(), {QStringLiteral("4 GB"), QStringLiteral("16 GB")}),
+        QStringLiteral("Von 16 GB sind 4 GB belegt"));
 }
 
 TEST_F(LocalizationTest, MismatchedPlaceholdersFallBackToEnglish)
@@ -95,12 +95,12 @@ TEST_F(LocalizationTest, UnknownLanguageAndBadTableNames)
 {
     platform::Bundle::setPreferredLanguagesOverride({QStringLiteral("ja")});
     EXPECT_EQ(text("Hello"), QStringLiteral("Hello, %@!"));
-    EXPECT_EQ(LocalizationManager::shared().localizedString(QStringLiteral("Hello"), QStringLiteral("../Sample"),
-                                                            m_bundle, QStringLiteral("fallback")),
-              QStringLiteral("fallback"));
-    EXPECT_EQ(LocalizationManager::shared().localizedString(QStringLiteral("Hello"), QStringLiteral("Sample"),
-                                                            platform::Bundle(), QStringLiteral("fallback")),
-              QStringLiteral("fallback"));
+    EXPECT_EQ(LocalizationManager::shared().localizedString(
+                  QStringLiteral("Hello"), QStringLiteral("../Sample"), m_bundle, QStringLiteral("fallback")),
+        QStringLiteral("fallback"));
+    EXPECT_EQ(LocalizationManager::shared().localizedString(
+                  QStringLiteral("Hello"), QStringLiteral("Sample"), platform::Bundle(), QStringLiteral("fallback")),
+        QStringLiteral("fallback"));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "foundation/CompoundConnectableObservableBoolean.h"
-#include "foundation/CompoundObservableBoolean.h"
-#include "foundation/InversedObservableBoolean.h"
-#include "foundation/ObservableBooleanWithBlock.h"
-#include "foundation/SimpleObservableBoolean.h"
+#include "foundation/listeners/CompoundConnectableObservableBoolean.h"
+#include "foundation/listeners/CompoundObservableBoolean.h"
+#include "foundation/listeners/InversedObservableBoolean.h"
+#include "foundation/listeners/ObservableBooleanWithBlock.h"
+#include "foundation/listeners/SimpleObservableBoolean.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ TEST(ObservableBooleanTest, AndOrNot)
 {
     auto a = std::make_shared<SimpleObservableBoolean>(false);
     auto b = std::make_shared<SimpleObservableBoolean>(false);
-    auto both = CompoundObservableBoolean::and_(a, b);
-    auto either = CompoundObservableBoolean::or_(a, b);
+    auto both = CompoundObservableBoolean::m_and(a, b);
+    auto either = CompoundObservableBoolean::m_or(a, b);
     auto r = std::make_shared<Recorder>();
     both->addWithListener(r);
     a->setValue(true);
@@ -44,7 +44,7 @@ TEST(ObservableBooleanTest, AndOrNot)
     EXPECT_TRUE(both->value());
 
     auto s = std::make_shared<SimpleObservableBoolean>(true);
-    auto negation = CompoundObservableBoolean::not_(s);
+    auto negation = CompoundObservableBoolean::m_not(s);
     EXPECT_FALSE(negation->value());
     s->setValue(false);
     EXPECT_TRUE(negation->value());
@@ -89,7 +89,7 @@ TEST(ObservableBooleanTest, BlockObserverAndReleaseUnregisters)
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 
     auto a = std::make_shared<SimpleObservableBoolean>(false);
-    auto derived = CompoundObservableBoolean::and_(a, s);
+    auto derived = CompoundObservableBoolean::m_and(a, s);
     derived.reset(); // released: gone from its sources' lists
     auto r = std::make_shared<Recorder>();
     a->addWithListener(r);

@@ -1,4 +1,4 @@
-#include "foundation/PathString.h"
+#include "foundation/system/PathString.h"
 #include "tests/foundation/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ TEST(PathStringTest, Operations)
         EXPECT_EQ(PathString::pathComponentsCount(path), c.count);
     }
     EXPECT_EQ(PathString::pathComponents(QStringLiteral("/home/u/.local/share/Trash")),
-              (QStringList{QStringLiteral("/"), QStringLiteral("home"), QStringLiteral("u"), QStringLiteral(".local"),
-                           QStringLiteral("share"), QStringLiteral("Trash")}));
+        (QStringList{QStringLiteral("/"), QStringLiteral("home"), QStringLiteral("u"), QStringLiteral(".local"),
+            QStringLiteral("share"), QStringLiteral("Trash")}));
     EXPECT_EQ(PathString::appendingPathComponent(QStringLiteral("/a/"), QStringLiteral("b")), QStringLiteral("/a/b"));
     EXPECT_EQ(PathString::appendingPathComponent(QStringLiteral("/"), QStringLiteral("b")), QStringLiteral("/b"));
     EXPECT_EQ(PathString::appendingPathComponent(QString(), QStringLiteral("b")), QStringLiteral("b"));

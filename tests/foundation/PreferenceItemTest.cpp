@@ -1,8 +1,8 @@
-#include "foundation/BridgedPreferenceItem.h"
-#include "foundation/ConstPreferenceItemWithBundleSourceLoader.h"
-#include "foundation/Logger.h"
-#include "foundation/PreferenceItem.h"
-#include "foundation/UserDefaultsPlistStorage.h"
+#include "foundation/settings/PreferenceItem.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/settings/BridgedPreferenceItem.h"
+#include "foundation/settings/ConstPreferenceItemWithBundleSourceLoader.h"
+#include "foundation/settings/UserDefaultsPlistStorage.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/UserDefaults.h"
 #include "tests/foundation/QtPrinters.h"
@@ -198,8 +198,8 @@ TEST_F(PreferenceStore, DamagedStoredValuesReadAsDefault)
 TEST_F(PreferenceStore, TruncatedFileGivesDefaultsAndIsKeptAside)
 {
     const QString path = m_dir.filePath(QStringLiteral("store.plist"));
-    const auto bytes = platform::PropertyList::encode(QVariantMap{{QStringLiteral("count"), 12}},
-                                                      platform::PropertyList::Format::Xml);
+    const auto bytes = platform::PropertyList::encode(
+        QVariantMap{{QStringLiteral("count"), 12}}, platform::PropertyList::Format::Xml);
     ASSERT_TRUE(bytes.ok());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -232,8 +232,14 @@ TEST_F(PreferenceStore, ObservableStorageQueuesSyncNoticesUntilAFlushSucceeds)
 {
     struct Recorder : PlistStorageDelegate {
         QStringList changed, synced;
-        void plistStorageDidChangeValueForKey(PlistStorage&, const std::optional<QString>& k) override { changed << k.value_or(QString()); }
-        void plistStorageDidSynchronizeValueForKey(PlistStorage&, const std::optional<QString>& k) override { synced << k.value_or(QString()); }
+        void plistStorageDidChangeValueForKey(PlistStorage&, const std::optional<QString>& k) override
+        {
+            changed << k.value_or(QString());
+        }
+        void plistStorageDidSynchronizeValueForKey(PlistStorage&, const std::optional<QString>& k) override
+        {
+            synced << k.value_or(QString());
+        }
     };
     // A base whose flush fails until told otherwise.
     struct FlakyBase : PlistStorage {
@@ -269,9 +275,9 @@ TEST_F(PreferenceStore, ObservableStorageQueuesSyncNoticesUntilAFlushSucceeds)
 TEST_F(PreferenceStore, StorageIdentifiers)
 {
     EXPECT_EQ(UserDefaultsPlistStorage(defaultsAt(m_dir.filePath(QStringLiteral("x.plist")))).storageIdentifier(),
-              QStringLiteral("UserDefaults.nonStandard"));
-    EXPECT_TRUE(UserDefaultsPlistStorage::standard()->storageIdentifier().endsWith(
-        QStringLiteral("-UserDefaults.standard")));
+        QStringLiteral("UserDefaults.nonStandard"));
+    EXPECT_TRUE(
+        UserDefaultsPlistStorage::standard()->storageIdentifier().endsWith(QStringLiteral("-UserDefaults.standard")));
 }
 
 TEST_F(PreferenceStore, BundleSourceLoaderSeedsFromInfoOrKeepsStored)
@@ -279,25 +285,24 @@ TEST_F(PreferenceStore, BundleSourceLoaderSeedsFromInfoOrKeepsStored)
     QDir(m_dir.path()).mkpath(QStringLiteral("Test.app/Contents"));
     const QString bundlePath = m_dir.filePath(QStringLiteral("Test.app"));
     ASSERT_TRUE(platform::PropertyList::writeFile(bundlePath + QStringLiteral("/Contents/Info.plist"),
-                                                  QVariantMap{{QStringLiteral("SuiteFlag"), true}},
-                                                  platform::PropertyList::Format::Xml));
+        QVariantMap{{QStringLiteral("SuiteFlag"), true}}, platform::PropertyList::Format::Xml));
     const platform::Bundle bundle = platform::Bundle::withPath(bundlePath);
     auto store = storage();
     m_defaults->setBool(false, QStringLiteral("suite"));
-    EXPECT_EQ(ConstPreferenceItemWithBundleSourceLoader::load<bool>(QStringLiteral("suite"), QStringLiteral("SuiteFlag"),
-                                                                    store, bundle),
-              std::optional<bool>(true));
+    EXPECT_EQ(ConstPreferenceItemWithBundleSourceLoader::load<bool>(
+                  QStringLiteral("suite"), QStringLiteral("SuiteFlag"), store, bundle),
+        std::optional<bool>(true));
     EXPECT_EQ(m_defaults->object(QStringLiteral("suite")), QVariant(true));
 
     // Absent from the bundle: what was stored, or nothing.
-    EXPECT_EQ(ConstPreferenceItemWithBundleSourceLoader::load<bool>(QStringLiteral("suite"), QStringLiteral("Missing"),
-                                                                    store, bundle),
-              std::optional<bool>(true));
-    EXPECT_EQ(ConstPreferenceItemWithBundleSourceLoader::load<bool>(QStringLiteral("never"), QStringLiteral("Missing"),
-                                                                    store, bundle),
-              std::nullopt);
-    EXPECT_FALSE(ConstPreferenceItemWithBundleSourceLoader::load<bool>(QStringLiteral("never"), QStringLiteral("Missing"),
-                                                                       false, store, bundle));
+    EXPECT_EQ(ConstPreferenceItemWithBundleSourceLoader::load<bool>(
+                  QStringLiteral("suite"), QStringLiteral("Missing"), store, bundle),
+        std::optional<bool>(true));
+    EXPECT_EQ(ConstPreferenceItemWithBundleSourceLoader::load<bool>(
+                  QStringLiteral("never"), QStringLiteral("Missing"), store, bundle),
+        std::nullopt);
+    EXPECT_FALSE(ConstPreferenceItemWithBundleSourceLoader::load<bool>(
+        QStringLiteral("never"), QStringLiteral("Missing"), false, store, bundle));
 }
 
 } // namespace

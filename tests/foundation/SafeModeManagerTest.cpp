@@ -1,5 +1,5 @@
-#include "foundation/LimitedTimePerformerManager.h"
-#include "foundation/PathsManager.h"
+#include "foundation/system/PathsManager.h"
+#include "foundation/threads/LimitedTimePerformerManager.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/ManualExecutor.h"
@@ -66,9 +66,9 @@ TEST_F(SafeModeTest, ScanModesAndDescriptions)
     EXPECT_EQ(m->safeStateDescription(), std::optional<QString>(QStringLiteral("safe mode not restarted")));
     m->onScanStarted();
     EXPECT_EQ(m->safeStateDescription(), std::optional<QString>(QStringLiteral("safe mode")));
-    EXPECT_EQ(platform::UserDefaults(m_dir.filePath(QStringLiteral("defaults.plist"))).object(
-                  QString::fromLatin1(LimitedTimePerformerManager::kIsSafeKey)),
-              QVariant(true)); // written through at once
+    EXPECT_EQ(platform::UserDefaults(m_dir.filePath(QStringLiteral("defaults.plist")))
+                  .object(QString::fromLatin1(LimitedTimePerformerManager::kIsSafeKey)),
+        QVariant(true)); // written through at once
 }
 
 TEST_F(SafeModeTest, LateSafeStepsAreRecordedSkippedAndRemembered)
@@ -78,11 +78,12 @@ TEST_F(SafeModeTest, LateSafeStepsAreRecordedSkippedAndRemembered)
     m->onScanStarted();
     auto hold = std::make_shared<Hold>();
     const QString slow = QStringLiteral("/mnt/share/huge");
-    EXPECT_EQ(m->calculateInt(0.0, -1, slow, [hold] {
-        hold->release.acquire();
-        return qint64(5);
-    }),
-              -1);
+    EXPECT_EQ(m->calculateInt(0.0, -1, slow,
+                  [hold] {
+                      hold->release.acquire();
+                      return qint64(5);
+                  }),
+        -1);
     EXPECT_TRUE(m->isFailedIdentifier(slow));
     ASSERT_TRUE(QFile::exists(failedPath()));
 
@@ -135,8 +136,8 @@ TEST_F(SafeModeTest, DamagedFailedFileGivesEmptySetAndStringsOnly)
     damaged.close();
     EXPECT_FALSE(make()->isFailedIdentifier(QStringLiteral("/a")));
 
-    ASSERT_TRUE(platform::PropertyList::writeFile(failedPath(), QVariantList{QStringLiteral("/b"), 3, QStringLiteral("/c")},
-                                                  platform::PropertyList::Format::Xml));
+    ASSERT_TRUE(platform::PropertyList::writeFile(failedPath(),
+        QVariantList{QStringLiteral("/b"), 3, QStringLiteral("/c")}, platform::PropertyList::Format::Xml));
     auto m = make();
     EXPECT_TRUE(m->isFailedIdentifier(QStringLiteral("/b")));
     EXPECT_TRUE(m->isFailedIdentifier(QStringLiteral("/c")));

@@ -1,11 +1,11 @@
-#include "foundation/BundleInfo.h"
-#include "foundation/FreshChecker.h"
-#include "foundation/MainBundleExtensionObj.h"
-#include "foundation/PlistStorageNotificationCenterImplementation.h"
-#include "foundation/PlistStorageNotificationsSynchronizable.h"
-#include "foundation/UserDefault.h"
-#include "foundation/UserDefaultsPlistStorage.h"
-#include "foundation/ZeltranoGeneral.h"
+#include "foundation/settings/FreshChecker.h"
+#include "foundation/settings/PlistStorageNotificationCenterImplementation.h"
+#include "foundation/settings/PlistStorageNotificationsSynchronizable.h"
+#include "foundation/settings/UserDefault.h"
+#include "foundation/settings/UserDefaultsPlistStorage.h"
+#include "foundation/system/BundleInfo.h"
+#include "foundation/system/MainBundleExtensionObj.h"
+#include "foundation/system/ZeltranoGeneral.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/UserDefaults.h"
 #include "tests/foundation/QtPrinters.h"
@@ -32,7 +32,10 @@ protected:
 struct Window {
     int width = 0;
     QString title;
-    QJsonValue toJson() const { return QJsonObject{{QStringLiteral("width"), width}, {QStringLiteral("title"), title}}; }
+    QJsonValue toJson() const
+    {
+        return QJsonObject{{QStringLiteral("width"), width}, {QStringLiteral("title"), title}};
+    }
     static std::optional<Window> fromJson(const QJsonValue& v)
     {
         if (!v.isObject() || !v[QStringLiteral("width")].isDouble() || !v[QStringLiteral("title")].isString())
@@ -67,7 +70,8 @@ TEST_F(TempStore, UserDefaultNumbersSurviveTheFile)
     platform::UserDefaults reread(m_dir.filePath(QStringLiteral("s.plist")));
     EXPECT_EQ(UserDefault<int>(QStringLiteral("count"), 1, &reread).wrappedValue(), 12);
     EXPECT_EQ(UserDefault<float>(QStringLiteral("ratio"), 0.5f, &reread).wrappedValue(), 0.25f);
-    EXPECT_EQ(UserDefault<QString>(QStringLiteral("count"), QStringLiteral("d"), &reread).wrappedValue(), QStringLiteral("d"));
+    EXPECT_EQ(UserDefault<QString>(QStringLiteral("count"), QStringLiteral("d"), &reread).wrappedValue(),
+        QStringLiteral("d"));
 }
 
 TEST_F(TempStore, UserDefaultCodableRoundTripsAndIgnoresDamagedBytes)
@@ -118,8 +122,10 @@ TEST_F(TempStore, SynchronisingStoragesTellEachOtherOnce)
     auto facade = std::make_shared<FakeFacade>();
     auto center = std::make_shared<PlistStorageNotificationCenterImplementation>(facade);
     auto defaults = makeStore();
-    auto first = PlistStorageNotificationsSynchronizable::create(std::make_shared<UserDefaultsPlistStorage>(defaults), center);
-    auto second = PlistStorageNotificationsSynchronizable::create(std::make_shared<UserDefaultsPlistStorage>(defaults), center);
+    auto first
+        = PlistStorageNotificationsSynchronizable::create(std::make_shared<UserDefaultsPlistStorage>(defaults), center);
+    auto second
+        = PlistStorageNotificationsSynchronizable::create(std::make_shared<UserDefaultsPlistStorage>(defaults), center);
     auto l1 = std::make_shared<SyncCounter>();
     auto l2 = std::make_shared<SyncCounter>();
     first->listeners().add(l1);
@@ -128,12 +134,11 @@ TEST_F(TempStore, SynchronisingStoragesTellEachOtherOnce)
     first->setValue<qint64>(3, QStringLiteral("k"));
     EXPECT_EQ(l1->synced, QStringList{QStringLiteral("k")});
     EXPECT_EQ(l2->synced, QStringList{QStringLiteral("k")}); // and the sender ignored its own notice
-    EXPECT_EQ(facade->posts, 1);                             // receivers do not post again
+    EXPECT_EQ(facade->posts, 1); // receivers do not post again
 
     // Damaged or foreign notices change nothing.
     for (const QVariant& object : {QVariant(QStringLiteral("not json")), QVariant(QStringLiteral("{\"key\":\"k\"}")),
-                                   QVariant(42),
-                                   QVariant(PlistStorageNotificationInfo{QStringLiteral("other-store"), {}, {}}.toJsonText())})
+             QVariant(42), QVariant(PlistStorageNotificationInfo{QStringLiteral("other-store"), {}, {}}.toJsonText())})
         facade->post(QString::fromLatin1(PlistStorageNotificationCenterImplementation::kNotificationName), object, {});
     EXPECT_EQ(l2->synced.size(), 1);
 
@@ -141,7 +146,8 @@ TEST_F(TempStore, SynchronisingStoragesTellEachOtherOnce)
     QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     auto brokenDefaults = std::make_shared<platform::UserDefaults>(m_dir.filePath(QStringLiteral("blocker/s.plist")));
-    auto broken = PlistStorageNotificationsSynchronizable::create(std::make_shared<UserDefaultsPlistStorage>(brokenDefaults), center);
+    auto broken = PlistStorageNotificationsSynchronizable::create(
+        std::make_shared<UserDefaultsPlistStorage>(brokenDefaults), center);
     const int postsBefore = facade->posts;
     EXPECT_FALSE(broken->setValue<qint64>(1, QStringLiteral("k")));
     EXPECT_EQ(facade->posts, postsBefore);
@@ -158,7 +164,7 @@ TEST(PlistStorageNotificationInfoTest, JsonForm)
     EXPECT_EQ(info.toJsonText(), QStringLiteral("{\"senderAddressIdentifier\":\"0x1\",\"senderIdentifier\":\"id\"}"));
     EXPECT_EQ(PlistStorageNotificationInfo::fromJsonText(info.toJsonText()), info);
     EXPECT_EQ(PlistStorageNotificationInfo::fromJsonText(QStringLiteral("{\"senderIdentifier\":\"id\",\"extra\":1}")),
-              (PlistStorageNotificationInfo{QStringLiteral("id"), {}, {}}));
+        (PlistStorageNotificationInfo{QStringLiteral("id"), {}, {}}));
     EXPECT_EQ(PlistStorageNotificationInfo::fromJsonText(QStringLiteral("{\"senderIdentifier\":5}")), std::nullopt);
     EXPECT_EQ(PlistStorageNotificationInfo::fromJsonText(QStringLiteral("[1,2")), std::nullopt);
 }
@@ -182,10 +188,10 @@ TEST_F(TempStore, BundleFactsFromAnInfoDictionary)
     const QString bundlePath = m_dir.filePath(QStringLiteral("Tool.app"));
     QDir().mkpath(bundlePath + QStringLiteral("/Contents"));
     ASSERT_TRUE(platform::PropertyList::writeFile(bundlePath + QStringLiteral("/Contents/Info.plist"),
-                                                  QVariantMap{{QStringLiteral("CFBundleName"), QStringLiteral("Tool")},
-                                                              {QStringLiteral("CFBundleShortVersionString"), 3},
-                                                              {QStringLiteral("CFBundleVersion"), QStringLiteral("42")}},
-                                                  platform::PropertyList::Format::Xml));
+        QVariantMap{{QStringLiteral("CFBundleName"), QStringLiteral("Tool")},
+            {QStringLiteral("CFBundleShortVersionString"), 3},
+            {QStringLiteral("CFBundleVersion"), QStringLiteral("42")}},
+        platform::PropertyList::Format::Xml));
     const platform::Bundle bundle = platform::Bundle::withPath(bundlePath);
     EXPECT_EQ(BundleInfo::appName(bundle), std::optional<QString>(QStringLiteral("Tool")));
     EXPECT_EQ(BundleInfo::appVersion(bundle), std::nullopt); // present but not a text
@@ -197,11 +203,10 @@ TEST_F(TempStore, BundleFactsFromAnInfoDictionary)
 
 TEST(BundleInfoTest, MajorVersionAndEditionSuffix)
 {
-    const std::pair<std::optional<QString>, std::optional<qint64>> versions[] = {
-        {QStringLiteral("3.2.1"), 3}, {QStringLiteral("12"), 12}, {QStringLiteral("+4.0"), 4},
-        {QStringLiteral("-2.1"), -2}, {QStringLiteral("beta"), std::nullopt}, {QString(), std::nullopt},
-        {std::nullopt, std::nullopt}, {QStringLiteral("99999999999999999999.1"), std::nullopt},
-        {QStringLiteral("1a.2"), std::nullopt}};
+    const std::pair<std::optional<QString>, std::optional<qint64>> versions[] = {{QStringLiteral("3.2.1"), 3},
+        {QStringLiteral("12"), 12}, {QStringLiteral("+4.0"), 4}, {QStringLiteral("-2.1"), -2},
+        {QStringLiteral("beta"), std::nullopt}, {QString(), std::nullopt}, {std::nullopt, std::nullopt},
+        {QStringLiteral("99999999999999999999.1"), std::nullopt}, {QStringLiteral("1a.2"), std::nullopt}};
     for (const auto& [version, major] : versions)
         EXPECT_EQ(BundleInfo::majorVersion(version), major) << version.value_or(QStringLiteral("<none>")).toStdString();
 

@@ -1,13 +1,13 @@
-#include "foundation/ArrayRef.h"
-#include "foundation/DataDigest.h"
-#include "foundation/DescriptiveTreeItemImp.h"
-#include "foundation/DescribedLink.h"
-#include "foundation/JsonCodable.h"
-#include "foundation/RegularExpressionExtensions.h"
-#include "foundation/TaskResult.h"
-#include "foundation/UpdateFeedLinks.h"
-#include "foundation/UrlExtensions.h"
-#include "foundation/ZTUnionFind.h"
+#include "foundation/links/DescribedLink.h"
+#include "foundation/links/DescriptiveTreeItemImp.h"
+#include "foundation/links/UpdateFeedLinks.h"
+#include "foundation/links/UrlExtensions.h"
+#include "foundation/settings/JsonCodable.h"
+#include "foundation/system/ArrayRef.h"
+#include "foundation/system/DataDigest.h"
+#include "foundation/system/TaskResult.h"
+#include "foundation/system/ZTUnionFind.h"
+#include "foundation/text/RegularExpressionExtensions.h"
 #include "platform/core/PropertyList.h"
 #include "tests/foundation/QtPrinters.h"
 
@@ -59,16 +59,18 @@ TEST(ArrayRefTest, SharedAndSafeElement)
 TEST(UrlExtensionsTest, ReplacingQueryItems)
 {
     const QUrl url(QStringLiteral("https://example.org/feed.xml?a=1&z=old&b=x%20y"));
-    EXPECT_EQ(UrlExtensions::replacingQueryItem(url, QStringLiteral("z"), QStringLiteral("new")).toString(QUrl::FullyEncoded),
-              QStringLiteral("https://example.org/feed.xml?a=1&z=new&b=x%20y"));
-    EXPECT_EQ(UrlExtensions::replacingQueryItem(url, QStringLiteral("c"), QStringLiteral("3"), true).toString(QUrl::FullyEncoded),
-              QStringLiteral("https://example.org/feed.xml?c=3&a=1&z=old&b=x%20y"));
-    EXPECT_EQ(UrlExtensions::replacingQueryItem(QUrl(QStringLiteral("https://example.org/")), QStringLiteral("c"),
-                                                QStringLiteral("a&b"), true)
+    EXPECT_EQ(
+        UrlExtensions::replacingQueryItem(url, QStringLiteral("z"), QStringLiteral("new")).toString(QUrl::FullyEncoded),
+        QStringLiteral("https://example.org/feed.xml?a=1&z=new&b=x%20y"));
+    EXPECT_EQ(UrlExtensions::replacingQueryItem(url, QStringLiteral("c"), QStringLiteral("3"), true)
                   .toString(QUrl::FullyEncoded),
-              QStringLiteral("https://example.org/?c=a%26b"));
+        QStringLiteral("https://example.org/feed.xml?c=3&a=1&z=old&b=x%20y"));
+    EXPECT_EQ(UrlExtensions::replacingQueryItem(
+                  QUrl(QStringLiteral("https://example.org/")), QStringLiteral("c"), QStringLiteral("a&b"), true)
+                  .toString(QUrl::FullyEncoded),
+        QStringLiteral("https://example.org/?c=a%26b"));
     EXPECT_EQ(UrlExtensions::replacingQueryItem(url, QStringLiteral("flag"), std::nullopt).query(QUrl::FullyEncoded),
-              QStringLiteral("a=1&z=old&b=x%20y&flag"));
+        QStringLiteral("a=1&z=old&b=x%20y&flag"));
 
     const QUrl z = UrlExtensions::urlByAddingRandomZAttribute(url);
     const QUrlQuery query(z);
@@ -88,17 +90,20 @@ TEST(UrlExtensionsTest, FileDatesOnlyForFileUrls)
     f.close();
     EXPECT_TRUE(UrlExtensions::fileLastOpenedDate(QUrl::fromLocalFile(path)).has_value());
     EXPECT_EQ(UrlExtensions::filesLastAccessDate(QUrl::fromLocalFile(path)),
-              UrlExtensions::fileLastOpenedDate(QUrl::fromLocalFile(path)));
+        UrlExtensions::fileLastOpenedDate(QUrl::fromLocalFile(path)));
     EXPECT_EQ(UrlExtensions::fileLastOpenedDate(QUrl(QStringLiteral("https://example.org/f"))), std::nullopt);
     EXPECT_EQ(UrlExtensions::filesContentCreatedDate(QUrl(QStringLiteral("https://example.org/f"))), std::nullopt);
-    EXPECT_EQ(UrlExtensions::fileLastOpenedDate(QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing")))), std::nullopt);
+    EXPECT_EQ(
+        UrlExtensions::fileLastOpenedDate(QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing")))), std::nullopt);
 }
 
 TEST(RegexTest, FirstCapture)
 {
     const QRegularExpression re(QStringLiteral("v(\\d+)|x"));
-    EXPECT_EQ(RegularExpressionExtensions::firstCapture(re, QStringLiteral("app v12 v13")), std::optional<QString>(QStringLiteral("12")));
-    EXPECT_EQ(RegularExpressionExtensions::firstCapture(re, QStringLiteral("x only")), std::nullopt); // group took no part
+    EXPECT_EQ(RegularExpressionExtensions::firstCapture(re, QStringLiteral("app v12 v13")),
+        std::optional<QString>(QStringLiteral("12")));
+    EXPECT_EQ(
+        RegularExpressionExtensions::firstCapture(re, QStringLiteral("x only")), std::nullopt); // group took no part
     EXPECT_EQ(RegularExpressionExtensions::firstCapture(re, QStringLiteral("none")), std::nullopt);
 }
 
@@ -149,19 +154,22 @@ TEST(LinkTreeTest, TreeDescriptionIndentsSubitems)
     auto none = std::make_shared<Link>(std::nullopt, QStringLiteral("Nothing"));
     const DescriptiveTreeItemImp inner(QStringLiteral("Inner"), {site, none});
     EXPECT_EQ(site->treeDescription(), QStringLiteral("URL: https://example.org/a%20b\nDescription: Site"));
-    EXPECT_EQ(inner.treeDescription(), QStringLiteral("Collection description: Inner\n\n"
-                                                      "    URL: https://example.org/a%20b\n"
-                                                      "    Description: Site\n"
-                                                      "    \n"
-                                                      "    URL: No link provided\n"
-                                                      "    Description: Nothing"));
-    auto innerPtr = std::make_shared<DescriptiveTreeItemImp>(QStringLiteral("Inner"), std::vector<DescriptiveTreeItem::Item>{none});
+    EXPECT_EQ(inner.treeDescription(),
+        QStringLiteral("Collection description: Inner\n\n"
+                       "    URL: https://example.org/a%20b\n"
+                       "    Description: Site\n"
+                       "    \n"
+                       "    URL: No link provided\n"
+                       "    Description: Nothing"));
+    auto innerPtr = std::make_shared<DescriptiveTreeItemImp>(
+        QStringLiteral("Inner"), std::vector<DescriptiveTreeItem::Item>{none});
     const DescriptiveTreeItemImp outer(QStringLiteral("Outer"), {innerPtr});
-    EXPECT_EQ(outer.treeDescription(), QStringLiteral("Collection description: Outer\n\n"
-                                                      "    Collection description: Inner\n"
-                                                      "    \n"
-                                                      "        URL: No link provided\n"
-                                                      "        Description: Nothing"));
+    EXPECT_EQ(outer.treeDescription(),
+        QStringLiteral("Collection description: Outer\n\n"
+                       "    Collection description: Inner\n"
+                       "    \n"
+                       "        URL: No link provided\n"
+                       "        Description: Nothing"));
 }
 
 TEST(LinkTreeTest, UpdateFeedLinksFollowTheBundle)
@@ -170,16 +178,19 @@ TEST(LinkTreeTest, UpdateFeedLinksFollowTheBundle)
     auto bundleWith = [&](const QString& name, const QVariantMap& info) {
         const QString path = dir.filePath(name);
         QDir().mkpath(path + QStringLiteral("/Contents"));
-        EXPECT_TRUE(platform::PropertyList::writeFile(path + QStringLiteral("/Contents/Info.plist"), info,
-                                                      platform::PropertyList::Format::Xml));
+        EXPECT_TRUE(platform::PropertyList::writeFile(
+            path + QStringLiteral("/Contents/Info.plist"), info, platform::PropertyList::Format::Xml));
         return platform::Bundle::withPath(path);
     };
-    const auto with = UpdateFeedLinks::make(bundleWith(QStringLiteral("A.app"),
-                                                       {{QStringLiteral("SUFeedURL"), QStringLiteral("https://example.org/appcast.xml")}}));
+    const auto with = UpdateFeedLinks::make(bundleWith(
+        QStringLiteral("A.app"), {{QStringLiteral("SUFeedURL"), QStringLiteral("https://example.org/appcast.xml")}}));
     EXPECT_EQ(with->description(), QString::fromLatin1(UpdateFeedLinks::kUpdaterName));
     ASSERT_EQ(with->subitems().size(), 1u);
-    EXPECT_TRUE(with->subitems().front()->treeDescription().startsWith(QStringLiteral("URL: https://example.org/appcast.xml")));
-    EXPECT_TRUE(UpdateFeedLinks::make(bundleWith(QStringLiteral("B.app"), {{QStringLiteral("SUFeedURL"), QString()}}))->subitems().empty());
+    EXPECT_TRUE(
+        with->subitems().front()->treeDescription().startsWith(QStringLiteral("URL: https://example.org/appcast.xml")));
+    EXPECT_TRUE(UpdateFeedLinks::make(bundleWith(QStringLiteral("B.app"), {{QStringLiteral("SUFeedURL"), QString()}}))
+                    ->subitems()
+                    .empty());
     EXPECT_TRUE(UpdateFeedLinks::make(bundleWith(QStringLiteral("C.app"), {}))->subitems().empty());
 }
 

@@ -1,8 +1,8 @@
-#include "foundation/IdentityQueries.h"
-#include "foundation/SecurityAndPrivacyAccessManager.h"
-#include "foundation/ZTCommonShellInfoRequest.h"
-#include "foundation/ZTLiteShellManagerImpl.h"
-#include "foundation/ZTUserDescription.h"
+#include "foundation/system/IdentityQueries.h"
+#include "foundation/system/SecurityAndPrivacyAccessManager.h"
+#include "foundation/system/ZTCommonShellInfoRequest.h"
+#include "foundation/system/ZTLiteShellManagerImpl.h"
+#include "foundation/system/ZTUserDescription.h"
 #include "tests/foundation/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ TEST(ShellQueryTest, OutputOfEitherStreamComesBackWhateverTheStatus)
     struct utsname u {};
     uname(&u);
     EXPECT_EQ(ZTCommonShellInfoRequest::makeRequestWithType(ZTCommonShellInfoRequestType::MachineArchitecture),
-              std::optional<QString>(QString::fromLatin1(u.machine) + QLatin1Char('\n')));
+        std::optional<QString>(QString::fromLatin1(u.machine) + QLatin1Char('\n')));
 
     ZTLiteShellManagerImpl shell;
     EXPECT_EQ(shell.run(QStringLiteral("echo oops >&2")), std::optional<QString>(QStringLiteral("oops\n")));
@@ -33,7 +33,7 @@ TEST(ShellQueryTest, OutputOfEitherStreamComesBackWhateverTheStatus)
     EXPECT_EQ(shell.run(QStringLiteral("[[ 1 == 1 ]] && echo yes")), std::optional<QString>(QStringLiteral("yes\n")));
     // A grandchild that keeps writing after the shell is done is still read to the end.
     EXPECT_EQ(shell.run(QStringLiteral("(sleep 0.2; echo late) & echo early")),
-              std::optional<QString>(QStringLiteral("early\nlate\n")));
+        std::optional<QString>(QStringLiteral("early\nlate\n")));
     EXPECT_EQ(shell.run(QStringLiteral("printf '\\xff\\xfe'")), std::nullopt); // not UTF-8
 }
 
@@ -56,18 +56,22 @@ TEST(AdministratorCheckTest, MembershipOfSudoAdminOrWheel)
         bool admin;
     };
     const Case cases[] = {
-        {{QStringLiteral("ann"), QStringLiteral("sudo")}, {QStringLiteral("sudo")}, QStringLiteral("ann is sudo"), true},
+        {{QStringLiteral("ann"), QStringLiteral("sudo")}, {QStringLiteral("sudo")}, QStringLiteral("ann is sudo"),
+            true},
         {{QStringLiteral("wheel")}, {QStringLiteral("wheel")}, QStringLiteral("ann is wheel"), true},
         {{QStringLiteral("admin"), QStringLiteral("wheel")}, {}, QStringLiteral("ann is admin"), true},
-        {{QStringLiteral("ann"), QStringLiteral("audio")}, {QStringLiteral("sudo")}, QStringLiteral("ann is not sudo"), false},
-        {{QStringLiteral("ann"), QStringLiteral("sudoers")}, {QStringLiteral("wheel")}, QStringLiteral("ann is not wheel"), false},
+        {{QStringLiteral("ann"), QStringLiteral("audio")}, {QStringLiteral("sudo")}, QStringLiteral("ann is not sudo"),
+            false},
+        {{QStringLiteral("ann"), QStringLiteral("sudoers")}, {QStringLiteral("wheel")},
+            QStringLiteral("ann is not wheel"), false},
         {{QStringLiteral("ann")}, {}, std::nullopt, false}, // no administrator group at all
     };
     for (const Case& c : cases) {
         FakeIdentity identity;
         identity.groups = c.groups;
         identity.existing = c.existing;
-        EXPECT_EQ(ZTUserDescription::userDescription(identity), c.text) << c.groups.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(ZTUserDescription::userDescription(identity), c.text)
+            << c.groups.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(ZTUserDescription::isAdministrator(identity), c.admin);
     }
     FakeIdentity nobody;
@@ -87,10 +91,9 @@ TEST(AccessCheckTest, ReadabilityProbe)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     const std::pair<QString, bool> cases[] = {
-        {full, true},
-        {empty, false},                                   // lists, but holds nothing
+        {full, true}, {empty, false}, // lists, but holds nothing
         {dir.filePath(QStringLiteral("missing")), false}, // does not list
-        {dir.filePath(QStringLiteral("file")), false},    // not a folder
+        {dir.filePath(QStringLiteral("file")), false}, // not a folder
     };
     for (const auto& [folder, granted] : cases) {
         SecurityAndPrivacyAccessManager::setProbeFolderForTesting(folder);
@@ -109,7 +112,7 @@ TEST(AccessCheckTest, ReadabilityProbe)
     EXPECT_FALSE(SecurityAndPrivacyAccessManager::probeFolder().isEmpty());
     EXPECT_TRUE(SecurityAndPrivacyAccessManager::hasAccess(SecuryAndPrivacyPermissionType::automation));
     EXPECT_EQ(SecurityAndPrivacyAccessManager::settingsURL(SecuryAndPrivacyPermissionType::fullDisk).toString(),
-              QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles"));
+        QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Every test of this binary runs with XDG folders in a temporary folder of its own, so nothing
 // touches the real user's settings, logs or data.
-#include "foundation/Logger.h"
+#include "foundation/logging/Logger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "foundation/DisplayNameCacher.h"
-#include "foundation/LimitedTimePerformer.h"
-#include "foundation/Logger.h"
-#include "foundation/ZTCalculationCacher.h"
-#include "foundation/ZTProcessActivity.h"
-#include "foundation/ZTTimer.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/threads/DisplayNameCacher.h"
+#include "foundation/threads/LimitedTimePerformer.h"
+#include "foundation/threads/ZTCalculationCacher.h"
+#include "foundation/threads/ZTProcessActivity.h"
+#include "foundation/threads/ZTTimer.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "tests/foundation/QtPrinters.h"
 
@@ -25,7 +25,8 @@ TEST(ZTTimerTest, TicksAtOnceThenEveryIntervalUntilStopped)
 {
     ManualExecutor queue;
     int ticks = 0;
-    auto timer = std::make_unique<ZTTimer>(0.25, [&] { ++ticks; }, queue);
+    auto timer = std::make_unique<ZTTimer>(
+        0.25, [&] { ++ticks; }, queue);
     EXPECT_FALSE(timer->isRunning());
     queue.advance(1.0);
     EXPECT_EQ(ticks, 0); // created stopped
@@ -103,8 +104,7 @@ struct Gate {
         ++started;
         const int now = ++running;
         int seen = maxRunning.load();
-        while (now > seen && !maxRunning.compare_exchange_weak(seen, now)) {
-        }
+        while (now > seen && !maxRunning.compare_exchange_weak(seen, now)) {}
         release.acquire();
         --running;
         ++finished;
@@ -155,8 +155,8 @@ TEST_F(PerformerTest, HangingBlocksHoldAtMostThePoolsThreads)
 
     // With the pool full, a late block that has not started is dropped for good.
     auto dropped = std::make_shared<std::atomic<bool>>(false);
-    EXPECT_EQ(performer.perform(QStringLiteral("dropped"), 0.0, [dropped] { return dropped->exchange(true); }),
-              std::nullopt);
+    EXPECT_EQ(
+        performer.perform(QStringLiteral("dropped"), 0.0, [dropped] { return dropped->exchange(true); }), std::nullopt);
 
     gate->release.release(kWorkers * 2);
     // A block with room to finish shows the queue has moved past the dropped one.
@@ -190,9 +190,9 @@ TEST(CalculationCacherTest, MergesRequestsPerKeyAndLaneAndAnswersLater)
     std::vector<std::pair<int, int>> answers; // (request, value)
     for (int i = 0; i < 3; ++i)
         cache->valueOnQueue(QStringLiteral("k"), QStringLiteral("lane"), work, callbacks,
-                            [&answers, i](const int& v) { answers.emplace_back(i, v); });
+            [&answers, i](const int& v) { answers.emplace_back(i, v); });
     cache->valueOnQueue(QStringLiteral("k"), QStringLiteral("other"), work, callbacks,
-                        [&answers](const int& v) { answers.emplace_back(3, v); });
+        [&answers](const int& v) { answers.emplace_back(3, v); });
     EXPECT_TRUE(answers.empty());
     work.drain();
     EXPECT_EQ(calculations, 2); // one per lane
@@ -203,7 +203,8 @@ TEST(CalculationCacherTest, MergesRequestsPerKeyAndLaneAndAnswersLater)
 
     // Cached now: answered on the callback queue, not inline.
     bool answered = false;
-    cache->valueOnQueue(QStringLiteral("k"), QStringLiteral("lane"), work, callbacks, [&](const int&) { answered = true; });
+    cache->valueOnQueue(
+        QStringLiteral("k"), QStringLiteral("lane"), work, callbacks, [&](const int&) { answered = true; });
     EXPECT_FALSE(answered);
     callbacks.drain();
     EXPECT_TRUE(answered);
@@ -227,8 +228,9 @@ TEST(CalculationCacherTest, LimitRunsOldestFirstAsPlacesFree)
     EXPECT_EQ(limited.pendingCount(), 2);
     EXPECT_EQ(unused.pendingCount(), 0);
     limited.drain();
-    EXPECT_EQ(order, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                                  QStringLiteral("e")}));
+    EXPECT_EQ(order,
+        (QStringList{
+            QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")}));
     EXPECT_EQ(cache->runningCalculations(), 0);
 }
 
@@ -277,7 +279,8 @@ TEST(DisplayNameCacherTest, DesktopEntryGivesItsLocalizedName)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(DisplayNameCacher::fileSystemDisplayName(path), std::optional<QString>(QStringLiteral("Editor")));
     QLocale::setDefault(saved);
-    EXPECT_EQ(DisplayNameCacher::fileSystemDisplayName(QStringLiteral("/usr/bin/env")), std::optional<QString>(QStringLiteral("env")));
+    EXPECT_EQ(DisplayNameCacher::fileSystemDisplayName(QStringLiteral("/usr/bin/env")),
+        std::optional<QString>(QStringLiteral("env")));
 }
 
 } // namespace

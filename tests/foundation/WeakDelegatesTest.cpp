@@ -1,8 +1,8 @@
-#include "foundation/Atomic.h"
-#include "foundation/LockBasedOnDispatchSemaphore.h"
-#include "foundation/Locking.h"
-#include "foundation/WeakDelegates.h"
-#include "foundation/ZTAssert.h"
+#include "foundation/listeners/WeakDelegates.h"
+#include "foundation/logging/ZTAssert.h"
+#include "foundation/threads/Atomic.h"
+#include "foundation/threads/LockBasedOnDispatchSemaphore.h"
+#include "foundation/threads/Locking.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,10 @@ struct QtCounter : QObject, Listener {
     void hear() override { ++heard; }
 };
 
-void call(WeakDelegates<Listener>& list) { list.forEach([](Listener& l) { l.hear(); }); }
+void call(WeakDelegates<Listener>& list)
+{
+    list.forEach([](Listener& l) { l.hear(); });
+}
 
 TEST(WeakDelegatesTest, HoldsEachListenerOnceAndWeakly)
 {
@@ -85,7 +88,7 @@ TEST(WeakDelegatesTest, WalkUsesTheSnapshotTakenAtItsStart)
     call(list);
     EXPECT_EQ(first->heard, 1);
     EXPECT_EQ(second->heard, 1); // removed during the walk, still called by it
-    EXPECT_EQ(added->heard, 0);  // added during the walk, first called by the next one
+    EXPECT_EQ(added->heard, 0); // added during the walk, first called by the next one
 
     call(list);
     EXPECT_EQ(first->heard, 1);

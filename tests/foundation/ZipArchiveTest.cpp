@@ -1,4 +1,4 @@
-#include "foundation/ZipArchive.h"
+#include "foundation/archives/ZipArchive.h"
 #include "tests/foundation/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +50,8 @@ QString makeArchive(const QString& path, const std::vector<ZipEntry>& entries)
             m_keep().push_back(std::unique_ptr<QByteArray>(bytes));
         }
         EXPECT_GE(index, 0) << e.name.toStdString();
-        zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
-                                         zip_uint32_t((type | e.mode) << 16));
+        zip_file_set_external_attributes(
+            archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t((type | e.mode) << 16));
     }
     EXPECT_EQ(zip_close(archive), 0);
     return path;
@@ -83,12 +83,11 @@ protected:
 TEST_F(ZipArchiveTest, UnpacksKeepingModesAndLinksInside)
 {
     const QString zip = makeArchive(path(QStringLiteral("a.zip")),
-                                    {{QStringLiteral("Tool.app/"), {}, 0750, ZipEntry::Folder},
-                                     {QStringLiteral("Tool.app/run"), "#!/bin/sh\n", 0755},
-                                     {QStringLiteral("Tool.app/secret"), "s", 0600},
-                                     {QStringLiteral("Tool.app/data/info.txt"), "hello"},
-                                     {QStringLiteral("Tool.app/current"), "data", 0777, ZipEntry::Link},
-                                     {QStringLiteral("setuid"), "x", 04755}});
+        {{QStringLiteral("Tool.app/"), {}, 0750, ZipEntry::Folder},
+            {QStringLiteral("Tool.app/run"), "#!/bin/sh\n", 0755}, {QStringLiteral("Tool.app/secret"), "s", 0600},
+            {QStringLiteral("Tool.app/data/info.txt"), "hello"},
+            {QStringLiteral("Tool.app/current"), "data", 0777, ZipEntry::Link},
+            {QStringLiteral("setuid"), "x", 04755}});
     const QString target = path(QStringLiteral("out"));
     const platform::Status status = ZipArchive::unpack(zip, target);
     ASSERT_TRUE(status.ok()) << status.error().toStdString();
@@ -99,7 +98,7 @@ TEST_F(ZipArchiveTest, UnpacksKeepingModesAndLinksInside)
     EXPECT_EQ(modeOf(target + QStringLiteral("/Tool.app")), 0750u);
     EXPECT_EQ(modeOf(target + QStringLiteral("/setuid")), 0755u); // set-id bits are dropped
     EXPECT_EQ(QFileInfo(target + QStringLiteral("/Tool.app/current")).symLinkTarget(),
-              target + QStringLiteral("/Tool.app/data"));
+        target + QStringLiteral("/Tool.app/data"));
     EXPECT_EQ(siblingsOfTarget(), (QStringList{QStringLiteral("a.zip"), QStringLiteral("out")}));
 }
 
@@ -117,8 +116,8 @@ TEST_F(ZipArchiveTest, ReplacesItemsOfTheSameNameAndKeepsOthers)
     keep.write("before");
     keep.close();
 
-    const QString zip = makeArchive(path(QStringLiteral("b.zip")), {{QStringLiteral("Tool.app/new.txt"), "new"},
-                                                                    {QStringLiteral("readme"), "after"}});
+    const QString zip = makeArchive(path(QStringLiteral("b.zip")),
+        {{QStringLiteral("Tool.app/new.txt"), "new"}, {QStringLiteral("readme"), "after"}});
     ASSERT_TRUE(ZipArchive::unpack(zip, target).ok());
     EXPECT_EQ(readAll(target + QStringLiteral("/Tool.app/new.txt")), QByteArray("new"));
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("/Tool.app/old.txt")));
@@ -159,9 +158,10 @@ TEST_F(ZipArchiveTest, RefusesUnsafeEntriesAndLeavesTargetUntouched)
         {"absolute link", {{QStringLiteral("ok.txt"), "1"}, {QStringLiteral("etc"), "/etc", 0777, ZipEntry::Link}}},
         {"link leaving the folder", {{QStringLiteral("sub/up"), "../../..", 0777, ZipEntry::Link}}},
         {"link leaving through another link",
-         {{QStringLiteral("here"), ".", 0777, ZipEntry::Link}, {QStringLiteral("out"), "here/..", 0777, ZipEntry::Link}}},
+            {{QStringLiteral("here"), ".", 0777, ZipEntry::Link},
+                {QStringLiteral("out"), "here/..", 0777, ZipEntry::Link}}},
         {"link then a file through it",
-         {{QStringLiteral("dir"), "/tmp", 0777, ZipEntry::Link}, {QStringLiteral("dir/evil"), "x"}}},
+            {{QStringLiteral("dir"), "/tmp", 0777, ZipEntry::Link}, {QStringLiteral("dir/evil"), "x"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,9 +179,9 @@ TEST_F(ZipArchiveTest, RefusesUnsafeEntriesAndLeavesTargetUntouched)
         EXPECT_FALSE(status.error().isEmpty());
         EXPECT_EQ(readAll(target + QStringLiteral("/ok.txt")), QByteArray("original"));
         EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-                  QStringList{QStringLiteral("ok.txt")});
+            QStringList{QStringLiteral("ok.txt")});
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                  (QStringList{QStringLiteral("bad.zip"), QStringLiteral("target")}));
+            (QStringList{QStringLiteral("bad.zip"), QStringLiteral("target")}));
         EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/evil")));
     }
 }
@@ -199,7 +199,8 @@ TEST_F(ZipArchiveTest, FailsOnMissingOrDamagedArchive)
 
 TEST(ZipEntryPathTest, Normalises)
 {
-    EXPECT_EQ(ZipArchive::normalizedEntryPath(QStringLiteral("a/./b//c")), std::optional<QString>(QStringLiteral("a/b/c")));
+    EXPECT_EQ(
+        ZipArchive::normalizedEntryPath(QStringLiteral("a/./b//c")), std::optional<QString>(QStringLiteral("a/b/c")));
     EXPECT_EQ(ZipArchive::normalizedEntryPath(QStringLiteral("a/../b")), std::optional<QString>(QStringLiteral("b")));
     EXPECT_EQ(ZipArchive::normalizedEntryPath(QStringLiteral("dir/")), std::optional<QString>(QStringLiteral("dir")));
     EXPECT_EQ(ZipArchive::normalizedEntryPath(QStringLiteral("../a")), std::nullopt);

@@ -1,4 +1,4 @@
-#include "memory/ExclusiveFile.h"
+#include "memory/tasks/ExclusiveFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,8 +31,8 @@ TEST(ExclusiveFile, RefusesAnExistingFileOrALink)
 
     const QString link = dir.filePath(QStringLiteral("link"));
     ASSERT_EQ(::symlink(QFile::encodeName(dir.filePath(QStringLiteral("target"))).constData(),
-                        QFile::encodeName(link).constData()),
-              0);
+                  QFile::encodeName(link).constData()),
+        0);
     EXPECT_FALSE(writeExclusiveFile(link, QByteArrayLiteral("x")).ok());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("target"))));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "memory/ApplicationRegistry.h"
+#include "memory/processes/ApplicationRegistry.h"
 
 #include <QMap>
 

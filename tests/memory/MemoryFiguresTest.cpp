@@ -1,6 +1,6 @@
-#include "memory/MemoryFormula.h"
-#include "memory/KernelMemoryStatisticsSource.h"
-#include "memory/RamManager.h"
+#include "memory/figures/KernelMemoryStatisticsSource.h"
+#include "memory/figures/MemoryFormula.h"
+#include "memory/figures/RamManager.h"
 #include "platform/kernel/VmStatistics.h"
 
 #include "ScriptedMemorySource.h"
@@ -18,7 +18,7 @@ VmStatistics fromMeminfo(const char* text)
 {
     return VmStatistics::fromMemInfo(MemInfo::parse(text), 4096);
 }
-}
+} // namespace
 
 TEST(MemoryFormula, UsedIsTotalMinusAvailableClampedNeverWrapped)
 {
@@ -49,8 +49,9 @@ TEST(RamManager, ReadsTheFixtureMachine)
     ASSERT_TRUE(ram.calculate());
     EXPECT_EQ(ram.calculateTotalSize(), 16000000 * KiB);
     // MemAvailable < MemFree right after a purge: used = total - free, not a wrapped number.
-    EXPECT_EQ(ram.usedSize(), ram.calculateTotalPages() * ram.lastReading().page_size
-                                  - ram.lastReading().free_count * ram.lastReading().page_size);
+    EXPECT_EQ(ram.usedSize(),
+        ram.calculateTotalPages() * ram.lastReading().page_size
+            - ram.lastReading().free_count * ram.lastReading().page_size);
     EXPECT_EQ(ram.calculateFreeSize() + ram.usedSize(), ram.calculateTotalPages() * ram.lastReading().page_size);
     ASSERT_TRUE(ram.usedPercentRam());
     EXPECT_NEAR(*ram.usedPercentRam(), 0.5, 0.001);
@@ -62,8 +63,8 @@ TEST(RamManager, FailedReadingKeepsThePreviousOneAndDelegateHearsOnlyChanges)
     source->stats = [](int n) -> std::optional<VmStatistics> {
         if (n == 2)
             return std::nullopt;
-        return ScriptedMemorySource::machine(16 * ScriptedMemorySource::GiB,
-                                             (n < 2 ? 8 : 4) * ScriptedMemorySource::GiB);
+        return ScriptedMemorySource::machine(
+            16 * ScriptedMemorySource::GiB, (n < 2 ? 8 : 4) * ScriptedMemorySource::GiB);
     };
     struct Recorder : RamManagerDelegate {
         std::vector<uint64_t> sizes;
@@ -74,10 +75,10 @@ TEST(RamManager, FailedReadingKeepsThePreviousOneAndDelegateHearsOnlyChanges)
     ram.initValues();
     ram.setDelegate(recorder);
     EXPECT_FALSE(ram.usedPercentRam());
-    ram.checkMemoryUsage();      // 8 GiB used
-    ram.checkMemoryUsage();      // unchanged: no message
+    ram.checkMemoryUsage(); // 8 GiB used
+    ram.checkMemoryUsage(); // unchanged: no message
     EXPECT_FALSE(ram.calculate()); // reading fails, previous kept
     EXPECT_EQ(ram.usedSize(), 8 * ScriptedMemorySource::GiB);
-    ram.checkMemoryUsage();      // 12 GiB used
+    ram.checkMemoryUsage(); // 12 GiB used
     EXPECT_EQ(recorder->sizes, (std::vector<uint64_t>{8 * ScriptedMemorySource::GiB, 12 * ScriptedMemorySource::GiB}));
 }

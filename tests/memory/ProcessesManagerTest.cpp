@@ -1,17 +1,17 @@
-#include "memory/BSDProcess.h"
-#include "memory/CPUInfoManager.h"
-#include "memory/InstalledApplications.h"
-#include "platform/ui/DesktopEntry.h"
-#include "memory/ProcessesManager.h"
+#include "memory/processes/ProcessesManager.h"
+#include "memory/figures/CPUInfoManager.h"
+#include "memory/processes/BSDProcess.h"
+#include "memory/processes/InstalledApplications.h"
 #include "platform/core/Clock.h"
 #include "platform/core/dispatch/ManualExecutor.h"
+#include "platform/desktop/DesktopEntry.h"
 #include "platform/kernel/SystemConstants.h"
 
 #include "FakeApplicationRegistry.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ protected:
         registry->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
         registry->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
         registry->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser"));
-        registry->add(QStringLiteral("tray-helper"), QStringLiteral("Tray Helper"), QStringLiteral("/usr/bin/tray-helper"), true);
+        registry->add(
+            QStringLiteral("tray-helper"), QStringLiteral("Tray Helper"), QStringLiteral("/usr/bin/tray-helper"), true);
     }
 
     std::unique_ptr<ProcessesManager> make(fs::path root, pid_t current = 1)
@@ -66,7 +67,10 @@ void writeStat(const fs::path& root, pid_t pid, uint64_t start, uint64_t utime)
     QFile f(QString::fromStdString((root / "proc" / std::to_string(pid) / "stat").string()));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QStringLiteral("%1 (worker) S 1 1 1 0 -1 4194304 0 0 0 0 %2 0 0 0 20 0 1 0 %3 0 0\n")
-                .arg(pid).arg(utime).arg(start).toUtf8());
+                .arg(pid)
+                .arg(utime)
+                .arg(start)
+                .toUtf8());
 }
 
 } // namespace
@@ -77,12 +81,13 @@ TEST_F(ProcessListFixture, GroupsHelpersByScopeFlatpakInstanceAndAncestor)
     std::vector<ProcessRow> rows;
     manager->getTopProcessSortedBy(ProcessesManager::BySize, [&](std::vector<ProcessRow> r) { rows = std::move(r); });
     queue.drain();
-    EXPECT_EQ(namesAndSizes(rows), (std::vector<std::pair<QString, uint64_t>>{
-        {QStringLiteral("Browser"), (100000 + 250000 + 20000) * KiB}, // renderer and its child by ancestry
-        {QStringLiteral("Editor"), (64000 + 30000) * KiB},            // Flatpak instance 77; bwrap stays out
-        {QStringLiteral("Terminal"), (42000 + 5000) * KiB},           // the terminal's scope
-        {QStringLiteral("Tray Helper"), 7000 * KiB},                   // hidden entry: accessory
-    }));
+    EXPECT_EQ(namesAndSizes(rows),
+        (std::vector<std::pair<QString, uint64_t>>{
+            {QStringLiteral("Browser"), (100000 + 250000 + 20000) * KiB}, // renderer and its child by ancestry
+            {QStringLiteral("Editor"), (64000 + 30000) * KiB}, // Flatpak instance 77; bwrap stays out
+            {QStringLiteral("Terminal"), (42000 + 5000) * KiB}, // the terminal's scope
+            {QStringLiteral("Tray Helper"), 7000 * KiB}, // hidden entry: accessory
+        }));
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].pid, 3000);
     EXPECT_EQ(rows[1].pid, 2001); // the instance's oldest process
@@ -148,7 +153,8 @@ TEST_F(ProcessListFixture, RunningApplicationStaysTerminatedAfterItsPidIsReused)
     QTemporaryDir dir;
     const fs::path root = dir.path().toStdString();
     writeStat(root, 7000, 100, 1);
-    RunningApplication app(7000, 100, QStringLiteral("x.desktop"), QStringLiteral("X"), {}, ActivationPolicy::Regular, root);
+    RunningApplication app(
+        7000, 100, QStringLiteral("x.desktop"), QStringLiteral("X"), {}, ActivationPolicy::Regular, root);
     EXPECT_FALSE(app.isTerminated());
     writeStat(root, 7000, 555, 1); // the pid now names another process
     EXPECT_TRUE(app.isTerminated());
@@ -168,9 +174,10 @@ TEST(InstalledApplications, EntriesByIdAndByProgram)
         f.write(text);
     };
     write(QStringLiteral("vendor-tool.desktop"),
-          "[Desktop Entry]\nType=Application\nName=Tool\nExec=env FOO=1 /opt/tool/bin/tool --new %U\nNoDisplay=true\n"
-          "[Desktop Action new]\nName=Other\nExec=/opt/other\n");
-    write(QStringLiteral("gone.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\nExec=/opt/gone\nHidden=true\n");
+        "[Desktop Entry]\nType=Application\nName=Tool\nExec=env FOO=1 /opt/tool/bin/tool --new %U\nNoDisplay=true\n"
+        "[Desktop Action new]\nName=Other\nExec=/opt/other\n");
+    write(
+        QStringLiteral("gone.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\nExec=/opt/gone\nHidden=true\n");
     write(QStringLiteral("link.desktop"), "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.org\n");
     write(QStringLiteral("script.desktop"), "[Desktop Entry]\nType=Application\nName=Script\nExec=python3 /opt/s.py\n");
 
@@ -185,7 +192,7 @@ TEST(InstalledApplications, EntriesByIdAndByProgram)
     EXPECT_EQ(byExe->desktopId, QStringLiteral("vendor-tool.desktop"));
     EXPECT_FALSE(apps.applicationForDesktopId(QStringLiteral("gone")));
     EXPECT_FALSE(apps.applicationForDesktopId(QStringLiteral("link")));
-    EXPECT_FALSE(apps.applicationForExecutable(QStringLiteral("/opt/other")));          // an action, not the entry
+    EXPECT_FALSE(apps.applicationForExecutable(QStringLiteral("/opt/other"))); // an action, not the entry
     EXPECT_FALSE(apps.applicationForExecutable(QStringLiteral("/usr/bin/python3.11"))); // interpreters name nothing
 }
 

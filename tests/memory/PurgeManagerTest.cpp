@@ -1,5 +1,5 @@
-#include "memory/PurgeBudget.h"
-#include "memory/PurgeManager.h"
+#include "memory/purge/PurgeManager.h"
+#include "memory/purge/PurgeBudget.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 
 #include "ScriptedMemorySource.h"
@@ -66,10 +66,18 @@ protected:
     bool runToCompletion(std::function<void()> extra = {})
     {
         bool done = false;
-        engine->purgeWithCompletion([&] { events.push_back({Event::Completion}); done = true; });
+        engine->purgeWithCompletion([&] {
+            events.push_back({Event::Completion});
+            done = true;
+        });
         if (extra)
             extra();
-        bool ok = QTest::qWaitFor([&] { main.drain(); return done; }, 20000);
+        bool ok = QTest::qWaitFor(
+            [&] {
+                main.drain();
+                return done;
+            },
+            20000);
         main.drain();
         return ok;
     }
@@ -177,22 +185,21 @@ TEST_F(PurgeFixture, StopRules)
     const uint64_t floor = PurgeBudget::floor(total);
     std::vector<Case> cases = {
         {"available memory reaches the floor",
-         [=](ScriptedMemorySource& s) {
-             // Ten blocks above the floor when the fill is planned (reading 1); each later
-             // reading sees one block less, so the tenth check finds the floor.
-             s.stats = [=](int n) {
-                 return ScriptedMemorySource::machine(total, floor + ScriptedMemorySource::kPage + (11 - std::max(n, 1)) * MiB);
-             };
-         },
-         nullptr, Stop::FloorReached, 9},
+            [=](ScriptedMemorySource& s) {
+                // Ten blocks above the floor when the fill is planned (reading 1); each later
+                // reading sees one block less, so the tenth check finds the floor.
+                s.stats = [=](int n) {
+                    return ScriptedMemorySource::machine(
+                        total, floor + ScriptedMemorySource::kPage + (11 - std::max(n, 1)) * MiB);
+                };
+            },
+            nullptr, Stop::FloorReached, 9},
         {"swap-out grows by more than one block",
-         [](ScriptedMemorySource& s) {
-             s.swapOut = [](int n) { return uint64_t(n < 6 ? 0 : 2 * 256 + 1); };
-         },
-         nullptr, Stop::SwapGrowing, 5},
+            [](ScriptedMemorySource& s) { s.swapOut = [](int n) { return uint64_t(n < 6 ? 0 : 2 * 256 + 1); }; },
+            nullptr, Stop::SwapGrowing, 5},
         {"memory pressure above 10",
-         [](ScriptedMemorySource& s) { s.pressure = [](int n) { return n < 7 ? 3.0 : 10.5; }; },
-         nullptr, Stop::Pressure, 7},
+            [](ScriptedMemorySource& s) { s.pressure = [](int n) { return n < 7 ? 3.0 : 10.5; }; }, nullptr,
+            Stop::Pressure, 7},
         {"a block cannot be mapped", [](ScriptedMemorySource&) {}, failFromFourthBlock, Stop::MapFailed, 3},
     };
     for (auto& c : cases) {
@@ -217,7 +224,12 @@ TEST_F(PurgeFixture, WithoutDelegateTheCompletionStillRuns)
     engine->setDelegate(nullptr);
     bool done = false;
     engine->purgeWithCompletion([&] { done = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { main.drain(); return done; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            main.drain();
+            return done;
+        },
+        20000));
     EXPECT_TRUE(events.empty());
 }
 
@@ -270,7 +282,12 @@ TEST(PurgeManagerOnThisMachine, SmallPurgeUnderTheKernelsOwnFigures)
     PurgeManager engine(c);
     bool done = false;
     engine.purgeWithCompletion([&] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { main.drain(); return done; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            main.drain();
+            return done;
+        },
+        30000));
     auto r = engine.lastReport();
     EXPECT_LE(r.blocksPlanned, 32u);
     EXPECT_LE(r.blocksFilled, r.blocksPlanned);

@@ -1,5 +1,5 @@
-#include "memory/RootLoopProcess.h"
-#include "memory/RootLoopProtocol.h"
+#include "memory/tasks/RootLoopProcess.h"
+#include "memory/tasks/RootLoopProtocol.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 
 #include <QDir>
@@ -31,10 +31,11 @@ protected:
         ASSERT_TRUE(QDir().mkdir(folder));
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
         loop = std::make_unique<RootLoopProcess>(
-            queue, [this](const RootLoopProtocol::Frame& f) { frames.push_back(f); }, [this](int s) { exitStatus = s; });
+            queue, [this](const RootLoopProtocol::Frame& f) { frames.push_back(f); },
+            [this](int s) { exitStatus = s; });
         ASSERT_TRUE(loop->start({QStringLiteral("/bin/bash"), QStringLiteral("-c"), RootLoopProtocol::loopText(),
-                                 QStringLiteral("virelle-root-loop"), folder},
-                                {}));
+                                    QStringLiteral("virelle-root-loop"), folder},
+            {}));
         ASSERT_TRUE(loop->send(key.toHex() + '\n'));
     }
     void TearDown() override
@@ -53,7 +54,12 @@ protected:
     RootLoopProtocol::Frame answer()
     {
         const size_t before = frames.size();
-        EXPECT_TRUE(QTest::qWaitFor([&] { queue.drain(); return frames.size() > before || exitStatus; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                queue.drain();
+                return frames.size() > before || exitStatus;
+            },
+            20000));
         if (frames.size() <= before)
             return {};
         return frames.back();
@@ -66,7 +72,12 @@ protected:
     }
     bool waitForExit()
     {
-        return QTest::qWaitFor([&] { queue.drain(); return exitStatus.has_value(); }, 20000);
+        return QTest::qWaitFor(
+            [&] {
+                queue.drain();
+                return exitStatus.has_value();
+            },
+            20000);
     }
 };
 
@@ -152,7 +163,8 @@ TEST_F(RootLoopFixture, EndOfInputEndsTheLoop)
 TEST(RootLoopProtocol, BashHmacMatchesOpenSslForAwkwardKeys)
 {
     // Key bytes that become 0x00 in a pad (0x36, 0x5c), and zero bytes.
-    QByteArray keys[] = {QByteArray(32, '\x36'), QByteArray(32, '\x5c'), QByteArray(32, '\0'), RootLoopProtocol::makeKey()};
+    QByteArray keys[]
+        = {QByteArray(32, '\x36'), QByteArray(32, '\x5c'), QByteArray(32, '\0'), RootLoopProtocol::makeKey()};
     const QByteArray message = "line one\n\ttabbed \\x41 %s\n\n";
     for (const QByteArray& key : keys) {
         // The loop's own key reading and hmac function.
@@ -166,8 +178,8 @@ TEST(RootLoopProtocol, BashHmacMatchesOpenSslForAwkwardKeys)
         m.close();
         QProcess q;
         q.start(QStringLiteral("/bin/bash"),
-                {QStringLiteral("-c"), prelude + QStringLiteral("{ printf '7\\n'; cat \"$2\"; } | hmac\n"),
-                 QStringLiteral("t"), dir.path(), m.fileName()});
+            {QStringLiteral("-c"), prelude + QStringLiteral("{ printf '7\\n'; cat \"$2\"; } | hmac\n"),
+                QStringLiteral("t"), dir.path(), m.fileName()});
         q.write(key.toHex() + '\n');
         q.closeWriteChannel();
         ASSERT_TRUE(q.waitForFinished(20000));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "memory/MemoryStatisticsSource.h"
+#include "memory/figures/MemoryStatisticsSource.h"
 
 #include <functional>
 #include <mutex>
@@ -24,8 +24,8 @@ public:
         return s;
     }
 
-    std::function<std::optional<platform::kernel::VmStatistics>(int reading)> stats =
-        [](int) { return machine(16 * GiB, 12 * GiB); };
+    std::function<std::optional<platform::kernel::VmStatistics>(int reading)> stats
+        = [](int) { return machine(16 * GiB, 12 * GiB); };
     std::function<std::optional<uint64_t>(int reading)> swapOut = [](int) { return uint64_t(0); };
     std::function<std::optional<double>(int reading)> pressure = [](int) { return 0.0; };
     std::optional<uint64_t> limit;

@@ -1,5 +1,5 @@
-#include "memory/BashSudoLauncher.h"
-#include "memory/RootLoopLauncher.h"
+#include "memory/tasks/BashSudoLauncher.h"
+#include "memory/tasks/RootLoopLauncher.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "memory/BashSudoLauncher.h"
-#include "memory/BashTaskFactory.h"
-#include "memory/BashTasksManager.h"
-#include "memory/CustomBashScript.h"
-#include "memory/MoveToApplicationsPerformer.h"
-#include "memory/RootLoopLauncher.h"
-#include "memory/UserScriptTask.h"
+#include "memory/tasks/BashSudoLauncher.h"
+#include "memory/tasks/BashTaskFactory.h"
+#include "memory/tasks/BashTasksManager.h"
+#include "memory/tasks/CustomBashScript.h"
+#include "memory/tasks/MoveToApplicationsPerformer.h"
+#include "memory/tasks/RootLoopLauncher.h"
+#include "memory/tasks/UserScriptTask.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,13 +36,14 @@ protected:
             ::testing::AddGlobalTestEnvironment(new StopSharedLauncher);
             registered = true;
         }
-        UserScriptTask::shared().setCarriedScriptPath(QStringLiteral(VIRELLE_SOURCE_DIR "/resources/app/Scripts/astask3.sh"));
+        UserScriptTask::shared().setCarriedScriptPath(
+            QStringLiteral(VIRELLE_SOURCE_DIR "/resources/app/Scripts/astask3.sh"));
         UserScriptTask::shared().setScriptsFolder(scripts.path());
         BashTasksManager::shared().sudoLauncher().setRootLoopLauncher(RootLoopLauncher::plainBash());
     }
 
     std::optional<BashTaskExecutionResult> run(const QString& text, bool admin, std::optional<double> timeout = {},
-                                               std::vector<BashTaskExecutionResult>* all = nullptr)
+        std::vector<BashTaskExecutionResult>* all = nullptr)
     {
         std::optional<BashTaskExecutionResult> result;
         BashTaskFactory factory(std::make_shared<CustomBashScript>(text, admin));
@@ -67,7 +68,9 @@ protected:
 TEST_F(TaskRunnerFixture, UserTaskRunsUnderBashAndReadsItsErrorBlocks)
 {
     const QString marker = file("ran");
-    auto r = run(QStringLiteral("[[ -n x ]] && touch '%1'\nprintf 'ZTERROR;1;42\\nno space left\\nZTERROREND\\n'\n").arg(marker), false);
+    auto r = run(
+        QStringLiteral("[[ -n x ]] && touch '%1'\nprintf 'ZTERROR;1;42\\nno space left\\nZTERROREND\\n'\n").arg(marker),
+        false);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->taskPerformed);
     EXPECT_FALSE(r->timedOut);
@@ -93,7 +96,8 @@ TEST_F(TaskRunnerFixture, AdministratorTasksRunThroughTheLoopOneAfterTheOther)
     std::map<int, bool> performed;
     for (int i = 1; i <= 3; ++i) {
         BashTaskFactory factory(std::make_shared<CustomBashScript>(
-            QStringLiteral("echo start %1 >>'%2'; sleep 0.1; echo end %1 >>'%2'\n[[ %1 -ne 2 ]]\n").arg(i).arg(log), true));
+            QStringLiteral("echo start %1 >>'%2'; sleep 0.1; echo end %1 >>'%2'\n[[ %1 -ne 2 ]]\n").arg(i).arg(log),
+            true));
         factory.completion = [&performed, i](const BashTaskExecutionResult& r) { performed[i] = r.taskPerformed; };
         factory.start();
     }
@@ -145,9 +149,9 @@ TEST_F(TaskRunnerFixture, TheTaskScriptHandlerRunsTextFromItsInput)
     ChildProcess::Options o;
     o.pipeInput = true;
     o.pipeOutput = true;
-    ASSERT_TRUE(p.start({QStringLiteral("/bin/bash"), *installed, QStringLiteral("astask3"), QStringLiteral("-"), QString(),
-                         QStringLiteral("prompt"), QStringLiteral("-"), QStringLiteral("arg one")},
-                        o));
+    ASSERT_TRUE(p.start({QStringLiteral("/bin/bash"), *installed, QStringLiteral("astask3"), QStringLiteral("-"),
+                            QString(), QStringLiteral("prompt"), QStringLiteral("-"), QStringLiteral("arg one")},
+        o));
     p.write(QByteArray("echo \"[$1]\"; read -r rest; echo \"$rest\"") + '\0' + "after the text\n");
     p.closeInput();
     EXPECT_EQ(p.wait(), 0);

@@ -1,11 +1,11 @@
-#include "memory/TaskScriptContainer.h"
+#include "memory/tasks/TaskScriptContainer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 constexpr quint32 kIterations = TaskScriptContainer::kMinimumIterations;
 const QByteArray kScript = "#!/bin/bash\necho task\n";
-}
+} // namespace
 
 TEST(TaskScriptContainer, RoundTripAndEveryAlterationIsRefused)
 {

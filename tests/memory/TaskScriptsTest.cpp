@@ -1,7 +1,7 @@
-#include "memory/BashTaskExecutionResult.h"
-#include "memory/CustomBashScript.h"
-#include "memory/MoveFileUsingShellBashScript.h"
-#include "memory/ShellPath.h"
+#include "memory/tasks/BashTaskExecutionResult.h"
+#include "memory/tasks/CustomBashScript.h"
+#include "memory/tasks/MoveFileUsingShellBashScript.h"
+#include "memory/tasks/ShellPath.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -40,7 +40,8 @@ TEST(ShellPath, BothQuotedFormsStayLiteralUnderBash)
 TEST(CustomBashScript, StockScriptTexts)
 {
     EXPECT_EQ(CustomBashScript::waitSeconds(QStringLiteral("2"))->buildScript(), QStringLiteral("sleep '2'"));
-    EXPECT_EQ(CustomBashScript::open(QStringLiteral("/x/it's"))->buildScript(), QStringLiteral("xdg-open '/x/it'\\''s'"));
+    EXPECT_EQ(
+        CustomBashScript::open(QStringLiteral("/x/it's"))->buildScript(), QStringLiteral("xdg-open '/x/it'\\''s'"));
     EXPECT_FALSE(CustomBashScript::open(QStringLiteral("/x"))->requireAdminPrivileges());
     MoveFileUsingShellBashScript move(QStringLiteral("/a/V app.app"), QStringLiteral("/home/u/Applications"));
     EXPECT_EQ(move.buildScript(), QStringLiteral(" cp -a '/a/V app.app' '/home/u/Applications'"));
@@ -61,7 +62,8 @@ TEST(BashTaskExecutionResult, ErrorBlocks)
         {"code not a number", "ZTERROR;1;x\nm\nZTERROREND\n", {}},
         {"extra pieces", "ZTERROR;1;4;5\n", {}},
         {"empty pieces are dropped", "ZTERROR;;1;;5\nm\nZTERROREND\n", {{5, QStringLiteral("m")}}},
-        {"message lines are scanned too", "ZTERROR;1;1\nZTERROR;1;2\nZTERROREND\n", {{1, QStringLiteral("ZTERROR;1;2")}, {2, QString()}}},
+        {"message lines are scanned too", "ZTERROR;1;1\nZTERROR;1;2\nZTERROREND\n",
+            {{1, QStringLiteral("ZTERROR;1;2")}, {2, QString()}}},
         {"empty", "", {}},
     };
     for (const auto& c : cases) {

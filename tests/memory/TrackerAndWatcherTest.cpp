@@ -1,5 +1,5 @@
-#include "memory/AppTerminateObserver.h"
-#include "memory/ProcessTracker.h"
+#include "memory/processes/AppTerminateObserver.h"
+#include "memory/processes/ProcessTracker.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 
@@ -33,7 +33,7 @@ protected:
     {
         root = dir.path().toStdString();
         center.addObserver(ProcessTracker::HugeProcessTerminatedNotificationName(), nullptr,
-                           [this](const platform::Notification&) { ++posted; });
+            [this](const platform::Notification&) { ++posted; });
         makeTracker();
     }
 
@@ -56,8 +56,8 @@ protected:
         ProcessRow row;
         row.pid = pid;
         row.size = size;
-        row.app = std::make_shared<RunningApplication>(pid, 77, QStringLiteral("a.desktop"), QStringLiteral("App"),
-                                                       QString(), ActivationPolicy::Regular, root);
+        row.app = std::make_shared<RunningApplication>(
+            pid, 77, QStringLiteral("a.desktop"), QStringLiteral("App"), QString(), ActivationPolicy::Regular, root);
         listed.push_back(row);
     }
     void quit(pid_t pid) { fs::remove_all(root / "proc" / std::to_string(pid)); }

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "controls/CustomButton.h"
-#include "controls/CustomButtonStyleDefaultModifier.h"
-#include "platform/ui/TextField.h"
+#include "controls/buttons/CustomButton.h"
+#include "controls/buttons/CustomButtonStyleDefaultModifier.h"
+#include "platform/ui/controls/TextField.h"
 #include "styles/FigmaButtonStyle.h"
 #include "styles/TextStyleApplierGenerator.h"
 
 TEST(ApplierOnControls, LabelTakesFontKernColourAndParagraph)
 {
     const FigmaTextStyle style = FigmaTextStyle::title2; // semibold 15, line height 22
-    auto applier = TextStyleApplierGenerator::applier(style, FigmaColor::popups_text_1, ui::TextAlignment::Center,
-                                                      ui::LineBreakMode::ByWordWrapping);
+    auto applier = TextStyleApplierGenerator::applier(
+        style, FigmaColor::popups_text_1, ui::TextAlignment::Center, ui::LineBreakMode::ByWordWrapping);
     std::unique_ptr<ui::TextField> label(ui::TextField::labelWithString(QString()));
     label->setAttributedStringValue(applier->convertString(applier->prepareString(QStringLiteral("Free <up> & go"))));
 

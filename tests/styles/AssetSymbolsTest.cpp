@@ -33,16 +33,16 @@ TEST(AssetSymbols, ReachableImagesAreDrawnAndOnlyThey)
     // "popup_fill" is a colour everywhere; no code shows an image of that name.
     const QString unreachable = QStringLiteral("popup_fill");
     int drawn = 0;
-#define VIRELLE_IMAGE_RESOURCE(asset)                                                                  \
-    {                                                                                                  \
-        const ImageResource& r = ImageResource::asset();                                              \
-        EXPECT_EQ(r.name, QStringLiteral(#asset));                                                    \
-        const bool valid = r.image().isValid();                                                       \
-        EXPECT_EQ(valid, r.name != unreachable) << #asset;                                            \
-        if (valid) {                                                                                   \
-            ++drawn;                                                                                   \
-            EXPECT_GT(r.image().size().width, 0) << #asset;                                           \
-        }                                                                                              \
+#define VIRELLE_IMAGE_RESOURCE(asset)                                                                                  \
+    {                                                                                                                  \
+        const ImageResource& r = ImageResource::asset();                                                               \
+        EXPECT_EQ(r.name, QStringLiteral(#asset));                                                                     \
+        const bool valid = r.image().isValid();                                                                        \
+        EXPECT_EQ(valid, r.name != unreachable) << #asset;                                                             \
+        if (valid) {                                                                                                   \
+            ++drawn;                                                                                                   \
+            EXPECT_GT(r.image().size().width, 0) << #asset;                                                            \
+        }                                                                                                              \
     }
     VIRELLE_IMAGE_RESOURCES(VIRELLE_IMAGE_RESOURCE)
 #undef VIRELLE_IMAGE_RESOURCE

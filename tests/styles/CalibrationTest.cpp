@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Font.h"
+#include "platform/ui/text/Font.h"
 #include "styles/FigmaTextStyleKernFixer.h"
 #include "styles/KernCalibration.h"
-#include "styles/ZTFigmaStyles/FigmaTextStyleBoilerplateString.h"
-#include "styles/ZTCocoaPackage/ZTFontsManager.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaTextStyle.h"
+#include "styles/sharedfonts/ZTFontsManager.h"
+#include "styles/sharedstyles/FigmaTextStyleBoilerplateString.h"
 
 TEST(KernCalibration, BisectionFindsTheWidthAndStopsAtTheBounds)
 {
@@ -24,13 +24,15 @@ TEST(KernCalibration, BisectionFindsTheWidthAndStopsAtTheBounds)
     EXPECT_NEAR(KernCalibration::bisect(width, 0.0), 5.0f, 1e-5);
 
     EXPECT_TRUE(KernCalibration::lines({{QStringLiteral("a"), 0.1f, 0.1f, false}}).isEmpty());
-    EXPECT_EQ(KernCalibration::lines({{QStringLiteral("a"), 0.12345f, 0.1f, true}, {QStringLiteral("b"), -1.0f, -1.0f, false}}),
-              (QStringList{QStringLiteral("case .a: return 0.1235"), QStringLiteral("case .b: return -1.0000")}));
+    EXPECT_EQ(KernCalibration::lines(
+                  {{QStringLiteral("a"), 0.12345f, 0.1f, true}, {QStringLiteral("b"), -1.0f, -1.0f, false}}),
+        (QStringList{QStringLiteral("case .a: return 0.1235"), QStringLiteral("case .b: return -1.0000")}));
 }
 
 TEST(KernCalibration, ShippedTablesFitTheInstalledFaces)
 {
-    if (ui::Font::systemFamily() != QLatin1String("Inter") || ui::Font::monospacedFamily() != QLatin1String("JetBrains Mono"))
+    if (ui::Font::systemFamily() != QLatin1String("Inter")
+        || ui::Font::monospacedFamily() != QLatin1String("JetBrains Mono"))
         GTEST_SKIP() << "the tables are calibrated for Inter and JetBrains Mono";
     FigmaTextStyleKernFixer::fix();
     EXPECT_EQ(FigmaTextStyleKernFixer::calibrationLines(), QStringList());

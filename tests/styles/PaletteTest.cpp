@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "platform/core/Bundle.h"
-#include "platform/ui/ColorCatalog.h"
-#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/drawing/ColorCatalog.h"
+#include "platform/ui/drawing/GraphicsContext.h"
 #include "styles/FigmaColor.h"
 #include "styles/commoncontrols/CommonFigmaColor.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
@@ -55,7 +55,8 @@ TEST_F(PaletteTest, RawValuesFollowTheByteOrderOfNames)
     EXPECT_EQ(int(FigmaColor::stroke_05), 134);
     EXPECT_EQ(int(FigmaColor::text_1), 147);
     for (int i = 1; i < FigmaColor::caseCount; ++i)
-        EXPECT_LT(FigmaColor::fromRawValue(i - 1)->assetName().toLatin1(), FigmaColor::fromRawValue(i)->assetName().toLatin1());
+        EXPECT_LT(FigmaColor::fromRawValue(i - 1)->assetName().toLatin1(),
+            FigmaColor::fromRawValue(i)->assetName().toLatin1());
 }
 
 TEST_F(PaletteTest, EmptyCatalogueGivesTheFallbacks)
@@ -109,17 +110,18 @@ TEST_F(PaletteTest, SharedPalettesPerAppearance)
 {
     expectRGBA(CommonFigmaColor(Token::var_popups_privacy_policy_bg, Appearance::VL).color(), 14, 22, 43, 255);
     expectRGBA(CommonFigmaColor(Token::var_popups_privacy_policy_buttons_main_stroke_state).color(), 255, 255, 255, 0);
-    expectRGBA(CommonFigmaColor(Token::var_popups_privacy_policy_buttons_txt_main_disabled).color(), 0xE1, 0xEB, 0xF5, 92);
-    const std::pair<Appearance, const char*> byAppearance[] = {
-        {Appearance::TK, "0C2E4AFF"}, {Appearance::QN, "FFFFFFFF"}, {Appearance::MLW, "072543FF"},
-        {Appearance::SDR, "0C2D52FF"}, {Appearance::VL, "0E162BFF"}};
+    expectRGBA(
+        CommonFigmaColor(Token::var_popups_privacy_policy_buttons_txt_main_disabled).color(), 0xE1, 0xEB, 0xF5, 92);
+    const std::pair<Appearance, const char*> byAppearance[]
+        = {{Appearance::TK, "0C2E4AFF"}, {Appearance::QN, "FFFFFFFF"}, {Appearance::MLW, "072543FF"},
+            {Appearance::SDR, "0C2D52FF"}, {Appearance::VL, "0E162BFF"}};
     for (auto [appearance, hex] : byAppearance) {
         const CommonFigmaColor c(Token::var_popups_privacy_policy_bg, appearance);
         EXPECT_EQ(c.color().hexString(), QString::fromLatin1(hex));
         EXPECT_EQ(ZTCommonCocoaControlsPalette::fallback(c.token(), appearance), QString::fromLatin1(hex));
     }
     EXPECT_EQ(ZTCommonCocoaControls_TKFigmaColor(Token::var_popups_privacy_policy_bg).assetName(),
-              QStringLiteral("zt_figma_ztcommoncocoacontrols_tk_var_popups_privacy_policy_bg"));
+        QStringLiteral("zt_figma_ztcommoncocoacontrols_tk_var_popups_privacy_policy_bg"));
     EXPECT_EQ(ZTCommonCocoaControls_VLFigmaColor::fromRawValue(25)->token(), Token::var_popups_privacy_policy_bg);
     EXPECT_EQ(ZTCommonCocoaControls_VLFigmaColor::fromRawValue(98)->token(), Token::var_wc_controls_red);
     EXPECT_FALSE(ZTCommonCocoaControls_VLFigmaColor::fromRawValue(99));
@@ -127,15 +129,15 @@ TEST_F(PaletteTest, SharedPalettesPerAppearance)
     EXPECT_FALSE(ZTCommonCocoaControls_VLFigmaColor::fromRawValue(2));
     // An appearance outside the five reads as VL instead of stopping.
     EXPECT_EQ(CommonFigmaColor(Token::var_popups_privacy_policy_bg, Appearance(5)).color().hexString(),
-              QStringLiteral("0E162BFF"));
+        QStringLiteral("0E162BFF"));
 
     // Only the palette's own asset name is used.
-    ZTCommonCocoaControlsBundle::setCatalogOverrideForTesting(
-        ui::ColorCatalog::fromJson(R"({"zt_figma_ztcommoncocoacontrols_tk_var_popups_privacy_policy_bg": "010203FF"})"));
+    ZTCommonCocoaControlsBundle::setCatalogOverrideForTesting(ui::ColorCatalog::fromJson(
+        R"({"zt_figma_ztcommoncocoacontrols_tk_var_popups_privacy_policy_bg": "010203FF"})"));
     EXPECT_EQ(CommonFigmaColor(Token::var_popups_privacy_policy_bg, Appearance::TK).color().hexString(),
-              QStringLiteral("010203FF"));
+        QStringLiteral("010203FF"));
     EXPECT_EQ(CommonFigmaColor(Token::var_popups_privacy_policy_bg, Appearance::VL).color().hexString(),
-              QStringLiteral("0E162BFF"));
+        QStringLiteral("0E162BFF"));
 }
 
 namespace {

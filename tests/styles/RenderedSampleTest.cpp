@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QImage>
 
-#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/drawing/GraphicsContext.h"
 #include "styles/FigmaColor.h"
 #include "styles/TextStyleApplierGenerator.h"
-#include "styles/ZTFigmaStyles/TextStyleApplierGenerator.h"
 #include "styles/commoncontrols/CommonFigmaColor.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaTextStyle.h"
+#include "styles/sharedstyles/TextStyleApplierGenerator.h"
 
 // Every text style drawn once, for a person to look at: <build>/styles-samples/text-styles.png.
 TEST(RenderedSample, EveryTextStyle)

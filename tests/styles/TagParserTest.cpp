@@ -9,7 +9,7 @@
 namespace {
 
 struct RunExpectation {
-    QString text;     // the characters of the run
+    QString text; // the characters of the run
     QString styledBy; // the style whose marker colour the run carries ("" = none)
 };
 
@@ -23,7 +23,7 @@ struct ParseCase {
 std::vector<TagStyle> testStyles()
 {
     return {TagStyle(QStringLiteral("b")).kern(1), TagStyle(QStringLiteral("i")).kern(2),
-            TagStyle(QStringLiteral("em")).kern(3)};
+        TagStyle(QStringLiteral("em")).kern(3)};
 }
 
 QString styleOf(const ui::TextAttributes& a)
@@ -31,10 +31,14 @@ QString styleOf(const ui::TextAttributes& a)
     if (!a.kern)
         return QString();
     switch (int(*a.kern)) {
-    case 1: return QStringLiteral("b");
-    case 2: return QStringLiteral("i");
-    case 3: return QStringLiteral("em");
-    case 9: return QStringLiteral("base");
+    case 1:
+        return QStringLiteral("b");
+    case 2:
+        return QStringLiteral("i");
+    case 3:
+        return QStringLiteral("em");
+    case 9:
+        return QStringLiteral("base");
     }
     return QStringLiteral("?");
 }
@@ -122,11 +126,26 @@ TEST(TagParser, NestingBeyondTheLimitStaysBounded)
 TEST(TagParser, RandomInputNeverEscapesTheText)
 {
     const std::vector<QString> alphabet{
-        QStringLiteral("<"),   QStringLiteral(">"),      QStringLiteral("/"),    QStringLiteral("b"),
-        QStringLiteral("i"),   QStringLiteral("em"),     QStringLiteral("br"),   QStringLiteral("&amp;"),
-        QStringLiteral("&lt;"), QStringLiteral("&"),     QStringLiteral(";"),    QStringLiteral(" "),
-        QStringLiteral("x"),   QStringLiteral("<b>"),    QStringLiteral("</b>"), QStringLiteral("<br/>"),
-        QStringLiteral("\""),  QStringLiteral("\xE2\x82\xAC"), QString(QChar(0xD83D)), QStringLiteral("="),
+        QStringLiteral("<"),
+        QStringLiteral(">"),
+        QStringLiteral("/"),
+        QStringLiteral("b"),
+        QStringLiteral("i"),
+        QStringLiteral("em"),
+        QStringLiteral("br"),
+        QStringLiteral("&amp;"),
+        QStringLiteral("&lt;"),
+        QStringLiteral("&"),
+        QStringLiteral(";"),
+        QStringLiteral(" "),
+        QStringLiteral("x"),
+        QStringLiteral("<b>"),
+        QStringLiteral("</b>"),
+        QStringLiteral("<br/>"),
+        QStringLiteral("\""),
+        QStringLiteral("\xE2\x82\xAC"),
+        QString(QChar(0xD83D)),
+        QStringLiteral("="),
     };
     QRandomGenerator random(20260101);
     for (int n = 0; n < 20000; ++n) {
@@ -145,9 +164,8 @@ TEST(TagParser, RandomInputNeverEscapesTheText)
         const ui::AttributedString out = parsed.styleAll(TagStyle(QString()).kern(9)).attributedString();
         ASSERT_EQ(out.string(), parsed.string());
         int covered = 0;
-        out.enumerateAttributes({0, out.length()}, [&](const ui::TextAttributes&, ui::TextRange r, bool&) {
-            covered += r.length;
-        });
+        out.enumerateAttributes(
+            {0, out.length()}, [&](const ui::TextAttributes&, ui::TextRange r, bool&) { covered += r.length; });
         ASSERT_EQ(covered, out.length()) << input.toStdString();
     }
 }

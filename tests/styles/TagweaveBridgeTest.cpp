@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Font.h"
+#include "platform/ui/text/Font.h"
 #include "styles/SystemFontTracking.h"
 #include "styles/TagweaveBridge.h"
-#include "styles/ZTFigmaStyles/TagweaveBridge.h"
+#include "styles/sharedstyles/TagweaveBridge.h"
 
 namespace {
 
 const QString kTag = QStringLiteral("t");
 
-double kernAt(const ui::AttributedString& s, int index) { return s.attributesAt(index).kern.value_or(-100); }
+double kernAt(const ui::AttributedString& s, int index)
+{
+    return s.attributesAt(index).kern.value_or(-100);
+}
 
 } // namespace
 

@@ -5,12 +5,12 @@
 #include "styles/BridgedFigmaTextStyle.h"
 #include "styles/FigmaTextStyle.h"
 #include "styles/TextStyleApplierGenerator.h"
-#include "styles/ZTCocoaPackage/ZTFontsManager.h"
-#include "styles/ZTFigmaStyles/FigmaButtonStyle.h"
-#include "styles/ZTFigmaStyles/TagweaveBridge.h"
-#include "styles/ZTFigmaStyles/TextStyleApplierGenerator.h"
 #include "styles/commoncontrols/CommonFigmaColor.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaTextStyle.h"
+#include "styles/sharedfonts/ZTFontsManager.h"
+#include "styles/sharedstyles/FigmaButtonStyle.h"
+#include "styles/sharedstyles/TagweaveBridge.h"
+#include "styles/sharedstyles/TextStyleApplierGenerator.h"
 
 using ZTCocoaPackage::ZTFontsManager;
 
@@ -86,7 +86,7 @@ TEST(TextStyleApplier, BuilderRunsParagraphFontColourKern)
 
     // An explicit kern of 0 is kept; the 24-point correction is −0.07.
     const auto k = TextStyleApplierGenerator::applier(FigmaTextStyle::fda_largetitle3, FigmaColor::text_1,
-                                                      ui::TextAlignment::Left, ui::LineBreakMode::ByTruncatingTail, 0.0f);
+        ui::TextAlignment::Left, ui::LineBreakMode::ByTruncatingTail, 0.0f);
     EXPECT_FLOAT_EQ(k->kernValues().at(QString()), 0.0f);
     EXPECT_FLOAT_EQ(float(*k->attributesFor().kern), -0.07f);
 }
@@ -136,15 +136,15 @@ TEST(SharedTextStyle, KernFollowsHowTheFontResolved)
     EXPECT_FLOAT_EQ(ZTFigmaStyles::TagweaveBridge::kernFor(subtitle, std::nullopt, 0.5f), -0.73f);
 
     const CommonFigmaColor text(ZTCommonCocoaControls_FigmaColor::var_popups_privacy_policy_txt_body);
-    auto applier = ZTFigmaStyles::TextStyleApplierGenerator::applier(subtitle, text, ui::TextAlignment::Center,
-                                                                     ui::LineBreakMode::ByWordWrapping, std::nullopt, 24.0);
+    auto applier = ZTFigmaStyles::TextStyleApplierGenerator::applier(
+        subtitle, text, ui::TextAlignment::Center, ui::LineBreakMode::ByWordWrapping, std::nullopt, 24.0);
     const auto a = applier->styles().at(QString()).attributes;
     EXPECT_EQ(a.paragraphStyle->maximumLineHeight, 24);
     EXPECT_EQ(a.paragraphStyle->alignment, ui::TextAlignment::Center);
     EXPECT_EQ(*a.foregroundColor, text.color());
     EXPECT_FLOAT_EQ(float(*a.kern), ZTFigmaStyles::FigmaButtonStyle::buttonKern(subtitle));
     EXPECT_FLOAT_EQ(float(*ZTFigmaStyles::FigmaButtonStyle::attributes(subtitle).kern),
-                    ZTFigmaStyles::TagweaveBridge::kernFor(subtitle) + 0.15f);
+        ZTFigmaStyles::TagweaveBridge::kernFor(subtitle) + 0.15f);
 }
 
 class FontsManagerTest : public ::testing::Test {
@@ -215,10 +215,12 @@ TEST_F(FontsManagerTest, InstalledFacesOfManagedFamiliesAreUsed)
     // Monaco has its regular face only.
     EXPECT_FALSE(manager.font(QStringLiteral("Monaco"), ui::FontWeight::Bold, false, false, 12).usedSystemFont);
 
-    ZTCocoaPackage::TextStyleData roboto{QStringLiteral("Roboto"), ZTCocoaPackage::FigmaFontWeight::medium, 14, {}, 0, {}, {}};
+    ZTCocoaPackage::TextStyleData roboto{
+        QStringLiteral("Roboto"), ZTCocoaPackage::FigmaFontWeight::medium, 14, {}, 0, {}, {}};
     EXPECT_FALSE(roboto.font().usedSystemFont);
     // A shared-window style set in the installed face takes the installed-face interpolation.
-    const ZTCommonCocoaControlsFigmaTextStyle subtitle = ZTCommonCocoaControlsFigmaTextStyle::popups_privacy_policy_subtitle2;
+    const ZTCommonCocoaControlsFigmaTextStyle subtitle
+        = ZTCommonCocoaControlsFigmaTextStyle::popups_privacy_policy_subtitle2;
     EXPECT_FLOAT_EQ(ZTFigmaStyles::TagweaveBridge::kernFor(subtitle), -0.23f - (-0.0106f));
     const ZTCommonCocoaControlsFigmaTextStyle title = ZTCommonCocoaControlsFigmaTextStyle::popups_privacy_policy_title3;
     EXPECT_TRUE(title.textStyleData().font().usedSystemFont); // no Semibold face listed upright
@@ -235,6 +237,7 @@ TEST(FontsManager, WeightFromStyleName)
     EXPECT_FALSE(ZTFontsManager::weightFromStyleName(QStringLiteral("Thin")));
     EXPECT_EQ(ZTCocoaPackage::TextStyleData::boilerplateSample().size(), 151);
     using TC = ZTCocoaPackage::TextStyleData::TextCase;
-    EXPECT_EQ(ZTCocoaPackage::TextStyleData::boilerplateString(TC::title), ZTCocoaPackage::TextStyleData::boilerplateSample());
+    EXPECT_EQ(ZTCocoaPackage::TextStyleData::boilerplateString(TC::title),
+        ZTCocoaPackage::TextStyleData::boilerplateSample());
     EXPECT_TRUE(ZTCocoaPackage::TextStyleData::boilerplateString(TC::upper).startsWith(QStringLiteral("LOREM IPSUM")));
 }

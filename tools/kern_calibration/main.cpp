@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "platform/core/Bundle.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/text/Font.h"
 #include "styles/FigmaTextStyleKernFixer.h"
-#include "styles/ZTFigmaStyles/FigmaTextStyleBoilerplateString.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaTextStyle.h"
+#include "styles/sharedstyles/FigmaTextStyleBoilerplateString.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void report(const char* title, const std::vector<KernCalibration::Result>& resul
     std::fprintf(stderr, "%s\n", title);
     for (const auto& r : results)
         std::fprintf(stderr, "  %-40s table %8.4f  measured %8.4f%s\n", qPrintable(r.name), double(r.shipped),
-                     double(r.calibrated), r.differs ? "  *" : "");
+            double(r.calibrated), r.differs ? "  *" : "");
 }
 
 } // namespace
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::fprintf(stderr, "system face: %s, monospaced: %s\n", qPrintable(ui::Font::systemFamily()),
-                 qPrintable(ui::Font::monospacedFamily()));
+        qPrintable(ui::Font::monospacedFamily()));
 
     QTextStream out(stdout);
     const auto appResults = FigmaTextStyleKernFixer::calibrate();
@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     const auto passes = ZTFigmaStyles::FigmaTextStyleBoilerplateString::calibrate(shared);
     report("shared-window styles, system fonts", passes.systemFonts);
     report("shared-window styles, installed faces", passes.installedFonts);
-    for (const QString& line : KernCalibration::lines(passes.systemFonts) + KernCalibration::lines(passes.installedFonts))
+    for (const QString& line :
+        KernCalibration::lines(passes.systemFonts) + KernCalibration::lines(passes.installedFonts))
         out << line << '\n';
     return 0;
 }

@@ -18,8 +18,8 @@ Queue& global(QoS qos)
     // Created on first use and never freed, so blocks still running at exit find their queue.
     static std::array<ThreadQueue*, 5> queues{};
     static std::mutex mutex;
-    static const char* const labels[] = {"global.user-interactive", "global.user-initiated", "global.default",
-                                         "global.utility", "global.background"};
+    static const char* const labels[]
+        = {"global.user-interactive", "global.user-initiated", "global.default", "global.utility", "global.background"};
     const auto index = std::size_t(qos);
     std::lock_guard lock(mutex);
     if (!queues[index]) {

@@ -59,7 +59,10 @@ DispatchTimer::DispatchTimer(Queue& queue, double intervalSeconds, Block handler
 {
 }
 
-DispatchTimer::~DispatchTimer() { stop(); }
+DispatchTimer::~DispatchTimer()
+{
+    stop();
+}
 
 void DispatchTimer::start()
 {
@@ -76,9 +79,7 @@ void DispatchTimer::stop()
     m_state->running = false;
     ++m_state->generation;
     // A tick running on another thread finishes before we return; from inside a tick, it cannot.
-    m_state->idle.wait(lock, [&] {
-        return !m_state->inFlight || m_state->tickThread == std::this_thread::get_id();
-    });
+    m_state->idle.wait(lock, [&] { return !m_state->inFlight || m_state->tickThread == std::this_thread::get_id(); });
 }
 
 bool DispatchTimer::isRunning() const
@@ -87,6 +88,9 @@ bool DispatchTimer::isRunning() const
     return m_state->running;
 }
 
-double DispatchTimer::interval() const { return m_state->interval; }
+double DispatchTimer::interval() const
+{
+    return m_state->interval;
+}
 
 } // namespace platform::dispatch

@@ -37,11 +37,11 @@ void armUntil(double deadline, WorkItemPtr item)
         return;
     }
     const double ms = std::min(remaining * 1000.0, double(INT_MAX / 2));
-    QTimer::singleShot(int(ms + 0.999), Qt::PreciseTimer, QCoreApplication::instance(),
-                       [deadline, item = std::move(item)]() mutable {
-                           if (!item->isCancelled())
-                               armUntil(deadline, std::move(item));
-                       });
+    QTimer::singleShot(
+        int(ms + 0.999), Qt::PreciseTimer, QCoreApplication::instance(), [deadline, item = std::move(item)]() mutable {
+            if (!item->isCancelled())
+                armUntil(deadline, std::move(item));
+        });
 }
 
 } // namespace
@@ -73,9 +73,15 @@ bool MainQueue::isCurrent() const
     return app && QThread::currentThread() == app->thread();
 }
 
-QString MainQueue::label() const { return QStringLiteral("main"); }
+QString MainQueue::label() const
+{
+    return QStringLiteral("main");
+}
 
-const Clock& MainQueue::clock() const { return Clock::system(); }
+const Clock& MainQueue::clock() const
+{
+    return Clock::system();
+}
 
 void MainQueue::sync(const Block& block)
 {

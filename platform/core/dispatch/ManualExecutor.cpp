@@ -21,20 +21,28 @@ WorkItemPtr ManualExecutor::after(double seconds, WorkItemPtr item)
     return item;
 }
 
-bool ManualExecutor::isCurrent() const { return pumping == this; }
+bool ManualExecutor::isCurrent() const
+{
+    return pumping == this;
+}
 
-QString ManualExecutor::label() const { return m_label; }
+QString ManualExecutor::label() const
+{
+    return m_label;
+}
 
-const Clock& ManualExecutor::clock() const { return m_clock; }
+const Clock& ManualExecutor::clock() const
+{
+    return m_clock;
+}
 
 bool ManualExecutor::runOneDue(double upTo)
 {
     WorkItemPtr item;
     {
         std::lock_guard lock(m_mutex);
-        auto earliest = std::min_element(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-            return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-        });
+        auto earliest = std::min_element(m_entries.begin(), m_entries.end(),
+            [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.sequence < b.sequence; });
         if (earliest == m_entries.end() || earliest->due > upTo)
             return false;
         if (earliest->due > m_clock.monotonic())

@@ -39,9 +39,14 @@ void applyQoS(QoS qos)
 {
     int niceValue = 0;
     switch (qos) {
-    case QoS::Utility: niceValue = 5; break;
-    case QoS::Background: niceValue = 10; break;
-    default: return;
+    case QoS::Utility:
+        niceValue = 5;
+        break;
+    case QoS::Background:
+        niceValue = 10;
+        break;
+    default:
+        return;
     }
     // On Linux the nice value is per thread.
     setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), niceValue);
@@ -134,11 +139,20 @@ WorkItemPtr ThreadQueue::after(double seconds, WorkItemPtr item)
     return item;
 }
 
-bool ThreadQueue::isCurrent() const { return currentState == m_state.get(); }
+bool ThreadQueue::isCurrent() const
+{
+    return currentState == m_state.get();
+}
 
-QString ThreadQueue::label() const { return m_state->label; }
+QString ThreadQueue::label() const
+{
+    return m_state->label;
+}
 
-const Clock& ThreadQueue::clock() const { return Clock::system(); }
+const Clock& ThreadQueue::clock() const
+{
+    return Clock::system();
+}
 
 SerialQueue::SerialQueue(QString label, QoS qos) : ThreadQueue(std::move(label), 1, qos) {}
 

@@ -25,6 +25,9 @@ void WorkItem::cancel()
     std::lock_guard lock(m_runMutex);
 }
 
-bool WorkItem::isCancelled() const { return m_cancelled.load(); }
+bool WorkItem::isCancelled() const
+{
+    return m_cancelled.load();
+}
 
 } // namespace platform::dispatch

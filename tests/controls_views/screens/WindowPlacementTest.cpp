@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "controls/DrawingExtensions.h"
-#include "controls/WindowPlacement.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Window.h"
-#include "platform/ui/WindowController.h"
+#include "controls/buttons/DrawingExtensions.h"
+#include "controls/windows/WindowPlacement.h"
+#include "platform/ui/app/Screen.h"
+#include "platform/ui/app/Window.h"
+#include "platform/ui/app/WindowController.h"
 
 namespace {
 

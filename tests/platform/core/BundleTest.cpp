@@ -31,13 +31,13 @@ TEST(Bundle, LocalizedInfoValueWinsOverThePlainOne)
     EXPECT_EQ(bundle.bundleIdentifier(), QStringLiteral("app.virelle.fixture.Sample"));
     EXPECT_EQ(bundle.infoValue(QStringLiteral("CFBundleDisplayName")).toString(), QStringLiteral("Sample"));
     EXPECT_EQ(bundle.objectForInfoDictionaryKey(QStringLiteral("CFBundleDisplayName")).toString(),
-              QStringLiteral("Sample Display"));
+        QStringLiteral("Sample Display"));
     EXPECT_EQ(bundle.objectForInfoDictionaryKey(QStringLiteral("CFBundleName")).toString(), QStringLiteral("Sample"));
     EXPECT_EQ(bundle.infoValue(QStringLiteral("SampleCount")).toLongLong(), -3);
 
     Bundle::setPreferredLanguagesOverride({QStringLiteral("de_DE"), QStringLiteral("de")});
     EXPECT_EQ(Bundle::withPath(kSample).objectForInfoDictionaryKey(QStringLiteral("CFBundleDisplayName")).toString(),
-              QStringLiteral("Beispiel"));
+        QStringLiteral("Beispiel"));
     Bundle::setPreferredLanguagesOverride({});
 }
 
@@ -53,7 +53,8 @@ TEST(Bundle, FindsResourcesAndNeverLeavesTheBundle)
     EXPECT_TRUE(bundle.urlForResource(QStringLiteral("top"), QStringLiteral("txt")).isLocalFile());
     EXPECT_TRUE(bundle.pathForResource(QStringLiteral("missing"), QStringLiteral("txt")).isEmpty());
     EXPECT_TRUE(bundle.pathForResource(QStringLiteral("../Info"), QStringLiteral("plist")).isEmpty());
-    EXPECT_TRUE(bundle.pathForResource(QStringLiteral("Info"), QStringLiteral("plist"), QStringLiteral("..")).isEmpty());
+    EXPECT_TRUE(
+        bundle.pathForResource(QStringLiteral("Info"), QStringLiteral("plist"), QStringLiteral("..")).isEmpty());
     EXPECT_EQ(bundle.pathsForResources(QStringLiteral("txt")).size(), 1);
     Bundle::setPreferredLanguagesOverride({});
 }

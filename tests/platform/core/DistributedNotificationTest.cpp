@@ -16,9 +16,15 @@ using namespace platform;
 
 namespace {
 
-bool haveSessionBus() { return QDBusConnection::sessionBus().isConnected(); }
+bool haveSessionBus()
+{
+    return QDBusConnection::sessionBus().isConnected();
+}
 
-QString uniqueName() { return QStringLiteral("VirelleTest.%1.Ping").arg(::getpid()); }
+QString uniqueName()
+{
+    return QStringLiteral("VirelleTest.%1.Ping").arg(::getpid());
+}
 
 } // namespace
 
@@ -51,8 +57,8 @@ TEST(DistributedNotificationCenter, ReachesAnotherProcessOfTheUser)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=DistributedNotificationHelper.DISABLED_Listen")});
+        {QStringLiteral("--gtest_also_run_disabled_tests"),
+            QStringLiteral("--gtest_filter=DistributedNotificationHelper.DISABLED_Listen")});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray output;
     auto pump = [&] {
@@ -68,7 +74,8 @@ TEST(DistributedNotificationCenter, ReachesAnotherProcessOfTheUser)
     EXPECT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 20000));
     output += child.readAll();
     EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains(QStringLiteral("GOT %1 app.virelle.Virelle\n").arg(name).toUtf8())) << output.constData();
+    EXPECT_TRUE(output.contains(QStringLiteral("GOT %1 app.virelle.Virelle\n").arg(name).toUtf8()))
+        << output.constData();
     EXPECT_FALSE(output.contains("some.other.id"));
 }
 

@@ -10,7 +10,10 @@
 using namespace platform;
 
 namespace {
-void link(const QString& target, const QString& at) { ASSERT_EQ(::symlink(qPrintable(target), qPrintable(at)), 0); }
+void link(const QString& target, const QString& at)
+{
+    ASSERT_EQ(::symlink(qPrintable(target), qPrintable(at)), 0);
+}
 } // namespace
 
 TEST(FileManager, ExistenceChecksDoNotFollowLinks)
@@ -88,7 +91,8 @@ TEST(FileManager, AtomicWriteReplacesALinkInsteadOfWritingThroughIt)
     EXPECT_EQ(FileManager::attributes(path).value().permissions, 0600u);
     // No temporary files are left behind.
     EXPECT_EQ(FileManager::contentsOfDirectory(dir.path()).value(), (QStringList{"script.sh", "target"}));
-    EXPECT_FALSE(FileManager::writeTextAtomically(dir.filePath(QStringLiteral("no/such/folder/f")), QStringLiteral("x")).ok());
+    EXPECT_FALSE(
+        FileManager::writeTextAtomically(dir.filePath(QStringLiteral("no/such/folder/f")), QStringLiteral("x")).ok());
 }
 
 TEST(FileManager, ReadTextRejectsInvalidUtf8)

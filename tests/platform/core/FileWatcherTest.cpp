@@ -37,16 +37,19 @@ TEST(FileWatcher, ReportsEntriesCreatedWrittenAndRemovedInAFolder)
 
     ASSERT_TRUE(FileManager::writeTextAtomically(dir.filePath(QStringLiteral("done.flag")), QStringLiteral("1")));
     // The atomic write renames its temporary file into place: the final name arrives as Create.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rec.has(dir.path(), FileEventKind::Create, QStringLiteral("done.flag")); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return rec.has(dir.path(), FileEventKind::Create, QStringLiteral("done.flag")); }));
 
     std::FILE* f = std::fopen(qPrintable(dir.filePath(QStringLiteral("done.flag"))), "a");
     ASSERT_NE(f, nullptr);
     std::fputs("more", f);
     std::fclose(f);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rec.has(dir.path(), FileEventKind::ChildWrite, QStringLiteral("done.flag")); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return rec.has(dir.path(), FileEventKind::ChildWrite, QStringLiteral("done.flag")); }));
 
     ASSERT_TRUE(FileManager::removeItem(dir.filePath(QStringLiteral("done.flag"))));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rec.has(dir.path(), FileEventKind::ChildDelete, QStringLiteral("done.flag")); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return rec.has(dir.path(), FileEventKind::ChildDelete, QStringLiteral("done.flag")); }));
 }
 
 TEST(FileWatcher, DeletedPathReportsDeleteOnceThenStops)
@@ -71,8 +74,8 @@ TEST(FileWatcher, DeletedPathReportsDeleteOnceThenStops)
     EXPECT_TRUE(QTest::qWaitFor([&] { return rec.has(dir.path(), FileEventKind::Create, QStringLiteral("marker")); }));
     int deletes = 0;
     for (const auto& e : rec.events) {
-        EXPECT_FALSE(e.path == watched && e.kind != FileEventKind::Delete && e.kind != FileEventKind::Attrib &&
-                     e.kind != FileEventKind::ChildDelete)
+        EXPECT_FALSE(e.path == watched && e.kind != FileEventKind::Delete && e.kind != FileEventKind::Attrib
+            && e.kind != FileEventKind::ChildDelete)
             << "event after the watch ended: " << int(e.kind);
         deletes += e.path == watched && e.kind == FileEventKind::Delete;
     }

@@ -76,8 +76,8 @@ TEST(NotificationCenter, QueuedObserverRunsOnItsQueueAndNotAfterRemoval)
     NotificationCenter center;
     dispatch::ManualExecutor queue;
     int calls = 0;
-    ObserverToken token = center.addObserver(QStringLiteral("N"), nullptr,
-                                             [&](const Notification&) { ++calls; }, &queue);
+    ObserverToken token = center.addObserver(
+        QStringLiteral("N"), nullptr, [&](const Notification&) { ++calls; }, &queue);
     center.post(QStringLiteral("N"));
     EXPECT_EQ(calls, 0);
     queue.drain();

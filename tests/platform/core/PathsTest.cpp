@@ -44,10 +44,10 @@ TEST(Paths, UserFoldersComeFromUserDirsFile)
     env.set("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
     ASSERT_TRUE(FileManager::createDirectory(dir.filePath(QStringLiteral("config"))));
     ASSERT_TRUE(FileManager::writeTextAtomically(dir.filePath(QStringLiteral("config/user-dirs.dirs")),
-                                                 QStringLiteral("# comment\n"
-                                                                "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n"
-                                                                "XDG_MUSIC_DIR=\"/srv/music\"\n"
-                                                                "XDG_DESKTOP_DIR=\"$HOME/\"\n")));
+        QStringLiteral("# comment\n"
+                       "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n"
+                       "XDG_MUSIC_DIR=\"/srv/music\"\n"
+                       "XDG_DESKTOP_DIR=\"$HOME/\"\n")));
     EXPECT_EQ(Paths::downloads(), home + QStringLiteral("/Téléchargements"));
     EXPECT_EQ(Paths::music(), QStringLiteral("/srv/music"));
     EXPECT_EQ(Paths::desktop(), home + QStringLiteral("/Desktop")); // set to home itself: disabled
@@ -93,7 +93,9 @@ TEST(Paths, RuntimeFolderOpenToOthersIsNotUsed)
     QTemporaryDir dir2;
     const QString tmp2 = dir2.filePath(QStringLiteral("tmp"));
     ASSERT_TRUE(FileManager::createDirectory(tmp2));
-    ASSERT_EQ(::symlink(qPrintable(runtime), qPrintable(tmp2 + QStringLiteral("/virelle-") + QString::number(::getuid()))), 0);
+    ASSERT_EQ(
+        ::symlink(qPrintable(runtime), qPrintable(tmp2 + QStringLiteral("/virelle-") + QString::number(::getuid()))),
+        0);
     env.set("TMPDIR", tmp2.toUtf8());
     EXPECT_FALSE(Paths::privateTemporaryRoot().ok());
 }
@@ -112,7 +114,8 @@ TEST(Paths, ApplicationsFolderIsCreatedAndALinkInItsPlaceIsAnError)
     ASSERT_TRUE(FileManager::removeItem(home + QStringLiteral("/Applications")));
     ASSERT_TRUE(FileManager::createDirectory(dir.filePath(QStringLiteral("elsewhere"))));
     ASSERT_EQ(::symlink(qPrintable(dir.filePath(QStringLiteral("elsewhere"))),
-                        qPrintable(home + QStringLiteral("/Applications"))), 0);
+                  qPrintable(home + QStringLiteral("/Applications"))),
+        0);
     auto linked = Paths::userApplications();
     EXPECT_FALSE(linked.ok());
     EXPECT_TRUE(linked.error().contains(QStringLiteral("symbolic link")));

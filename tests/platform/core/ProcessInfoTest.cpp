@@ -53,6 +53,7 @@ TEST(Identity, MatchesTheProcessUser)
     EXPECT_FALSE(Identity::home().isEmpty());
     const QStringList groups = Identity::groupNames(Identity::userName());
     EXPECT_FALSE(groups.isEmpty()); // at least the primary group
-    EXPECT_EQ(Identity::isAdministrator(), Identity::isMemberOfAnyGroup(Identity::userName(), Identity::administratorGroups()));
+    EXPECT_EQ(Identity::isAdministrator(),
+        Identity::isMemberOfAnyGroup(Identity::userName(), Identity::administratorGroups()));
     EXPECT_FALSE(Identity::isMemberOfAnyGroup(QStringLiteral("no-such-user-here"), {QStringLiteral("root")}));
 }

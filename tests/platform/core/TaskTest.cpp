@@ -23,7 +23,8 @@ TEST(Task, MergesBothStreamsAndReportsTheExitStatus)
 
 TEST(Task, ScriptsRunUnderBashNotSh)
 {
-    auto result = Task::runBash(QStringLiteral("x=abc; if [[ $x == a* ]]; then echo match &> /dev/stdout; fi; echo \"${BASH_VERSION:+bash}\""));
+    auto result = Task::runBash(
+        QStringLiteral("x=abc; if [[ $x == a* ]]; then echo match &> /dev/stdout; fi; echo \"${BASH_VERSION:+bash}\""));
     ASSERT_TRUE(result.ok()) << result.error().toStdString();
     EXPECT_EQ(result.value().status, 0);
     EXPECT_EQ(result.value().output, QByteArray("match\nbash\n"));
@@ -32,7 +33,7 @@ TEST(Task, ScriptsRunUnderBashNotSh)
 TEST(Task, ScriptArgumentsArriveAsPositionalParameters)
 {
     auto task = Task::bashScript(QStringLiteral("printf '%s|' \"$@\""),
-                                 {QStringLiteral("a b"), QStringLiteral("$(touch /nonexistent)"), QStringLiteral("'q'")});
+        {QStringLiteral("a b"), QStringLiteral("$(touch /nonexistent)"), QStringLiteral("'q'")});
     ASSERT_TRUE(task->launch());
     task->waitUntilExit();
     EXPECT_EQ(task->output(), QByteArray("a b|$(touch /nonexistent)|'q'|"));

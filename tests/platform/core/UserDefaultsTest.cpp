@@ -22,7 +22,10 @@ using namespace platform;
 
 namespace {
 
-QString storePath(const QTemporaryDir& dir) { return dir.filePath(QStringLiteral("app.test/app.test.plist")); }
+QString storePath(const QTemporaryDir& dir)
+{
+    return dir.filePath(QStringLiteral("app.test/app.test.plist"));
+}
 
 } // namespace
 
@@ -32,7 +35,7 @@ TEST(UserDefaults, EveryTypeRoundTripsThroughTheFile)
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(1'700'000'123'456LL, QTimeZone::utc());
     const QVariantList array{1, QStringLiteral("two"), 3.5, true};
     const QVariantMap dict{{QStringLiteral("n"), -7}, {QStringLiteral("s"), QStringLiteral("x")},
-                           {QStringLiteral("nested"), QVariantList{QByteArray("ab")}}};
+        {QStringLiteral("nested"), QVariantList{QByteArray("ab")}}};
     {
         UserDefaults defaults(storePath(dir));
         defaults.setBool(true, QStringLiteral("bool"));
@@ -269,9 +272,8 @@ TEST(UserDefaults, ChangesReachKeyObserversAndTheNotificationCentre)
     UserDefaults defaults(storePath(dir));
     QStringList seen;
     int notices = 0;
-    ObserverToken key = defaults.addObserver(QStringLiteral("watched"), [&](const QString& k, const QVariant& v) {
-        seen << k + u'=' + v.toString();
-    });
+    ObserverToken key = defaults.addObserver(
+        QStringLiteral("watched"), [&](const QString& k, const QVariant& v) { seen << k + u'=' + v.toString(); });
     ObserverToken notice = NotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(UserDefaults::kDidChangeNotification), &defaults, [&](const Notification&) { ++notices; });
     defaults.setInteger(3, QStringLiteral("watched"));
@@ -290,8 +292,7 @@ TEST(UserDefaults, SuitesLiveInTheirOwnFileAndRejectPathNames)
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
     auto suite = UserDefaults::suite(QStringLiteral("VIRELLE.app.test.suite"));
     ASSERT_TRUE(suite);
-    EXPECT_EQ(suite->filePath(),
-              dir.filePath(QStringLiteral("VIRELLE.app.test.suite/VIRELLE.app.test.suite.plist")));
+    EXPECT_EQ(suite->filePath(), dir.filePath(QStringLiteral("VIRELLE.app.test.suite/VIRELLE.app.test.suite.plist")));
     EXPECT_EQ(suite, UserDefaults::suite(QStringLiteral("VIRELLE.app.test.suite")));
     EXPECT_EQ(UserDefaults::suite(QStringLiteral("../escape")), nullptr);
     EXPECT_EQ(UserDefaults::suite(QString()), nullptr);

@@ -14,7 +14,7 @@ using namespace platform::kernel;
 namespace {
 const std::filesystem::path kFixtures = VIRELLE_FIXTURES_DIR "/kernel";
 constexpr uint64_t KiB = 1024;
-}
+} // namespace
 
 TEST(MemInfo, ReadsKeysInAnyOrderAndMissingKeysAreZero)
 {

@@ -1,6 +1,6 @@
+#include "platform/kernel/Processes.h"
 #include "platform/kernel/AppScope.h"
 #include "platform/kernel/FlatpakInstance.h"
-#include "platform/kernel/Processes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ const ProcessRecord* find(const std::vector<ProcessRecord>& list, pid_t pid)
     auto it = std::find_if(list.begin(), list.end(), [&](const ProcessRecord& r) { return r.pid == pid; });
     return it == list.end() ? nullptr : &*it;
 }
-}
+} // namespace
 
 TEST(Processes, SkipsKernelThreadsZombiesVanishedAndTruncatedEntries)
 {
@@ -81,8 +81,8 @@ TEST(Processes, ThisProcessOnTheRealSystem)
 TEST(ProcessRecord, CgroupPathPrefersUnifiedThenSystemd)
 {
     EXPECT_EQ(ProcessRecord::cgroupPath("0::/a/b.scope\n"), "/a/b.scope");
-    EXPECT_EQ(ProcessRecord::cgroupPath("1:name=systemd:/user.slice/app-x-1.scope\n0::/\n"),
-              "/user.slice/app-x-1.scope");
+    EXPECT_EQ(
+        ProcessRecord::cgroupPath("1:name=systemd:/user.slice/app-x-1.scope\n0::/\n"), "/user.slice/app-x-1.scope");
     EXPECT_EQ(ProcessRecord::cgroupPath("4:memory:/jobs\n"), "");
 }
 
@@ -93,8 +93,10 @@ TEST(AppScope, UnitNames)
         const char* launcher;
         const char* appId;
     } cases[] = {
-        {"/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-org.gnome.Terminal-4242.scope", "gnome", "org.gnome.Terminal"},
-        {"/user.slice/user-1000.slice/user@1000.service/app.slice/app-org.kde.konsole-1234.scope", "", "org.kde.konsole"},
+        {"/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-org.gnome.Terminal-4242.scope", "gnome",
+            "org.gnome.Terminal"},
+        {"/user.slice/user-1000.slice/user@1000.service/app.slice/app-org.kde.konsole-1234.scope", "",
+            "org.kde.konsole"},
         {"/app.slice/app-gnome-google\\x2dchrome-99.scope", "gnome", "google-chrome"},
         {"/app.slice/app-flatpak-org.mozilla.firefox-12345.scope", "flatpak", "org.mozilla.firefox"},
         {"/app.slice/app-org.kde.dolphin@0f1e2d.service", "", "org.kde.dolphin"},
@@ -106,14 +108,15 @@ TEST(AppScope, UnitNames)
         EXPECT_EQ(s->launcher, c.launcher) << c.path;
         EXPECT_EQ(s->appId, c.appId) << c.path;
     }
-    for (const char* path : {"/user.slice/user-1000.slice/session-2.scope", "/", "",
-                             "/app.slice/app-.scope", "/app.slice/snap.foo.scope"})
+    for (const char* path :
+        {"/user.slice/user-1000.slice/session-2.scope", "/", "", "/app.slice/app-.scope", "/app.slice/snap.foo.scope"})
         EXPECT_FALSE(AppScope::fromCgroupPath(path)) << path;
 }
 
 TEST(FlatpakInstance, KeyFile)
 {
-    auto f = FlatpakInstance::parse("[Application]\nname=org.example.Editor\nruntime=x\n\n[Instance]\ninstance-id=3141\n");
+    auto f
+        = FlatpakInstance::parse("[Application]\nname=org.example.Editor\nruntime=x\n\n[Instance]\ninstance-id=3141\n");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->appId, "org.example.Editor");
     EXPECT_EQ(f->instanceId, "3141");

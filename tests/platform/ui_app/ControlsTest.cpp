@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/PopUpButton.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/StackView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/app/Window.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/PopUpButton.h"
+#include "platform/ui/controls/ScrollView.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/controls/StackView.h"
+#include "platform/ui/controls/TableView.h"
+#include "platform/ui/controls/TextField.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -37,7 +37,7 @@ TEST(Control, OwnEnabledFlagBlocksActionsAndLeavesTheWidgetEnabled)
 
     b->setEnabled(false);
     EXPECT_FALSE(b->isEnabled());
-    EXPECT_TRUE(static_cast<QWidget*>(b)->isEnabled());   // still gets mouse events
+    EXPECT_TRUE(static_cast<QWidget*>(b)->isEnabled()); // still gets mouse events
     QTest::mouseClick(b, Qt::LeftButton, {}, Host::middle(b));
     b->performClick();
     EXPECT_FALSE(b->sendAction());
@@ -53,7 +53,11 @@ TEST(Control, OwnEnabledFlagBlocksActionsAndLeavesTheWidgetEnabled)
 
 TEST(Button, StateFollowsTheButtonType)
 {
-    const struct { ButtonType type; bool allowsMixed; ControlStateValue after1, after2; } cases[] = {
+    const struct {
+        ButtonType type;
+        bool allowsMixed;
+        ControlStateValue after1, after2;
+    } cases[] = {
         {ButtonType::MomentaryPushIn, false, ControlStateValue::Off, ControlStateValue::Off},
         {ButtonType::Switch, false, ControlStateValue::On, ControlStateValue::Off},
         {ButtonType::PushOnPushOff, false, ControlStateValue::On, ControlStateValue::Off},
@@ -120,7 +124,7 @@ TEST(TextField, LabelAndEditableField)
     EXPECT_EQ(d.changes, 2);
     QTest::keyClick(field->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(returns, 1);
-    field->setStringValue("x");          // from code: no change notice
+    field->setStringValue("x"); // from code: no change notice
     EXPECT_EQ(field->lineEdit()->text(), "x");
     EXPECT_EQ(d.changes, 2);
     field->setEditable(false);
@@ -137,7 +141,7 @@ TEST(Slider, ValuesClampAndSnapToTicks)
     EXPECT_DOUBLE_EQ(s.doubleValue(), 90);
     s.setDoubleValue(std::numeric_limits<double>::quiet_NaN());
     EXPECT_DOUBLE_EQ(s.doubleValue(), 10);
-    s.setNumberOfTickMarks(5);   // 10 30 50 70 90
+    s.setNumberOfTickMarks(5); // 10 30 50 70 90
     s.setAllowsTickMarkValuesOnly(true);
     s.setDoubleValue(44);
     EXPECT_DOUBLE_EQ(s.doubleValue(), 50);
@@ -157,7 +161,7 @@ TEST(PopUpButton, ChoosingSelectsAndSendsTheAction)
     EXPECT_EQ(p.titleOfSelectedItem(), "1 day");
     EXPECT_EQ(p.title(), "1 day");
     EXPECT_EQ(sent, 1);
-    p.selectItemAtIndex(1);              // from code: no action
+    p.selectItemAtIndex(1); // from code: no action
     EXPECT_EQ(sent, 1);
     p.removeItemAtIndex(1);
     EXPECT_EQ(p.indexOfSelectedItem(), 0);
@@ -196,7 +200,7 @@ TEST(TableView, ReloadKeepsTheSelectionOfRowsThatRemain)
     ASSERT_EQ(t.numberOfRows(), 5);
     EXPECT_DOUBLE_EQ(t.frame().height(), 40 + 4 * 20);
     EXPECT_EQ(t.rectOfRow(1), Rect(0, 40, 300, 20));
-    EXPECT_EQ(t.rectOfColumn(1), Rect(200, 0, 100, t.frame().height()));   // last column fills
+    EXPECT_EQ(t.rectOfColumn(1), Rect(200, 0, 100, t.frame().height())); // last column fills
 
     t.selectRowIndexes({3});
     EXPECT_EQ(t.selectedRow(), 3);
@@ -216,7 +220,7 @@ TEST(TableView, ReloadKeepsTheSelectionOfRowsThatRemain)
     t.reloadData();
     View* after = t.viewAtColumn(0, 0);
     EXPECT_TRUE(after == before || t.viewAtColumn(0, 1) == before || t.viewAtColumn(1, 0) == before
-                || t.viewAtColumn(1, 1) == before);
+        || t.viewAtColumn(1, 1) == before);
 }
 
 TEST(TableView, GeometryQueriesAndClicks)
@@ -233,7 +237,7 @@ TEST(TableView, GeometryQueriesAndClicks)
     t->reloadData();
     host.add(t);
     EXPECT_EQ(t->rowAtPoint(Point(10, 45)), 1);
-    EXPECT_EQ(t->rowAtPoint(Point(10, 40)), 1);     // half-open
+    EXPECT_EQ(t->rowAtPoint(Point(10, 40)), 1); // half-open
     EXPECT_EQ(t->rowAtPoint(Point(10, 39.9)), 0);
     EXPECT_EQ(t->rowAtPoint(Point(10, 500)), -1);
     EXPECT_EQ(t->columnAtPoint(Point(250, 5)), 1);
@@ -252,7 +256,7 @@ TEST(TableView, GeometryQueriesAndClicks)
     clickRow(1);
     EXPECT_EQ(t->selectedRow(), 1);
     EXPECT_EQ(t->clickedRow(), 1);
-    clickRow(2);                                    // the delegate refuses row 2
+    clickRow(2); // the delegate refuses row 2
     EXPECT_EQ(t->selectedRow(), 1);
     EXPECT_EQ(actions, 2);
 }
@@ -281,12 +285,12 @@ TEST(StackView, HiddenViewsAreDetached)
     EXPECT_EQ(c->frame(), Rect(0, 140, 100, 20));
     EXPECT_EQ(s.fittingSize(), Size(100, 60));
 
-    s.setSpacing(-5);                                // overlap
+    s.setSpacing(-5); // overlap
     s.layoutSubtreeIfNeeded();
     EXPECT_EQ(c->frame(), Rect(0, 155, 100, 20));
 
     s.removeArrangedSubview(a);
-    EXPECT_EQ(a->superview(), &s);                   // still a subview
+    EXPECT_EQ(a->superview(), &s); // still a subview
     EXPECT_EQ(s.arrangedSubviews().size(), 2u);
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/app/Application.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/Window.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/views/View.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,11 +21,15 @@ protected:
     {
         auto menu = std::make_unique<Menu>("Main");
         auto appMenu = std::make_unique<Menu>("Virelle");
-        quit = appMenu->addItemWithTitle("Quit", [this](QObject*) { ++quits; }, "q");
-        prefs = appMenu->addItemWithTitle("Preferences…", [this](QObject*) { ++prefsCount; }, ",");
-        hidden = appMenu->addItemWithTitle("Hidden", [this](QObject*) { ++hiddenCount; }, "h");
+        quit = appMenu->addItemWithTitle(
+            "Quit", [this](QObject*) { ++quits; }, "q");
+        prefs = appMenu->addItemWithTitle(
+            "Preferences…", [this](QObject*) { ++prefsCount; }, ",");
+        hidden = appMenu->addItemWithTitle(
+            "Hidden", [this](QObject*) { ++hiddenCount; }, "h");
         hidden->setKeyEquivalentModifierMask(ModifierCommand | ModifierOption);
-        shifted = appMenu->addItemWithTitle("Shifted", [this](QObject*) { ++shiftedCount; }, "D");
+        shifted = appMenu->addItemWithTitle(
+            "Shifted", [this](QObject*) { ++shiftedCount; }, "D");
         auto* top = menu->addItemWithTitle("Virelle", {});
         top->setSubmenu(std::move(appMenu));
         Application::shared().setMainMenu(std::move(menu));
@@ -49,13 +53,13 @@ TEST_F(MainMenuTest, KeyEquivalentTriggersItsActionInAWindow)
     EXPECT_EQ(quits, 1);
     QTest::keyClick(window.get(), Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(prefsCount, 1);
-    QTest::keyClick(window.get(), Qt::Key_Q);                        // no modifier: nothing
-    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);   // Option missing
+    QTest::keyClick(window.get(), Qt::Key_Q); // no modifier: nothing
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier); // Option missing
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(hiddenCount, 0);
     QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(hiddenCount, 1);
-    QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);   // upper case = Shift
+    QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier); // upper case = Shift
     EXPECT_EQ(shiftedCount, 1);
 }
 
@@ -102,7 +106,7 @@ TEST(Menu, ItemsAndValidation)
     EXPECT_EQ(m.itemWithTag(7), a);
     EXPECT_EQ(m.indexOfItem(b), 2);
     EXPECT_TRUE(m.isItemUsable(*a));
-    EXPECT_FALSE(m.isItemUsable(*b));           // nothing to do
+    EXPECT_FALSE(m.isItemUsable(*b)); // nothing to do
     m.setItemValidator([](MenuItem& i) { return i.title() != "A"; });
     EXPECT_FALSE(m.isItemUsable(*a));
 

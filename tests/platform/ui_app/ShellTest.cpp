@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/NotificationCenter.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Popover.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/StatusItem.h"
-#include "platform/ui/TextView.h"
-#include "platform/ui/TouchBar.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/app/Application.h"
+#include "platform/ui/app/Panel.h"
+#include "platform/ui/app/Popover.h"
+#include "platform/ui/app/Screen.h"
+#include "platform/ui/app/StatusItem.h"
+#include "platform/ui/app/TouchBar.h"
+#include "platform/ui/app/Window.h"
+#include "platform/ui/controls/TextView.h"
+#include "platform/ui/views/View.h"
 
 #include <QPainter>
 #include <QTest>
@@ -25,22 +25,28 @@ TEST(Application, LaunchNoticesInOrderAndTerminateAsksTheDelegate)
         TerminateReply reply = TerminateReply::Cancel;
         void applicationWillFinishLaunching(Application&) override { calls << "will"; }
         void applicationDidFinishLaunching(Application&) override { calls << "did"; }
-        TerminateReply applicationShouldTerminate(Application&) override { calls << "should"; return reply; }
+        TerminateReply applicationShouldTerminate(Application&) override
+        {
+            calls << "should";
+            return reply;
+        }
         void applicationWillTerminate(Application&) override { calls << "terminate"; }
     } d;
     Application& app = Application::shared();
     app.setDelegate(&d);
     QStringList notices;
     auto& center = platform::NotificationCenter::defaultCenter();
-    auto t1 = center.addObserver(ApplicationWillFinishLaunchingNotification, &app, [&](const auto&) { notices << "will"; });
-    auto t2 = center.addObserver(ApplicationDidFinishLaunchingNotification, &app, [&](const auto&) { notices << "did"; });
+    auto t1
+        = center.addObserver(ApplicationWillFinishLaunchingNotification, &app, [&](const auto&) { notices << "will"; });
+    auto t2
+        = center.addObserver(ApplicationDidFinishLaunchingNotification, &app, [&](const auto&) { notices << "did"; });
     app.finishLaunching();
-    app.finishLaunching();                 // once only
+    app.finishLaunching(); // once only
     EXPECT_EQ(d.calls, (QStringList{"will", "did"}));
     EXPECT_EQ(notices, (QStringList{"will", "did"}));
     EXPECT_TRUE(app.isRunning());
 
-    app.terminate();                       // the delegate cancels
+    app.terminate(); // the delegate cancels
     EXPECT_EQ(d.calls.last(), "should");
     EXPECT_FALSE(d.calls.contains("terminate"));
     d.reply = TerminateReply::Later;
@@ -57,6 +63,7 @@ class RingView : public View {
 public:
     using View::View;
     QColor color = Qt::red;
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -70,7 +77,7 @@ protected:
 TEST(StatusItem, CustomViewIsFittedIntoTheSquareAndPushedOnlyWhenChanged)
 {
     StatusItem item;
-    auto* ring = new RingView(Rect(0, 0, 66, 22));   // wide: figure and text
+    auto* ring = new RingView(Rect(0, 0, 66, 22)); // wide: figure and text
     item.setView(ring);
     EXPECT_TRUE(item.refresh());
     const QImage image = item.currentImage();
@@ -78,7 +85,7 @@ TEST(StatusItem, CustomViewIsFittedIntoTheSquareAndPushedOnlyWhenChanged)
     // Fitted: 3:1 becomes 64×21 centred, so the corners stay clear and the middle is drawn.
     EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0);
     EXPECT_GT(qRed(image.pixel(32, 32)), 200);
-    EXPECT_FALSE(item.refresh());          // same picture: nothing pushed
+    EXPECT_FALSE(item.refresh()); // same picture: nothing pushed
     const int pushes = item.pushCount();
     ring->color = Qt::blue;
     EXPECT_TRUE(item.refresh());
@@ -105,7 +112,7 @@ TEST(StatusItem, ClicksGoToActionOrMenu)
     Menu menu;
     menu.addItemWithTitle("Quit", [](QObject*) {});
     item.setMenu(&menu);
-    item.simulateClick(QSystemTrayIcon::Context);   // the tray shows the menu instead
+    item.simulateClick(QSystemTrayIcon::Context); // the tray shows the menu instead
     EXPECT_EQ(secondary, 1);
     EXPECT_NE(item.trayIcon()->contextMenu(), nullptr);
     // Frame: the click position when the tray gives no geometry.
@@ -118,7 +125,11 @@ TEST(TextView, LinkClicksGoToTheDelegate)
     struct Delegate : TextViewDelegate {
         QList<QUrl> links;
         bool handle = true;
-        bool clickedOnLink(TextView&, const QUrl& link, int) override { links << link; return handle; }
+        bool clickedOnLink(TextView&, const QUrl& link, int) override
+        {
+            links << link;
+            return handle;
+        }
     } d;
     Window window(Rect(0, 0, 300, 100), WindowStyleMaskBorderless);
     auto* text = new TextView(Rect(0, 0, 300, 100));
@@ -157,7 +168,7 @@ TEST(Popover, OpensBeyondTheEdgeOfItsRect)
     ASSERT_TRUE(popover.isShown());
     const Rect target = anchor->convertRectToScreen(anchor->bounds());
     const Rect f = popover.window()->frame();
-    EXPECT_DOUBLE_EQ(f.maxY(), target.minY());            // just below (y up)
+    EXPECT_DOUBLE_EQ(f.maxY(), target.minY()); // just below (y up)
     EXPECT_DOUBLE_EQ(f.midX(), target.midX());
     popover.close();
     EXPECT_FALSE(popover.isShown());

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/NotificationCenter.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/NibRegistry.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
-#include "platform/ui/WindowController.h"
-#include "platform/ui/WindowDelegate.h"
+#include "platform/ui/app/Application.h"
+#include "platform/ui/app/NibRegistry.h"
+#include "platform/ui/app/Panel.h"
+#include "platform/ui/app/Screen.h"
+#include "platform/ui/app/Window.h"
+#include "platform/ui/app/WindowController.h"
+#include "platform/ui/app/WindowDelegate.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/views/View.h"
 
 #include <QApplication>
 #include <QTest>
@@ -32,7 +32,7 @@ TEST(Window, FrameIsYUpInGlobalCoordinates)
     EXPECT_EQ(w.contentView()->frame(), Rect(0, 0, 300, 150));
     w.setContentSize(Size(320, 100));
     EXPECT_EQ(w.contentView()->frame().size, Size(320, 100));
-    EXPECT_EQ(w.geometry().topLeft(), QPoint(10, 20));   // top-left kept
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(10, 20)); // top-left kept
 }
 
 TEST(Window, KeyNoticesFollowActivation)
@@ -64,7 +64,7 @@ TEST(Window, StyleAndLevelMapToFlags)
     w.orderFront();
     w.setLevel(WindowLevel::Normal);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(w.isVisible());                         // shown again after the flag change
+    EXPECT_TRUE(w.isVisible()); // shown again after the flag change
     w.setStyleMask(WindowStyleMaskTitled | WindowStyleMaskClosable);
     EXPECT_FALSE(w.windowFlags() & Qt::FramelessWindowHint);
     w.setOpaque(false);
@@ -74,7 +74,11 @@ TEST(Window, StyleAndLevelMapToFlags)
 struct CloseDelegate : WindowDelegate {
     bool allow = false;
     int asked = 0, willClose = 0;
-    bool windowShouldClose(Window&) override { ++asked; return allow; }
+    bool windowShouldClose(Window&) override
+    {
+        ++asked;
+        return allow;
+    }
     void windowWillClose(Window&) override { ++willClose; }
 };
 
@@ -91,7 +95,7 @@ TEST(Window, PerformCloseAsksDelegateAndCloseDoesNot)
     EXPECT_EQ(d.asked, 1);
     EXPECT_TRUE(w.isVisible());
     QWidget& asWidget = w;
-    asWidget.close();                                   // from outside: asks as well
+    asWidget.close(); // from outside: asks as well
     EXPECT_EQ(d.asked, 2);
     EXPECT_TRUE(w.isVisible());
     d.allow = true;
@@ -100,7 +104,7 @@ TEST(Window, PerformCloseAsksDelegateAndCloseDoesNot)
     EXPECT_EQ(d.willClose, 1);
     EXPECT_EQ(notices, 1);
     w.orderFront();
-    w.close();                                          // no question asked
+    w.close(); // no question asked
     EXPECT_EQ(d.asked, 3);
     EXPECT_EQ(notices, 2);
     platform::NotificationCenter::defaultCenter().removeObserver(token);
@@ -158,7 +162,7 @@ TEST(WindowController, LoadsItsNibOnFirstUse)
 {
     struct Controller : WindowController {
         using WindowController::WindowController;
-        Button* okButton = nullptr;   // outlet
+        Button* okButton = nullptr; // outlet
         int didLoad = 0;
         void windowDidLoad() override { ++didLoad; }
     };

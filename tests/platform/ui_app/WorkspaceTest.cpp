@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/DesktopEntry.h"
-#include "platform/ui/LoginItems.h"
-#include "platform/ui/Workspace.h"
+#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/LoginItems.h"
+#include "platform/desktop/Workspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,16 +39,17 @@ protected:
     void entry(const QString& id, const QString& name, const QString& exec, const QByteArray& extra = {})
     {
         writeFile(apps + "/" + id + ".desktop",
-                  "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=" + exec.toUtf8()
-                      + "\nIcon=" + id.toUtf8() + "\n" + extra);
+            "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=" + exec.toUtf8()
+                + "\nIcon=" + id.toUtf8() + "\n" + extra);
     }
 
     void process(qint64 pid, const QString& exe, const QByteArray& cgroup = "0::/user.slice\n",
-                 const QByteArray& flatpakInfo = {}, const QByteArray& comm = "proc\n")
+        const QByteArray& flatpakInfo = {}, const QByteArray& comm = "proc\n")
     {
         const QString d = proc + "/" + QString::number(pid);
-        writeFile(d + "/stat", QByteArray::number(pid) + " (" + comm.trimmed() + ") S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 "
-                                 + QByteArray::number(1000 + pid) + " 0 0\n");
+        writeFile(d + "/stat",
+            QByteArray::number(pid) + " (" + comm.trimmed() + ") S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 "
+                + QByteArray::number(1000 + pid) + " 0 0\n");
         writeFile(d + "/cgroup", cgroup);
         writeFile(d + "/comm", comm);
         writeFile(d + "/cmdline", exe.toUtf8() + '\0');
@@ -70,15 +71,15 @@ protected:
 
 TEST_F(WorkspaceFixture, MatchesRunningApplicationsInOrder)
 {
-    process(10, "/usr/bin/editor");                                                        // exec name
-    process(11, "/opt/viewer/bin/viewer");                                                 // exec path
+    process(10, "/usr/bin/editor"); // exec name
+    process(11, "/opt/viewer/bin/viewer"); // exec path
     process(12, "/usr/lib/firefox/firefox",
-            "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-org.example.Editor-4711.scope\n"); // scope
-    process(13, "/usr/bin/bwrap", "0::/user.slice\n", "[Application]\nname=org.example.Flat\n");     // flatpak
-    process(14, "/usr/bin/unrelated");                                                     // no match
-    process(15, "/usr/bin/tool");                                                          // TryExec
-    process(16, "/work/Virelle.app/Contents/MacOS/Virelle");                               // own bus name
-    process(17, "/usr/bin/x", "0::/app.slice/app-com.dashed\\x2dname.App-99.scope\n");     // escaped dash
+        "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-org.example.Editor-4711.scope\n"); // scope
+    process(13, "/usr/bin/bwrap", "0::/user.slice\n", "[Application]\nname=org.example.Flat\n"); // flatpak
+    process(14, "/usr/bin/unrelated"); // no match
+    process(15, "/usr/bin/tool"); // TryExec
+    process(16, "/work/Virelle.app/Contents/MacOS/Virelle"); // own bus name
+    process(17, "/usr/bin/x", "0::/app.slice/app-com.dashed\\x2dname.App-99.scope\n"); // escaped dash
 
     platform::Workspace ws = workspace();
     ws.setOwnBusNames({"app.virelle.Virelle"});
@@ -92,12 +93,19 @@ TEST_F(WorkspaceFixture, MatchesRunningApplicationsInOrder)
     for (const auto& a : ws.runningApplications())
         byPid.insert(a.pid, a);
 
-    struct Want { qint64 pid; const char* id; platform::ApplicationActivationPolicy policy; };
+    struct Want {
+        qint64 pid;
+        const char* id;
+        platform::ApplicationActivationPolicy policy;
+    };
     using P = platform::ApplicationActivationPolicy;
     const Want wants[] = {
-        {10, "org.example.Editor", P::Regular}, {11, "org.example.Viewer", P::Regular},
-        {12, "org.example.Editor", P::Regular}, {13, "org.example.Flat", P::Regular},
-        {15, "org.example.Tool", P::Accessory}, {16, "app.virelle.Virelle", P::Accessory},
+        {10, "org.example.Editor", P::Regular},
+        {11, "org.example.Viewer", P::Regular},
+        {12, "org.example.Editor", P::Regular},
+        {13, "org.example.Flat", P::Regular},
+        {15, "org.example.Tool", P::Accessory},
+        {16, "app.virelle.Virelle", P::Accessory},
         {17, "com.dashed-name.App", P::Regular},
     };
     for (const Want& w : wants) {
@@ -124,7 +132,7 @@ TEST_F(WorkspaceFixture, LaunchAndTerminateNoticesFromProcDiff)
     QList<qint64> launched, terminated;
     QObject::connect(&ws, &platform::Workspace::didLaunchApplication, [&](const auto& a) { launched << a.pid; });
     QObject::connect(&ws, &platform::Workspace::didTerminateApplication, [&](const auto& a) { terminated << a.pid; });
-    ws.pollApplications();   // first look: no notices
+    ws.pollApplications(); // first look: no notices
     process(11, "/opt/viewer/bin/viewer");
     QDir(proc + "/10").removeRecursively();
     ws.pollApplications();
@@ -136,7 +144,7 @@ TEST_F(WorkspaceFixture, ApplicationUrlByIdentifier)
 {
     platform::Workspace ws = workspace();
     EXPECT_EQ(ws.urlForApplicationWithBundleIdentifier("org.example.Viewer").toLocalFile(),
-              apps + "/org.example.Viewer.desktop");
+        apps + "/org.example.Viewer.desktop");
     EXPECT_TRUE(ws.urlForApplicationWithBundleIdentifier("org.example.Missing").isEmpty());
     EXPECT_FALSE(ws.launchApplication("org.example.Missing"));
 }
@@ -161,11 +169,22 @@ TEST(Workspace, OpensOnlyAllowedSchemes)
 {
     platform::Workspace ws(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{"/nonexistent"}));
     QList<QUrl> opened;
-    ws.setUrlOpener([&](const QUrl& u) { opened << u; return true; });
-    const struct { const char* url; bool opens; } cases[] = {
-        {"https://example.org/a", true}, {"http://example.org", true}, {"mailto:a@example.org", true},
-        {"file:///tmp", true}, {"app://launch", false}, {"javascript:alert(1)", false},
-        {"smb://host/share", false}, {"HTTPS://EXAMPLE.ORG", true},
+    ws.setUrlOpener([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.org/a", true},
+        {"http://example.org", true},
+        {"mailto:a@example.org", true},
+        {"file:///tmp", true},
+        {"app://launch", false},
+        {"javascript:alert(1)", false},
+        {"smb://host/share", false},
+        {"HTTPS://EXAMPLE.ORG", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ws.openURL(QUrl(c.url)), c.opens) << c.url;
@@ -182,14 +201,16 @@ TEST(LoginItems, WrittenRewrittenAndRemovedUnderConfigHome)
     const QString id = "app.virelle.Virelle.launcher";
     EXPECT_FALSE(items.isEnabled(id));
 
-    ASSERT_TRUE(items.setEnabled(id, true, "/opt/Old Place/Virelle.app/Contents/MacOS/VirelleLauncher", {"--from", "100%"}));
+    ASSERT_TRUE(
+        items.setEnabled(id, true, "/opt/Old Place/Virelle.app/Contents/MacOS/VirelleLauncher", {"--from", "100%"}));
     EXPECT_TRUE(items.isEnabled(id));
     ASSERT_TRUE(items.setEnabled(id, true, "/home/u/Applications/Virelle.app/Contents/MacOS/VirelleLauncher"));
     QFile f(items.entryPath(id));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
     f.close();
-    EXPECT_TRUE(text.contains("Exec=/home/u/Applications/Virelle.app/Contents/MacOS/VirelleLauncher\n")) << text.constData();
+    EXPECT_TRUE(text.contains("Exec=/home/u/Applications/Virelle.app/Contents/MacOS/VirelleLauncher\n"))
+        << text.constData();
     EXPECT_FALSE(text.contains("Old Place"));
 
     // A desktop that turned the entry off.
@@ -202,7 +223,7 @@ TEST(LoginItems, WrittenRewrittenAndRemovedUnderConfigHome)
     ASSERT_TRUE(items.setEnabled(id, false, {}));
     EXPECT_FALSE(QFile::exists(items.entryPath(id)));
     EXPECT_FALSE(items.isEnabled(id));
-    EXPECT_TRUE(items.setEnabled(id, false, {}));   // already off
+    EXPECT_TRUE(items.setEnabled(id, false, {})); // already off
 
     // Text that would add lines of its own to the entry is refused.
     EXPECT_FALSE(items.setEnabled(id, true, "/bin/true", {"x\nExec=/bin/evil"}));

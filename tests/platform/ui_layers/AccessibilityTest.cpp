@@ -4,10 +4,10 @@
 #include <QAccessibleActionInterface>
 #include <QWidget>
 
-#include "platform/ui/Accessibility.h"
-#include "platform/ui/AccessibilityElement.h"
-#include "platform/ui/AccessibilityNoticeRecorder.h"
-#include "platform/ui/View.h"
+#include "platform/ui/accessibility/Accessibility.h"
+#include "platform/ui/accessibility/AccessibilityElement.h"
+#include "platform/ui/accessibility/AccessibilityNoticeRecorder.h"
+#include "platform/ui/views/View.h"
 
 using ui::Accessibility;
 using ui::AccessibilityElement;
@@ -36,7 +36,10 @@ public:
     int presses = 0;
 };
 
-QAccessibleInterface* iface(AccessibilityElement* e) { return Accessibility::interfaceFor(e); }
+QAccessibleInterface* iface(AccessibilityElement* e)
+{
+    return Accessibility::interfaceFor(e);
+}
 
 } // namespace
 

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "platform/ui/AnimationGroup.h"
-#include "platform/ui/BasicAnimation.h"
-#include "platform/ui/KeyframeAnimation.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/Transaction.h"
+#include "platform/ui/layers/AnimationGroup.h"
+#include "platform/ui/layers/BasicAnimation.h"
+#include "platform/ui/layers/KeyframeAnimation.h"
+#include "platform/ui/layers/Layer.h"
+#include "platform/ui/layers/Transaction.h"
 #include "tests/platform/ui_layers/LayerTestSupport.h"
 
 using layertest::ManualClock;
@@ -28,7 +28,10 @@ BasicAnimation opacityAnimation(double from, double to, double duration)
     return a;
 }
 
-double opacityNow(const Layer& l) { return l.presentationValue("opacity").toDouble(); }
+double opacityNow(const Layer& l)
+{
+    return l.presentationValue("opacity").toDouble();
+}
 
 } // namespace
 
@@ -75,12 +78,8 @@ TEST(Animation, SpanFromByAndToCombinations)
         QVariant from, to, by;
         double expectedMid;
     } cases[] = {
-        {0.0, 10.0, {}, 5},
-        {0.0, {}, 10.0, 5},
-        {{}, 10.0, 4.0, 8},
-        {{}, 200.0, {}, 150}, // from the model value
-        {{}, {}, -20.0, 90},
-        {50.0, {}, {}, 75},   // to the model value
+        {0.0, 10.0, {}, 5}, {0.0, {}, 10.0, 5}, {{}, 10.0, 4.0, 8}, {{}, 200.0, {}, 150}, // from the model value
+        {{}, {}, -20.0, 90}, {50.0, {}, {}, 75}, // to the model value
     };
     for (const Case& c : cases) {
         clock.set(10);
@@ -150,21 +149,29 @@ TEST(Animation, DelegateHearsStartOnceAndStopWithFinishedFlag)
         auto l = Layer::create();
         BasicAnimation a = opacityAnimation(0, 1, 1);
         a.setDelegate(ui::AnimationDelegate::make([&](Animation&) { ++starts; },
-                                                  [&](Animation& anim, bool f) {
-                                                      ++stops;
-                                                      finished = f;
-                                                      stoppedObject = l->animationForKey("k");
-                                                      EXPECT_NE(&anim, &a) << "the layer's copy is passed";
-                                                  }));
+            [&](Animation& anim, bool f) {
+                ++stops;
+                finished = f;
+                stoppedObject = l->animationForKey("k");
+                EXPECT_NE(&anim, &a) << "the layer's copy is passed";
+            }));
         l->addAnimation(a, "k");
         auto installed = l->animationForKey("k");
         clock.set(100.5);
         EXPECT_EQ(starts, 1);
         switch (c.end) {
-        case End::RunOut: clock.set(101.5); break;
-        case End::Removed: l->removeAnimation("k"); break;
-        case End::Replaced: l->addAnimation(opacityAnimation(1, 0, 1), "k"); break;
-        case End::AllRemoved: l->removeAllAnimations(); break;
+        case End::RunOut:
+            clock.set(101.5);
+            break;
+        case End::Removed:
+            l->removeAnimation("k");
+            break;
+        case End::Replaced:
+            l->addAnimation(opacityAnimation(1, 0, 1), "k");
+            break;
+        case End::AllRemoved:
+            l->removeAllAnimations();
+            break;
         }
         clock.set(103);
         EXPECT_EQ(starts, 1);
@@ -245,8 +252,8 @@ TEST(Animation, RepeatAndAutoreverse)
         bool present;
     } cases[] = {
         {2, false, 1.25, 0.25, true},
-        {2, true, 1.25, 0.75, true},  // on the way back
-        {2, true, 3.5, 0.5, true},    // second cycle, back again
+        {2, true, 1.25, 0.75, true}, // on the way back
+        {2, true, 3.5, 0.5, true}, // second cycle, back again
         {1.5, false, 1.4, 0.4, true},
         {1.5, false, 1.6, 1.0, false}, // over
         {Animation::infinity, false, 1000.5, 0.5, true},

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "platform/ui/BasicAnimation.h"
-#include "platform/ui/GradientLayer.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/LayerRenderer.h"
-#include "platform/ui/ShapeLayer.h"
+#include "platform/ui/layers/BasicAnimation.h"
+#include "platform/ui/layers/GradientLayer.h"
+#include "platform/ui/layers/Layer.h"
+#include "platform/ui/layers/LayerRenderer.h"
+#include "platform/ui/layers/ShapeLayer.h"
 #include "tests/platform/ui_layers/LayerTestSupport.h"
 
 using ui::Color;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/BasicAnimation.h"
-#include "platform/ui/Layer.h"
+#include "platform/ui/layers/BasicAnimation.h"
+#include "platform/ui/layers/Layer.h"
 #include "tests/platform/ui_layers/LayerTestSupport.h"
 
 using ui::Layer;
@@ -41,8 +41,8 @@ TEST(LayerModel, SublayersAutoresizeWithTheirSuperlayer)
     std::vector<Layer::Ptr> children;
     for (const Case& c : cases) {
         auto child = Layer::create();
-        child->setFrame(c.mask == (Layer::WidthSizable | Layer::HeightSizable) ? Rect(10, 10, 60, 20)
-                                                                               : Rect(10, 10, 20, 20));
+        child->setFrame(
+            c.mask == (Layer::WidthSizable | Layer::HeightSizable) ? Rect(10, 10, 60, 20) : Rect(10, 10, 20, 20));
         child->setAutoresizingMask(c.mask);
         parent->addSublayer(child);
         children.push_back(child);

@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "platform/ui/GradientLayer.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/LayerRenderer.h"
-#include "platform/ui/ShapeLayer.h"
-#include "platform/ui/Transaction.h"
+#include "platform/ui/layers/GradientLayer.h"
+#include "platform/ui/layers/Layer.h"
+#include "platform/ui/layers/LayerRenderer.h"
+#include "platform/ui/layers/ShapeLayer.h"
+#include "platform/ui/layers/Transaction.h"
 #include "tests/platform/ui_layers/LayerTestSupport.h"
 
 using layertest::isNear;

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "platform/ui/AnimationClock.h"
+#include "platform/ui/layers/AnimationClock.h"
 
 namespace layertest {
 
@@ -27,7 +27,10 @@ inline QColor pixel(const QImage& image, int x, int y)
     return image.pixelColor(int(x * dpr), int(y * dpr));
 }
 
-inline bool isTransparent(const QColor& c) { return c.alpha() < 8; }
+inline bool isTransparent(const QColor& c)
+{
+    return c.alpha() < 8;
+}
 inline bool isNear(const QColor& a, const QColor& b, int tolerance = 12)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance

@@ -2,11 +2,11 @@
 
 #include <QtGlobal>
 
-#include "platform/ui/AnimationContext.h"
-#include "platform/ui/Constraint.h"
-#include "platform/ui/ConstraintAnimator.h"
-#include "platform/ui/StackView.h"
-#include "platform/ui/View.h"
+#include "platform/ui/controls/StackView.h"
+#include "platform/ui/layers/AnimationContext.h"
+#include "platform/ui/layout/Constraint.h"
+#include "platform/ui/layout/ConstraintAnimator.h"
+#include "platform/ui/views/View.h"
 #include "tests/platform/ui_layers/LayerTestSupport.h"
 
 using ui::Constraint;
@@ -25,16 +25,16 @@ public:
 
 class LabelView : public View {
 public:
-    explicit LabelView(Size intrinsic) : intrinsic_(intrinsic) { setTranslatesAutoresizingMaskIntoConstraints(false); }
-    Size intrinsicContentSize() const override { return intrinsic_; }
+    explicit LabelView(Size intrinsic) : m_intrinsic(intrinsic) { setTranslatesAutoresizingMaskIntoConstraints(false); }
+    Size intrinsicContentSize() const override { return m_intrinsic; }
     void setIntrinsic(Size s)
     {
-        intrinsic_ = s;
+        m_intrinsic = s;
         invalidateIntrinsicContentSize();
     }
 
 private:
-    Size intrinsic_;
+    Size m_intrinsic;
 };
 
 View* child(View& parent)
@@ -99,7 +99,7 @@ TEST(Layout, RowOfThreeWithSpacingAndEqualWidths)
         });
         for (View* v : {a, b, c})
             Constraint::activate({v->topAnchor().constraintEqualToAnchor(root->topAnchor(), 10),
-                                  v->heightAnchor().constraintEqualToConstant(30)});
+                v->heightAnchor().constraintEqualToConstant(30)});
         root->layoutSubtreeIfNeeded();
         const double w = 280.0 / 3;
         // 10 below the top: y-up puts the origin at 100 − 10 − 30.
@@ -120,8 +120,7 @@ TEST(Layout, RequiredBeatsLowerPriorityAndConflictsAreLoggedOnce)
     View root(Rect(0, 0, 300, 100));
     View* a = child(root);
     Constraint::activate({a->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()),
-                          a->topAnchor().constraintEqualToAnchor(root.topAnchor()),
-                          a->heightAnchor().constraintEqualToConstant(20)});
+        a->topAnchor().constraintEqualToAnchor(root.topAnchor()), a->heightAnchor().constraintEqualToConstant(20)});
     auto required = a->widthAnchor().constraintEqualToConstant(100);
     auto wish = a->widthAnchor().constraintEqualToConstant(200);
     wish->setPriority(ui::LayoutPriority::DefaultHigh);
@@ -160,8 +159,8 @@ TEST(Layout, ChangingANamedConstantResolvesAlsoThroughTheAnimator)
     auto leading = knob->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor(), 2);
     leading->setIdentifier("knobLeading");
     Constraint::activate({leading, knob->centerYAnchor().constraintEqualToAnchor(root.centerYAnchor()),
-                          knob->heightAnchor().constraintEqualToAnchor(root.heightAnchor(), 1, -4),
-                          knob->widthAnchor().constraintEqualToAnchor(knob->heightAnchor(), 1.5, 0)});
+        knob->heightAnchor().constraintEqualToAnchor(root.heightAnchor(), 1, -4),
+        knob->widthAnchor().constraintEqualToAnchor(knob->heightAnchor(), 1.5, 0)});
     root.layoutSubtreeIfNeeded();
     expectFrame(knob, Rect(2, 2, 69, 46), "start");
     EXPECT_EQ(root.constraints().size(), 3u);
@@ -216,10 +215,10 @@ TEST(Layout, IntrinsicSizeWithHuggingAndCompressionResistance)
         one->setContentCompressionResistancePriority(c.comp1, LayoutOrientation::Horizontal);
         two->setContentCompressionResistancePriority(c.comp2, LayoutOrientation::Horizontal);
         Constraint::activate({one->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()),
-                              two->leadingAnchor().constraintEqualToAnchor(one->trailingAnchor()),
-                              two->trailingAnchor().constraintEqualToAnchor(root.trailingAnchor()),
-                              one->topAnchor().constraintEqualToAnchor(root.topAnchor()),
-                              two->topAnchor().constraintEqualToAnchor(root.topAnchor())});
+            two->leadingAnchor().constraintEqualToAnchor(one->trailingAnchor()),
+            two->trailingAnchor().constraintEqualToAnchor(root.trailingAnchor()),
+            one->topAnchor().constraintEqualToAnchor(root.topAnchor()),
+            two->topAnchor().constraintEqualToAnchor(root.topAnchor())});
         root.layoutSubtreeIfNeeded();
         EXPECT_NEAR(one->frame().size.width, c.expected1, 1e-6) << c.name;
         EXPECT_NEAR(two->frame().size.width, c.expected2, 1e-6) << c.name;
@@ -232,7 +231,7 @@ TEST(Layout, IntrinsicSizeWithHuggingAndCompressionResistance)
     auto* label = new LabelView(Size(80, 20));
     root.addSubview(label);
     Constraint::activate({label->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor(), 5),
-                          label->topAnchor().constraintEqualToAnchor(root.topAnchor())});
+        label->topAnchor().constraintEqualToAnchor(root.topAnchor())});
     root.layoutSubtreeIfNeeded();
     EXPECT_NEAR(label->frame().size.width, 80, 1e-6);
     label->setIntrinsic(Size(120, 20));
@@ -247,9 +246,8 @@ TEST(Layout, ViewsThatTranslateTheirMaskKeepTheirFramesAndAnchorOthers)
     root.addSubview(fixed);
     View* placed = child(root);
     Constraint::activate({placed->leadingAnchor().constraintEqualToAnchor(fixed->trailingAnchor(), 5),
-                          placed->topAnchor().constraintEqualToAnchor(fixed->bottomAnchor(), 2),
-                          placed->widthAnchor().constraintEqualToConstant(30),
-                          placed->heightAnchor().constraintEqualToConstant(10)});
+        placed->topAnchor().constraintEqualToAnchor(fixed->bottomAnchor(), 2),
+        placed->widthAnchor().constraintEqualToConstant(30), placed->heightAnchor().constraintEqualToConstant(10)});
     root.layoutSubtreeIfNeeded();
     expectFrame(fixed, Rect(10, 50, 40, 20), "fixed");
     // Top at 30 + 20 + 2 = 52 from the root's top: y-up origin 100 − 52 − 10.
@@ -265,13 +263,11 @@ TEST(Layout, ViewsThatTranslateTheirMaskKeepTheirFramesAndAnchorOthers)
     inner->setTranslatesAutoresizingMaskIntoConstraints(false);
     box->addSubview(inner);
     Constraint::activate({box->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor(), 100),
-                          box->topAnchor().constraintEqualToAnchor(root.topAnchor(), 10),
-                          box->widthAnchor().constraintEqualToConstant(80),
-                          box->heightAnchor().constraintEqualToConstant(60),
-                          inner->centerXAnchor().constraintEqualToAnchor(box->centerXAnchor()),
-                          inner->bottomAnchor().constraintEqualToAnchor(box->bottomAnchor(), -5),
-                          inner->widthAnchor().constraintEqualToConstant(20),
-                          inner->heightAnchor().constraintEqualToConstant(10)});
+        box->topAnchor().constraintEqualToAnchor(root.topAnchor(), 10),
+        box->widthAnchor().constraintEqualToConstant(80), box->heightAnchor().constraintEqualToConstant(60),
+        inner->centerXAnchor().constraintEqualToAnchor(box->centerXAnchor()),
+        inner->bottomAnchor().constraintEqualToAnchor(box->bottomAnchor(), -5),
+        inner->widthAnchor().constraintEqualToConstant(20), inner->heightAnchor().constraintEqualToConstant(10)});
     root.layoutSubtreeIfNeeded();
     expectFrame(box, Rect(100, 30, 80, 60), "box");
     expectFrame(inner, Rect(30, 5, 20, 10), "inner");
@@ -300,10 +296,9 @@ TEST(Layout, ArrangedViewsOfAStackKeepTheStacksFrames)
     // A follower placed after the stack's second view.
     View* follower = child(root);
     Constraint::activate({follower->leadingAnchor().constraintEqualToAnchor(second->trailingAnchor(), 4),
-                          follower->topAnchor().constraintEqualToAnchor(root.topAnchor()),
-                          follower->widthAnchor().constraintEqualToConstant(10),
-                          follower->heightAnchor().constraintEqualToConstant(10),
-                          first->heightAnchor().constraintEqualToConstant(20)});
+        follower->topAnchor().constraintEqualToAnchor(root.topAnchor()),
+        follower->widthAnchor().constraintEqualToConstant(10), follower->heightAnchor().constraintEqualToConstant(10),
+        first->heightAnchor().constraintEqualToConstant(20)});
     root.layoutSubtreeIfNeeded();
     const Rect placed = first->frame();
     EXPECT_NEAR(follower->frame().origin.x, second->frame().origin.x + second->frame().size.width + 4, 1e-6);

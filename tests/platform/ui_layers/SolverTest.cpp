@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Solver.h"
+#include "platform/ui/layout/Solver.h"
 
 using ui::Solver;
 using ui::SolverConstraint;

@@ -2,12 +2,12 @@
 
 #include <QPainter>
 
-#include "platform/ui/AnimationContext.h"
-#include "platform/ui/GraphicsContext.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/Transaction.h"
-#include "platform/ui/View.h"
-#include "platform/ui/ViewAnimator.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/layers/AnimationContext.h"
+#include "platform/ui/layers/Layer.h"
+#include "platform/ui/layers/Transaction.h"
+#include "platform/ui/layers/ViewAnimator.h"
+#include "platform/ui/views/View.h"
 #include "tests/platform/ui_layers/LayerTestSupport.h"
 
 using layertest::isNear;

@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <QPainter>
 
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/BasicAnimation.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/GradientLayer.h"
-#include "platform/ui/GraphicsContext.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/View.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/layers/BasicAnimation.h"
+#include "platform/ui/layers/GradientLayer.h"
+#include "platform/ui/layers/Layer.h"
+#include "platform/ui/text/AttributedString.h"
+#include "platform/ui/text/Font.h"
+#include "platform/ui/views/View.h"
 #include "tests/platform/ui_layers/LayerTestSupport.h"
 
 using ui::Color;
@@ -20,15 +20,15 @@ namespace {
 
 class LabelView : public ui::View {
 public:
-    LabelView(const Rect& frame, ui::AttributedString text) : View(frame), text_(std::move(text)) {}
+    LabelView(const Rect& frame, ui::AttributedString text) : View(frame), m_text(std::move(text)) {}
     void drawRect(const Rect&) override
     {
         if (ui::GraphicsContext* ctx = ui::GraphicsContext::current())
-            text_.draw(*ctx, bounds());
+            m_text.draw(*ctx, bounds());
     }
 
 private:
-    ui::AttributedString text_;
+    ui::AttributedString m_text;
 };
 
 } // namespace
@@ -47,7 +47,8 @@ TEST(ViewTreeDemo, PanelWithTextAndAnimationRenderedToPng)
     title.font = ui::Font::systemFont(17, ui::FontWeight::Semibold);
     title.foregroundColor = Color::fromRGBA(0.1, 0.12, 0.2);
     title.kern = 0.2;
-    auto* label = new LabelView(Rect(16, 80, 210, 26), ui::AttributedString(QStringLiteral("Memory used: 7.4 GB"), title));
+    auto* label
+        = new LabelView(Rect(16, 80, 210, 26), ui::AttributedString(QStringLiteral("Memory used: 7.4 GB"), title));
     panel.addSubview(label);
 
     auto bar = ui::GradientLayer::create();

@@ -5,7 +5,7 @@
 #include <QDBusMessage>
 #include <QTest>
 
-#include "platform/ui/Appearance.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "tests/platform/ui_views/PortalStub.h"
 
 using namespace ui;
@@ -28,8 +28,8 @@ TEST(AppearancePortal, FollowsTheColorSchemeSetting)
 
     int changes = 0;
     QObject::connect(&monitor, &AppearanceMonitor::appearanceChanged, &stub, [&] { ++changes; });
-    QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/portal/desktop",
-                                                     "org.freedesktop.portal.Settings", "SettingChanged");
+    QDBusMessage signal = QDBusMessage::createSignal(
+        "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged");
     signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
            << QVariant::fromValue(QDBusVariant(QVariant::fromValue(2u)));
     ASSERT_TRUE(bus.send(signal));

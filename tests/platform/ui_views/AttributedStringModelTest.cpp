@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/ui/AttributedString.h"
+#include "platform/ui/text/AttributedString.h"
 
 using namespace ui;
 
@@ -62,9 +62,12 @@ TEST(AttributedStringModel, RandomEditsMatchAPerCharacterModel)
     const Color palette[] = {Color::red(), Color::green(), Color::blue()};
     auto randomAttributes = [&] {
         TextAttributes a;
-        if (pick(0, 1)) a.foregroundColor = palette[pick(0, 2)];
-        if (pick(0, 2) == 0) a.kern = pick(0, 3) * 0.5;
-        if (pick(0, 3) == 0) a.link = QUrl(QStringLiteral("https://example.org/%1").arg(pick(0, 2)));
+        if (pick(0, 1))
+            a.foregroundColor = palette[pick(0, 2)];
+        if (pick(0, 2) == 0)
+            a.kern = pick(0, 3) * 0.5;
+        if (pick(0, 3) == 0)
+            a.link = QUrl(QStringLiteral("https://example.org/%1").arg(pick(0, 2)));
         return a;
     };
     for (int round = 0; round < 20; ++round) {
@@ -74,11 +77,34 @@ TEST(AttributedStringModel, RandomEditsMatchAPerCharacterModel)
             const int n = s.length();
             const TextRange r{pick(-2, n + 2), pick(-1, 6)};
             switch (pick(0, 4)) {
-            case 0: { auto a = randomAttributes(); s.setAttributes(a, r); m.set(a, r); break; }
-            case 1: { auto a = randomAttributes(); s.addAttributes(a, r); m.add(a, r); break; }
-            case 2: { unsigned k = TextAttributes::ForegroundColorKey | TextAttributes::KernKey; s.removeAttributes(k, r); m.remove(k, r); break; }
-            case 3: { QString t = QString(pick(0, 4), QChar('a' + pick(0, 25))); s.replaceCharacters(r, t); m.replace(r, t); break; }
-            case 4: s.deleteCharacters(r); m.replace(r, QString()); break;
+            case 0: {
+                auto a = randomAttributes();
+                s.setAttributes(a, r);
+                m.set(a, r);
+                break;
+            }
+            case 1: {
+                auto a = randomAttributes();
+                s.addAttributes(a, r);
+                m.add(a, r);
+                break;
+            }
+            case 2: {
+                unsigned k = TextAttributes::ForegroundColorKey | TextAttributes::KernKey;
+                s.removeAttributes(k, r);
+                m.remove(k, r);
+                break;
+            }
+            case 3: {
+                QString t = QString(pick(0, 4), QChar('a' + pick(0, 25)));
+                s.replaceCharacters(r, t);
+                m.replace(r, t);
+                break;
+            }
+            case 4:
+                s.deleteCharacters(r);
+                m.replace(r, QString());
+                break;
             }
             ASSERT_EQ(s.string(), m.text) << "round " << round << " step " << step;
             for (int i = 0; i < s.length(); ++i)

@@ -5,9 +5,9 @@
 
 #include <limits>
 
-#include "platform/ui/Color.h"
-#include "platform/ui/ColorCatalog.h"
-#include "platform/ui/View.h"
+#include "platform/ui/drawing/Color.h"
+#include "platform/ui/drawing/ColorCatalog.h"
+#include "platform/ui/views/View.h"
 
 using namespace ui;
 
@@ -24,7 +24,7 @@ TEST(Color, ParsesHexWithAlphaLast)
     const HexCase cases[] = {
         {"FF8000", true, 255, 128, 0, 255},
         {"#ff8000", true, 255, 128, 0, 255},
-        {"00000080", true, 0, 0, 0, 128},   // alpha last, not first as QColor reads it
+        {"00000080", true, 0, 0, 0, 128}, // alpha last, not first as QColor reads it
         {"#11223344", true, 0x11, 0x22, 0x33, 0x44},
         {"  0A0B0C ", true, 10, 11, 12, 255},
         {"FFF", false, 0, 0, 0, 0},

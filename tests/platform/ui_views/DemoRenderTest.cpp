@@ -2,11 +2,11 @@
 
 #include <QDir>
 
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/BezierPath.h"
-#include "platform/ui/Gradient.h"
-#include "platform/ui/GraphicsContext.h"
-#include "platform/ui/View.h"
+#include "platform/ui/drawing/BezierPath.h"
+#include "platform/ui/drawing/Gradient.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/text/AttributedString.h"
+#include "platform/ui/views/View.h"
 
 using namespace ui;
 
@@ -14,7 +14,7 @@ namespace {
 
 class Card : public View {
 public:
-    Card(const Rect& frame, QString title, Color tint) : View(frame), title_(std::move(title)), tint_(tint) {}
+    Card(const Rect& frame, QString title, Color tint) : View(frame), m_title(std::move(title)), m_tint(tint) {}
     void drawRect(const Rect&) override
     {
         GraphicsContext& c = *GraphicsContext::current();
@@ -26,19 +26,19 @@ public:
         c.restoreGraphicsState();
         c.saveGraphicsState();
         shape.addClip(c);
-        if (auto g = Gradient::make(tint_, tint_.withAlphaComponent(0.2)))
+        if (auto g = Gradient::make(m_tint, m_tint.withAlphaComponent(0.2)))
             g->drawInRect(c, bounds(), 90);
         c.restoreGraphicsState();
         TextAttributes a;
         a.font = Font::systemFont(15, FontWeight::Semibold);
         a.foregroundColor = Color::black();
         a.kern = 0.3;
-        AttributedString(title_, a).draw(c, bounds().insetBy(14, 10));
+        AttributedString(m_title, a).draw(c, bounds().insetBy(14, 10));
     }
 
 private:
-    QString title_;
-    Color tint_;
+    QString m_title;
+    Color m_tint;
 };
 
 // Renders a small tree to a picture for a person to look at.

@@ -5,12 +5,12 @@
 
 #include <functional>
 
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/BezierPath.h"
-#include "platform/ui/Gradient.h"
-#include "platform/ui/GraphicsContext.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/View.h"
+#include "platform/ui/drawing/BezierPath.h"
+#include "platform/ui/drawing/Gradient.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/drawing/Image.h"
+#include "platform/ui/text/AttributedString.h"
+#include "platform/ui/views/View.h"
 
 using namespace ui;
 
@@ -20,17 +20,19 @@ namespace {
 class DrawnView : public View {
 public:
     DrawnView(const Rect& frame, bool flipped, std::function<void(GraphicsContext&, const View&)> draw)
-        : View(frame), flipped_(flipped), draw_(std::move(draw)) {}
-    bool isFlipped() const override { return flipped_; }
+        : View(frame), m_flipped(flipped), m_draw(std::move(draw))
+    {
+    }
+    bool isFlipped() const override { return m_flipped; }
     void drawRect(const Rect&) override
     {
         ASSERT_NE(GraphicsContext::current(), nullptr);
-        draw_(*GraphicsContext::current(), *this);
+        m_draw(*GraphicsContext::current(), *this);
     }
 
 private:
-    bool flipped_;
-    std::function<void(GraphicsContext&, const View&)> draw_;
+    bool m_flipped;
+    std::function<void(GraphicsContext&, const View&)> m_draw;
 };
 
 bool isColor(QRgb px, QColor c, int tolerance = 8)
@@ -54,9 +56,8 @@ Image topRedBottomBlue()
 TEST(Drawing, YUpFillLandsAtTheBottomOfAnUnflippedView)
 {
     for (bool flipped : {false, true}) {
-        DrawnView v(Rect(0, 0, 40, 40), flipped, [](GraphicsContext& c, const View&) {
-            c.fillRect(Rect(0, 0, 40, 10), Color::red());
-        });
+        DrawnView v(Rect(0, 0, 40, 40), flipped,
+            [](GraphicsContext& c, const View&) { c.fillRect(Rect(0, 0, 40, 10), Color::red()); });
         const QImage img = v.renderToImage();
         const int redRow = flipped ? 2 : 37, clearRow = flipped ? 37 : 2;
         EXPECT_TRUE(isColor(img.pixel(20, redRow), Qt::red)) << "flipped=" << flipped;
@@ -103,9 +104,8 @@ TEST(Drawing, GradientAtNinetyDegreesRunsFromBottomToTopInYUpSpace)
 {
     auto g = Gradient::make(Color::red(), Color::blue());
     ASSERT_TRUE(g);
-    DrawnView v(Rect(0, 0, 20, 100), false, [&](GraphicsContext& c, const View& self) {
-        g->drawInRect(c, self.bounds(), 90);
-    });
+    DrawnView v(
+        Rect(0, 0, 20, 100), false, [&](GraphicsContext& c, const View& self) { g->drawInRect(c, self.bounds(), 90); });
     const QImage img = v.renderToImage();
     EXPECT_TRUE(isColor(img.pixel(10, 99), Qt::red, 20)) << "start colour at the bottom";
     EXPECT_TRUE(isColor(img.pixel(10, 0), Qt::blue, 20)) << "end colour at the top";
@@ -211,9 +211,8 @@ TEST(Drawing, NoCurrentContextDrawsNothing)
 TEST(Drawing, AlphaValueDimsTheViewAndItsSubviews)
 {
     View root(Rect(0, 0, 20, 20));
-    auto* child = new DrawnView(Rect(0, 0, 20, 20), false, [](GraphicsContext& c, const View& v) {
-        c.fillRect(v.bounds(), Color::black());
-    });
+    auto* child = new DrawnView(
+        Rect(0, 0, 20, 20), false, [](GraphicsContext& c, const View& v) { c.fillRect(v.bounds(), Color::black()); });
     root.addSubview(child);
     root.setAlphaValue(0.5);
     const QImage img = root.renderToImage();

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "platform/ui/EventMonitor.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/EventMonitor.h"
+#include "platform/ui/views/View.h"
 
 using namespace ui;
 

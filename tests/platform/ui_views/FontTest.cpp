@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/ui/Font.h"
+#include "platform/ui/text/Font.h"
 
 using namespace ui;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ui/Geometry.h"
+#include "platform/ui/views/Geometry.h"
 
 using ui::EdgeInsets;
 using ui::Point;
@@ -21,10 +21,10 @@ TEST(Geometry, ContainsPointIsHalfOpen)
 {
     const Rect r(10, 20, 30, 40);
     const ContainsCase cases[] = {
-        {{10, 20}, true},    // min corner inside
+        {{10, 20}, true}, // min corner inside
         {{39.999, 59.999}, true},
-        {{40, 30}, false},   // max x edge outside
-        {{20, 60}, false},   // max y edge outside
+        {{40, 30}, false}, // max x edge outside
+        {{20, 60}, false}, // max y edge outside
         {{9.999, 30}, false},
         {{20, 19.999}, false},
         {{25, 40}, true},

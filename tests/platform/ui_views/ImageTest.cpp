@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "platform/ui/GraphicsContext.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/drawing/Image.h"
 
 using namespace ui;
 
@@ -69,8 +69,8 @@ TEST_F(ImageFolder, MissingImagesAreEmptyAndDrawNothing)
     bad.close();
     EXPECT_FALSE(Image::named("bad", dir.path()).isValid());
     // Drawing into an empty or negative rect does nothing.
-    Image::named("ring", dir.path()).draw(*GraphicsContext::forImage(*new QImage(1, 1, QImage::Format_ARGB32), false),
-                                          Rect(0, 0, -5, 0));
+    Image::named("ring", dir.path())
+        .draw(*GraphicsContext::forImage(*new QImage(1, 1, QImage::Format_ARGB32), false), Rect(0, 0, -5, 0));
 }
 
 TEST(Image, TemplateSvgFromTheImagesFolderTintsInOneColour)

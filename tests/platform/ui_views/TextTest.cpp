@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/GraphicsContext.h"
-#include "platform/ui/TextLayout.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/text/AttributedString.h"
+#include "platform/ui/text/TextLayout.h"
 
 using namespace ui;
 
@@ -59,7 +59,8 @@ TEST(Text, LineHeightLimitsAreHonoured)
     style->lineHeightMultiple = 0;
     style->lineSpacing = 5;
     style->paragraphSpacing = 7;
-    EXPECT_NEAR(AttributedString("Ag\nAg", a).size().height, 2 * natural + 7, 0.5) << "paragraph spacing between paragraphs";
+    EXPECT_NEAR(AttributedString("Ag\nAg", a).size().height, 2 * natural + 7, 0.5)
+        << "paragraph spacing between paragraphs";
 }
 
 TEST(Text, ExtraLineHeightGoesAboveTheGlyphs)
@@ -91,7 +92,8 @@ TEST(Text, TruncatesTailHeadAndMiddleToFit)
     TextAttributes a = withFont(13);
     const QString text = QStringLiteral("A rather long process name that will not fit");
     const double full = AttributedString(text, a).size().width;
-    for (LineBreakMode mode : {LineBreakMode::ByTruncatingTail, LineBreakMode::ByTruncatingHead, LineBreakMode::ByTruncatingMiddle}) {
+    for (LineBreakMode mode :
+        {LineBreakMode::ByTruncatingTail, LineBreakMode::ByTruncatingHead, LineBreakMode::ByTruncatingMiddle}) {
         a.paragraphStyle = styleWith(mode);
         TextLayout layout(AttributedString(text, a), full / 2);
         const QString shown = layout.displayedString().string();
@@ -249,8 +251,8 @@ TEST(Text, IndentsAndAlignmentPlaceTheLines)
     const IndentCase cases[] = {
         {20, 0, 0, TextAlignment::Left},
         {0, 15, 0, TextAlignment::Left},
-        {0, 0, -50, TextAlignment::Left},  // measured from the trailing edge
-        {0, 0, 120, TextAlignment::Left},  // measured from the leading edge
+        {0, 0, -50, TextAlignment::Left}, // measured from the trailing edge
+        {0, 0, 120, TextAlignment::Left}, // measured from the leading edge
         {0, 0, 0, TextAlignment::Right},
         {0, 0, 0, TextAlignment::Center},
     };
@@ -296,7 +298,7 @@ TEST(Text, MonospacedDigitFiguresKeepTheirWidth)
     TextAttributes proportional;
     proportional.font = Font::systemFont(13);
     EXPECT_GT(AttributedString(QStringLiteral("8.8"), proportional).size().width,
-              AttributedString(QStringLiteral("1.1"), proportional).size().width)
+        AttributedString(QStringLiteral("1.1"), proportional).size().width)
         << "the plain face is proportional, so the test means something";
 }
 

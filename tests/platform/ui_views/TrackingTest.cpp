@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Event.h"
-#include "platform/ui/TrackingArea.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/Event.h"
+#include "platform/ui/views/TrackingArea.h"
+#include "platform/ui/views/View.h"
 
 using namespace ui;
 
@@ -20,7 +20,11 @@ public:
     using View::View;
     std::vector<EventType> log;
     Point lastLocation;
-    void mouseEntered(const Event& e) override { log.push_back(e.type()); lastLocation = convertPointFromView(e.locationInWindow(), nullptr); }
+    void mouseEntered(const Event& e) override
+    {
+        log.push_back(e.type());
+        lastLocation = convertPointFromView(e.locationInWindow(), nullptr);
+    }
     void mouseExited(const Event& e) override { log.push_back(e.type()); }
     void mouseMoved(const Event& e) override
     {
@@ -55,9 +59,9 @@ protected:
 
 TEST_F(TrackingFixture, EnteredMovedAndExited)
 {
-    hover->addTrackingArea(std::make_shared<TrackingArea>(
-        Rect(), TrackingArea::MouseEnteredAndExited | TrackingArea::MouseMoved | TrackingArea::ActiveAlways
-                    | TrackingArea::InVisibleRect));
+    hover->addTrackingArea(std::make_shared<TrackingArea>(Rect(),
+        TrackingArea::MouseEnteredAndExited | TrackingArea::MouseMoved | TrackingArea::ActiveAlways
+            | TrackingArea::InVisibleRect));
     moveTo(100, 100);
     EXPECT_EQ(hover->count(EventType::MouseEntered), 1);
     moveTo(110, 60);
@@ -216,8 +220,8 @@ TEST_F(TrackingFixture, AnotherOwnerReceivesTheAreasEvents)
         void mouseExited(const Event&) override { ++exited; }
         void mouseMoved(const Event&) override {}
     } owner;
-    auto area = std::make_shared<TrackingArea>(Rect(), TrackingArea::MouseEnteredAndExited | TrackingArea::ActiveAlways
-                                                          | TrackingArea::InVisibleRect, &owner);
+    auto area = std::make_shared<TrackingArea>(
+        Rect(), TrackingArea::MouseEnteredAndExited | TrackingArea::ActiveAlways | TrackingArea::InVisibleRect, &owner);
     hover->addTrackingArea(area);
     moveTo(100, 100);
     moveTo(5, 5);
@@ -238,8 +242,8 @@ TEST_F(TrackingFixture, AreasOfADestroyedOwnerReportNothing)
     };
     int entered = 0;
     auto owner = std::make_unique<Owner>(&entered);
-    auto area = std::make_shared<TrackingArea>(
-        Rect(), TrackingArea::MouseEnteredAndExited | TrackingArea::ActiveAlways | TrackingArea::InVisibleRect, owner.get());
+    auto area = std::make_shared<TrackingArea>(Rect(),
+        TrackingArea::MouseEnteredAndExited | TrackingArea::ActiveAlways | TrackingArea::InVisibleRect, owner.get());
     hover->addTrackingArea(area);
     owner.reset();
     EXPECT_EQ(area->owner(), nullptr);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/ui/View.h"
+#include "platform/ui/views/View.h"
 
 using ui::Point;
 using ui::Rect;
@@ -29,7 +29,7 @@ std::unique_ptr<View> makeParent(bool flipped, const Rect& frame)
 struct PlacementCase {
     bool flipped;
     Rect childFrame;
-    QRect qtGeometry;          // in a 200×100 parent
+    QRect qtGeometry; // in a 200×100 parent
     QRect qtAfterTallerParent; // after the parent grows to 200×150
 };
 
@@ -233,7 +233,7 @@ TEST(ViewGeometry, EmbeddedWidgetsSitInFlippedHosts)
 
 } // namespace
 
-#include "platform/ui/Window.h"
+#include "platform/ui/app/Window.h"
 
 namespace {
 

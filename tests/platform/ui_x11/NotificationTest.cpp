@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/UserNotificationCenter.h"
+#include "platform/desktop/UserNotificationCenter.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -25,16 +25,16 @@ public:
         : bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("notifications-stub")))
     {
         registered = bus.isConnected()
-                     && bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this, QDBusConnection::ExportAllSlots)
-                     && bus.registerService(service);
+            && bus.registerObject(
+                QStringLiteral("/org/freedesktop/Notifications"), this, QDBusConnection::ExportAllSlots)
+            && bus.registerService(service);
     }
     ~NotificationsStub() override { QDBusConnection::disconnectFromBus(QStringLiteral("notifications-stub")); }
 
     void invoke(uint id, const QString& key)
     {
         QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                         QStringLiteral("org.freedesktop.Notifications"),
-                                                         QStringLiteral("ActionInvoked"));
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
         signal << id << key;
         bus.send(signal);
     }
@@ -47,7 +47,7 @@ public:
 
 public Q_SLOTS:
     uint Notify(const QString& appName, uint replacesId, const QString&, const QString& summary, const QString& body,
-                const QStringList& actions, const QVariantMap&, int)
+        const QStringList& actions, const QVariantMap&, int)
     {
         calls.append({appName, summary, body, replacesId, actions});
         return replacesId ? replacesId : ++nextId;
@@ -97,7 +97,7 @@ TEST(UserNotificationCenter, DeliveredToTheServiceAndActivationReturnsToTheDeleg
     EXPECT_EQ(delegate.activated[0].userInfo.value("need_open_link").toString(), "https://example.org/news");
     EXPECT_EQ(delegate.activated[0].activationType, platform::UserNotificationActivationType::ContentsClicked);
 
-    stub.invoke(999, "default");             // not ours: ignored
+    stub.invoke(999, "default"); // not ours: ignored
     QTest::qWait(50);
     EXPECT_EQ(delegate.activated.size(), 1);
 
@@ -116,7 +116,8 @@ TEST(UserNotificationCenter, WithoutAServiceIsUnavailableAndFailsDelivery)
 {
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "no session bus";
-    platform::UserNotificationCenter center(QDBusConnection::sessionBus(), QStringLiteral("org.virelle.test.NoNotifications"));
+    platform::UserNotificationCenter center(
+        QDBusConnection::sessionBus(), QStringLiteral("org.virelle.test.NoNotifications"));
     EXPECT_FALSE(center.isAvailable());
     QSignalSpy failed(&center, &platform::UserNotificationCenter::deliveryFailed);
     center.deliverNotification(platform::UserNotification{"x", "Title"});

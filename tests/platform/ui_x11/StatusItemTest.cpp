@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Menu.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/StatusItem.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/Screen.h"
+#include "platform/ui/app/StatusItem.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -22,7 +22,10 @@ Image squareImage(QColor color)
     return Image::fromQImage(image, 2.0);
 }
 
-bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 // trayer: an XEmbed tray host of our own for the test's lifetime.
 class TrayHost {
@@ -31,10 +34,10 @@ public:
     {
         if (QStandardPaths::findExecutable("trayer").isEmpty())
             return false;
-        m_process.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request",
-                                   "--height", "32", "--SetDockType", "true", "--transparent", "false"});
-        return m_process.waitForStarted(5000)
-            && QTest::qWaitFor([] { return StatusItem::isAvailable(); }, 10000);
+        m_process.start("trayer",
+            {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32", "--SetDockType", "true",
+                "--transparent", "false"});
+        return m_process.waitForStarted(5000) && QTest::qWaitFor([] { return StatusItem::isAvailable(); }, 10000);
     }
     ~TrayHost()
     {
@@ -43,11 +46,15 @@ public:
             m_process.waitForFinished(5000);
         }
     }
+
 private:
     QProcess m_process;
 };
 
-bool xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
+bool xdotool(const QStringList& args)
+{
+    return QProcess::execute("xdotool", args) == 0;
+}
 
 // Where trayer's window is, in Qt's global coordinates (the icon fills it: width by request).
 QRect trayerWindow()
@@ -106,10 +113,17 @@ TEST(StatusItemX11, IconInTheTrayAndItsClicksReachTheActions)
     item.button()->setSecondaryAction([&](QObject*) { ++secondary; });
     item.refresh();
     QSystemTrayIcon* tray = item.trayIcon();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tray->isVisible() && tray->geometry().isValid() && !tray->geometry().isEmpty(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tray->isVisible() && tray->geometry().isValid() && !tray->geometry().isEmpty(); }, 10000))
         << "the icon never docked";
     QRect dock;
-    ASSERT_TRUE(QTest::qWaitFor([&] { dock = trayerWindow(); return dock.isValid(); }, 10000)) << "no trayer window";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            dock = trayerWindow();
+            return dock.isValid();
+        },
+        10000))
+        << "no trayer window";
 
     const QPoint c = dock.center();
     ASSERT_TRUE(xdotool({"mousemove", QString::number(c.x()), QString::number(c.y())}));
@@ -123,7 +137,7 @@ TEST(StatusItemX11, IconInTheTrayAndItsClicksReachTheActions)
     EXPECT_TRUE(item.frame().containsPoint(Screen::fromQtGlobal(QPointF(c)))) << c.x() << "," << c.y();
     ASSERT_TRUE(xdotool({"click", "3"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return secondary == 1; }, 5000));
-    EXPECT_EQ(clicks, 1);   // a right click is not a left one
+    EXPECT_EQ(clicks, 1); // a right click is not a left one
 
     // The same picture is not pushed again.
     const int pushes = item.pushCount();

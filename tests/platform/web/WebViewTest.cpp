@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Window.h"
+#include "platform/ui/app/Window.h"
 #include "platform/web/WebView.h"
 
 #include <QCoreApplication>
@@ -50,7 +50,10 @@ protected:
     {
         QVariant out;
         bool done = false;
-        view->evaluateJavaScript(script, [&](const QVariant& r, const QString&) { out = r; done = true; });
+        view->evaluateJavaScript(script, [&](const QVariant& r, const QString&) {
+            out = r;
+            done = true;
+        });
         QTest::qWaitFor([&] { return done; }, 10000);
         return out;
     }
@@ -67,12 +70,14 @@ TEST_F(WebViewTest, LinkClickIsDecidedByTheDelegate)
                      "<a id='app' href='app://launchApp?bundleId=org.example'>app</a></body></html>"))
         GTEST_SKIP() << "WebEngine could not start here";
     evaluate("document.getElementById('out').click(); true");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (const auto& a : rec.actions)
-            if (a.url.host() == "example.invalid")
-                return true;
-        return false;
-    }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& a : rec.actions)
+                if (a.url.host() == "example.invalid")
+                    return true;
+            return false;
+        },
+        10000));
     const NavigationAction& link = rec.actions.last();
     EXPECT_EQ(link.type, NavigationType::LinkActivated);
     EXPECT_TRUE(link.targetIsMainFrame);
@@ -109,7 +114,10 @@ TEST_F(WebViewTest, UserScriptsScriptMessagesAndResults)
 
 TEST(WebViewPolicy, DefaultsNeverHandOtherSchemesOn)
 {
-    const struct { const char* url; NavigationActionPolicy policy; } cases[] = {
+    const struct {
+        const char* url;
+        NavigationActionPolicy policy;
+    } cases[] = {
         {"https://example.org", NavigationActionPolicy::Allow},
         {"file:///tmp/x.html", NavigationActionPolicy::Allow},
         {"app://launchApp", NavigationActionPolicy::Cancel},

@@ -1,8 +1,0 @@
-#include "controls/ButtonWithPointingHandCursor.h"
-
-ButtonWithPointingHandCursor::ButtonWithPointingHandCursor(const ui::Rect& frame) : ui::Button(frame) {}
-
-void ButtonWithPointingHandCursor::resetCursorRects()
-{
-    addCursorRect(bounds(), ui::Cursor::pointingHand());
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "controls/NSUnsmoothableButtonCell.h"
-
-// The cell of hover buttons: titles without font smoothing.
-class HoverCustomButtonCell : public NSUnsmoothableButtonCell {
-public:
-    HoverCustomButtonCell() = default;
-};

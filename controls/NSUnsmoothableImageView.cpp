@@ -1,8 +1,0 @@
-#include "controls/NSUnsmoothableImageView.h"
-
-NSUnsmoothableImageView::NSUnsmoothableImageView(const ui::Rect& frame) : ui::ImageView(frame) {}
-
-void NSUnsmoothableImageView::drawRect(const ui::Rect& dirtyRect)
-{
-    ui::ImageView::drawRect(dirtyRect);
-}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/views/NSUnsmoothableButtonCell.h"
+
+// The cell of hover buttons: titles without font smoothing.
+class HoverCustomButtonCell : public NSUnsmoothableButtonCell {
+public:
+    HoverCustomButtonCell() = default;
+};

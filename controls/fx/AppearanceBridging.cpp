@@ -1,0 +1,10 @@
+#include "controls/fx/AppearanceBridging.h"
+
+#include "platform/ui/drawing/Appearance.h"
+
+void AppearanceBridging::bridgedWithAppAppearance(const std::function<void()>& block)
+{
+    ui::ScopedDrawingAppearance scope(ui::Appearance::application());
+    if (block)
+        block();
+}

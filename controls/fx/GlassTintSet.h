@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/ui/drawing/Color.h"
+
+// Glass colours per state of a hover button.
+struct GlassTintSet {
+    ui::Color normal;
+    ui::Color hover;
+    ui::Color click;
+};

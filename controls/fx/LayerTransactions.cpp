@@ -1,0 +1,12 @@
+#include "controls/fx/LayerTransactions.h"
+
+#include "platform/ui/layers/Transaction.h"
+
+void LayerTransactions::withDisabledActions(const std::function<void()>& changes)
+{
+    ui::Transaction::begin();
+    ui::Transaction::setDisableActions(true);
+    if (changes)
+        changes();
+    ui::Transaction::commit();
+}

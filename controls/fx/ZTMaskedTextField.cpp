@@ -1,0 +1,33 @@
+#include "controls/fx/ZTMaskedTextField.h"
+
+#include <algorithm>
+
+#include "platform/ui/controls/TextFieldCell.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/text/AttributedString.h"
+
+ZTMaskedTextField::ZTMaskedTextField(const ui::Rect& frame) : ZTMaskedViewBase(frame) {}
+
+void ZTMaskedTextField::drawRect(const ui::Rect& dirtyRect)
+{
+    ui::GraphicsContext* context = ui::GraphicsContext::current();
+    if (!context) {
+        ui::TextField::drawRect(dirtyRect);
+        return;
+    }
+    const ui::AttributedString value = attributedStringValue();
+    if (value.isEmpty())
+        return;
+    const ui::Rect r = cell()->titleRectForBounds(bounds(), *this);
+    auto drawIn = [&](const ui::Color& color) {
+        ui::MutableAttributedString copy(value);
+        copy.setForegroundColor(color);
+        if (maximumNumberOfLines() == 1) {
+            const double h = std::min(r.height(), copy.boundingRect(ui::Size(r.width(), 0)).height());
+            copy.draw(*context, ui::Rect(r.minX(), r.midY() - h / 2, r.width(), h));
+        } else {
+            copy.draw(*context, r);
+        }
+    };
+    drawMasked(*context, drawIn);
+}

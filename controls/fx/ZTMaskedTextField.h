@@ -1,0 +1,13 @@
+#pragma once
+
+#include "controls/fx/ZTMaskedViewBase.h"
+#include "platform/ui/controls/TextField.h"
+
+// A text field whose text changes colour where the mask view lies over it.
+class ZTMaskedTextField : public ZTMaskedViewBase<ui::TextField> {
+    Q_OBJECT
+public:
+    explicit ZTMaskedTextField(const ui::Rect& frame = ui::Rect());
+
+    void drawRect(const ui::Rect& dirtyRect) override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/ui/controls/ImageView.h"
+
+// An image view whose background moves the window.
+class NSImageViewDrable : public ui::ImageView {
+    Q_OBJECT
+public:
+    explicit NSImageViewDrable(const ui::Rect& frame = ui::Rect()) : ui::ImageView(frame) {}
+
+    bool mouseDownCanMoveWindow() const override { return true; }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/ui/text/AttributedString.h"
+
+// One tagged part of a decorative text: where its text lies and where its markers were.
+struct TaggedRange {
+    QString tagName;
+    ui::TextRange contentRange;
+    ui::TextRange openingTagRange;
+    ui::TextRange closingTagRange;
+};

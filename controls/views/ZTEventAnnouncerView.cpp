@@ -1,0 +1,163 @@
+#include "controls/views/ZTEventAnnouncerView.h"
+
+#include "controls/views/ViewExtensions.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/app/Window.h"
+
+ZTEventAnnouncerView::ZTEventAnnouncerView(const ui::Rect& frame) : ColoredView(frame)
+{
+    m_isTrackingEnable = true;
+}
+
+ZTEventAnnouncerView::~ZTEventAnnouncerView()
+{
+    stopObservingWindow();
+}
+
+void ZTEventAnnouncerView::setPressed(bool pressed)
+{
+    m_isPressed = pressed;
+    tell([this](ZTEventAnnouncerViewDelegate& d) { d.isPressedChanged(*this); });
+}
+
+void ZTEventAnnouncerView::setInKeyWindow(bool inKey)
+{
+    m_isInKeyWindow = inKey;
+    tell([this](ZTEventAnnouncerViewDelegate& d) { d.isInKeyWindowChanged(*this); });
+}
+
+void ZTEventAnnouncerView::setHovered(bool hovered)
+{
+    m_isHovered = hovered;
+    tell([this](ZTEventAnnouncerViewDelegate& d) { d.isHoveredChanged(*this); });
+    if (m_hoveredCursor)
+        setCursor(hovered ? m_hoveredCursor->qcursor() : QCursor(Qt::ArrowCursor));
+}
+
+void ZTEventAnnouncerView::installTrackingArea()
+{
+    if (m_trackingArea)
+        removeTrackingArea(m_trackingArea);
+    m_trackingArea.reset();
+    if (!m_isTrackingEnable)
+        return;
+    unsigned options = ui::TrackingArea::MouseEnteredAndExited | ui::TrackingArea::ActiveAlways;
+    if (m_trackMouseMovedEvents)
+        options |= ui::TrackingArea::MouseMoved;
+    m_trackingArea = std::make_shared<ui::TrackingArea>(bounds(), options, this);
+    addTrackingArea(m_trackingArea);
+}
+
+void ZTEventAnnouncerView::setTrackMouseMovedEvents(bool on)
+{
+    m_trackMouseMovedEvents = on;
+    installTrackingArea();
+}
+
+void ZTEventAnnouncerView::awakeFromNib()
+{
+    m_isTrackingEnable = true;
+    installTrackingArea();
+}
+
+void ZTEventAnnouncerView::updateTrackingAreas()
+{
+    if (m_trackingArea)
+        installTrackingArea();
+    ColoredView::updateTrackingAreas();
+    setHovered(ViewExtensions::isMouseOverView(this));
+}
+
+void ZTEventAnnouncerView::mouseDown(const ui::Event& event)
+{
+    setPressed(true);
+    // The release comes to mouseUp through the press's implicit grab; drags announce nothing.
+}
+
+void ZTEventAnnouncerView::mouseUp(const ui::Event& event)
+{
+    mouseReleased();
+}
+
+void ZTEventAnnouncerView::mouseReleased()
+{
+    if (!m_isPressed)
+        return;
+    setPressed(false);
+    const bool over = ViewExtensions::isMouseOverView(this);
+    if (over)
+        tell([this](ZTEventAnnouncerViewDelegate& d) { d.shouldSelect(*this); });
+    if (m_isHovered && !over)
+        setHovered(false);
+}
+
+void ZTEventAnnouncerView::hideEvent(QHideEvent* event)
+{
+    ColoredView::hideEvent(event);
+    // A press whose view went away has no release to wait for.
+    if (m_isPressed)
+        setPressed(false);
+}
+
+void ZTEventAnnouncerView::mouseEntered(const ui::Event&)
+{
+    setHovered(true);
+}
+void ZTEventAnnouncerView::mouseExited(const ui::Event&)
+{
+    setHovered(false);
+}
+
+void ZTEventAnnouncerView::mouseMoved(const ui::Event& event)
+{
+    ColoredView::mouseMoved(event);
+    if (m_trackMouseMovedEvents)
+        setHovered(ViewExtensions::isMouseOverView(this));
+}
+
+void ZTEventAnnouncerView::resetCursorRects()
+{
+    ColoredView::resetCursorRects();
+    if (m_hoveredCursor)
+        addCursorRect(bounds(), *m_hoveredCursor);
+}
+
+void ZTEventAnnouncerView::stopObservingWindow()
+{
+    auto& center = platform::NotificationCenter::defaultCenter();
+    for (const auto& t : m_windowTokens)
+        center.removeObserver(t);
+    m_windowTokens.clear();
+}
+
+void ZTEventAnnouncerView::viewDidMoveToWindow()
+{
+    ColoredView::viewDidMoveToWindow();
+    stopObservingWindow();
+    ui::Window* w = window();
+    if (w) {
+        auto& center = platform::NotificationCenter::defaultCenter();
+        m_windowTokens.push_back(center.addObserver(this, ui::WindowDidResignKeyNotification, w,
+            [this](const platform::Notification&) { windowDidResignKey(); }));
+        m_windowTokens.push_back(center.addObserver(this, ui::WindowDidBecomeKeyNotification, w,
+            [this](const platform::Notification&) { windowDidBecomeKey(); }));
+        m_windowTokens.push_back(center.addObserver(this, ui::WindowDidResizeNotification, w,
+            [this](const platform::Notification&) { setHovered(ViewExtensions::isMouseOverView(this)); }));
+    } else if (m_isPressed) {
+        setPressed(false);
+    }
+    setInKeyWindow(w && w->isKeyWindow());
+}
+
+void ZTEventAnnouncerView::windowDidResignKey()
+{
+    setHovered(false);
+    ui::Window* w = window();
+    setInKeyWindow(w && w->isKeyWindow());
+}
+
+void ZTEventAnnouncerView::windowDidBecomeKey()
+{
+    ui::Window* w = window();
+    setInKeyWindow(w && w->isKeyWindow());
+}

@@ -1,0 +1,10 @@
+#include "controls/windows/TransparentWindow.h"
+
+TransparentWindow::TransparentWindow(const ui::Rect& contentRect, unsigned)
+    : ui::Window(contentRect, ui::WindowStyleMaskBorderless)
+{
+    setOpaque(false);
+    setBackgroundColor(ui::Color::clear());
+    setTitlebarAppearsTransparent(true);
+    setHasShadow(false);
+}

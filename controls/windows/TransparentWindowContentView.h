@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/ui/views/View.h"
+
+// The clear, layer-backed content view of a transparent window.
+class TransparentWindowContentView : public ui::View {
+    Q_OBJECT
+public:
+    explicit TransparentWindowContentView(const ui::Rect& frame = ui::Rect()) : ui::View(frame) {}
+
+    void awakeFromNib();
+    void drawRect(const ui::Rect&) override {}
+};

@@ -1,0 +1,123 @@
+#include "controls/windows/WindowPlacement.h"
+
+#include "platform/ui/app/Window.h"
+#include "platform/ui/app/WindowController.h"
+
+std::optional<ui::Screen> WindowPlacement::activeScreen()
+{
+    if (auto main = ui::Screen::mainScreen())
+        return main;
+    const auto screens = ui::Screen::screens();
+    if (screens.isEmpty())
+        return std::nullopt;
+    return screens.first();
+}
+
+void WindowPlacement::applyPosition(
+    ui::Window* window, const ZTWindowPosition& position, const std::optional<ui::Screen>& given)
+{
+    if (!window)
+        return;
+    std::optional<ui::Screen> screen = (given && given->isValid()) ? given : activeScreen();
+    if (!screen)
+        return;
+    if (window->isVisible()) {
+        const auto current = window->screen();
+        if (current && *current == *screen)
+            return;
+    }
+    const ui::Rect v = screen->visibleFrame();
+    const ui::Rect f = window->frame();
+    ui::Point offset;
+    if (std::holds_alternative<ZTWindowPosition::Center>(position.value))
+        offset = ui::Point((v.width() - f.width()) * 0.5, (v.height() - f.height()) * 0.5);
+    else
+        offset = std::get<ZTWindowPosition::Custom>(position.value).origin;
+    window->setFrameOrigin(ui::Point(v.x() + offset.x, v.y() + offset.y));
+}
+
+void WindowPlacement::positionCenterOnScreen(ui::Window* window, const std::optional<ui::Screen>& screen)
+{
+    applyPosition(window, ZTWindowPosition::center(), screen);
+}
+
+void WindowPlacement::positionCenterOnActiveScreen(ui::Window* window)
+{
+    applyPosition(window, ZTWindowPosition::center(), activeScreen());
+}
+
+void WindowPlacement::positionCustom(ui::Window* window, double x, double y, const std::optional<ui::Screen>& screen)
+{
+    applyPosition(window, ZTWindowPosition::custom(ui::Point(x, y)), screen);
+}
+
+void WindowPlacement::positionCustom(ui::Window* window, double x, double y)
+{
+    applyPosition(window, ZTWindowPosition::custom(ui::Point(x, y)), activeScreen());
+}
+
+void WindowPlacement::present(ui::WindowController* controller, const std::function<void()>& alreadyOpenedHandler)
+{
+    if (!controller)
+        return;
+    ui::Window* window = controller->isWindowLoaded() ? controller->window() : nullptr;
+    if (window && window->isVisible()) {
+        window->makeKeyAndOrderFront();
+        return;
+    }
+    controller->showWindow(controller);
+    if (alreadyOpenedHandler)
+        alreadyOpenedHandler();
+}
+
+void WindowPlacement::showWindowInTheCenter(ui::WindowController* controller, QObject* sender, ui::Window* ofTheWindow)
+{
+    if (!controller)
+        return;
+    controller->showWindow(sender);
+    placeInTheCenterOfTheWindow(controller, ofTheWindow);
+}
+
+void WindowPlacement::placeInTheCenterOfTheWindow(ui::WindowController* controller, ui::Window* other)
+{
+    if (!controller || !other)
+        return;
+    ui::Window* window = controller->window();
+    if (!window)
+        return;
+    const ui::Rect f = window->frame();
+    const ui::Rect p = other->frame();
+    window->setFrameOrigin(ui::Point(p.x() + (p.width() - f.width()) * 0.5, p.y() + (p.height() - f.height()) * 0.5));
+}
+
+namespace {
+ui::Window* windowOf(ui::WindowController* controller)
+{
+    return controller && controller->isWindowLoaded() ? controller->window() : nullptr;
+}
+} // namespace
+
+void WindowPlacement::positionWindowCenterOnScreen(ui::WindowController* c, const std::optional<ui::Screen>& screen)
+{
+    if (ui::Window* w = windowOf(c))
+        positionCenterOnScreen(w, screen);
+}
+
+void WindowPlacement::positionWindowCenterOnActiveScreen(ui::WindowController* c)
+{
+    if (ui::Window* w = windowOf(c))
+        positionCenterOnActiveScreen(w);
+}
+
+void WindowPlacement::positionWindowCustom(
+    ui::WindowController* c, double x, double y, const std::optional<ui::Screen>& screen)
+{
+    if (ui::Window* w = windowOf(c))
+        positionCustom(w, x, y, screen);
+}
+
+void WindowPlacement::positionWindowCustom(ui::WindowController* c, double x, double y)
+{
+    if (ui::Window* w = windowOf(c))
+        positionCustom(w, x, y);
+}

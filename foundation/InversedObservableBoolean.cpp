@@ -1,8 +1,0 @@
-#include "foundation/InversedObservableBoolean.h"
-
-std::shared_ptr<InversedObservableBoolean> InversedObservableBoolean::create(std::shared_ptr<ObservableBoolean> observable)
-{
-    std::shared_ptr<InversedObservableBoolean> b(new InversedObservableBoolean(observable));
-    observable->addWithListener(b);
-    return b;
-}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "foundation/listeners/WeakDelegates.h"
+#include "foundation/settings/PlistStorage.h"
+#include "foundation/settings/PlistStorageDelegate.h"
+
+// A plist storage that tells listeners of its writes and flushes.
+class PlistStorageObservable : public PlistStorage {
+public:
+    virtual WeakDelegates<PlistStorageDelegate>& listeners() = 0;
+};

@@ -1,0 +1,38 @@
+#include "foundation/system/DataDigest.h"
+
+#include <QHash>
+
+#include <openssl/evp.h>
+
+QString DataDigest::hexString(const QByteArray& data)
+{
+    return QString::fromLatin1(data.toHex());
+}
+
+QByteArray DataDigest::md5(const QByteArray& data)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &length, EVP_md5(), nullptr) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length));
+}
+
+QString DataDigest::md5Hex(const QString& text)
+{
+    return hexString(md5(text.toUtf8()));
+}
+
+QString DataDigest::md5OrHash(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            return QString::number(qHash(text));
+    }
+    return md5Hex(text);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "foundation/system/IdentityQueries.h"
+
+// Over the password and group databases.
+class SystemIdentityQueries final : public IdentityQueries {
+public:
+    std::optional<QString> currentUserName() const override;
+    QStringList groupNames(const QString& user) const override;
+    bool groupExists(const QString& group) const override;
+};

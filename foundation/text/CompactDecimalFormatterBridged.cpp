@@ -1,0 +1,11 @@
+#include "foundation/text/CompactDecimalFormatterBridged.h"
+
+qint64 CompactDecimalFormatterBridged::intMemoryValue_1024FromString(const QString& text) const
+{
+    return m_formatter.parseBinaryValue(text);
+}
+
+qint64 CompactDecimalFormatterBridged::intMemoryValue_1024(const QString& text)
+{
+    return CompactDecimalFormatter(3).parseBinaryValue(text);
+}

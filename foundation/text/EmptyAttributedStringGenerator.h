@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/text/AttributedStringGenerator.h"
+
+// The text as it stands, with no attributes.
+class EmptyAttributedStringGenerator final : public AttributedStringGenerator {
+public:
+    ui::AttributedString convertString(const QString& text) const override { return ui::AttributedString(text); }
+    QString prepareString(const QString& text) const override { return text; }
+};

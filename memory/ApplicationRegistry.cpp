@@ -1,3 +1,0 @@
-#include "memory/ApplicationRegistry.h"
-
-ApplicationRegistry::~ApplicationRegistry() = default;

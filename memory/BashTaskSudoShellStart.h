@@ -1,9 +1,0 @@
-#pragma once
-
-#include "memory/BashTaskStartBehaviour.h"
-
-// Hands administrator scripts to the root shell loop.
-class BashTaskSudoShellStart final : public BashTaskStartBehaviour {
-public:
-    void start(BashTaskStartInvocation invocation) override;
-};

@@ -1,3 +1,0 @@
-#include "memory/MemoryStatisticsSource.h"
-
-MemoryStatisticsSource::~MemoryStatisticsSource() = default;

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "memory/ShellPath.h"
-
-class ShellPathUtil {
-public:
-    static QString shelledPath(const QString& path) { return ShellPath(path).doubleQuoted(); }
-    static QString singleQuoted(const QString& path) { return ShellPath(path).singleQuoted(); }
-};

@@ -1,0 +1,53 @@
+#include "memory/figures/KernelMemoryStatisticsSource.h"
+
+#include "platform/core/ProcessInfo.h"
+#include "platform/kernel/CgroupMemory.h"
+#include "platform/kernel/MemoryPressure.h"
+#include "platform/kernel/VmStat.h"
+
+KernelMemoryStatisticsSource::KernelMemoryStatisticsSource(std::filesystem::path root) : m_root(std::move(root)) {}
+
+std::shared_ptr<KernelMemoryStatisticsSource> KernelMemoryStatisticsSource::shared()
+{
+    static const auto source = std::make_shared<KernelMemoryStatisticsSource>();
+    return source;
+}
+
+std::optional<platform::kernel::VmStatistics> KernelMemoryStatisticsSource::vmStatistics()
+{
+    return platform::kernel::vmStatistics(m_root);
+}
+
+uint64_t KernelMemoryStatisticsSource::physicalMemory()
+{
+    if (m_root == "/")
+        return platform::ProcessInfo::shared().physicalMemory();
+    auto info = platform::kernel::readMemInfo(m_root);
+    return info ? info->memTotal : 0;
+}
+
+std::optional<uint64_t> KernelMemoryStatisticsSource::swappedOutPages()
+{
+    auto v = platform::kernel::readVmStat(m_root);
+    if (!v)
+        return std::nullopt;
+    return v->pswpout;
+}
+
+std::optional<double> KernelMemoryStatisticsSource::memoryPressureSome10()
+{
+    auto p = platform::kernel::readMemoryPressure(m_root);
+    if (!p)
+        return std::nullopt;
+    return p->some.avg10;
+}
+
+std::optional<uint64_t> KernelMemoryStatisticsSource::cgroupLimit()
+{
+    return platform::kernel::readCgroupMemory(m_root).limit;
+}
+
+std::optional<uint64_t> KernelMemoryStatisticsSource::cgroupHeadroom()
+{
+    return platform::kernel::readCgroupMemory(m_root).headroom();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "memory/figures/MemoryStatisticsSource.h"
+
+#include <filesystem>
+#include <memory>
+
+// Memory figures of the running kernel, read below a root folder ("/" on a real system).
+class KernelMemoryStatisticsSource final : public MemoryStatisticsSource {
+public:
+    explicit KernelMemoryStatisticsSource(std::filesystem::path root = "/");
+
+    static std::shared_ptr<KernelMemoryStatisticsSource> shared();
+
+    std::optional<platform::kernel::VmStatistics> vmStatistics() override;
+    uint64_t physicalMemory() override;
+    std::optional<uint64_t> swappedOutPages() override;
+    std::optional<double> memoryPressureSome10() override;
+    std::optional<uint64_t> cgroupLimit() override;
+    std::optional<uint64_t> cgroupHeadroom() override;
+
+private:
+    std::filesystem::path m_root;
+};

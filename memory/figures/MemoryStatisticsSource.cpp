@@ -1,0 +1,3 @@
+#include "memory/figures/MemoryStatisticsSource.h"
+
+MemoryStatisticsSource::~MemoryStatisticsSource() = default;

@@ -1,0 +1,3 @@
+#include "memory/processes/ApplicationRegistry.h"
+
+ApplicationRegistry::~ApplicationRegistry() = default;

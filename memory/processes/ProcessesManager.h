@@ -1,0 +1,86 @@
+#pragma once
+
+#include "memory/figures/CpuRecord.h"
+#include "memory/figures/RamManager.h"
+#include "memory/processes/ApplicationRegistry.h"
+#include "memory/processes/ProcessRow.h"
+#include "platform/kernel/ProcessRecord.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class Clock;
+}
+namespace platform::dispatch {
+class Queue;
+}
+
+// The running applications with their memory and processor use, each with its helper processes
+// folded in (see docs/memory.md for the grouping rule). Lists are built on the manager's serial
+// queue and handed to the completion there.
+class ProcessesManager {
+public:
+    enum SortOption { BySize = 0, ByCPU = 1 };
+
+    struct Configuration {
+        std::filesystem::path root = "/";
+        std::shared_ptr<ApplicationRegistry> registry; // default: the installed desktop entries
+        const platform::Clock* clock = nullptr; // default: the system clock
+        platform::dispatch::Queue* queue = nullptr; // default: a serial queue of its own
+        pid_t currentPid = 0; // default: this process
+    };
+    using Completion = std::function<void(std::vector<ProcessRow>)>;
+
+    ProcessesManager();
+    explicit ProcessesManager(Configuration configuration);
+    ~ProcessesManager();
+    static ProcessesManager& sharedManager();
+
+    // Without this program's own row.
+    void getTopProcessSortedBy(int sortOption, Completion completion);
+    void getTopProcessSortedBy(int sortOption, bool includingCurrent, Completion completion);
+    // The first `maxCount` rows.
+    void getTopProcess(int maxCount, int sortOption, Completion completion);
+
+    // One build on the calling thread. Call it from the manager's queue (the getters do).
+    std::vector<ProcessRow> buildList(int sortOption, bool includingCurrent);
+
+    // The process's CPU record; the share is measured against the previous sample of the same
+    // process (same pid AND start time), so a reused pid starts again at 0.
+    CpuRecord provideProcessCPUDict(const platform::kernel::ProcessRecord& process);
+    pid_t getParentIDFrom(pid_t pid) const;
+    pid_t cachedGetParentIDFrom(pid_t pid);
+    // True when b is among the first 10 ancestors of a.
+    bool isProcessHasParentProcess(pid_t a, pid_t b);
+    static void appendSubProcessInfo(const ProcessRow& sub, ProcessRow& main, int sortOption);
+    static double convertTicksToNanoSeconds(uint64_t ticks);
+
+    platform::dispatch::Queue& queue();
+    void initCacher();
+    void clearCacheEachPeriod(double seconds);
+
+private:
+    struct Group;
+    using Identity = std::pair<pid_t, uint64_t>; // (pid, start time)
+
+    std::optional<Group> identify(const platform::kernel::ProcessRecord& process,
+        const std::map<pid_t, const platform::kernel::ProcessRecord*>& byPid);
+
+    Configuration m_config;
+    std::shared_ptr<ApplicationRegistry> m_registry;
+    std::unique_ptr<platform::dispatch::Queue> m_ownQueue;
+    platform::dispatch::Queue* m_queue;
+    RamManager m_ramManager;
+
+    std::mutex m_mutex;
+    std::map<pid_t, pid_t> processesParrents;
+    std::map<Identity, ProcessRow> processesAppData;
+    std::map<Identity, CpuRecord> cpuDict;
+    std::map<pid_t, const platform::kernel::ProcessRecord*> m_currentByPid; // during a build
+};

@@ -1,0 +1,186 @@
+#include "memory/purge/PurgeFiller.h"
+
+#include "platform/kernel/SystemConstants.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void* defaultMap(size_t bytes)
+{
+    return ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+}
+
+// The child's whole life. Every call here is async-signal-safe.
+[[noreturn]] void childLoop(
+    int fd, uint64_t blockSize, uint64_t pageSize, void** slots, size_t maxBlocks, PurgeFiller::MapBlock map)
+{
+    size_t first = 0, count = 0;
+    for (;;) {
+        char c = 0;
+        ssize_t n = ::read(fd, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || c == 'Q')
+            break;
+        char reply = '?';
+        if (c == 'F') {
+            void* p = first + count < maxBlocks ? map(static_cast<size_t>(blockSize)) : MAP_FAILED;
+            if (p == MAP_FAILED || p == nullptr) {
+                reply = 'x';
+            } else {
+                volatile char* bytes = static_cast<volatile char*>(p);
+                for (uint64_t off = 0; off < blockSize; off += pageSize)
+                    bytes[off] = 1;
+                slots[first + count] = p;
+                ++count;
+                reply = 'k';
+            }
+        } else if (c == 'R') {
+            if (count > 0) {
+                ::munmap(slots[first], static_cast<size_t>(blockSize));
+                ++first;
+                --count;
+                reply = 'r';
+            } else {
+                reply = 'e';
+            }
+        }
+        while (::write(fd, &reply, 1) < 0 && errno == EINTR) {}
+    }
+    for (size_t i = first; i < first + count; ++i)
+        ::munmap(slots[i], static_cast<size_t>(blockSize));
+    ::_exit(0);
+}
+
+} // namespace
+
+PurgeFiller::PurgeFiller(uint64_t blockSize, size_t maxBlocks, MapBlock mapBlock)
+    : m_blockSize(blockSize), m_maxBlocks(maxBlocks), m_mapBlock(mapBlock ? mapBlock : defaultMap)
+{
+}
+
+PurgeFiller::~PurgeFiller()
+{
+    finish();
+}
+
+bool PurgeFiller::start()
+{
+    if (m_child > 0)
+        return true;
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        return false;
+    const uint64_t pageSize = platform::kernel::pageSize();
+    // The slot table is made before the fork: the child must not allocate.
+    std::unique_ptr<void*[]> slots(new void*[m_maxBlocks + 1]);
+    void** slotTable = slots.get();
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return false;
+    }
+    if (pid == 0) {
+        // Keep only the socket: the filler must not hold the application's pipes and
+        // connections open.
+        int fd = fds[1];
+        if (fd != 3) {
+            ::dup2(fd, 3);
+            fd = 3;
+        }
+        ::close_range(4, ~0u, 0);
+        childLoop(fd, m_blockSize, pageSize, slotTable, m_maxBlocks, m_mapBlock);
+    }
+    ::close(fds[1]);
+    m_child = pid;
+    m_socket = fds[0];
+
+    const QByteArray path = QStringLiteral("/proc/%1/oom_score_adj").arg(pid).toLatin1();
+    int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    bool adjusted = false;
+    if (fd >= 0) {
+        adjusted = ::write(fd, "1000", 4) == 4;
+        ::close(fd);
+    }
+    if (!adjusted) {
+        qWarning("PurgeFiller: could not make the filler the OOM killer's first choice; not filling");
+        finish();
+        return false;
+    }
+    return true;
+}
+
+bool PurgeFiller::command(char c, char& reply)
+{
+    if (m_socket < 0)
+        return false;
+    ssize_t n;
+    do {
+        n = ::send(m_socket, &c, 1, MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    if (n != 1)
+        return false;
+    do {
+        n = ::recv(m_socket, &reply, 1, 0);
+    } while (n < 0 && errno == EINTR);
+    return n == 1;
+}
+
+PurgeFiller::BlockResult PurgeFiller::fillBlock()
+{
+    char reply = 0;
+    if (!command('F', reply)) {
+        // The child is gone (most likely killed for memory): its blocks went with it.
+        ::close(m_socket);
+        m_socket = -1;
+        m_held = 0;
+        return BlockResult::ChildGone;
+    }
+    if (reply != 'k')
+        return BlockResult::MapFailed;
+    ++m_held;
+    return BlockResult::Filled;
+}
+
+bool PurgeFiller::releaseBlock()
+{
+    if (m_held == 0)
+        return false;
+    char reply = 0;
+    if (!command('R', reply)) {
+        ::close(m_socket);
+        m_socket = -1;
+        m_held = 0;
+        return false;
+    }
+    --m_held;
+    return reply == 'r';
+}
+
+void PurgeFiller::finish()
+{
+    if (m_socket >= 0) {
+        char q = 'Q';
+        ::send(m_socket, &q, 1, MSG_NOSIGNAL);
+        ::close(m_socket);
+        m_socket = -1;
+    }
+    if (m_child > 0) {
+        int status = 0;
+        while (::waitpid(m_child, &status, 0) < 0 && errno == EINTR) {}
+        m_child = -1;
+    }
+    m_held = 0;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "memory/figures/MemoryStatisticsSource.h"
+#include "memory/purge/PurgeFiller.h"
+#include "memory/purge/PurgeManagerDelegate.h"
+#include "memory/purge/PurgeReport.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace platform::dispatch {
+class Queue;
+}
+
+// Frees RAM without terminating anything: fills blocks of anonymous memory in a forked filler,
+// holds them a moment, then releases them one by one, so the kernel drops caches and pushes out
+// inactive pages. The fill stays inside a budget (see PurgeBudget) and stops early when the
+// machine shows strain. Progress goes to the delegate on the main queue.
+class PurgeManager {
+public:
+    struct Configuration {
+        std::shared_ptr<MemoryStatisticsSource> statistics; // default: the running kernel
+        std::optional<uint64_t> memorySize; // fill at most this; default: physical memory
+        uint64_t blockSize = 10485760; // 10 MiB
+        platform::dispatch::Queue* mainQueue = nullptr; // default: dispatch::main()
+        std::function<void(double)> sleep; // default: the thread sleeps
+        PurgeFiller::MapBlock mapBlock = nullptr; // default: mmap
+    };
+
+    PurgeManager();
+    explicit PurgeManager(Configuration configuration);
+    ~PurgeManager(); // waits for a purge in flight to finish its background work
+    PurgeManager(const PurgeManager&) = delete;
+    PurgeManager& operator=(const PurgeManager&) = delete;
+
+    // The shared engine, created on first use and never freed.
+    static PurgeManager& GetInstance();
+
+    // Kept strongly; may be null.
+    void setDelegate(std::shared_ptr<PurgeManagerDelegate> delegate);
+    // Starts a purge and returns at once. While one runs, a further request is dropped and its
+    // completion is never called. The completion runs on the main queue.
+    void purgeWithCompletion(std::function<void()> completion);
+    bool isPurging() const { return m_isPurging.load(); }
+
+    PurgeReport lastReport() const;
+
+    // Free-memory estimate of the last reading: physical - (active + inactive + wired), never
+    // below 0.
+    uint64_t getFreeMemory() const;
+    // Blocks of `size` that fit the memory size (integer division).
+    int getCountOfNeededAllocatedMemoryWithBlockSize(uint64_t size) const;
+
+private:
+    void updateSystemInfo();
+    void freeMemory();
+    void allocatePurgeableData();
+    void allocatePurgeableDataBlocksCount(int count, uint64_t size);
+    PurgeReport::StopReason checkStopRules(uint64_t size, std::optional<uint64_t> swapBaseline);
+    void notifyDelegate(std::function<void(PurgeManagerDelegate&)> call);
+    void notifyAboutProgressStart();
+    void notifyAboutProgress(float progress, bool forced);
+    void notifyAboutProgressFinish();
+    void sleep(double seconds);
+    platform::dispatch::Queue& mainQueue() const;
+
+    Configuration m_config;
+    std::shared_ptr<MemoryStatisticsSource> m_source;
+
+    mutable std::mutex m_mutex; // guards the fields below it
+    std::shared_ptr<PurgeManagerDelegate> m_pDelegate;
+    platform::kernel::VmStatistics m_dStatistics;
+    std::function<void()> m_pPurgeCompletion;
+    bool m_hasPendingCompletion = false;
+    PurgeReport m_report;
+
+    std::atomic<bool> m_bAllocationInProgress{false};
+    std::atomic<bool> m_isPurging{false};
+    std::condition_variable m_allocationDone;
+    std::thread m_waiterThread;
+    std::thread m_fillerThread;
+    uint64_t m_nMemoryPageSize = 4096;
+    const uint64_t m_nAllocationBlockSize;
+};

@@ -1,0 +1,9 @@
+#include "memory/tasks/BashTaskSudoShellStart.h"
+
+#include "memory/tasks/BashSudoLauncher.h"
+#include "memory/tasks/BashTasksManager.h"
+
+void BashTaskSudoShellStart::start(BashTaskStartInvocation invocation)
+{
+    BashTasksManager::shared().sudoLauncher().enqueue(std::move(invocation));
+}

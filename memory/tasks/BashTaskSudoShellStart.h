@@ -1,0 +1,9 @@
+#pragma once
+
+#include "memory/tasks/BashTaskStartBehaviour.h"
+
+// Hands administrator scripts to the root shell loop.
+class BashTaskSudoShellStart final : public BashTaskStartBehaviour {
+public:
+    void start(BashTaskStartInvocation invocation) override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "memory/tasks/BashTaskFactory.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Copies the application bundle into a destination folder (the user's ~/Applications) through
+// one shell task. The block gets the destination folder, and only when the copy succeeded.
+class MoveToApplicationsPerformer {
+public:
+    void moveAppAtPath(
+        const QString& bundlePath, const QString& destinationFolder, std::function<void(const QString&)> completion);
+
+private:
+    std::optional<BashTaskFactory> bashFactory;
+};

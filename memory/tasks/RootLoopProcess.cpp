@@ -1,0 +1,89 @@
+#include "memory/tasks/RootLoopProcess.h"
+
+#include "platform/core/dispatch/Queue.h"
+
+#include <cerrno>
+#include <mutex>
+#include <sys/wait.h>
+#include <unistd.h>
+
+struct RootLoopProcess::Shared {
+    // Recursive: an exit handler may drop the process that calls it.
+    std::recursive_mutex mutex;
+    bool alive = true; // cleared when the owner goes, so late deliveries are dropped
+    FrameHandler onFrame;
+    ExitHandler onExit;
+};
+
+RootLoopProcess::RootLoopProcess(platform::dispatch::Queue& queue, FrameHandler onFrame, ExitHandler onExit)
+    : m_queue(queue), m_shared(std::make_shared<Shared>())
+{
+    m_shared->onFrame = std::move(onFrame);
+    m_shared->onExit = std::move(onExit);
+}
+
+RootLoopProcess::~RootLoopProcess()
+{
+    {
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->alive = false;
+    }
+    m_child.closeInput();
+    if (m_reader.joinable())
+        m_reader.join();
+}
+
+bool RootLoopProcess::start(const QStringList& argv, const QByteArray& inputPrefix)
+{
+    ChildProcess::Options options;
+    options.pipeInput = true;
+    options.pipeOutput = true;
+    if (!m_child.start(argv, options))
+        return false;
+    if (!inputPrefix.isEmpty())
+        m_child.write(inputPrefix);
+    const int fd = m_child.outputDescriptor();
+    const pid_t pid = m_child.pid();
+    auto shared = m_shared;
+    platform::dispatch::Queue* queue = &m_queue;
+    m_reader = std::thread([fd, pid, shared, queue] {
+        QByteArray buffer;
+        char chunk[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            buffer.append(chunk, n);
+            while (auto frame = RootLoopProtocol::takeFrame(buffer)) {
+                queue->async([shared, f = *frame] {
+                    std::lock_guard lock(shared->mutex);
+                    if (shared->alive && shared->onFrame)
+                        shared->onFrame(f);
+                });
+            }
+        }
+        int raw = 0, status = 255;
+        pid_t r;
+        while ((r = ::waitpid(pid, &raw, 0)) < 0 && errno == EINTR) {}
+        if (r == pid)
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + (WIFSIGNALED(raw) ? WTERMSIG(raw) : 0);
+        queue->async([shared, status] {
+            std::lock_guard lock(shared->mutex);
+            if (shared->alive && shared->onExit)
+                shared->onExit(status);
+        });
+    });
+    return true;
+}
+
+bool RootLoopProcess::send(const QByteArray& bytes)
+{
+    return m_child.write(bytes);
+}
+
+void RootLoopProcess::closeInput()
+{
+    m_child.closeInput();
+}

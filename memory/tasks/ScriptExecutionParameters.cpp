@@ -1,0 +1,9 @@
+#include "memory/tasks/ScriptExecutionParameters.h"
+
+void ScriptExecutionParameters::execute(const std::shared_ptr<UserScriptTaskDelegate>& delegate,
+    std::function<void(UserScriptTask::Started)> completion) const
+{
+    const QStringList arguments{
+        scriptPath, useAdminPrivileges ? QStringLiteral("adm") : QString(), UserScriptTask::prompt(), outputPath};
+    UserScriptTask::shared().run(arguments, delegate, std::move(completion));
+}

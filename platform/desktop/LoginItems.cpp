@@ -1,0 +1,151 @@
+#include "platform/desktop/LoginItems.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+#undef signals
+#include <glib.h>
+
+Q_LOGGING_CATEGORY(lcLoginItems, "virelle.loginitems")
+
+namespace platform {
+
+namespace {
+
+bool validIdentifier(const QString& id)
+{
+    if (id.isEmpty() || id.startsWith(QLatin1Char('.')))
+        return false;
+    for (QChar c : id)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_')))
+            return false;
+    return true;
+}
+
+bool hasLineBreak(const QString& s)
+{
+    return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+}
+
+QString quoteArgument(const QString& arg)
+{
+    static const QString reserved = QStringLiteral(" \t\"'\\><~|&;$*?#()`=");
+    bool needsQuotes = arg.isEmpty();
+    for (QChar c : arg)
+        if (reserved.contains(c))
+            needsQuotes = true;
+    QString out;
+    for (QChar c : arg) {
+        if (needsQuotes
+            && (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')))
+            out += QLatin1Char('\\');
+        out += c;
+        if (c == QLatin1Char('%'))
+            out += QLatin1Char('%'); // field codes start with %
+    }
+    if (needsQuotes)
+        out = QLatin1Char('"') + out + QLatin1Char('"');
+    // The key file layer reads backslashes as escapes too.
+    out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return out;
+}
+
+} // namespace
+
+LoginItems::LoginItems(QString autostartFolder)
+    : m_folder(autostartFolder.isEmpty() ? defaultAutostartFolder() : std::move(autostartFolder))
+{
+}
+
+QString LoginItems::defaultAutostartFolder()
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QLatin1String("/.config");
+    return config + QLatin1String("/autostart");
+}
+
+QString LoginItems::entryPath(const QString& identifier) const
+{
+    return m_folder + QLatin1Char('/') + identifier + QLatin1String(".desktop");
+}
+
+QString LoginItems::execLine(const QString& program, const QStringList& arguments)
+{
+    QStringList words{quoteArgument(program)};
+    for (const QString& a : arguments)
+        words << quoteArgument(a);
+    return words.join(QLatin1Char(' '));
+}
+
+bool LoginItems::setEnabled(
+    const QString& identifier, bool enabled, const QString& program, const QStringList& arguments, const QString& name)
+{
+    return setEnabled(LoginItem{identifier, name, program, arguments}, enabled);
+}
+
+bool LoginItems::setEnabled(const LoginItem& item, bool enabled)
+{
+    if (!validIdentifier(item.identifier)) {
+        qCWarning(lcLoginItems) << "unusable login item identifier" << item.identifier;
+        return false;
+    }
+    const QString path = entryPath(item.identifier);
+    if (!enabled) {
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            return true;
+        return QFile::remove(path);
+    }
+    // A line break would let the text add keys of its own to the entry.
+    bool unusable = !QDir::isAbsolutePath(item.program) || hasLineBreak(item.program) || hasLineBreak(item.name);
+    for (const QString& a : item.arguments)
+        unusable = unusable || hasLineBreak(a);
+    if (unusable) {
+        qCWarning(lcLoginItems) << "unusable login item program or arguments for" << item.identifier;
+        return false;
+    }
+    if (!QDir().mkpath(m_folder))
+        return false;
+    const QString name = item.name.isEmpty() ? QFileInfo(item.program).fileName() : item.name;
+    QByteArray text;
+    text += "[Desktop Entry]\n";
+    text += "Type=Application\n";
+    text += "Name=" + name.toUtf8() + '\n';
+    text += "Exec=" + execLine(item.program, item.arguments).toUtf8() + '\n';
+    text += "NoDisplay=true\n";
+    text += "X-GNOME-Autostart-enabled=true\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        qCWarning(lcLoginItems) << "could not write" << path;
+        return false;
+    }
+    return true;
+}
+
+bool LoginItems::isEnabled(const QString& identifier) const
+{
+    if (!validIdentifier(identifier))
+        return false;
+    GKeyFile* file = g_key_file_new();
+    bool enabled = false;
+    if (g_key_file_load_from_file(
+            file, QFile::encodeName(entryPath(identifier)).constData(), G_KEY_FILE_NONE, nullptr)) {
+        const char* group = "Desktop Entry";
+        enabled = g_key_file_has_group(file, group);
+        GError* error = nullptr;
+        if (enabled && g_key_file_get_boolean(file, group, "Hidden", &error))
+            enabled = false;
+        g_clear_error(&error);
+        if (enabled && g_key_file_has_key(file, group, "X-GNOME-Autostart-enabled", nullptr)
+            && !g_key_file_get_boolean(file, group, "X-GNOME-Autostart-enabled", &error) && !error)
+            enabled = false;
+        g_clear_error(&error);
+    }
+    g_key_file_free(file);
+    return enabled;
+}
+
+} // namespace platform

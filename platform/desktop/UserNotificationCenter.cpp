@@ -1,0 +1,158 @@
+#include "platform/desktop/UserNotificationCenter.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcUserNotifications, "virelle.notifications")
+
+namespace platform {
+
+namespace {
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kDefaultAction = QStringLiteral("default");
+const QString kActionButton = QStringLiteral("action");
+} // namespace
+
+UserNotificationCenter::UserNotificationCenter(QDBusConnection bus, QString service, QObject* parent)
+    : QObject(parent),
+      m_bus(std::move(bus)),
+      m_service(std::move(service)),
+      m_appName(QCoreApplication::applicationName())
+{
+    if (m_bus.isConnected()) {
+        m_bus.connect(
+            m_service, kPath, kInterface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
+        m_bus.connect(m_service, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+            SLOT(onNotificationClosed(uint, uint)));
+    }
+}
+
+UserNotificationCenter::~UserNotificationCenter() = default;
+
+UserNotificationCenter& UserNotificationCenter::defaultCenter()
+{
+    static UserNotificationCenter* center = new UserNotificationCenter;
+    return *center;
+}
+
+bool UserNotificationCenter::isAvailable() const
+{
+    if (!m_bus.isConnected())
+        return false;
+    QDBusConnectionInterface* bus = m_bus.interface();
+    if (bus->isServiceRegistered(m_service))
+        return true;
+    const auto names = bus->activatableServiceNames();
+    return names.isValid() && names.value().contains(m_service);
+}
+
+int UserNotificationCenter::indexOfServerId(uint id) const
+{
+    for (int i = 0; i < m_delivered.size(); ++i)
+        if (m_delivered[i].serverId == id)
+            return i;
+    return -1;
+}
+
+int UserNotificationCenter::indexOfIdentifier(const QString& identifier) const
+{
+    for (int i = 0; i < m_delivered.size(); ++i)
+        if (m_delivered[i].identifier == identifier)
+            return i;
+    return -1;
+}
+
+void UserNotificationCenter::deliverNotification(UserNotification n)
+{
+    if (n.identifier.isEmpty())
+        n.identifier = QStringLiteral("notification-%1").arg(m_nextLocalId++);
+    if (!m_bus.isConnected()) {
+        qCWarning(lcUserNotifications) << "no session bus; notification not shown:" << n.title;
+        Q_EMIT deliveryFailed(n.identifier);
+        return;
+    }
+    uint replaces = 0;
+    if (const int i = indexOfIdentifier(n.identifier); i >= 0)
+        replaces = m_delivered[i].serverId;
+
+    QString body = n.informativeText;
+    if (!n.subtitle.isEmpty())
+        body = body.isEmpty() ? n.subtitle : n.subtitle + QLatin1Char('\n') + body;
+    QStringList actions{kDefaultAction, n.title};
+    if (n.hasActionButton && !n.actionButtonTitle.isEmpty())
+        actions << kActionButton << n.actionButtonTitle;
+    QVariantMap hints;
+    if (!m_desktopEntry.isEmpty())
+        hints.insert(QStringLiteral("desktop-entry"), m_desktopEntry);
+
+    QDBusMessage call = QDBusMessage::createMethodCall(m_service, kPath, kInterface, QStringLiteral("Notify"));
+    call << m_appName << replaces << m_appIcon << n.title << body << actions << hints << int(-1);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, n, watcher]() mutable {
+        watcher->deleteLater();
+        QDBusPendingReply<uint> reply = *watcher;
+        if (reply.isError()) {
+            qCWarning(lcUserNotifications) << "notification not shown:" << reply.error().message();
+            Q_EMIT deliveryFailed(n.identifier);
+            return;
+        }
+        n.serverId = reply.value();
+        n.presented = true;
+        n.deliveryDate = QDateTime::currentDateTime();
+        if (const int i = indexOfIdentifier(n.identifier); i >= 0)
+            m_delivered[i] = n;
+        else
+            m_delivered.append(n);
+        if (m_delegate)
+            m_delegate->didDeliverNotification(*this, n);
+        Q_EMIT notificationDelivered(n.identifier);
+    });
+}
+
+void UserNotificationCenter::removeDeliveredNotification(const UserNotification& notification)
+{
+    const int i
+        = notification.serverId ? indexOfServerId(notification.serverId) : indexOfIdentifier(notification.identifier);
+    if (i < 0)
+        return;
+    const uint id = m_delivered[i].serverId;
+    m_delivered.removeAt(i);
+    if (m_bus.isConnected()) {
+        QDBusMessage call
+            = QDBusMessage::createMethodCall(m_service, kPath, kInterface, QStringLiteral("CloseNotification"));
+        call << id;
+        m_bus.asyncCall(call);
+    }
+}
+
+void UserNotificationCenter::removeAllDeliveredNotifications()
+{
+    while (!m_delivered.isEmpty())
+        removeDeliveredNotification(m_delivered.first());
+}
+
+void UserNotificationCenter::onActionInvoked(uint id, const QString& actionKey)
+{
+    const int i = indexOfServerId(id);
+    if (i < 0)
+        return;
+    UserNotification n = m_delivered[i];
+    n.activationType = actionKey == kActionButton ? UserNotificationActivationType::ActionButtonClicked
+                                                  : UserNotificationActivationType::ContentsClicked;
+    if (m_delegate)
+        m_delegate->didActivateNotification(*this, n);
+}
+
+void UserNotificationCenter::onNotificationClosed(uint id, uint reason)
+{
+    Q_UNUSED(reason);
+    if (const int i = indexOfServerId(id); i >= 0)
+        m_delivered.removeAt(i);
+}
+
+} // namespace platform

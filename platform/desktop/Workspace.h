@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/RunningApplication.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace platform {
+
+// The desktop as one program sees it: opening URLs and files, the file manager, installed and
+// running applications. Running applications are desktop entries matched to processes, in this
+// order: our own programs by the session-bus names they own, the systemd scope
+// (app-<id>-….scope), a Flatpak instance, then the executable against Exec/TryExec.
+class Workspace : public QObject {
+    Q_OBJECT
+public:
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    using BusNamePid = std::function<std::optional<qint64>(const QString& busName)>;
+
+    explicit Workspace(std::shared_ptr<const DesktopEntryRegistry> registry = {},
+        QString procRoot = QStringLiteral("/proc"), QObject* parent = nullptr);
+    ~Workspace() override;
+
+    // Created on first use on the main thread, never freed.
+    static Workspace& shared();
+
+    // --- URLs and files -------------------------------------------------------------------
+    // Only these schemes are opened (default http, https, mailto, file); others are refused.
+    void setAllowedUrlSchemes(QStringList schemes);
+    QStringList allowedUrlSchemes() const { return m_allowedSchemes; }
+    bool openURL(const QUrl& url);
+    bool openFile(const QString& path);
+    // Shows the items in the file manager (FileManager1.ShowItems), else opens their folder.
+    bool activateFileViewerSelectingURLs(const QList<QUrl>& urls);
+    // Test seam: what actually hands a URL to the desktop (default: GIO, the desktop's default handler).
+    void setUrlOpener(UrlOpener opener);
+
+    // --- Applications ---------------------------------------------------------------------
+    // Session-bus names our own programs own; each name is also that program's identifier.
+    void setOwnBusNames(QStringList names);
+    void setBusNamePidResolver(BusNamePid resolver);
+
+    QList<RunningApplication> runningApplications() const;
+    QList<RunningApplication> runningApplicationsWithBundleIdentifier(const QString& identifier) const;
+    // Any process: unmatched ones come back with the prohibited policy and their command name.
+    std::optional<RunningApplication> runningApplicationForPid(qint64 pid) const;
+
+    // The desktop entry file of the application, or an empty URL.
+    QUrl urlForApplicationWithBundleIdentifier(const QString& identifier) const;
+    // By identifier, by a desktop entry or bundle folder path, or by an executable path. The
+    // arguments reach the program as they are (no shell). True when a launch was started.
+    bool launchApplication(const QString& identifierOrPath, const QStringList& arguments = {});
+
+    // Launch and termination notices: /proc is polled only while one of the signals is connected.
+    void setPollInterval(int milliseconds);
+    // Compares now with the last look and emits the notices (the timer calls it).
+    void pollApplications();
+
+Q_SIGNALS:
+    void didLaunchApplication(const platform::RunningApplication& application);
+    void didTerminateApplication(const platform::RunningApplication& application);
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
+private:
+    struct Scan;
+    // The desktop entries, indexed, and the pids behind our own bus names.
+    Scan currentScan() const;
+    std::optional<RunningApplication> classify(qint64 pid, const Scan& scan, bool includeUnmatched) const;
+    QList<qint64> pids() const;
+
+    std::shared_ptr<const DesktopEntryRegistry> m_registry;
+    QString m_procRoot;
+    QStringList m_allowedSchemes;
+    UrlOpener m_opener;
+    QStringList m_ownBusNames;
+    BusNamePid m_busNamePid;
+    QTimer* m_pollTimer = nullptr;
+    QList<RunningApplication> m_lastSeen;
+    bool m_haveLastSeen = false;
+};
+
+} // namespace platform

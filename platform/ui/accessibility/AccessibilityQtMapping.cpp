@@ -1,0 +1,176 @@
+#include "platform/ui/accessibility/AccessibilityQtMapping.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/ui/accessibility/Accessibility.h"
+#include "platform/ui/accessibility/AccessibilityElement.h"
+#include "platform/ui/views/View.h"
+
+namespace ui {
+
+QAccessible::Role AccessibilityQtMapping::role(const AccessibilityElement& e)
+{
+    using R = AccessibilityRole;
+    const AccessibilitySubrole sub = e.accessibilitySubrole();
+    switch (e.accessibilityRole()) {
+    case R::Button:
+        return sub == AccessibilitySubrole::Switch || sub == AccessibilitySubrole::ToggleButton ? QAccessible::CheckBox
+                                                                                                : QAccessible::Button;
+    case R::CheckBox:
+        return QAccessible::CheckBox;
+    case R::RadioButton:
+        return sub == AccessibilitySubrole::TabButton ? QAccessible::PageTab : QAccessible::RadioButton;
+    case R::PopUpButton:
+        return QAccessible::ComboBox;
+    case R::MenuButton:
+        return QAccessible::ButtonMenu;
+    case R::DisclosureTriangle:
+        return QAccessible::Button;
+    case R::TabGroup:
+        return QAccessible::PageTabList;
+    case R::StaticText:
+        return QAccessible::StaticText;
+    case R::TextField:
+        return QAccessible::EditableText;
+    case R::Image:
+        return QAccessible::Graphic;
+    case R::Slider:
+        return QAccessible::Slider;
+    case R::ProgressIndicator:
+        return QAccessible::ProgressBar;
+    case R::Link:
+        return QAccessible::Link;
+    case R::List:
+        return QAccessible::List;
+    case R::Table:
+        return QAccessible::Table;
+    case R::Row:
+        return QAccessible::Row;
+    case R::Cell:
+        return QAccessible::Cell;
+    case R::ScrollArea:
+        return QAccessible::Pane;
+    case R::Toolbar:
+        return QAccessible::ToolBar;
+    case R::Window:
+        return QAccessible::Window;
+    case R::Group:
+        return QAccessible::Grouping;
+    case R::Unknown:
+        break;
+    }
+    return e.isAccessibilityElement() ? QAccessible::Grouping : QAccessible::Client;
+}
+
+QAccessible::State AccessibilityQtMapping::state(const AccessibilityElement& e)
+{
+    QAccessible::State s;
+    s.disabled = !e.isAccessibilityEnabled();
+    s.focused = e.isAccessibilityFocused();
+    if (auto* v = dynamic_cast<const View*>(&e)) {
+        s.invisible = v->isHiddenOrHasHiddenAncestor();
+        s.focusable = v->acceptsFirstResponder();
+        s.focused = s.focused || v->hasFocus();
+    }
+    if (auto expanded = e.accessibilityExpanded()) {
+        s.expandable = true;
+        s.expanded = *expanded;
+        s.collapsed = !*expanded;
+    }
+    const QAccessible::Role r = role(e);
+    if (r == QAccessible::CheckBox || r == QAccessible::RadioButton || r == QAccessible::PageTab) {
+        const QVariant v = e.accessibilityValue();
+        s.checkable = true;
+        s.checked = v.isValid() && v.toInt() == 1;
+        s.checkStateMixed = v.isValid() && v.toInt() == 2;
+        if (r == QAccessible::PageTab)
+            s.selected = s.checked;
+    }
+    return s;
+}
+
+QString AccessibilityQtMapping::text(const AccessibilityElement& e, QAccessible::Text t)
+{
+    switch (t) {
+    case QAccessible::Name:
+        return e.accessibilityLabel();
+    case QAccessible::Description:
+    case QAccessible::Help:
+        return e.accessibilityHelp();
+    case QAccessible::Value: {
+        const QVariant v = e.accessibilityValue();
+        if (!v.isValid())
+            return {};
+        if (v.metaType().id() == QMetaType::Bool)
+            return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        return v.toString();
+    }
+    default:
+        return {};
+    }
+}
+
+QRect AccessibilityQtMapping::rect(const AccessibilityElement& e)
+{
+    const Rect f = e.accessibilityFrame();
+    if (f.isEmpty())
+        return {};
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect g = primary ? primary->geometry() : QRect();
+    const double y = g.y() + g.height() - (f.origin.y + f.size.height);
+    return QRectF(f.origin.x, y, f.size.width, f.size.height).toAlignedRect();
+}
+
+int AccessibilityQtMapping::childCount(const AccessibilityElement& e)
+{
+    return int(Accessibility::childrenOf(&e).size());
+}
+
+QAccessibleInterface* AccessibilityQtMapping::child(const AccessibilityElement& e, int index)
+{
+    auto children = Accessibility::childrenOf(&e);
+    if (index < 0 || index >= int(children.size()))
+        return nullptr;
+    return Accessibility::interfaceFor(children[size_t(index)]);
+}
+
+int AccessibilityQtMapping::indexOfChild(const AccessibilityElement& e, const QAccessibleInterface* child)
+{
+    auto children = Accessibility::childrenOf(&e);
+    AccessibilityElement* target = Accessibility::elementFor(const_cast<QAccessibleInterface*>(child));
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i] == target)
+            return int(i);
+    return -1;
+}
+
+QAccessibleInterface* AccessibilityQtMapping::parent(const AccessibilityElement& e)
+{
+    if (AccessibilityElement* p = Accessibility::parentOf(&e))
+        return Accessibility::interfaceFor(p);
+    // A view at the top of our tree hangs under the nearest plain widget (its window).
+    if (auto* v = dynamic_cast<const View*>(&e)) {
+        for (QWidget* w = v->parentWidget(); w; w = w->parentWidget())
+            if (!qobject_cast<View*>(w))
+                return QAccessible::queryAccessibleInterface(w);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+QStringList AccessibilityQtMapping::actionNames(const AccessibilityElement& e)
+{
+    if (e.accessibilitySupportsPress())
+        return {QAccessibleActionInterface::pressAction()};
+    return {};
+}
+
+void AccessibilityQtMapping::doAction(AccessibilityElement& e, const QString& action)
+{
+    if (action == QAccessibleActionInterface::pressAction())
+        e.accessibilityPerformPress();
+}
+
+} // namespace ui

@@ -1,0 +1,230 @@
+#include "platform/ui/app/StatusItem.h"
+
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/Screen.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// The picture scaled to fit a square of `side` pixels, centred, aspect kept.
+QImage fitToSquare(const QImage& source, int side)
+{
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    if (source.isNull() || source.width() <= 0 || source.height() <= 0)
+        return square;
+    const QImage scaled = source.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter p(&square);
+    p.drawImage((side - scaled.width()) / 2, (side - scaled.height()) / 2, scaled);
+    return square;
+}
+
+QImage renderTitle(const QString& title, QFont font, const QColor& color, int height)
+{
+    font.setPixelSize(std::max(8, int(height * 0.8)));
+    const QFontMetrics metrics(font);
+    const int width = std::max(1, metrics.horizontalAdvance(title));
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(QRect(0, 0, width, height), Qt::AlignCenter, title);
+    return image;
+}
+
+} // namespace
+
+StatusItem::StatusItem(double length, QObject* parent)
+    : QObject(parent), m_length(length), m_button(new StatusItemButton(this)), m_tray(new QSystemTrayIcon(this))
+{
+    connect(m_button, &StatusItemButton::appearanceChanged, this, &StatusItem::setNeedsDisplay);
+    connect(m_tray, &QSystemTrayIcon::activated, this, &StatusItem::onActivated);
+    setNeedsDisplay();
+}
+
+StatusItem::~StatusItem()
+{
+    m_tray->hide();
+    delete m_qmenu;
+}
+
+bool StatusItem::isAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void StatusItem::setView(QWidget* view)
+{
+    m_view = view;
+    setNeedsDisplay();
+}
+
+void StatusItem::setMenu(Menu* menu)
+{
+    m_menu = menu;
+    if (!menu) {
+        m_tray->setContextMenu(nullptr);
+        delete m_qmenu;
+        m_qmenu = nullptr;
+        return;
+    }
+    if (!m_qmenu) {
+        m_qmenu = new QMenu;
+        connect(m_qmenu, &QMenu::aboutToShow, this, [this] {
+            if (m_menu)
+                m_menu->fillQMenu(m_qmenu);
+        });
+    }
+    // Filled now too: some trays read the menu before showing it.
+    menu->fillQMenu(m_qmenu);
+    m_tray->setContextMenu(m_qmenu);
+}
+
+void StatusItem::setVisible(bool visible)
+{
+    m_visible = visible;
+    if (!visible) {
+        m_tray->hide();
+        return;
+    }
+    refresh();
+}
+
+void StatusItem::setNeedsDisplay()
+{
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshQueued = false;
+        refresh();
+    });
+}
+
+QImage StatusItem::render() const
+{
+    const int side = kIconPixels;
+    if (m_view) {
+        QSize size = m_view->size();
+        if (size.isEmpty())
+            size = m_view->sizeHint();
+        if (size.isEmpty())
+            return fitToSquare({}, side);
+        const double scale = double(side) / size.height();
+        QImage image(std::max(1, int(std::ceil(size.width() * scale))), side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            m_view->render(&p, QPoint(), QRegion(QRect(QPoint(), size)), QWidget::DrawChildren);
+        }
+        return fitToSquare(image, side);
+    }
+    const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
+    QImage picture;
+    const Image& image = m_button->image();
+    if (image.isValid()) {
+        Size points = image.size();
+        if (points.isEmpty())
+            points = Size(side, side);
+        const double scale = double(side) / points.height;
+        picture = (image.isTemplate() ? image.tinted(Color::fromQColor(text)) : image).toQImage(scale, points);
+    }
+    if (!m_button->title().isEmpty()) {
+        const QImage title = renderTitle(m_button->title(), m_button->font(), text, side);
+        if (picture.isNull()) {
+            picture = title;
+        } else {
+            QImage both(picture.width() + title.width(), side, QImage::Format_ARGB32_Premultiplied);
+            both.fill(Qt::transparent);
+            QPainter p(&both);
+            p.drawImage(0, (side - picture.height()) / 2, picture);
+            p.drawImage(picture.width(), 0, title);
+            picture = both;
+        }
+    }
+    return fitToSquare(picture, side);
+}
+
+bool StatusItem::refresh()
+{
+    QString tip = m_button->toolTip();
+    if (tip.isEmpty())
+        tip = m_button->title();
+    if (tip != m_lastToolTip) {
+        m_lastToolTip = tip;
+        m_tray->setToolTip(tip);
+    }
+    const QImage image = render();
+    const bool changed = image != m_lastImage;
+    if (changed) {
+        m_lastImage = image;
+        QIcon icon;
+        for (int px : {16, 22, 24, 32, 48})
+            icon.addPixmap(QPixmap::fromImage(image.scaled(px, px, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        icon.addPixmap(QPixmap::fromImage(image));
+        m_tray->setIcon(icon);
+        ++m_pushCount;
+    }
+    if (m_visible && !m_tray->isVisible())
+        m_tray->show();
+    return changed;
+}
+
+Rect StatusItem::frame() const
+{
+    const double side = 22;
+    const QRect tray = m_tray->geometry();
+    const bool haveTray = tray.isValid() && !tray.isEmpty();
+    // Some embedders leave Qt with a stale position: a click outside the reported geometry
+    // proves it wrong, and the click position is used instead.
+    if (haveTray && (!m_lastClickPos || tray.contains(*m_lastClickPos)))
+        return Screen::fromQtGlobal(QRectF(tray));
+    if (m_lastClickPos)
+        return Screen::fromQtGlobal(QRectF(m_lastClickPos->x() - side / 2, m_lastClickPos->y() - side / 2, side, side));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return Rect(0, 0, side, side);
+    const QRect avail = screen->availableGeometry();
+    return Screen::fromQtGlobal(QRectF(avail.right() + 1 - side, avail.top(), side, side));
+}
+
+void StatusItem::simulateClick(QSystemTrayIcon::ActivationReason reason)
+{
+    onActivated(reason);
+}
+
+void StatusItem::onActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    m_lastClickPos = QCursor::pos();
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        m_button->sendAction();
+        break;
+    case QSystemTrayIcon::Context:
+        // With a menu, the tray shows it itself.
+        if (!m_menu)
+            m_button->sendSecondaryAction();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace ui

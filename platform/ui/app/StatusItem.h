@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/StatusItemButton.h"
+#include "platform/ui/views/Geometry.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <optional>
+
+class QMenu;
+class QWidget;
+
+namespace ui {
+
+constexpr double VariableStatusItemLength = -1;
+constexpr double SquareStatusItemLength = -2;
+
+// An item in the desktop's tray over QSystemTrayIcon. The tray shows a square icon, so the
+// button's image and title, or the custom view, are drawn into it, the figure fitted to the
+// square; the full text goes to the tooltip. The icon is pushed only when its picture changed.
+// Left click sends the action; right click opens the menu where one is set, else sends the
+// secondary action.
+class StatusItem : public QObject {
+    Q_OBJECT
+public:
+    explicit StatusItem(double length = VariableStatusItemLength, QObject* parent = nullptr);
+    ~StatusItem() override;
+
+    // A tray host is there to show the item.
+    static bool isAvailable();
+
+    double length() const { return m_length; }
+    void setLength(double length)
+    {
+        m_length = length;
+        setNeedsDisplay();
+    }
+
+    StatusItemButton* button() const { return m_button; }
+
+    // A view drawn into the icon in place of the button's face. Not owned. Call setNeedsDisplay
+    // after changing what it draws.
+    void setView(QWidget* view);
+    QWidget* view() const { return m_view; }
+
+    // Shown on right click. Not owned.
+    void setMenu(Menu* menu);
+    Menu* menu() const { return m_menu; }
+
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+
+    // Re-renders (coalesced on the next event-loop turn) and pushes a changed picture.
+    void setNeedsDisplay();
+    // Renders now; true when a new picture went to the tray.
+    bool refresh();
+    // The last picture pushed, at 64 px.
+    QImage currentImage() const { return m_lastImage; }
+    int pushCount() const { return m_pushCount; }
+
+    // Where the item is on screen, y up: the tray's geometry when known, else the pointer
+    // position at the last click, else the top-right corner of the screen. Never waits.
+    Rect frame() const;
+
+    // For tests: acts as the tray's click would.
+    void simulateClick(QSystemTrayIcon::ActivationReason reason);
+
+    QSystemTrayIcon* trayIcon() const { return m_tray; }
+
+    static constexpr int kIconPixels = 64;
+
+private:
+    void onActivated(QSystemTrayIcon::ActivationReason reason);
+    QImage render() const;
+
+    double m_length;
+    StatusItemButton* m_button;
+    QPointer<QWidget> m_view;
+    QPointer<Menu> m_menu;
+    QSystemTrayIcon* m_tray;
+    QMenu* m_qmenu = nullptr;
+    bool m_visible = true;
+    bool m_refreshQueued = false;
+    QImage m_lastImage;
+    QString m_lastToolTip;
+    int m_pushCount = 0;
+    std::optional<QPoint> m_lastClickPos;
+};
+
+} // namespace ui

@@ -1,0 +1,63 @@
+#include "platform/ui/controls/TextFieldCell.h"
+
+#include "platform/ui/controls/TextField.h"
+#include "platform/ui/drawing/GraphicsContext.h"
+
+#include <QPainterPath>
+
+namespace ui {
+
+TextFieldCell::TextFieldCell() = default;
+TextFieldCell::~TextFieldCell() = default;
+
+Rect TextFieldCell::titleRectForBounds(const Rect& bounds, const TextField& field) const
+{
+    // Labels draw edge to edge; bezeled fields keep a small inner margin.
+    const double inset = field.isBezeled() || field.isBordered() ? 3 : 2;
+    return bounds.insetBy(inset, field.isBezeled() || field.isBordered() ? 2 : 0);
+}
+
+Size TextFieldCell::cellSizeForBounds(const Rect& bounds, const TextField& field) const
+{
+    const AttributedString text
+        = field.attributedStringValue().isEmpty() ? field.placeholderAttributedString() : field.attributedStringValue();
+    const double width = bounds.width() > 0 ? bounds.width() : 0;
+    Size s = text.isEmpty() ? Size(0, field.font().lineHeight()) : text.boundingRect(Size(width, 0)).size;
+    const double pad = field.isBezeled() || field.isBordered() ? 6 : 4;
+    return Size(std::ceil(s.width + pad), std::ceil(s.height + (field.isBezeled() || field.isBordered() ? 4 : 0)));
+}
+
+void TextFieldCell::drawWithFrame(GraphicsContext& context, const Rect& frame, TextField& field)
+{
+    if (field.drawsBackground() && (field.isBezeled() || field.isBordered() || field.isEditable()))
+        context.fillRect(frame, field.backgroundColor());
+    if (field.isBezeled() || field.isBordered()) {
+        QPainterPath border;
+        border.addRect(frame.toQt().adjusted(0.5, 0.5, -0.5, -0.5));
+        context.strokePath(border, Color::separatorColor(), 1);
+    }
+    drawInteriorWithFrame(context, frame, field);
+}
+
+void TextFieldCell::drawInteriorWithFrame(GraphicsContext& context, const Rect& frame, TextField& field)
+{
+    const bool placeholder = field.attributedStringValue().isEmpty();
+    const AttributedString text = placeholder ? field.placeholderAttributedString() : field.attributedStringValue();
+    if (text.isEmpty())
+        return;
+    const Rect r = titleRectForBounds(frame, field);
+    context.saveGraphicsState();
+    context.setShouldSmoothFonts(m_smoothFonts);
+    if (!field.isEnabled())
+        context.painter().setOpacity(context.painter().opacity() * 0.5);
+    if (field.maximumNumberOfLines() == 1) {
+        // One line, centred vertically.
+        const double h = std::min(r.height(), text.boundingRect(Size(r.width(), 0)).height());
+        text.draw(context, Rect(r.minX(), r.midY() - h / 2, r.width(), h));
+    } else {
+        text.draw(context, r);
+    }
+    context.restoreGraphicsState();
+}
+
+} // namespace ui

@@ -1,0 +1,85 @@
+#include "platform/ui/drawing/Gradient.h"
+
+#include <QLinearGradient>
+#include <QtMath>
+
+#include <cmath>
+
+#include "platform/ui/drawing/GraphicsContext.h"
+
+namespace ui {
+
+std::optional<Gradient> Gradient::make(std::vector<Color> colors)
+{
+    const std::size_t n = colors.size();
+    if (n < 2)
+        return std::nullopt;
+    std::vector<double> locations(n);
+    for (std::size_t i = 0; i < n; ++i)
+        locations[i] = double(i) / double(n - 1);
+    return make(std::move(colors), std::move(locations));
+}
+
+std::optional<Gradient> Gradient::make(std::vector<Color> colors, std::vector<double> locations)
+{
+    if (colors.size() < 2)
+        return std::nullopt;
+    if (locations.size() != colors.size())
+        return make(std::move(colors));
+    Gradient g;
+    g.m_colors = std::move(colors);
+    g.m_locations = std::move(locations);
+    for (double& l : g.m_locations)
+        l = std::isfinite(l) ? std::clamp(l, 0.0, 1.0) : 0.0;
+    return g;
+}
+
+std::pair<Point, Point> Gradient::endPoints(const Rect& rect, double angle)
+{
+    const Rect r = rect.standardized();
+    const double a = qDegreesToRadians(sanitized(angle));
+    const double dx = std::cos(a), dy = std::sin(a);
+    // Half the length of the rect's projection on the direction: the far corners' perpendiculars.
+    const double half = (std::abs(r.size.width * dx) + std::abs(r.size.height * dy)) / 2;
+    const Point c = r.center();
+    return {Point(c.x - dx * half, c.y - dy * half), Point(c.x + dx * half, c.y + dy * half)};
+}
+
+void Gradient::drawFromPoint(GraphicsContext& context, Point start, Point end) const
+{
+    QLinearGradient g(start.toQt(), end.toQt());
+    g.setSpread(QGradient::PadSpread);
+    for (std::size_t i = 0; i < m_colors.size(); ++i)
+        g.setColorAt(m_locations[i], m_colors[i].toQColor());
+    QPainter& p = context.painter();
+    // Fills the whole clip, as the platform extends before and after the ends.
+    const QRectF area
+        = p.hasClipping() ? p.clipBoundingRect() : p.worldTransform().inverted().mapRect(QRectF(p.viewport()));
+    p.fillRect(area, QBrush(g));
+}
+
+void Gradient::drawInRect(GraphicsContext& context, const Rect& rect, double angle) const
+{
+    drawInBezierPath(context, BezierPath::rect(rect), angle);
+}
+
+void Gradient::drawInBezierPath(GraphicsContext& context, const BezierPath& path, double angle) const
+{
+    const Rect r = path.bounds();
+    // An empty rect would put both ends on one point.
+    if (r.isEmpty())
+        return;
+    auto [start, end] = endPoints(r, angle);
+    context.saveGraphicsState();
+    context.clipToPath(path);
+    drawFromPoint(context, start, end);
+    context.restoreGraphicsState();
+}
+
+void Gradient::drawInRect(const Rect& rect, double angle) const
+{
+    if (auto* c = GraphicsContext::current())
+        drawInRect(*c, rect, angle);
+}
+
+} // namespace ui
