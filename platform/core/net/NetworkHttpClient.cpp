@@ -1,0 +1,181 @@
+#include "platform/core/net/NetworkHttpClient.h"
+
+#include "platform/core/dispatch/Dispatch.h"
+#include "platform/core/net/UrlPolicy.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+namespace platform::net {
+
+struct NetworkHttpClient::Exchange {
+    HttpRequest request;
+    Completion completion;
+    QStringList hosts; // the allowed ones, the first request's own host when none was given
+    QTimer timer;
+    QPointer<QNetworkReply> reply;
+    QByteArray body;
+    int redirects = 0;
+    bool done = false;
+    HttpResponse::Error abortReason = HttpResponse::Error::None;
+};
+
+namespace {
+
+HttpResponse failure(HttpResponse::Error error, const QUrl& url, const QString& message)
+{
+    HttpResponse response;
+    response.error = error;
+    response.finalUrl = url;
+    response.message = message;
+    return response;
+}
+
+} // namespace
+
+NetworkHttpClient::NetworkHttpClient(QObject* parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
+{
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_manager->setCache(nullptr);
+}
+
+NetworkHttpClient::~NetworkHttpClient()
+{
+    // Replies belong to the manager; abort them first so no completion runs into a dead client.
+    const auto replies = m_manager->findChildren<QNetworkReply*>();
+    for (QNetworkReply* reply : replies) {
+        reply->disconnect(this);
+        reply->abort();
+    }
+}
+
+void NetworkHttpClient::send(const HttpRequest& request, Completion completion)
+{
+    auto exchange = std::make_shared<Exchange>();
+    exchange->request = request;
+    exchange->completion = std::move(completion);
+    exchange->hosts = request.allowedHosts.isEmpty() ? QStringList{request.url.host()} : request.allowedHosts;
+    if (!UrlPolicy::isAllowed(request.url, exchange->hosts)) {
+        finish(exchange,
+            failure(HttpResponse::Error::RefusedUrl, request.url,
+                QStringLiteral("refused %1: only HTTPS to an allowed host").arg(request.url.toDisplayString())));
+        return;
+    }
+    exchange->timer.setSingleShot(true);
+    QObject::connect(&exchange->timer, &QTimer::timeout, this, [this, exchange] {
+        exchange->abortReason = HttpResponse::Error::TimedOut;
+        if (exchange->reply)
+            exchange->reply->abort();
+        else
+            finish(
+                exchange, failure(HttpResponse::Error::TimedOut, exchange->request.url, QStringLiteral("timed out")));
+    });
+    exchange->timer.start(request.timeoutMs);
+    start(exchange, request.url);
+}
+
+void NetworkHttpClient::start(const std::shared_ptr<Exchange>& exchange, const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    for (const auto& [name, value] : exchange->request.headers)
+        request.setRawHeader(name, value);
+    if (exchange->request.method == HttpRequest::Method::Post
+        && request.header(QNetworkRequest::ContentTypeHeader).isNull())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+
+    exchange->body.clear();
+    QNetworkReply* reply = exchange->request.method == HttpRequest::Method::Post
+        ? m_manager->post(request, exchange->request.body)
+        : m_manager->get(request);
+    exchange->reply = reply;
+    const qint64 cap = exchange->request.maxBodyBytes;
+
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [exchange, reply, cap] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > cap) {
+            exchange->abortReason = HttpResponse::Error::BodyTooLarge;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, this, [exchange, reply, cap] {
+        if (exchange->abortReason != HttpResponse::Error::None)
+            return;
+        exchange->body += reply->readAll();
+        if (exchange->body.size() > cap) {
+            exchange->body.clear();
+            exchange->abortReason = HttpResponse::Error::BodyTooLarge;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, this, [this, exchange, reply] {
+        reply->deleteLater();
+        if (exchange->done)
+            return;
+        const QUrl url = reply->url();
+        if (exchange->abortReason != HttpResponse::Error::None) {
+            const bool tooLarge = exchange->abortReason == HttpResponse::Error::BodyTooLarge;
+            finish(exchange,
+                failure(exchange->abortReason, url,
+                    tooLarge ? QStringLiteral("response larger than %1 bytes").arg(exchange->request.maxBodyBytes)
+                             : QStringLiteral("timed out after %1 ms").arg(exchange->request.timeoutMs)));
+            return;
+        }
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 300 && status < 400 && reply->hasRawHeader("Location")) {
+            const QUrl target = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
+            if (++exchange->redirects > exchange->request.maxRedirects
+                || !UrlPolicy::isAllowedRedirect(url, target, exchange->hosts)) {
+                HttpResponse response = failure(HttpResponse::Error::RefusedRedirect, url,
+                    QStringLiteral("refused redirect to %1").arg(target.toDisplayString()));
+                response.status = status;
+                finish(exchange, response);
+                return;
+            }
+            // 307 and 308 repeat the request as it was; the others become a GET.
+            if (status != 307 && status != 308) {
+                exchange->request.method = HttpRequest::Method::Get;
+                exchange->request.body.clear();
+            }
+            start(exchange, target);
+            return;
+        }
+        exchange->body += reply->readAll();
+        if (exchange->body.size() > exchange->request.maxBodyBytes) {
+            finish(exchange, failure(HttpResponse::Error::BodyTooLarge, url, QStringLiteral("response too large")));
+            return;
+        }
+        HttpResponse response;
+        response.status = status;
+        response.finalUrl = url;
+        if (reply->error() != QNetworkReply::NoError && status == 0) {
+            response.error = HttpResponse::Error::Network;
+            response.message = reply->errorString();
+        } else {
+            response.body = exchange->body;
+        }
+        finish(exchange, response);
+    });
+}
+
+void NetworkHttpClient::finish(const std::shared_ptr<Exchange>& exchange, HttpResponse response)
+{
+    if (exchange->done)
+        return;
+    exchange->done = true;
+    exchange->timer.stop();
+    // The timer's connection holds the exchange; dropping it ends that cycle.
+    QObject::disconnect(&exchange->timer, nullptr, nullptr, nullptr);
+    auto completion = std::move(exchange->completion);
+    dispatch::main().async([completion = std::move(completion), response = std::move(response)] {
+        if (completion)
+            completion(response);
+    });
+}
+
+} // namespace platform::net

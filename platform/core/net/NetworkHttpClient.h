@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/net/HttpClient.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace platform::net {
+
+// The HTTP client over Qt Network. Lives on the main thread; certificates are always verified.
+class NetworkHttpClient final : public QObject, public HttpClient {
+    Q_OBJECT
+public:
+    explicit NetworkHttpClient(QObject* parent = nullptr);
+    ~NetworkHttpClient() override;
+
+    void send(const HttpRequest& request, Completion completion) override;
+
+private:
+    struct Exchange;
+    void start(const std::shared_ptr<Exchange>& exchange, const QUrl& url);
+    void finish(const std::shared_ptr<Exchange>& exchange, HttpResponse response);
+
+    QNetworkAccessManager* m_manager;
+};
+
+} // namespace platform::net

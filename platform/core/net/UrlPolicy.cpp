@@ -1,0 +1,49 @@
+#include "platform/core/net/UrlPolicy.h"
+
+#include <QHostAddress>
+
+namespace platform::net {
+
+bool UrlPolicy::isLoopbackHost(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool UrlPolicy::isAllowedScheme(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && isLoopbackHost(url.host());
+}
+
+bool UrlPolicy::isAllowed(const QUrl& url, const QStringList& allowedHosts)
+{
+    if (!isAllowedScheme(url))
+        return false;
+    if (allowedHosts.isEmpty())
+        return true;
+    for (const QString& host : allowedHosts) {
+        if (url.host().compare(host, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool UrlPolicy::isAllowedRedirect(const QUrl& from, const QUrl& to, const QStringList& allowedHosts)
+{
+    if (!isAllowed(to, allowedHosts))
+        return false;
+    if (from.host().compare(to.host(), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString a = from.scheme().toLower();
+    const QString b = to.scheme().toLower();
+    return a == b || b == QLatin1String("https");
+}
+
+} // namespace platform::net
