@@ -711,24 +711,34 @@ bool UserDefaults::synchronize()
                 d->lastSaveError.clear();
             }
         }
-        for (const QString& key : externallyChanged)
-            d->observeChange(this, key, object(key));
-        if (!needWrite)
+        // Observers run after the file lock is gone: one that saves another store of this
+        // file would otherwise wait for us for ever.
+        auto notify = [&] {
+            fileLock.release();
+            for (const QString& key : std::as_const(externallyChanged))
+                d->observeChange(this, key, object(key));
+        };
+        if (!needWrite) {
+            notify();
             return true; // the file already holds what we have
+        }
 
         const Status status = PropertyList::writeFile(d->path, snapshot, PropertyList::Format::Binary);
-        std::lock_guard lock(d->mutex);
-        if (!status) {
-            // Keep the changes pending so a later call retries them.
-            d->dirty.unite(written);
-            d->cleared = d->cleared || wasCleared;
-            d->lastSaveError = status.error();
-            qWarning("UserDefaults: %s", qPrintable(status.error()));
-            return false;
+        {
+            std::lock_guard lock(d->mutex);
+            if (status) {
+                d->stamp = stampOf(d->path);
+                d->lastSaveError.clear();
+            } else {
+                // Keep the changes pending so a later call retries them.
+                d->dirty.unite(written);
+                d->cleared = d->cleared || wasCleared;
+                d->lastSaveError = status.error();
+                qWarning("UserDefaults: %s", qPrintable(status.error()));
+            }
         }
-        d->stamp = stampOf(d->path);
-        d->lastSaveError.clear();
-        return true;
+        notify();
+        return status.ok();
     }
 }
 

@@ -415,3 +415,25 @@ TEST(UserDefaults, EmptyFileIsKeptAsideAndReported)
     EXPECT_TRUE(QFile::exists(defaults.damagedFilePath()));
     EXPECT_FALSE(QFile::exists(path));
 }
+
+TEST(UserDefaults, ObserverMaySaveAnotherStoreOfTheSameFile)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    UserDefaults writer(path);
+    UserDefaults watcher(path);
+    UserDefaults other(path);
+    bool saved = false;
+    ObserverToken token = watcher.addObserver(QStringLiteral("x"), [&](const QString&, const QVariant&) {
+        other.setBool(true, QStringLiteral("seen"));
+        saved = other.synchronize();
+    });
+    writer.setInteger(1, QStringLiteral("x"));
+    ASSERT_TRUE(writer.synchronize());
+    watcher.setInteger(2, QStringLiteral("y"));
+    ASSERT_TRUE(watcher.synchronize()); // takes in x, tells the observer
+    EXPECT_TRUE(saved);
+    watcher.removeObserver(token);
+    UserDefaults reread(path);
+    EXPECT_EQ(reread.storedKeys(), (QStringList{QStringLiteral("seen"), QStringLiteral("x"), QStringLiteral("y")}));
+}
