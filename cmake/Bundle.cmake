@@ -18,6 +18,14 @@ if(GIT_FOUND AND EXISTS ${CMAKE_SOURCE_DIR}/.git)
 endif()
 string(TIMESTAMP VIRELLE_YEAR "%Y" UTC)
 
+# Read as a Boolean ("the application runs as part of the suite edition").
+option(VIRELLE_SUITE_EDITION "Build the suite edition" OFF)
+if(VIRELLE_SUITE_EDITION)
+  set(VIRELLE_SUITE_EDITION_PLIST "<true/>")
+else()
+  set(VIRELLE_SUITE_EDITION_PLIST "<false/>")
+endif()
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/Info.plist.in ${VIRELLE_CONTENTS}/Info.plist @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/LauncherInfo.plist.in ${VIRELLE_LAUNCHER_CONTENTS}/Info.plist @ONLY)
 

@@ -1,10 +1,12 @@
 #include "controls/services/WorkspaceExtensions.h"
 
+#include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QIcon>
 
 #include "foundation/system/PathString.h"
+#include "platform/core/Paths.h"
 #include "platform/core/ProcessInfo.h"
 #include "platform/desktop/Workspace.h"
 
@@ -35,9 +37,18 @@ bool WorkspaceExtensions::openAppWithBundleId(const QString& bundleIdentifier)
 
 bool WorkspaceExtensions::isUserTrashFolder(const QString& path)
 {
-    const QStringList c = lowerComponents(path);
-    const auto n = c.size();
-    return n >= 3 && c[n - 3] == QLatin1String("users") && c[n - 1] == QLatin1String(".trash");
+    if (path.isEmpty())
+        return false;
+    // The home trash of the freedesktop rules, and its "files" folder that holds what was trashed.
+    const QString trash = QDir::cleanPath(platform::Paths::trash());
+    const QString files = trash + QStringLiteral("/files");
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (cleaned == trash || cleaned == files)
+        return true;
+    // The same folders reached through a link (a linked home, say).
+    const QString real = QFileInfo(cleaned).canonicalFilePath();
+    return !real.isEmpty()
+        && (real == QFileInfo(trash).canonicalFilePath() || real == QFileInfo(files).canonicalFilePath());
 }
 
 bool WorkspaceExtensions::isUserDropBoxFolder(const QString& path)

@@ -16,7 +16,7 @@ public:
     // from feature level 26 on.
     static ui::Image iconForFile(const QString& path);
 
-    // /Users/<name>/.Trash, any letter case.
+    // The user's trash folder (platform::Paths::trash()) or its "files" folder.
     static bool isUserTrashFolder(const QString& path);
     // /Users/<name>/Public/Drop Box, any letter case.
     static bool isUserDropBoxFolder(const QString& path);

@@ -217,8 +217,12 @@ std::vector<std::pair<QString, std::optional<QString>>> ZTCocoaPackageHTMLContro
 
 void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
 {
+    // The command follows "app:" with or without the "//" of an authority ("app:close" too).
     const QString absolute = url.toString(QUrl::FullyEncoded);
-    const QString command = absolute.size() > 6 ? absolute.mid(6) : QString();
+    qsizetype start = absolute.indexOf(QLatin1Char(':')) + 1;
+    while (start < absolute.size() && absolute[start] == QLatin1Char('/'))
+        ++start;
+    const QString command = absolute.mid(start);
     if (command == QLatin1String("close")) {
         if (m_closeBlock)
             m_closeBlock();

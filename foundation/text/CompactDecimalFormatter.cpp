@@ -35,30 +35,34 @@ qint64 CompactDecimalFormatter::parseValue(const QString& text, qint64 base) con
 {
     static const QString letters = QStringLiteral("BKMGTP");
     QString number = text;
-    long double multiplier = 1;
+    int power = 0;
     if (!number.isEmpty()) {
-        const qsizetype power = letters.indexOf(number.back());
-        if (power >= 0) {
+        const qsizetype found = letters.indexOf(number.back());
+        if (found >= 0) {
             number.chop(1);
-            multiplier = std::pow(static_cast<long double>(base), static_cast<int>(power));
+            power = int(found);
         }
     }
 
     const QLocale locale;
     bool ok = false;
     const qlonglong whole = locale.toLongLong(number, &ok);
-    long double product = 0;
     if (ok) {
-        product = static_cast<long double>(whole) * multiplier;
-    } else {
-        const double parsed = locale.toDouble(number, &ok);
-        if (!ok || !std::isfinite(parsed))
-            return 0;
-        product = static_cast<long double>(parsed) * multiplier;
+        // Whole numbers stay integers, so both ends of the range are reached exactly.
+        qint64 result = whole;
+        for (int i = 0; i < power; ++i)
+            if (__builtin_mul_overflow(result, base, &result))
+                return 0;
+        return result;
     }
-    product = std::trunc(product);
-    if (product >= static_cast<long double>(std::numeric_limits<qint64>::max())
-        || product < static_cast<long double>(std::numeric_limits<qint64>::min()))
+    const double parsed = locale.toDouble(number, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return 0;
+    const long double product
+        = std::trunc(static_cast<long double>(parsed) * std::pow(static_cast<long double>(base), power));
+    // 2^63 is exact in any floating type; INT64_MAX may not be.
+    const long double limit = -static_cast<long double>(std::numeric_limits<qint64>::min());
+    if (product >= limit || product < -limit)
         return 0;
     return static_cast<qint64>(product);
 }

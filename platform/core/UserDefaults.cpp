@@ -20,7 +20,14 @@
 #include <mutex>
 #include <vector>
 
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -52,6 +59,88 @@ FileStamp stampOf(const QString& path)
         stamp.mtime = st.st_mtim;
     }
     return stamp;
+}
+
+// An exclusive flock on "<file>.lock", held across read, merge and write so that writers in
+// other processes cannot slip a save in between and lose keys.
+class FileLock {
+public:
+    FileLock() = default;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock() { release(); }
+
+    // `create`: make the lock file when missing (only writers do; readers skip a missing folder).
+    Status acquire(const QString& storePath, bool create)
+    {
+        release();
+        const QByteArray lockPath = QFile::encodeName(storePath + QStringLiteral(".lock"));
+        const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0);
+        int fd;
+        do
+            fd = ::open(lockPath.constData(), flags, 0600);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0)
+            return Status::failure(QStringLiteral("cannot open the lock %1: %2")
+                                       .arg(QFile::decodeName(lockPath), QString::fromLocal8Bit(::strerror(errno))));
+        int rc;
+        do
+            rc = ::flock(fd, LOCK_EX);
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0) {
+            const int err = errno;
+            ::close(fd);
+            return Status::failure(QStringLiteral("cannot lock %1: %2")
+                                       .arg(QFile::decodeName(lockPath), QString::fromLocal8Bit(::strerror(err))));
+        }
+        m_fd = fd;
+        return Status::success();
+    }
+
+    bool held() const { return m_fd >= 0; }
+
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // drops the flock
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// How old a temporary file beside the store must be before it counts as left by a dead writer;
+// a live one finishes its save well within this.
+constexpr qint64 kStaleTemporarySeconds = 10 * 60;
+
+// Removes the temporary files (".<name>.XXXXXX", see FileManager::writeDataAtomically) that
+// writers killed mid-save left beside the store. Called with the store's lock held.
+void removeStaleTemporaries(const QString& storePath)
+{
+    const QFileInfo info(storePath);
+    const QString folder = info.absolutePath();
+    const QString prefix = u'.' + info.fileName() + u'.';
+    auto names = FileManager::contentsOfDirectory(folder);
+    if (!names)
+        return;
+    const qint64 now = ::time(nullptr);
+    for (const QString& name : names.value()) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        const QStringView suffix = QStringView(name).mid(prefix.size());
+        if (!std::all_of(
+                suffix.begin(), suffix.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
+            continue;
+        const QByteArray full = QFile::encodeName(folder + u'/' + name);
+        struct stat st {};
+        if (::lstat(full.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (now - st.st_mtim.tv_sec < kStaleTemporarySeconds)
+            continue;
+        if (::unlink(full.constData()) == 0)
+            qInfo("UserDefaults: removed %s, left by an interrupted save", full.constData());
+    }
 }
 
 // One stored form per kind, so reads do not depend on how a value was handed in.
@@ -208,19 +297,18 @@ struct UserDefaults::Impl {
             read.error = bytes.error();
             return read;
         }
-        if (bytes.value().isEmpty()) {
-            // Nothing to lose in an empty file.
-            read.state = DiskState::Read;
-            return read;
-        }
-        auto decoded = PropertyList::decode(bytes.value());
-        if (decoded && decoded.value().typeId() == QMetaType::QVariantMap) {
-            read.state = DiskState::Read;
-            read.values = decoded.value().toMap();
-            return read;
+        // Writes replace the file whole, so an empty one was cut short by a crash or a full disk.
+        QString reason = QStringLiteral("empty file");
+        if (!bytes.value().isEmpty()) {
+            auto decoded = PropertyList::decode(bytes.value());
+            if (decoded && decoded.value().typeId() == QMetaType::QVariantMap) {
+                read.state = DiskState::Read;
+                read.values = decoded.value().toMap();
+                return read;
+            }
+            reason = decoded ? QStringLiteral("not a dictionary") : decoded.error();
         }
         read.state = DiskState::Damaged;
-        const QString reason = decoded ? QStringLiteral("not a dictionary") : decoded.error();
         const QString base = path + QStringLiteral(".damaged-")
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
         QString aside = base;
@@ -296,7 +384,12 @@ UserDefaults::UserDefaults(QString filePath, dispatch::Queue* saveQueue) : d(std
         d->loadError = QStringLiteral("no file");
         return;
     }
+    // Moving a damaged file aside must not race a writer that just replaced it.
+    FileLock fileLock;
+    if (FileManager::isDirectory(QFileInfo(d->path).absolutePath()))
+        (void)fileLock.acquire(d->path, true);
     Impl::DiskRead read = d->readDisk();
+    fileLock.release();
     d->stamp = read.stamp;
     d->values = read.values;
     d->loadError = read.error;
@@ -506,6 +599,7 @@ QStringList UserDefaults::storedKeys() const
 bool UserDefaults::synchronize()
 {
     std::lock_guard writeLock(d->writeMutex);
+    bool pending;
     {
         std::lock_guard lock(d->mutex);
         d->saveScheduled = false;
@@ -513,95 +607,139 @@ bool UserDefaults::synchronize()
             d->lastSaveError = QStringLiteral("the store has no file");
             return false;
         }
+        pending = !d->dirty.isEmpty() || d->cleared;
     }
+    const QString folder = QFileInfo(d->path).absolutePath();
 
-    // Take in what other processes wrote since we last looked; our own pending keys win.
-    const FileStamp now = stampOf(d->path);
-    bool blocked;
-    FileStamp known;
-    {
-        std::lock_guard lock(d->mutex);
-        blocked = d->writeBlocked;
-        known = d->stamp;
-    }
-    std::optional<Impl::DiskRead> disk;
-    if (!(now == known) || blocked) {
-        disk = d->readDisk();
-        if (disk->state == Impl::DiskState::Unreadable
-            || (disk->state == Impl::DiskState::Damaged && disk->damagedPath.isEmpty())) {
+    // Writers hold the lock from reading the file to replacing it. A store with nothing to write
+    // only takes it when the folder is there (it makes no folder just to read).
+    FileLock fileLock;
+    auto lockForWriting = [&]() -> bool {
+        Status status = FileManager::createDirectory(folder, true, 0700);
+        if (status)
+            status = fileLock.acquire(d->path, true);
+        if (!status) {
             std::lock_guard lock(d->mutex);
-            d->writeBlocked = true;
-            d->lastSaveError = disk->error;
-            qWarning("UserDefaults: not writing %s: %s", qPrintable(d->path), qPrintable(disk->error));
+            d->lastSaveError = status.error();
+            qWarning("UserDefaults: %s", qPrintable(status.error()));
             return false;
         }
+        removeStaleTemporaries(d->path);
+        return true;
+    };
+    if (pending) {
+        if (!lockForWriting())
+            return false;
+    } else if (FileManager::isDirectory(folder)) {
+        (void)fileLock.acquire(d->path, true);
     }
 
-    QVariantMap snapshot;
-    QSet<QString> written;
-    bool wasCleared = false;
-    bool needWrite = false;
-    QStringList externallyChanged;
-    {
-        std::lock_guard lock(d->mutex);
-        if (disk) {
-            // A file damaged since we read it: what we hold is the last good copy, keep it.
-            const QVariantMap& base = disk->state == Impl::DiskState::Damaged ? d->values : disk->values;
-            QVariantMap merged = d->cleared ? QVariantMap() : base;
-            for (const QString& key : std::as_const(d->dirty)) {
-                auto it = d->values.constFind(key);
-                if (it != d->values.constEnd())
-                    merged.insert(key, *it);
-                else
-                    merged.remove(key);
-            }
-            for (auto it = merged.begin(); it != merged.end(); ++it)
-                if (d->values.value(it.key()) != it.value())
-                    externallyChanged.append(it.key());
-            for (auto it = d->values.begin(); it != d->values.end(); ++it)
-                if (!merged.contains(it.key()))
-                    externallyChanged.append(it.key());
-            d->values = merged;
-            d->writeBlocked = false;
-            if (!disk->damagedPath.isEmpty()) {
-                d->damagedPath = disk->damagedPath;
-                d->loadError = disk->error;
-            }
-            d->stamp = disk->stamp;
+    for (;;) {
+        // Take in what other processes wrote; our own pending keys win. A writer always reads
+        // the file again under the lock: a stamp can look unchanged across a quick replace.
+        const FileStamp now = stampOf(d->path);
+        bool blocked;
+        bool mustWrite;
+        FileStamp known;
+        {
+            std::lock_guard lock(d->mutex);
+            blocked = d->writeBlocked;
+            known = d->stamp;
+            mustWrite = !d->dirty.isEmpty() || d->cleared;
         }
-        needWrite = !d->dirty.isEmpty() || d->cleared;
-        if (needWrite) {
-            snapshot = d->values;
-            written = d->dirty;
-            wasCleared = d->cleared;
-            d->dirty.clear();
-            d->cleared = false;
-        } else {
-            d->lastSaveError.clear();
+        if (mustWrite && !fileLock.held()) {
+            // A change came in after we looked: write it under the lock.
+            if (!lockForWriting())
+                return false;
+            continue;
         }
-    }
-    for (const QString& key : externallyChanged)
-        d->observeChange(this, key, object(key));
-    if (!needWrite)
-        return true; // the file already holds what we have
+        std::optional<Impl::DiskRead> disk;
+        if (mustWrite || !(now == known) || blocked) {
+            disk = d->readDisk();
+            if (disk->state == Impl::DiskState::Unreadable
+                || (disk->state == Impl::DiskState::Damaged && disk->damagedPath.isEmpty())) {
+                std::lock_guard lock(d->mutex);
+                d->writeBlocked = true;
+                d->lastSaveError = disk->error;
+                qWarning("UserDefaults: not writing %s: %s", qPrintable(d->path), qPrintable(disk->error));
+                return false;
+            }
+        }
 
-    const QString folder = QFileInfo(d->path).absolutePath();
-    Status status = FileManager::createDirectory(folder, true, 0700);
-    if (status)
-        status = PropertyList::writeFile(d->path, snapshot, PropertyList::Format::Binary);
+        QVariantMap snapshot;
+        QSet<QString> written;
+        bool wasCleared = false;
+        bool needWrite = false;
+        QStringList externallyChanged;
+        {
+            std::lock_guard lock(d->mutex);
+            needWrite = !d->dirty.isEmpty() || d->cleared;
+            if (needWrite && !fileLock.held())
+                continue; // changed since the check above; go round and lock
+            if (disk) {
+                // A file damaged since we read it: what we hold is the last good copy, keep it.
+                const QVariantMap& base = disk->state == Impl::DiskState::Damaged ? d->values : disk->values;
+                QVariantMap merged = d->cleared ? QVariantMap() : base;
+                for (const QString& key : std::as_const(d->dirty)) {
+                    auto it = d->values.constFind(key);
+                    if (it != d->values.constEnd())
+                        merged.insert(key, *it);
+                    else
+                        merged.remove(key);
+                }
+                for (auto it = merged.begin(); it != merged.end(); ++it)
+                    if (d->values.value(it.key()) != it.value())
+                        externallyChanged.append(it.key());
+                for (auto it = d->values.begin(); it != d->values.end(); ++it)
+                    if (!merged.contains(it.key()))
+                        externallyChanged.append(it.key());
+                d->values = merged;
+                d->writeBlocked = false;
+                if (!disk->damagedPath.isEmpty()) {
+                    d->damagedPath = disk->damagedPath;
+                    d->loadError = disk->error;
+                }
+                d->stamp = disk->stamp;
+            }
+            if (needWrite) {
+                snapshot = d->values;
+                written = d->dirty;
+                wasCleared = d->cleared;
+                d->dirty.clear();
+                d->cleared = false;
+            } else {
+                d->lastSaveError.clear();
+            }
+        }
+        // Observers run after the file lock is gone: one that saves another store of this
+        // file would otherwise wait for us for ever.
+        auto notify = [&] {
+            fileLock.release();
+            for (const QString& key : std::as_const(externallyChanged))
+                d->observeChange(this, key, object(key));
+        };
+        if (!needWrite) {
+            notify();
+            return true; // the file already holds what we have
+        }
 
-    std::lock_guard lock(d->mutex);
-    if (!status) {
-        // Keep the changes pending so a later call retries them.
-        d->dirty.unite(written);
-        d->cleared = d->cleared || wasCleared;
-        d->lastSaveError = status.error();
-        qWarning("UserDefaults: %s", qPrintable(status.error()));
-        return false;
+        const Status status = PropertyList::writeFile(d->path, snapshot, PropertyList::Format::Binary);
+        {
+            std::lock_guard lock(d->mutex);
+            if (status) {
+                d->stamp = stampOf(d->path);
+                d->lastSaveError.clear();
+            } else {
+                // Keep the changes pending so a later call retries them.
+                d->dirty.unite(written);
+                d->cleared = d->cleared || wasCleared;
+                d->lastSaveError = status.error();
+                qWarning("UserDefaults: %s", qPrintable(status.error()));
+            }
+        }
+        notify();
+        return status.ok();
     }
-    d->stamp = stampOf(d->path);
-    d->lastSaveError.clear();
-    return true;
 }
 
 QString UserDefaults::lastSaveError() const

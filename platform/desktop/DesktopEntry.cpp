@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopEntry.h"
 
+#include "platform/desktop/DesktopEntryText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,15 +49,7 @@ DesktopEntry entryFrom(GDesktopAppInfo* info, const QString& fileId)
 
 QString DesktopEntry::execProgram() const
 {
-    if (exec.isEmpty())
-        return {};
-    gint argc = 0;
-    gchar** argv = nullptr;
-    QString program;
-    if (g_shell_parse_argv(exec.toUtf8().constData(), &argc, &argv, nullptr) && argc > 0)
-        program = QString::fromUtf8(argv[0]);
-    g_strfreev(argv);
-    return program;
+    return DesktopEntryText::execArguments(exec).value(0);
 }
 
 std::optional<DesktopEntry> DesktopEntryRegistry::entryForId(const QString& id) const

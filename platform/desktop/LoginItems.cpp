@@ -1,5 +1,7 @@
 #include "platform/desktop/LoginItems.h"
 
+#include "platform/desktop/DesktopEntryText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,29 +32,6 @@ bool hasLineBreak(const QString& s)
     return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
 }
 
-QString quoteArgument(const QString& arg)
-{
-    static const QString reserved = QStringLiteral(" \t\"'\\><~|&;$*?#()`=");
-    bool needsQuotes = arg.isEmpty();
-    for (QChar c : arg)
-        if (reserved.contains(c))
-            needsQuotes = true;
-    QString out;
-    for (QChar c : arg) {
-        if (needsQuotes
-            && (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')))
-            out += QLatin1Char('\\');
-        out += c;
-        if (c == QLatin1Char('%'))
-            out += QLatin1Char('%'); // field codes start with %
-    }
-    if (needsQuotes)
-        out = QLatin1Char('"') + out + QLatin1Char('"');
-    // The key file layer reads backslashes as escapes too.
-    out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    return out;
-}
-
 } // namespace
 
 LoginItems::LoginItems(QString autostartFolder)
@@ -75,10 +54,10 @@ QString LoginItems::entryPath(const QString& identifier) const
 
 QString LoginItems::execLine(const QString& program, const QStringList& arguments)
 {
-    QStringList words{quoteArgument(program)};
+    QStringList words{DesktopEntryText::quoteExecArgument(program)};
     for (const QString& a : arguments)
-        words << quoteArgument(a);
-    return words.join(QLatin1Char(' '));
+        words << DesktopEntryText::quoteExecArgument(a);
+    return DesktopEntryText::escapeValue(words.join(QLatin1Char(' ')));
 }
 
 bool LoginItems::setEnabled(
@@ -113,7 +92,7 @@ bool LoginItems::setEnabled(const LoginItem& item, bool enabled)
     QByteArray text;
     text += "[Desktop Entry]\n";
     text += "Type=Application\n";
-    text += "Name=" + name.toUtf8() + '\n';
+    text += "Name=" + DesktopEntryText::escapeValue(name).toUtf8() + '\n';
     text += "Exec=" + execLine(item.program, item.arguments).toUtf8() + '\n';
     text += "NoDisplay=true\n";
     text += "X-GNOME-Autostart-enabled=true\n";

@@ -22,18 +22,30 @@ struct MemInfo {
     uint64_t unevictable = 0;
     uint64_t anonPages = 0;
     uint64_t shmem = 0;
+    uint64_t sReclaimable = 0;
     uint64_t sUnreclaim = 0;
     uint64_t kernelStack = 0;
     uint64_t pageTables = 0;
     uint64_t swapTotal = 0;
     uint64_t swapFree = 0;
     uint64_t zswap = 0;
-    bool hasMemAvailable = false;
+    bool hasMemAvailable = false; // false: memAvailable is estimated
 
+    // A last line without its line break was cut short (its unit may be missing) and is dropped.
+    // Without a MemAvailable line, memAvailable is estimatedAvailable(0).
     static MemInfo parse(std::string_view text);
+
+    // What kernels before 3.14 leave out, estimated as procps does: free memory above the low
+    // watermarks, plus the page cache and reclaimable slab that can go without dropping below them.
+    uint64_t estimatedAvailable(uint64_t lowWatermarkBytes) const;
 };
 
-// None when the file cannot be read or holds no MemTotal line.
+// The sum of the zones' low watermarks (/proc/zoneinfo, in pages), else 5/4 of
+// /proc/sys/vm/min_free_kbytes; 0 when neither can be read.
+uint64_t lowWatermarkBytes(const std::filesystem::path& root, uint64_t pageSize);
+
+// None when the file cannot be read or holds no MemTotal line. Without MemAvailable the
+// estimate uses the system's low watermarks.
 std::optional<MemInfo> readMemInfo(const std::filesystem::path& root = "/");
 
 } // namespace platform::kernel

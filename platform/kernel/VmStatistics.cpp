@@ -19,7 +19,7 @@ VmStatistics VmStatistics::fromMemInfo(const MemInfo& m, uint64_t pageSize, uint
     VmStatistics s;
     s.page_size = pageSize ? pageSize : 4096;
     auto pages = [&](uint64_t bytes) { return bytes / s.page_size; };
-    uint64_t available = m.hasMemAvailable ? m.memAvailable : m.memFree;
+    const uint64_t available = m.memAvailable; // estimated on kernels without the line
     s.total_count = pages(m.memTotal);
     s.available_count = pages(available);
     s.free_count = pages(m.memFree);

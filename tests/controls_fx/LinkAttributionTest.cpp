@@ -7,7 +7,11 @@
 
 #include "controls/services/LinkAttribution.h"
 #include "controls/services/ZTFullDiskAccessManager.h"
+#include "foundation/system/AccessProbe.h"
+#include "foundation/system/SecurityAndPrivacyAccessManager.h"
 #include "platform/core/Bundle.h"
+#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/Workspace.h"
 
 namespace {
 
@@ -80,18 +84,37 @@ TEST_F(LinkAttributionTest, OnlyLinksToTheMakersHostAreTagged)
     }
 }
 
-TEST(ZTFullDiskAccessManagerTest, EmptyOrMissingFolderIsNotGranted)
+TEST(ZTFullDiskAccessManagerTest, AnswersAsTheSharedProbeAndLinksWhereTheWorkspaceOpens)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ZTFullDiskAccessManager::setProtectedFolderForTesting(dir.path());
-    EXPECT_FALSE(ZTFullDiskAccessManager::fullAccessGranted());
-    QFile file(dir.filePath(QStringLiteral("entry")));
+    QFile file(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_TRUE(ZTFullDiskAccessManager::fullAccessGranted());
-    ZTFullDiskAccessManager::setProtectedFolderForTesting(dir.filePath(QStringLiteral("missing")));
-    EXPECT_FALSE(ZTFullDiskAccessManager::fullAccessGranted());
-    ZTFullDiskAccessManager::setProtectedFolderForTesting(QString());
-    EXPECT_EQ(ZTFullDiskAccessManager::fullDiskAccessUrl(), ZTFullDiskAccessManager::fullDiskAccessUrl());
+    platform::Workspace workspace(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{dir.path()}));
+    QList<QUrl> opened;
+    workspace.setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const struct {
+        QString folder;
+        bool granted;
+    } cases[] = {
+        {dir.path(), true},
+        {dir.filePath(QStringLiteral("empty")), true},
+        {dir.filePath(QStringLiteral("missing")), true},
+        {dir.filePath(QStringLiteral("file")), false},
+    };
+    QDir().mkpath(dir.filePath(QStringLiteral("empty")));
+    for (const auto& c : cases) {
+        AccessProbe::setFoldersForTesting({c.folder});
+        EXPECT_EQ(ZTFullDiskAccessManager::fullAccessGranted(), c.granted) << c.folder.toStdString();
+        EXPECT_EQ(SecurityAndPrivacyAccessManager::hasAccess(SecuryAndPrivacyPermissionType::fullDisk), c.granted);
+        EXPECT_TRUE(workspace.openURL(ZTFullDiskAccessManager::fullDiskAccessUrl())) << c.folder.toStdString();
+        EXPECT_TRUE(
+            workspace.openURL(SecurityAndPrivacyAccessManager::settingsURL(SecuryAndPrivacyPermissionType::fullDisk)));
+    }
+    AccessProbe::setFoldersForTesting({});
+    EXPECT_EQ(opened.size(), 8);
 }

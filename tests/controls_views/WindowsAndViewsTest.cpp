@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -206,21 +208,34 @@ TEST(DecorativeViewsTest, ShadowFrameAndCustomDrawing)
 
 TEST(WorkspaceExtensionsTest, SpecialFolders)
 {
+    QTemporaryDir dir;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    const QString data = dir.filePath("data");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    QDir().mkpath(data + "/Trash/files");
+    QFile::link(data, dir.filePath("linked"));
     struct Case {
-        const char* path;
+        QString path;
         bool trash, dropBox;
     } cases[] = {
-        {"/Users/user/.Trash", true, false},
-        {"/users/USER/.trash", true, false},
-        {"/Users/user/.Trash/file", false, false},
+        {data + "/Trash", true, false},
+        {data + "/Trash/", true, false},
+        {data + "/Trash/files", true, false},
+        {dir.filePath("linked/Trash"), true, false},
+        {data + "/Trash/files/report.pdf", false, false},
+        {data + "/trash", false, false},
+        {data, false, false},
+        {"/Users/user/.Trash", false, false},
+        {"", false, false},
         {"/Users/user/Public/Drop Box", false, true},
         {"/home/user/Public/Drop Box", false, false},
         {"/Users", false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WorkspaceExtensions::isUserTrashFolder(c.path), c.trash) << c.path;
-        EXPECT_EQ(WorkspaceExtensions::isUserDropBoxFolder(c.path), c.dropBox) << c.path;
+        EXPECT_EQ(WorkspaceExtensions::isUserTrashFolder(c.path), c.trash) << c.path.toStdString();
+        EXPECT_EQ(WorkspaceExtensions::isUserDropBoxFolder(c.path), c.dropBox) << c.path.toStdString();
     }
+    qputenv("XDG_DATA_HOME", oldData);
     EXPECT_FALSE(WorkspaceExtensions::openAppWithBundleId("invalid.no-such-application.virelle-test"));
 }
 

@@ -158,6 +158,34 @@ TEST_F(WebBridgeLogicTest, CloseAndUnknownCommands)
     EXPECT_EQ(actions, (QStringList{QStringLiteral("close?x=1"), QStringLiteral("preferences/general")}));
 }
 
+TEST_F(WebBridgeLogicTest, CommandsWithoutTheTwoSlashesReadTheSame)
+{
+    int closed = 0;
+    QStringList actions;
+    handler->setCloseWithBlock([&] { ++closed; });
+    handler->setAppActionWithBlock([&](const QString& text) { actions << text; });
+    const struct {
+        const char* url;
+        int closes;
+        const char* action;
+    } cases[] = {
+        {"app:close", 1, nullptr},
+        {"app:/close", 1, nullptr},
+        {"APP:close", 1, nullptr},
+        {"app:preferences/general", 0, "preferences/general"},
+    };
+    for (const auto& c : cases) {
+        closed = 0;
+        actions.clear();
+        EXPECT_EQ(decide(QString::fromLatin1(c.url)), QStringLiteral("cancel")) << c.url;
+        EXPECT_EQ(closed, c.closes) << c.url;
+        EXPECT_EQ(actions, c.action ? QStringList{QString::fromLatin1(c.action)} : QStringList()) << c.url;
+    }
+    decide(QStringLiteral("app:saveValue?k=v"));
+    EXPECT_EQ(defaults->stringForKey(QStringLiteral("ZTCocoaPackageHTMLControllerHandlerImp_undefined_k")),
+        QStringLiteral("v"));
+}
+
 TEST_F(WebBridgeLogicTest, StoredValuesComeBackAsStringsNeverAsCode)
 {
     decide(QStringLiteral("app://saveValue?a=1&b=2&evil=%22);alert(1);(%22"));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QLocale>
 
 namespace {
@@ -70,6 +72,31 @@ TEST_F(EnglishLocale, ParseDecimalUsesBase1000)
     CompactDecimalFormatter f;
     EXPECT_EQ(f.parseDecimalValue(QStringLiteral("2K")), 2000);
     EXPECT_EQ(f.parseDecimalValue(QStringLiteral("1.5M")), 1500000);
+}
+
+TEST_F(EnglishLocale, ParseReachesBothEndsOfTheSignedRange)
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    const struct {
+        const char* text;
+        qint64 base;
+        qint64 value;
+    } cases[] = {
+        {"9223372036854775807", 1000, kMax},
+        {"9223372036854775807B", 1024, kMax},
+        {"-9223372036854775808", 1000, kMin},
+        {"9223372036854775808", 1000, 0},
+        {"9223372036854775K", 1000, 9223372036854775000},
+        {"9223372036854776K", 1000, 0},
+        {"8191P", 1024, 8191LL << 50},
+        {"8192P", 1024, 0}, // 2^63
+        {"-8192P", 1024, kMin},
+        {"9.2E18", 1000, 9200000000000000000},
+    };
+    CompactDecimalFormatter f;
+    for (const auto& c : cases)
+        EXPECT_EQ(f.parseValue(QString::fromLatin1(c.text), c.base), c.value) << c.text;
 }
 
 struct SizeCase {

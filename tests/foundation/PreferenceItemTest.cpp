@@ -305,4 +305,16 @@ TEST_F(PreferenceStore, BundleSourceLoaderSeedsFromInfoOrKeepsStored)
         QStringLiteral("never"), QStringLiteral("Missing"), false, store, bundle));
 }
 
+TEST_F(PreferenceStore, SuiteEditionFlagOfTheBuiltBundleReadsAsItsBoolean)
+{
+    const platform::Bundle bundle = platform::Bundle::main();
+    ASSERT_TRUE(bundle.isValid());
+    EXPECT_EQ(bundle.infoValue(QStringLiteral("ZTP_KEY_Suite")).typeId(), QMetaType::Bool);
+    auto store = storage();
+    EXPECT_EQ(ConstPreferenceItemWithBundleSourceLoader::load<bool>(
+                  QStringLiteral("ZTP_KEY_Suite"), QStringLiteral("ZTP_KEY_Suite"), store, bundle),
+        std::optional<bool>(bool(VIRELLE_SUITE_EDITION)));
+    EXPECT_EQ(m_defaults->object(QStringLiteral("ZTP_KEY_Suite")), QVariant(bool(VIRELLE_SUITE_EDITION)));
+}
+
 } // namespace

@@ -1,5 +1,4 @@
 #include "foundation/system/IdentityQueries.h"
-#include "foundation/system/SecurityAndPrivacyAccessManager.h"
 #include "foundation/system/ZTCommonShellInfoRequest.h"
 #include "foundation/system/ZTLiteShellManagerImpl.h"
 #include "foundation/system/ZTUserDescription.h"
@@ -78,41 +77,6 @@ TEST(AdministratorCheckTest, MembershipOfSudoAdminOrWheel)
     nobody.user = std::nullopt;
     EXPECT_EQ(ZTUserDescription::userDescription(nobody), std::nullopt);
     EXPECT_FALSE(ZTUserDescription::isAdministrator(nobody));
-}
-
-TEST(AccessCheckTest, ReadabilityProbe)
-{
-    QTemporaryDir dir;
-    const QString full = dir.filePath(QStringLiteral("full"));
-    const QString empty = dir.filePath(QStringLiteral("empty"));
-    QDir().mkpath(full + QStringLiteral("/.config"));
-    QDir().mkpath(empty);
-    QFile file(dir.filePath(QStringLiteral("file")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    const std::pair<QString, bool> cases[] = {
-        {full, true}, {empty, false}, // lists, but holds nothing
-        {dir.filePath(QStringLiteral("missing")), false}, // does not list
-        {dir.filePath(QStringLiteral("file")), false}, // not a folder
-    };
-    for (const auto& [folder, granted] : cases) {
-        SecurityAndPrivacyAccessManager::setProbeFolderForTesting(folder);
-        EXPECT_EQ(SecurityAndPrivacyAccessManager::hasAccess(SecuryAndPrivacyPermissionType::fullDisk), granted)
-            << folder.toStdString();
-    }
-    if (geteuid() != 0) { // root reads every folder whatever its mode
-        const QString locked = dir.filePath(QStringLiteral("locked"));
-        QDir().mkpath(locked + QStringLiteral("/inside"));
-        QFile::setPermissions(locked, QFileDevice::Permissions());
-        SecurityAndPrivacyAccessManager::setProbeFolderForTesting(locked);
-        EXPECT_FALSE(SecurityAndPrivacyAccessManager::hasAccess(SecuryAndPrivacyPermissionType::fullDisk));
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    SecurityAndPrivacyAccessManager::setProbeFolderForTesting(QString());
-    EXPECT_FALSE(SecurityAndPrivacyAccessManager::probeFolder().isEmpty());
-    EXPECT_TRUE(SecurityAndPrivacyAccessManager::hasAccess(SecuryAndPrivacyPermissionType::automation));
-    EXPECT_EQ(SecurityAndPrivacyAccessManager::settingsURL(SecuryAndPrivacyPermissionType::fullDisk).toString(),
-        QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles"));
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -340,4 +343,97 @@ TEST(UserDefaults, ConcurrentWritersAndReadersKeepEveryValue)
     UserDefaults reread(path);
     EXPECT_EQ(reread.storedKeys().size(), 200);
     EXPECT_EQ(reread.integerValue(QStringLiteral("t3.k49")), 49);
+}
+
+TEST(UserDefaults, ProcessesWritingOneFileKeepEachOthersKeys)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    ASSERT_TRUE(FileManager::createDirectory(QFileInfo(path).path(), true, 0700));
+    constexpr int kWriters = 4;
+    constexpr int kKeys = 80;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            {
+                UserDefaults defaults(path);
+                for (int i = 0; i < kKeys; ++i) {
+                    defaults.setInteger(i, QStringLiteral("w%1.k%2").arg(w).arg(i));
+                    ok = defaults.synchronize() && ok;
+                }
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    UserDefaults reread(path);
+    EXPECT_TRUE(reread.loadError().isEmpty());
+    EXPECT_EQ(reread.storedKeys().size(), kWriters * kKeys);
+}
+
+TEST(UserDefaults, TemporaryFilesOfDeadWritersAreCleanedUp)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    const QString folder = QFileInfo(path).path();
+    ASSERT_TRUE(FileManager::createDirectory(folder, true, 0700));
+    const QString stale = folder + QStringLiteral("/.app.test.plist.Ab12Cd");
+    const QString fresh = folder + QStringLiteral("/.app.test.plist.Zz99Yy");
+    const QString unrelated = folder + QStringLiteral("/.other.plist.Ab12Cd");
+    for (const QString& file : {stale, fresh, unrelated})
+        ASSERT_TRUE(FileManager::writeDataAtomically(file, "half a plist"));
+    // A writer killed an hour ago.
+    const struct timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(stale).constData(), old, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(unrelated).constData(), old, 0), 0);
+
+    UserDefaults defaults(path);
+    defaults.setBool(true, QStringLiteral("k"));
+    ASSERT_TRUE(defaults.synchronize());
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(fresh)); // may belong to a writer still at work
+    EXPECT_TRUE(QFile::exists(unrelated));
+}
+
+TEST(UserDefaults, EmptyFileIsKeptAsideAndReported)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    ASSERT_TRUE(FileManager::createDirectory(QFileInfo(path).path()));
+    ASSERT_TRUE(FileManager::writeDataAtomically(path, QByteArray()));
+    UserDefaults defaults(path);
+    EXPECT_FALSE(defaults.loadError().isEmpty());
+    ASSERT_FALSE(defaults.damagedFilePath().isEmpty());
+    EXPECT_TRUE(QFile::exists(defaults.damagedFilePath()));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(UserDefaults, ObserverMaySaveAnotherStoreOfTheSameFile)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    UserDefaults writer(path);
+    UserDefaults watcher(path);
+    UserDefaults other(path);
+    bool saved = false;
+    ObserverToken token = watcher.addObserver(QStringLiteral("x"), [&](const QString&, const QVariant&) {
+        other.setBool(true, QStringLiteral("seen"));
+        saved = other.synchronize();
+    });
+    writer.setInteger(1, QStringLiteral("x"));
+    ASSERT_TRUE(writer.synchronize());
+    watcher.setInteger(2, QStringLiteral("y"));
+    ASSERT_TRUE(watcher.synchronize()); // takes in x, tells the observer
+    EXPECT_TRUE(saved);
+    watcher.removeObserver(token);
+    UserDefaults reread(path);
+    EXPECT_EQ(reread.storedKeys(), (QStringList{QStringLiteral("seen"), QStringLiteral("x"), QStringLiteral("y")}));
 }

@@ -2,12 +2,14 @@
 #include "platform/kernel/CpuTicks.h"
 #include "platform/kernel/MemInfo.h"
 #include "platform/kernel/MemoryPressure.h"
+#include "platform/kernel/SystemConstants.h"
 #include "platform/kernel/VmStat.h"
 #include "platform/kernel/VmStatistics.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 using namespace platform::kernel;
 
@@ -28,16 +30,80 @@ TEST(MemInfo, ReadsKeysInAnyOrderAndMissingKeysAreZero)
     EXPECT_EQ(m->swapTotal, 0u);
 }
 
-TEST(MemInfo, TruncatedFileKeepsCompleteLinesAndAbsentAvailableFallsBackToFree)
+TEST(MemInfo, TruncatedFileKeepsCompleteLines)
 {
     auto m = readMemInfo(kFixtures / "oldkernel");
     ASSERT_TRUE(m);
     EXPECT_FALSE(m->hasMemAvailable);
     EXPECT_EQ(m->active, 800000 * KiB);
     EXPECT_EQ(m->inactive, 0u);
-    auto s = VmStatistics::fromMemInfo(*m, 4096);
-    EXPECT_EQ(s.available_count, s.free_count);
-    EXPECT_EQ(s.external_page_count, 0u);
+
+    // A read cut inside the last line: its number may lack the unit, so the line is dropped.
+    const struct {
+        const char* text;
+        uint64_t total;
+        uint64_t free;
+    } cases[] = {
+        {"MemTotal: 16384 kB\nMemFree: 4096", 16384 * KiB, 0},
+        {"MemTotal: 16384 kB\nMemFree: 4096 k", 16384 * KiB, 0},
+        {"MemTotal: 16384 kB\nMemFree: 4096 kB\n", 16384 * KiB, 4096 * KiB},
+        {"MemTotal: 1638", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const MemInfo parsed = MemInfo::parse(c.text);
+        EXPECT_EQ(parsed.memTotal, c.total) << c.text;
+        EXPECT_EQ(parsed.memFree, c.free) << c.text;
+    }
+}
+
+TEST(MemInfo, WithoutAvailableLineTheEstimateKeepsTheLowWatermarks)
+{
+    const uint64_t low = 50000 * 4096; // DMA 1000 + DMA32 24000 + Normal 25000 + Movable 0 pages
+    EXPECT_EQ(lowWatermarkBytes(kFixtures / "nomemavailable", 4096), low);
+
+    MemInfo m;
+    m.memTotal = 8000000 * KiB;
+    m.memFree = 1000000 * KiB;
+    m.activeFile = 600000 * KiB;
+    m.inactiveFile = 400000 * KiB;
+    m.sReclaimable = 200000 * KiB;
+    const struct {
+        const char* name;
+        uint64_t lowWatermark;
+        uint64_t available;
+    } cases[] = {
+        // free - low + cache - min(cache / 2, low) + slab - min(slab / 2, low)
+        {"watermarks", low, (1000000 - 200000 + 1000000 - 200000 + 200000 - 100000) * KiB},
+        {"none", 0, (1000000 + 1000000 + 200000) * KiB},
+        {"above everything", 4000000 * KiB, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m.estimatedAvailable(c.lowWatermark), c.available) << c.name;
+    m.memTotal = 1000 * KiB;
+    EXPECT_EQ(m.estimatedAvailable(0), 1000 * KiB); // never above the total
+
+    if (pageSize() == 4096) {
+        auto read = readMemInfo(kFixtures / "nomemavailable");
+        ASSERT_TRUE(read);
+        EXPECT_FALSE(read->hasMemAvailable);
+        EXPECT_EQ(read->memAvailable, 1700000 * KiB);
+        auto s = VmStatistics::fromMemInfo(*read, 4096);
+        EXPECT_EQ(s.available_count, 1700000 * KiB / 4096); // not MemFree, as "free" reports it
+    }
+}
+
+TEST(MemInfo, LowWatermarksFallBackToMinFreeKilobytes)
+{
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "virelle-watermarks";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "proc/sys/vm");
+    auto write = [&](const char* path, const char* text) { std::ofstream(root / path) << text; };
+    EXPECT_EQ(lowWatermarkBytes(root, 4096), 0u);
+    write("proc/sys/vm/min_free_kbytes", "67584\n");
+    EXPECT_EQ(lowWatermarkBytes(root, 4096), 67584u * 5 / 4 * KiB);
+    write("proc/zoneinfo", "Node 0, zone Normal\n  pages free 10\n        low      7\n");
+    EXPECT_EQ(lowWatermarkBytes(root, 4096), 7u * 4096);
+    std::filesystem::remove_all(root);
 }
 
 TEST(MemInfo, MissingFileOrNoTotalIsNone)

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/DesktopEntryText.h"
+#include "platform/desktop/LoginItems.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using platform::DesktopEntryText;
+
+TEST(DesktopEntryText, ValuesAreEscapedAsTheRulesSpell)
+{
+    const struct {
+        QString text;
+        QString value;
+    } cases[] = {
+        {"plain", "plain"},
+        {" leading", "\\sleading"},
+        {"in between ", "in between "},
+        {"tab\there", "tab\\there"},
+        {"two\nlines", "two\\nlines"},
+        {"cr\rhere", "cr\\rhere"},
+        {"back\\slash", "back\\\\slash"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesktopEntryText::escapeValue(c.text), c.value) << c.text.toStdString();
+}
+
+TEST(DesktopEntryText, ExecWordsComeBackAsTheyWereQuoted)
+{
+    const QStringList words[] = {
+        {"/usr/bin/app"},
+        {"/opt/My App/app", "a b"},
+        {"/opt/100% sure/app", "50%"},
+        {"/opt/we \"ird\" $HOME \\x`y/app", "tab\there", ""},
+    };
+    for (const QStringList& w : words) {
+        QStringList quoted;
+        for (const QString& word : w)
+            quoted << DesktopEntryText::quoteExecArgument(word);
+        EXPECT_EQ(DesktopEntryText::execArguments(quoted.join(' ')), w) << quoted.join(' ').toStdString();
+    }
+    EXPECT_EQ(DesktopEntryText::execArguments("env FOO=1 tool --new %U"),
+        (QStringList{"env", "FOO=1", "tool", "--new", "%U"}));
+    EXPECT_TRUE(DesktopEntryText::execArguments("\"/opt/unterminated").isEmpty());
+}
+
+TEST(DesktopEntryText, LoginItemReadsBackWhatWasWritten)
+{
+    QTemporaryDir dir;
+    platform::LoginItems items(dir.path());
+    const QString program = "/opt/we \"ird\" $HOME 100% \\x`y/Virelle.app/Contents/MacOS/VirelleLauncher";
+    const QStringList arguments{"--from", "a\tb", "50%"};
+    const QString name = " Virelle\t\\ launcher";
+    ASSERT_TRUE(items.setEnabled("app.virelle.Virelle.launcher", true, program, arguments, name));
+    const auto entry = platform::GioDesktopEntryRegistry::readFile(items.entryPath("app.virelle.Virelle.launcher"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->name, name);
+    EXPECT_EQ(entry->execProgram(), program);
+    EXPECT_EQ(DesktopEntryText::execArguments(entry->exec), QStringList{program} + arguments);
+}
+
+class InstallDesktopEntryScript : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        data = dir.filePath("data");
+    }
+
+    // Runs the script on a bundle at `bundle` (made with the files it copies).
+    int install(const QString& bundle, const QString& id)
+    {
+        QDir().mkpath(bundle + "/Contents/Resources");
+        QDir().mkpath(bundle + "/Contents/MacOS");
+        QFile icon(bundle + "/Contents/Resources/AppIcon.svg");
+        EXPECT_TRUE(icon.open(QIODevice::WriteOnly));
+        icon.write("<svg/>");
+        icon.close();
+        QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", data);
+        script.setProcessEnvironment(env);
+        script.start("bash", {QStringLiteral(VIRELLE_SOURCE_DIR "/scripts/install-desktop-entry.sh"), bundle, id});
+        EXPECT_TRUE(script.waitForFinished(30000));
+        return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
+    }
+
+    // Files the script left in the data folder, relative to it.
+    QStringList writtenFiles() const
+    {
+        QStringList files;
+        QDirIterator it(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(data).relativeFilePath(it.next());
+        files.removeAll("applications/mimeinfo.cache");
+        files.sort();
+        return files;
+    }
+
+    QTemporaryDir dir;
+    QString data;
+};
+
+TEST_F(InstallDesktopEntryScript, BundlePathWithReservedCharactersRunsThatProgram)
+{
+    const QString bundle = dir.filePath("we \"ird\" $HOME 100% \\x`y/Virelle.app");
+    ASSERT_EQ(install(bundle, "app.virelle.Virelle"), 0);
+    EXPECT_EQ(writtenFiles(),
+        (QStringList{
+            "applications/app.virelle.Virelle.desktop", "icons/hicolor/scalable/apps/app.virelle.Virelle.svg"}));
+    const auto entry = platform::GioDesktopEntryRegistry::readFile(data + "/applications/app.virelle.Virelle.desktop");
+    ASSERT_TRUE(entry);
+    const QString program = bundle + "/Contents/MacOS/Virelle";
+    EXPECT_EQ(DesktopEntryText::execArguments(entry->exec), QStringList{program});
+    EXPECT_EQ(entry->tryExec, program);
+    EXPECT_EQ(entry->iconName, "app.virelle.Virelle");
+    EXPECT_EQ(entry->name, "Virelle");
+}
+
+TEST_F(InstallDesktopEntryScript, IdentifiersThatAreNotPlainNamesAreRefused)
+{
+    const QString bundle = dir.filePath("Virelle.app");
+    for (const QString id : {"../x", "a/b", ".hidden", "a..b", "", "two words", "line\nbreak", "x*"}) {
+        EXPECT_NE(install(bundle, id), 0) << id.toStdString();
+        EXPECT_TRUE(writtenFiles().isEmpty()) << id.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("x.desktop")));
+    }
+}
