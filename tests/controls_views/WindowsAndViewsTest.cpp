@@ -68,7 +68,7 @@ TEST(WindowWithCustomControlsTest, ImageNamesAndSpacing)
 {
     WindowWithCustomControls w;
     w.makeKeyAndOrderFront();
-    QTest::qWaitFor([&] { return w.isKeyWindow(); }, 1000);
+    (void)QTest::qWaitFor([&] { return w.isKeyWindow(); }, 1000);
     if (!w.isKeyWindow())
         GTEST_SKIP() << "the offscreen platform did not make the window key";
     {
