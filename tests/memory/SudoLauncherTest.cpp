@@ -115,3 +115,16 @@ TEST(BashSudoLauncher, ALoopThatCannotStartFailsEveryWaitingTaskAndIsTriedAgainL
         }
     }
 }
+
+TEST(BashSudoLauncher, TasksStillEndWhenTheFolderCannotBeWatched)
+{
+    QTemporaryDir dir;
+    std::vector<bool> results;
+    BashSudoLauncher launcher(RootLoopLauncher::plainBash(), [](platform::FileWatcher&, const QString&) {
+        return platform::Status::failure(QStringLiteral("no inotify watches left"));
+    });
+    launcher.enqueue(invocation(writeScript(dir, "ok.sh", "true\n"), &results));
+    launcher.enqueue(invocation(writeScript(dir, "fails.sh", "exit 4\n"), &results));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() == 2; }, 20000));
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+}
