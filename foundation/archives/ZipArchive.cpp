@@ -92,7 +92,8 @@ Fd openFolders(int rootFd, const QStringList& components, QString& error)
         const QByteArray name = QFile::encodeName(component);
         int fd = ::openat(current.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
-            if (::mkdirat(current.get(), name.constData(), 0700) != 0 && errno != EEXIST) {
+            // Folders the archive only implies get the usual folder mode, as an explicit entry would.
+            if (::mkdirat(current.get(), name.constData(), 0755) != 0 && errno != EEXIST) {
                 error = QStringLiteral("cannot create the folder %1: %2").arg(component, systemError(errno));
                 return Fd();
             }
@@ -196,6 +197,55 @@ Status readLinkTarget(zip_t* archive, zip_uint64_t index, QByteArray& target)
             return Status::failure(QStringLiteral("link target too long"));
     }
     return Status::success();
+}
+
+// Follows `target` from the folder `parent` (real folders below `rootFd`) the way the kernel
+// would, through the links already unpacked; false when it climbs above the root, is absolute
+// somewhere along the way or loops. Parts that do not exist yet are taken as written.
+bool staysInside(int rootFd, QStringList resolved, const QByteArray& target)
+{
+    constexpr int kMaxLinkHops = 40;
+    QStringList pending = QFile::decodeName(target).split(QLatin1Char('/'));
+    if (target.startsWith('/'))
+        return false;
+    bool onDisk = true;
+    int hops = 0;
+    while (!pending.isEmpty()) {
+        const QString part = pending.takeFirst();
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (resolved.isEmpty())
+                return false;
+            resolved.removeLast();
+            continue;
+        }
+        if (!onDisk) {
+            resolved.push_back(part);
+            continue;
+        }
+        const QByteArray relative = QFile::encodeName((resolved + QStringList{part}).join(QLatin1Char('/')));
+        struct stat st {};
+        if (::fstatat(rootFd, relative.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            onDisk = false;
+            resolved.push_back(part);
+            continue;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (++hops > kMaxLinkHops)
+                return false;
+            char buffer[PATH_MAX + 1];
+            const ssize_t n = ::readlinkat(rootFd, relative.constData(), buffer, PATH_MAX);
+            if (n <= 0 || buffer[0] == '/')
+                return false;
+            pending = QFile::decodeName(QByteArray(buffer, int(n))).split(QLatin1Char('/')) + pending;
+            continue;
+        }
+        // Only real folders stay in `resolved`, so a later ".." climbs as the kernel would.
+        onDisk = S_ISDIR(st.st_mode);
+        resolved.push_back(part);
+    }
+    return true;
 }
 
 // Moves the unpacked items into the destination; an item of the same name is set aside first
@@ -313,7 +363,8 @@ Status unpackInto(zip_t* archive, const QString& staging)
             if (!normalizedComponents(components.mid(0, components.size() - 1) + target.split(QLatin1Char('/'))))
                 return Status::failure(QStringLiteral("refused the link \"%1\" leaving the folder").arg(name));
             links.push_back(std::move(link));
-        } else if (unixMode && !S_ISREG(mode)) {
+        } else if (unixMode && (mode & S_IFMT) != 0 && !S_ISREG(mode)) {
+            // No file-type bits at all is how many writers store a plain file.
             return Status::failure(QStringLiteral("refused the special file \"%1\"").arg(name));
         } else {
             const mode_t fileMode = unixMode ? mode_t(mode & 0777) : mode_t(0644);
@@ -334,12 +385,10 @@ Status unpackInto(zip_t* archive, const QString& staging)
             return Status::failure(QStringLiteral("cannot create the link %1: %2")
                                        .arg(link.components.join(QLatin1Char('/')), systemError(errno)));
     }
-    // A target that resolves through other links of the archive must still stay inside.
-    const QString realRoot = QFileInfo(staging).canonicalFilePath();
+    // A target that resolves through other links of the archive must still stay inside, now that
+    // every link is in place.
     for (const Link& link : links) {
-        const QString resolved
-            = QFileInfo(staging + QLatin1Char('/') + link.components.join(QLatin1Char('/'))).canonicalFilePath();
-        if (!resolved.isEmpty() && resolved != realRoot && !resolved.startsWith(realRoot + QLatin1Char('/')))
+        if (!staysInside(root.get(), link.components.mid(0, link.components.size() - 1), link.target))
             return Status::failure(QStringLiteral("refused the link \"%1\" leaving the folder")
                                        .arg(link.components.join(QLatin1Char('/'))));
     }

@@ -11,7 +11,8 @@ class ZipArchive {
 public:
     // Unpacks every entry of `archivePath` into `destinationFolder` (created with its parents
     // when missing), keeping the entries' permission bits (setuid, setgid and sticky bits are
-    // dropped). Each top-level item of the archive replaces an existing item of the same name in
+    // dropped); an entry whose mode carries no file type is a plain file. Folders only implied by
+    // an entry's path get the usual folder mode (0755 less the umask). Each top-level item of the archive replaces an existing item of the same name in
     // the destination; other items there stay.
     //
     // Refused, failing the whole unpack: absolute names, names that climb out with "..",

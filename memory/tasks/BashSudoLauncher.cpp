@@ -24,7 +24,7 @@ void removeQuietly(const QString& path)
 
 } // namespace
 
-BashSudoLauncher::BashSudoLauncher(std::shared_ptr<RootLoopLauncher> launcher)
+BashSudoLauncher::BashSudoLauncher(std::shared_ptr<RootLoopLauncher> launcher, AddFolderWatch addWatch)
     : queue(std::make_unique<platform::dispatch::SerialQueue>(
         QStringLiteral("com.zeltrano.MultiscriptConversationManager"))),
       m_launcher(std::move(launcher))
@@ -41,8 +41,13 @@ BashSudoLauncher::BashSudoLauncher(std::shared_ptr<RootLoopLauncher> launcher)
     directoryWatcher = std::make_unique<platform::FileWatcher>();
     // Events are handled on the launcher's queue, where the armed action lives.
     directoryWatcher->setHandler([this](const platform::FileEvent&) { queue->async([this] { onDirectoryEvent(); }); });
-    if (m_folderReady)
-        directoryWatcher->addPath(m_pathSettings.conversationURL);
+    if (m_folderReady) {
+        const platform::Status watched = addWatch ? addWatch(*directoryWatcher, m_pathSettings.conversationURL)
+                                                  : directoryWatcher->addPath(m_pathSettings.conversationURL);
+        m_folderWatched = watched.ok();
+        if (!watched)
+            qWarning("BashSudoLauncher: %s; tasks end when their answer is written", qUtf8Printable(watched.error()));
+    }
     if (auto* app = QCoreApplication::instance())
         QObject::connect(app, &QCoreApplication::aboutToQuit, directoryWatcher.get(), [this] { terminate(); });
 }
@@ -169,6 +174,8 @@ void BashSudoLauncher::onFrame(const RootLoopProtocol::Frame& frame)
                QFile::encodeName(m_pathSettings.completionURL).constData())
             != 0)
         finishCurrentTask(false);
+    else if (!m_folderWatched)
+        onDirectoryEvent(); // no watch will report it
 }
 
 void BashSudoLauncher::onDirectoryEvent()

@@ -4,6 +4,7 @@
 #include "memory/tasks/BashTaskStartInvocation.h"
 #include "memory/tasks/RootLoopLauncher.h"
 #include "memory/tasks/RootLoopProtocol.h"
+#include "platform/core/Result.h"
 
 #include <QString>
 
@@ -24,7 +25,8 @@ class RootLoopProcess;
 // One task at a time: its script goes into the private conversation folder as script.sh and
 // is announced to the loop with a sequence number and a MAC under the session key; the loop's
 // answer becomes completion.msgtoc, whose appearance in the folder ends the task. A script
-// that exits non-zero, or that the loop refuses, is a failure. Create on the main thread.
+// that exits non-zero, or that the loop refuses, is a failure. When the folder cannot be watched,
+// the launcher ends the task itself once it has put the answer there. Create on the main thread.
 class BashSudoLauncher {
 public:
     struct PathSettings {
@@ -39,7 +41,11 @@ public:
         std::function<void(const BashTaskExecutionResult&)> completion;
     };
 
-    explicit BashSudoLauncher(std::shared_ptr<RootLoopLauncher> launcher = RootLoopLauncher::pkexec());
+    // Adds the watch on the conversation folder; tests stand in for a watch that fails.
+    using AddFolderWatch = std::function<platform::Status(platform::FileWatcher&, const QString& folder)>;
+
+    explicit BashSudoLauncher(
+        std::shared_ptr<RootLoopLauncher> launcher = RootLoopLauncher::pkexec(), AddFolderWatch addWatch = {});
     ~BashSudoLauncher();
 
     void enqueue(BashTaskStartInvocation invocation);
@@ -65,6 +71,7 @@ private:
     PathSettings m_pathSettings;
     bool started = false;
     bool m_folderReady = false;
+    bool m_folderWatched = false;
     std::optional<Task> currentTask;
     std::unique_ptr<platform::dispatch::SerialQueue> queue;
 

@@ -15,6 +15,7 @@ public:
     struct Options {
         bool pipeInput = false; // else /dev/null
         bool pipeOutput = false; // else inherited
+        bool ownProcessGroup = false; // the child leads a new process group
     };
 
     ChildProcess() = default;

@@ -49,5 +49,14 @@ void CustomBashScript::changeLoginItemsByCode(const QString& code, std::function
 void CustomBashScript::changeLaunchAgentByCode(
     const QString& code, bool usingPrivileges, std::function<void(bool)> completion)
 {
-    run(std::make_shared<CustomBashScript>(code, usingPrivileges), std::move(completion));
+    // A launch agent is the user's own; text from a caller never runs as root.
+    if (usingPrivileges) {
+        qWarning("CustomBashScript: launch agent code is not run with administrator rights; not performed");
+        platform::dispatch::main().async([completion] {
+            if (completion)
+                completion(false);
+        });
+        return;
+    }
+    run(std::make_shared<CustomBashScript>(code, false), std::move(completion));
 }

@@ -28,6 +28,7 @@ public:
     // No preferences cache daemon to restart on Linux: does nothing.
     static void runKillAllPreferences();
     static void changeLoginItemsByCode(const QString& code, std::function<void(bool)> completion);
+    // Runs as the user; with `usingPrivileges` it reports "not performed" without running anything.
     static void changeLaunchAgentByCode(
         const QString& code, bool usingPrivileges, std::function<void(bool)> completion);
     // Runs a script with default task settings; the block gets taskPerformed on the main queue.

@@ -6,10 +6,9 @@ void MoveToApplicationsPerformer::moveAppAtPath(
     const QString& bundlePath, const QString& destinationFolder, std::function<void(const QString&)> completion)
 {
     BashTaskFactory factory(std::make_shared<MoveFileUsingShellBashScript>(bundlePath, destinationFolder));
-    factory.timeout = 4.0;
+    // No time-out: a task reports once, so a slow copy would never report its end.
     factory.completion = [completion, destinationFolder](const BashTaskExecutionResult& result) {
-        // A copy still running at the time-out is not a finished bundle: no success then.
-        if (result.taskPerformed && !result.timedOut && completion)
+        if (result.taskPerformed && completion)
             completion(destinationFolder);
     };
     bashFactory = factory;

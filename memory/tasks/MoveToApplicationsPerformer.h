@@ -8,7 +8,8 @@
 #include <optional>
 
 // Copies the application bundle into a destination folder (the user's ~/Applications) through
-// one shell task. The block gets the destination folder, and only when the copy succeeded.
+// one shell task. The block gets the destination folder when the copy has succeeded, however long
+// it took; it is not called when the copy fails.
 class MoveToApplicationsPerformer {
 public:
     void moveAppAtPath(

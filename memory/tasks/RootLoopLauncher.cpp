@@ -2,12 +2,46 @@
 
 #include "memory/tasks/UserScriptTask.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifndef VIRELLE_ROOT_LOOP_LAUNCHER
+#define VIRELLE_ROOT_LOOP_LAUNCHER ""
+#endif
+
 namespace {
+
+constexpr char kPkexec[] = "/usr/bin/pkexec";
+
+bool isRootOwned(const QString& path, bool folder)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0
+        && (folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) && st.st_uid == 0 && (st.st_mode & 022) == 0;
+}
+
+// Only a launcher no one but root can change is worth a prompt that names Virelle.
+bool isRootOwnedProgram(const QString& path)
+{
+    return path.startsWith(QLatin1Char('/')) && isRootOwned(path, false) && isRootOwned(QFileInfo(path).path(), true)
+        && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
+}
 
 class PkexecLauncher final : public RootLoopLauncher {
 public:
+    explicit PkexecLauncher(QString actionLauncher) : m_actionLauncher(std::move(actionLauncher)) {}
+
     std::optional<Launch> launch(const QString& loopText, const QString& folder) override
     {
+        if (isRootOwnedProgram(m_actionLauncher) && ::access(kPkexec, X_OK) == 0) {
+            Launch l;
+            l.argv = {QString::fromLatin1(kPkexec), m_actionLauncher, folder};
+            l.inputPrefix = loopText.toUtf8() + '\0';
+            return l;
+        }
         auto script = UserScriptTask::shared().installedScriptPath();
         if (!script)
             return std::nullopt;
@@ -17,6 +51,9 @@ public:
         l.inputPrefix = loopText.toUtf8() + '\0';
         return l;
     }
+
+private:
+    QString m_actionLauncher;
 };
 
 class PlainBashLauncher final : public RootLoopLauncher {
@@ -32,9 +69,14 @@ public:
 
 } // namespace
 
-std::shared_ptr<RootLoopLauncher> RootLoopLauncher::pkexec()
+std::shared_ptr<RootLoopLauncher> RootLoopLauncher::pkexec(const QString& actionLauncher)
 {
-    return std::make_shared<PkexecLauncher>();
+    return std::make_shared<PkexecLauncher>(actionLauncher);
+}
+
+QString RootLoopLauncher::installedActionLauncher()
+{
+    return QStringLiteral(VIRELLE_ROOT_LOOP_LAUNCHER);
 }
 
 std::shared_ptr<RootLoopLauncher> RootLoopLauncher::plainBash()

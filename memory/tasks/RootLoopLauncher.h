@@ -19,8 +19,11 @@ public:
     // None when the loop cannot be started (the task script is not installed).
     virtual std::optional<Launch> launch(const QString& loopText, const QString& folder) = 0;
 
-    // Through the installed task script's handler, which runs pkexec (one password prompt).
-    static std::shared_ptr<RootLoopLauncher> pkexec();
+    // pkexec (one password prompt): with the launcher of Virelle's polkit action when it is
+    // installed root-owned at `actionLauncher`, so the prompt names Virelle; otherwise through
+    // the installed task script's handler, with pkexec's generic prompt.
+    static std::shared_ptr<RootLoopLauncher> pkexec(const QString& actionLauncher = installedActionLauncher());
+    static QString installedActionLauncher();
     // bash as the current user, without elevation: the same protocol, for tests.
     static std::shared_ptr<RootLoopLauncher> plainBash();
 };

@@ -3,6 +3,9 @@
 #include "platform/core/dispatch/Queue.h"
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +16,10 @@ struct RootLoopProcess::Shared {
     bool alive = true; // cleared when the owner goes, so late deliveries are dropped
     FrameHandler onFrame;
     ExitHandler onExit;
+    // Set when the reader has seen the end of the output and reaped the loop.
+    std::mutex doneMutex;
+    std::condition_variable doneChanged;
+    bool readerDone = false;
 };
 
 RootLoopProcess::RootLoopProcess(platform::dispatch::Queue& queue, FrameHandler onFrame, ExitHandler onExit)
@@ -29,8 +36,21 @@ RootLoopProcess::~RootLoopProcess()
         m_shared->alive = false;
     }
     m_child.closeInput();
-    if (m_reader.joinable())
+    if (m_reader.joinable()) {
+        // A loop (or something it started) that does not leave at the end of its input is
+        // ended with its whole process group. Until the reader has reaped it, the group's id
+        // cannot belong to anyone else.
+        const auto leaves = [this](std::chrono::milliseconds within) {
+            std::unique_lock lock(m_shared->doneMutex);
+            return m_shared->doneChanged.wait_for(lock, within, [this] { return m_shared->readerDone; });
+        };
+        if (!leaves(std::chrono::milliseconds(2000))) {
+            ::kill(-m_child.pid(), SIGTERM);
+            if (!leaves(std::chrono::milliseconds(1000)))
+                ::kill(-m_child.pid(), SIGKILL);
+        }
         m_reader.join();
+    }
 }
 
 bool RootLoopProcess::start(const QStringList& argv, const QByteArray& inputPrefix)
@@ -38,6 +58,7 @@ bool RootLoopProcess::start(const QStringList& argv, const QByteArray& inputPref
     ChildProcess::Options options;
     options.pipeInput = true;
     options.pipeOutput = true;
+    options.ownProcessGroup = true;
     if (!m_child.start(argv, options))
         return false;
     if (!inputPrefix.isEmpty())
@@ -69,6 +90,11 @@ bool RootLoopProcess::start(const QStringList& argv, const QByteArray& inputPref
         while ((r = ::waitpid(pid, &raw, 0)) < 0 && errno == EINTR) {}
         if (r == pid)
             status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + (WIFSIGNALED(raw) ? WTERMSIG(raw) : 0);
+        {
+            std::lock_guard lock(shared->doneMutex);
+            shared->readerDone = true;
+        }
+        shared->doneChanged.notify_all();
         queue->async([shared, status] {
             std::lock_guard lock(shared->mutex);
             if (shared->alive && shared->onExit)

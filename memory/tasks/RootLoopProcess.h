@@ -12,14 +12,17 @@ class Queue;
 }
 
 // The running root loop: its input for the key and command lines, a reader thread for its
-// answer frames. Frames and the exit are delivered on the given queue.
+// answer frames. The loop leads a process group of its own. Frames and the exit are delivered on
+// the given queue.
 class RootLoopProcess {
 public:
     using FrameHandler = std::function<void(const RootLoopProtocol::Frame&)>;
     using ExitHandler = std::function<void(int status)>;
 
     RootLoopProcess(platform::dispatch::Queue& queue, FrameHandler onFrame, ExitHandler onExit);
-    ~RootLoopProcess(); // closes the input (the loop ends) and waits for the reader
+    // Closes the input (the loop ends); a loop still there after a grace period is ended with
+    // its process group. Waits for the reader.
+    ~RootLoopProcess();
 
     bool start(const QStringList& argv, const QByteArray& inputPrefix);
     bool send(const QByteArray& bytes);

@@ -94,6 +94,24 @@ hmac() {
     printf '%s' "${outer%% *}"
 }
 last=0
+# Opens script.sh once, without following a link and without waiting on a pipe, checks that
+# descriptor and prints the bytes read from it; nothing is opened by path again.
+read_script='use Fcntl qw(:mode O_RDONLY O_NOFOLLOW O_NONBLOCK);
+my ($path, $owner, $limit) = @ARGV;
+sysopen(my $fh, $path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK) or exit 1;
+my @st = stat($fh) or exit 1;
+exit 1 unless S_ISREG($st[2]) && $st[4] == $owner && ($st[2] & 022) == 0 && $st[7] <= $limit;
+my $body = "";
+while (1) {
+    my $n = sysread($fh, $body, 65536, length $body);
+    exit 1 unless defined $n;
+    last unless $n;
+    exit 1 if length $body > $limit;
+}
+binmode STDOUT;
+print $body or exit 1;'
+# Whatever the loop started ends with it.
+trap 'trap "" TERM; kill -TERM -- -$$ 2>/dev/null' EXIT
 while :; do
     [[ -e $term ]] && break
     if IFS=' ' read -r -t 0.2 seq mac; then
@@ -102,20 +120,24 @@ while :; do
             printf 'ZTLOOP %s refused 0\n' "$seq"
             continue
         fi
-        last=$((10#$seq))
         info=$(/usr/bin/stat -c '%u %a' -- "$folder" 2>/dev/null)
-        if [[ $info != "$owner 700" || ! -f $script || -L $script ]]; then
+        if [[ $info != "$owner 700" ]]; then
             printf 'ZTLOOP %s refused 0\n' "$seq"
             continue
         fi
-        # At most 1 MiB: a path swapped for a device must not fill root's memory.
-        body=$(/usr/bin/head -c 1048576 -- "$script" 2>/dev/null; printf x)
+        # At most 1 MiB: a large file must not fill root's memory.
+        if ! body=$(/usr/bin/perl -T -e "$read_script" -- "$script" "$owner" 1048576 2>/dev/null && printf x); then
+            printf 'ZTLOOP %s refused 0\n' "$seq"
+            continue
+        fi
         body=${body%x}
         calc=$(printf '%s\n%s' "$seq" "$body" | hmac)
         if [[ $calc != "$mac" ]]; then
             printf 'ZTLOOP %s refused 0\n' "$seq"
             continue
         fi
+        # Only a script that passed every check uses up its number.
+        last=$((10#$seq))
         out=$(/usr/bin/mktemp) || { printf 'ZTLOOP %s 125 0\n' "$seq"; continue; }
         /bin/bash <(printf '%s' "$body") </dev/null >"$out" 2>&1
         status=$?

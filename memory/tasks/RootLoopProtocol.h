@@ -8,8 +8,11 @@
 // The conversation with the root shell loop. The loop's text reaches it on the command line;
 // its standard input carries a per-session key (first line) and then one line per script,
 // "<sequence> <mac>", where mac = HMAC-SHA256(key, "<sequence>\n" + script bytes) in hex. The
-// loop reads script.sh once, checks the MAC and that the sequence number grew, and runs exactly
-// the bytes it checked (at most 1 MiB). Its standard output answers each line with a frame
+// loop opens script.sh once (no links followed, never waiting on a pipe), checks that it is a
+// regular file of the folder's owner that no one else may write, checks the MAC and that the
+// sequence number grew, and runs exactly the bytes it checked (at most 1 MiB); only a line that
+// passes uses up its number. The loop runs as the leader of its own process group and ends the
+// group when it leaves. Its standard output answers each line with a frame
 // "ZTLOOP <sequence> <status|refused> <length>\n" followed by <length> bytes of output.
 namespace RootLoopProtocol {
 

@@ -15,7 +15,7 @@
 namespace {
 
 struct ZipEntry {
-    enum Kind { File, Folder, Link };
+    enum Kind { File, Folder, Link, UntypedFile };
     QString name;
     QByteArray content; // file bytes or link target
     unsigned mode = 0644;
@@ -46,7 +46,7 @@ QString makeArchive(const QString& path, const std::vector<ZipEntry>& entries)
             QByteArray* bytes = new QByteArray(e.content);
             zip_source_t* source = zip_source_buffer(archive, bytes->constData(), zip_uint64_t(bytes->size()), 0);
             index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-            type = e.kind == ZipEntry::Link ? S_IFLNK : S_IFREG;
+            type = e.kind == ZipEntry::Link ? S_IFLNK : e.kind == ZipEntry::UntypedFile ? 0 : S_IFREG;
             m_keep().push_back(std::unique_ptr<QByteArray>(bytes));
         }
         EXPECT_GE(index, 0) << e.name.toStdString();
@@ -100,6 +100,24 @@ TEST_F(ZipArchiveTest, UnpacksKeepingModesAndLinksInside)
     EXPECT_EQ(QFileInfo(target + QStringLiteral("/Tool.app/current")).symLinkTarget(),
         target + QStringLiteral("/Tool.app/data"));
     EXPECT_EQ(siblingsOfTarget(), (QStringList{QStringLiteral("a.zip"), QStringLiteral("out")}));
+}
+
+TEST_F(ZipArchiveTest, UntypedEntriesAreFilesAndImpliedFoldersGetTheFolderMode)
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const QString zip = makeArchive(path(QStringLiteral("plain.zip")),
+        {{QStringLiteral("Tool.app/Contents/readme"), "plain", 0644, ZipEntry::UntypedFile},
+            {QStringLiteral("Tool.app/Contents/run"), "#!/bin/sh\n", 0755, ZipEntry::UntypedFile},
+            {QStringLiteral("Tool.app/chain"), "Contents/../Contents/readme", 0777, ZipEntry::Link}});
+    const QString target = path(QStringLiteral("out"));
+    const platform::Status status = ZipArchive::unpack(zip, target);
+    ASSERT_TRUE(status.ok()) << status.error().toStdString();
+    EXPECT_EQ(readAll(target + QStringLiteral("/Tool.app/Contents/readme")), QByteArray("plain"));
+    EXPECT_EQ(modeOf(target + QStringLiteral("/Tool.app/Contents/run")), 0755u);
+    EXPECT_EQ(readAll(target + QStringLiteral("/Tool.app/chain")), QByteArray("plain"));
+    EXPECT_EQ(modeOf(target + QStringLiteral("/Tool.app")), 0755u & ~unsigned(mask));
+    EXPECT_EQ(modeOf(target + QStringLiteral("/Tool.app/Contents")), 0755u & ~unsigned(mask));
 }
 
 TEST_F(ZipArchiveTest, ReplacesItemsOfTheSameNameAndKeepsOthers)
@@ -160,6 +178,14 @@ TEST_F(ZipArchiveTest, RefusesUnsafeEntriesAndLeavesTargetUntouched)
         {"link leaving through another link",
             {{QStringLiteral("here"), ".", 0777, ZipEntry::Link},
                 {QStringLiteral("out"), "here/..", 0777, ZipEntry::Link}}},
+        {"dangling link leaving through a chain",
+            {{QStringLiteral("s"), ".", 0777, ZipEntry::Link},
+                {QStringLiteral("t"), "s/s/s/../../outside", 0777, ZipEntry::Link}}},
+        {"link leaving through a link made after it",
+            {{QStringLiteral("sub/a"), "b/../../x", 0777, ZipEntry::Link},
+                {QStringLiteral("sub/b"), ".", 0777, ZipEntry::Link}}},
+        {"link loop",
+            {{QStringLiteral("a"), "b", 0777, ZipEntry::Link}, {QStringLiteral("b"), "a", 0777, ZipEntry::Link}}},
         {"link then a file through it",
             {{QStringLiteral("dir"), "/tmp", 0777, ZipEntry::Link}, {QStringLiteral("dir/evil"), "x"}}},
     };

@@ -9,9 +9,31 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
+#include <functional>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
+
+// Gone, or only a zombie waiting for a parent that may never reap it.
+bool running(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype end = text.lastIndexOf(')');
+    return end >= 0 && end + 2 < text.size() && text[end + 2] != 'Z' && text[end + 2] != 'X';
+}
+
+pid_t pidFrom(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? pid_t(f.readAll().trimmed().toInt()) : pid_t(0);
+}
 
 // Plays the application's side of the conversation against the real loop text, run by bash as
 // this user (no pkexec) in a private folder.
@@ -40,15 +62,20 @@ protected:
     }
     void TearDown() override
     {
+        if (!loop)
+            return;
         loop->closeInput();
         waitForExit();
     }
 
-    void writeScript(const QByteArray& bytes)
+    QString scriptPath() const { return folder + QStringLiteral("/script.sh"); }
+    void writeScript(const QByteArray& bytes, const QString& path = {})
     {
-        QFile::remove(folder + QStringLiteral("/script.sh"));
-        QFile f(folder + QStringLiteral("/script.sh"));
+        const QString target = path.isEmpty() ? scriptPath() : path;
+        QFile::remove(target);
+        QFile f(target);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
         f.write(bytes);
     }
     RootLoopProtocol::Frame answer()
@@ -143,6 +170,137 @@ TEST_F(RootLoopFixture, RefusesAFolderOthersCouldWriteAndALinkedScript)
     ASSERT_TRUE(QFile::link(t.fileName(), folder + QStringLiteral("/script.sh")));
     loop->send(RootLoopProtocol::commandLine(key, 2, target));
     EXPECT_TRUE(answer().refused);
+}
+
+TEST_F(RootLoopFixture, RefusedLinesUseUpNoSequenceNumber)
+{
+    const QByteArray good = "echo fine\n";
+    const QByteArray zeros(64, '0');
+    struct Case {
+        const char* what;
+        QByteArray line;
+        quint64 next; // the next valid number, still usable
+    };
+    const std::vector<Case> cases = {
+        {"MAC under another key", "1 " + RootLoopProtocol::mac(RootLoopProtocol::makeKey(), 1, good) + '\n', 1},
+        {"a far number with a made-up MAC", "999999999 " + zeros + '\n', 2},
+        {"the largest number with a made-up MAC", "999999999999999999 " + zeros + '\n', 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeScript(good);
+        loop->send(c.line);
+        EXPECT_TRUE(answer().refused);
+        const auto next = run(c.next, good);
+        EXPECT_FALSE(next.refused);
+        EXPECT_EQ(next.status, 0);
+    }
+}
+
+TEST_F(RootLoopFixture, RefusesScriptsThatAreNotPlainPrivateFiles)
+{
+    const QByteArray script = "touch " + QFile::encodeName(folder) + "/ran\n";
+    const QString elsewhere = dir.path() + QStringLiteral("/elsewhere.sh");
+    writeScript(script, elsewhere);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QByteArray announced;
+    };
+    const std::vector<Case> cases = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(scriptPath()).constData(), 0600), 0); }, script},
+        {"a link to a private file", [&] { ASSERT_TRUE(QFile::link(elsewhere, scriptPath())); }, script},
+        {"a file the group may write",
+            [&] {
+                writeScript(script);
+                ASSERT_EQ(::chmod(QFile::encodeName(scriptPath()).constData(), 0620), 0);
+            },
+            script},
+        {"a file others may write",
+            [&] {
+                writeScript(script);
+                ASSERT_EQ(::chmod(QFile::encodeName(scriptPath()).constData(), 0602), 0);
+            },
+            script},
+        {"a file of another owner",
+            [&] {
+                writeScript(script);
+                ASSERT_EQ(::chown(QFile::encodeName(scriptPath()).constData(), getuid() + 1, getgid()), 0);
+            },
+            script},
+        {"more than 1 MiB", [&] { writeScript(QByteArray(1024 * 1024 + 1, '#')); }, QByteArray(1024 * 1024 + 1, '#')},
+    };
+    quint64 sequence = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "a file of another owner" && getuid() != 0)
+            continue; // only root can give a file away
+        QFile::remove(scriptPath());
+        c.make();
+        loop->send(RootLoopProtocol::commandLine(key, ++sequence, c.announced));
+        EXPECT_TRUE(answer().refused);
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/ran")));
+    }
+    QFile::remove(scriptPath());
+    EXPECT_EQ(run(sequence, "echo fine\n").status, 0); // refused lines left the number free
+}
+
+// A script swapped for a pipe between the loop's checks and its read would block root for good.
+TEST_F(RootLoopFixture, AScriptSwappedForAPipeNeverBlocksTheLoop)
+{
+    const QByteArray script = "true\n";
+    const QByteArray fifo = QFile::encodeName(folder + QStringLiteral("/swap.fifo"));
+    const QString regular = folder + QStringLiteral("/swap.sh");
+    const QByteArray target = QFile::encodeName(scriptPath());
+    writeScript(script);
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        while (!stop) {
+            if (::mkfifo(fifo.constData(), 0600) == 0)
+                ::rename(fifo.constData(), target.constData());
+            QFile f(regular);
+            if (f.open(QIODevice::WriteOnly)) {
+                f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+                f.write(script);
+                f.close();
+                ::rename(QFile::encodeName(regular).constData(), target.constData());
+            }
+        }
+    });
+    quint64 sequence = 0;
+    int answered = 0;
+    for (int i = 0; i < 60; ++i) {
+        loop->send(RootLoopProtocol::commandLine(key, ++sequence, script));
+        const auto a = answer();
+        if (!a.refused && a.sequence != sequence)
+            break; // no answer: the loop is stuck
+        ++answered;
+        if (!a.refused) {
+            EXPECT_EQ(a.status, 0);
+        }
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(answered, 60);
+}
+
+TEST_F(RootLoopFixture, EndingTheLoopEndsWhatItStarted)
+{
+    // Left running in the background by a script that has finished.
+    const QByteArray background = QFile::encodeName(dir.path() + QStringLiteral("/background.pid"));
+    ASSERT_EQ(run(1, "sleep 300 </dev/null >/dev/null 2>&1 &\necho $! >" + background + "\n").status, 0);
+    // Still running when the application goes, so the loop cannot see the end of its input.
+    const QByteArray foreground = QFile::encodeName(dir.path() + QStringLiteral("/foreground.pid"));
+    const QByteArray hanging = "echo $$ >" + foreground + "\nexec sleep 300\n";
+    writeScript(hanging);
+    loop->send(RootLoopProtocol::commandLine(key, 2, hanging));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pidFrom(QFile::decodeName(foreground)) > 0; }, 20000));
+    const pid_t pids[] = {pidFrom(QFile::decodeName(background)), pidFrom(QFile::decodeName(foreground))};
+    ASSERT_GT(pids[0], 0);
+    ASSERT_TRUE(running(pids[0]) && running(pids[1]));
+
+    loop.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !running(pids[0]) && !running(pids[1]); }, 20000));
 }
 
 TEST_F(RootLoopFixture, StopFlagEndsTheLoop)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,5 +115,63 @@ TEST(BashSudoLauncher, ALoopThatCannotStartFailsEveryWaitingTaskAndIsTriedAgainL
         if (kind == 0) {
             EXPECT_GE(none->attempts, 1);
         }
+    }
+}
+
+TEST(BashSudoLauncher, TasksStillEndWhenTheFolderCannotBeWatched)
+{
+    QTemporaryDir dir;
+    std::vector<bool> results;
+    BashSudoLauncher launcher(RootLoopLauncher::plainBash(), [](platform::FileWatcher&, const QString&) {
+        return platform::Status::failure(QStringLiteral("no inotify watches left"));
+    });
+    launcher.enqueue(invocation(writeScript(dir, "ok.sh", "true\n"), &results));
+    launcher.enqueue(invocation(writeScript(dir, "fails.sh", "exit 4\n"), &results));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() == 2; }, 20000));
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+}
+
+TEST(RootLoopLauncher, PkexecUsesTheActionLauncherOnlyWhenOnlyRootCanChangeIt)
+{
+    if (::getuid() != 0 || ::access("/usr/bin/pkexec", X_OK) != 0)
+        GTEST_SKIP() << "needs root (to own the launcher) and pkexec";
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;
+        bool link;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {"root's own launcher", 0755, 0755, false, true},
+        {"a launcher the group may change", 0755, 0775, false, false},
+        {"a launcher in a folder others may change", 0777, 0755, false, false},
+        {"a launcher that is not executable", 0755, 0644, false, false},
+        {"a link to root's launcher", 0755, 0755, true, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QString::number(++n));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString program = writeScript(dir, "launcher", "#!/bin/bash\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), c.fileMode), 0);
+        QString path = folder + QStringLiteral("/root-loop");
+        if (c.link)
+            ASSERT_TRUE(QFile::link(program, path));
+        else
+            ASSERT_TRUE(QFile::copy(program, path));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.fileMode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+
+        const auto launch = RootLoopLauncher::pkexec(path)->launch(QStringLiteral("loop text"), QStringLiteral("/f"));
+        const bool chosen = launch && launch->argv.value(0) == QStringLiteral("/usr/bin/pkexec");
+        EXPECT_EQ(chosen, c.chosen);
+        if (chosen) {
+            EXPECT_EQ(launch->argv, (QStringList{QStringLiteral("/usr/bin/pkexec"), path, QStringLiteral("/f")}));
+            EXPECT_EQ(launch->inputPrefix, QByteArray("loop text") + '\0');
+        }
+        QFile::remove(program);
     }
 }

@@ -184,3 +184,45 @@ TEST_F(TaskRunnerFixture, MoveToApplicationsCopiesAsTheUserAndReportsOnlySuccess
     EXPECT_TRUE(QTest::qWaitFor([] { return BashTasksManager::shared().runningTaskCount() == 0; }, 30000));
     EXPECT_FALSE(called);
 }
+
+TEST_F(TaskRunnerFixture, MoveToApplicationsReportsACopySlowerThanFourSeconds)
+{
+    const QString bundle = file("Slow.app");
+    ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents/MacOS")));
+    const QString applications = file("Applications");
+    ASSERT_TRUE(QDir().mkpath(applications));
+    // A copy that takes longer than any short time-out would allow.
+    const QString tools = file("slow-tools");
+    ASSERT_TRUE(QDir().mkpath(tools));
+    QFile cp(tools + QStringLiteral("/cp"));
+    ASSERT_TRUE(cp.open(QIODevice::WriteOnly));
+    cp.write("#!/bin/bash\nsleep 4.5\nexec /bin/cp \"$@\"\n");
+    cp.close();
+    ASSERT_TRUE(cp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools) + ':' + path);
+
+    MoveToApplicationsPerformer performer;
+    std::optional<QString> movedTo;
+    performer.moveAppAtPath(bundle, applications, [&](const QString& d) { movedTo = d; });
+    const bool reported = QTest::qWaitFor([&] { return movedTo.has_value(); }, 30000);
+    qputenv("PATH", path);
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(*movedTo, applications);
+    EXPECT_TRUE(QFileInfo(applications + QStringLiteral("/Slow.app/Contents/MacOS")).isDir());
+}
+
+TEST_F(TaskRunnerFixture, LaunchAgentCodeNeverRunsAsAdministrator)
+{
+    for (bool privileged : {true, false}) {
+        SCOPED_TRACE(privileged ? "privileged" : "as the user");
+        const QString marker = file(privileged ? "as-root" : "as-user");
+        std::optional<bool> performed;
+        CustomBashScript::changeLaunchAgentByCode(
+            QStringLiteral("touch '%1'\n").arg(marker), privileged, [&](bool ok) { performed = ok; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return performed.has_value(); }, 30000));
+        (void)QTest::qWaitFor([] { return BashTasksManager::shared().runningTaskCount() == 0; }, 10000);
+        EXPECT_EQ(*performed, !privileged);
+        EXPECT_EQ(QFile::exists(marker), !privileged);
+    }
+}
