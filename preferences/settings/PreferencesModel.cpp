@@ -190,11 +190,13 @@ PreferencesModel::shouldCleanupMemoryIfLargeAppQuitsListener() const
     return m_listenerOwner ? m_listener : nullptr;
 }
 
-void PreferencesModel::turnOnAutoStartAndAutoFree()
+bool PreferencesModel::turnOnAutoStartAndAutoFree()
 {
     HelperAppLoginSwitch& loginSwitch = m_loginSwitch ? *m_loginSwitch : VirelleRunAtLoginManager::shared();
-    loginSwitch.setIsEnabledForHelperApp(true, [] {});
+    bool enabled = true;
+    loginSwitch.setIsEnabledForHelperApp(true, [&enabled] { enabled = false; });
     m_autoFreeUpMemory->setValue(true);
+    return enabled;
 }
 
 void PreferencesModel::preferenceItemValueChanged(PreferenceItemBase& item)

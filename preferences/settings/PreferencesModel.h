@@ -65,8 +65,9 @@ public:
         QObject* owner, PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier* listener);
     PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier* shouldCleanupMemoryIfLargeAppQuitsListener() const;
 
-    // Launch at login (a failure is ignored here) and automatic free-up, in that order.
-    void turnOnAutoStartAndAutoFree();
+    // Launch at login, then automatic free-up, which is turned on either way. Returns whether
+    // launch at login could be turned on, so the caller can tell the user when it could not.
+    bool turnOnAutoStartAndAutoFree();
 
     // The defaults derived from the older keys, as computed when each item is made.
     double derivedFrequencyDefault() const;

@@ -227,7 +227,7 @@ TEST_F(PreferencesModelTest, AutoStartAndAutoFreeTurnsOnAutoFreeEvenWhenLoginFai
         m_login = FakeLoginSwitch();
         m_login.succeeds = succeeds;
         PreferencesModel& m = model();
-        m.turnOnAutoStartAndAutoFree();
+        EXPECT_EQ(m.turnOnAutoStartAndAutoFree(), succeeds);
         EXPECT_EQ(m_login.calls, 1);
         EXPECT_TRUE(m_login.lastEnabled);
         EXPECT_TRUE(m.autoFreeUpMemory()->value());
