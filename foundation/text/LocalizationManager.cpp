@@ -1,9 +1,12 @@
 #include "foundation/text/LocalizationManager.h"
 
 #include "foundation/logging/Logger.h"
+#include "foundation/text/PluralRule.h"
 #include "foundation/text/StringFormatter.h"
 #include "platform/core/FileManager.h"
 #include "platform/core/StringsFile.h"
+
+#include <optional>
 
 LocalizationManager& LocalizationManager::shared()
 {
@@ -75,6 +78,46 @@ QString LocalizationManager::localizedFormat(const QString& key, const QString& 
     const QString& defaultValue, const QVariantList& arguments)
 {
     return StringFormatter::format(localizedString(key, table, bundle, defaultValue), arguments);
+}
+
+QString LocalizationManager::localizedPluralFormat(const QString& key, const QString& table,
+    const platform::Bundle& bundle, qint64 count, const QMap<QString, QString>& englishForms,
+    const QVariantList& arguments)
+{
+    const QString other = QStringLiteral("other");
+    auto formIn = [&](const QString& language, const QMap<QString, QString>& forms) -> std::optional<QString> {
+        const QString category = PluralRule::name(PluralRule::category(language, count));
+        auto it = forms.find(category);
+        if (it == forms.end())
+            it = forms.find(other);
+        return it == forms.end() ? std::nullopt : std::optional<QString>(*it);
+    };
+    QString text;
+    bool found = false;
+    if (bundle.isValid() && !key.isEmpty() && !table.isEmpty() && !table.contains(QLatin1Char('/'))
+        && !table.startsWith(QLatin1Char('.'))) {
+        const QString resources = bundle.resourcePath();
+        QStringList order = bundle.localizationSearchOrder();
+        if (order.isEmpty())
+            order << QStringLiteral("en");
+        const QString prefix = key + QLatin1Char('#');
+        std::lock_guard lock(m_mutex);
+        for (const QString& lang : order) {
+            const Table& t = tableAt(
+                resources + QLatin1Char('/') + lang + QStringLiteral(".lproj/") + table + QStringLiteral(".strings"));
+            QMap<QString, QString> forms;
+            for (auto it = t.lowerBound(prefix); it != t.end() && it.key().startsWith(prefix); ++it)
+                forms.insert(it.key().mid(prefix.size()), it.value());
+            if (const auto form = forms.isEmpty() ? std::nullopt : formIn(lang, forms)) {
+                text = *form;
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found)
+        text = formIn(QStringLiteral("en"), englishForms).value_or(QString());
+    return StringFormatter::format(text, arguments);
 }
 
 void LocalizationManager::clearCache()

@@ -25,6 +25,14 @@ public:
     QString localizedFormat(const QString& key, const QString& table, const platform::Bundle& bundle,
         const QString& defaultValue, const QVariantList& arguments);
 
+    // A text with plural forms, kept in the tables as "<key>#<category>" entries ("one",
+    // "other", … after PluralRule). The first language in the bundle's order that has forms of
+    // the key gives the text, in the form its rule picks for `count` ("other" when that form is
+    // missing); without any, `englishForms` ("one" and "other") do. Then formatted with the
+    // arguments.
+    QString localizedPluralFormat(const QString& key, const QString& table, const platform::Bundle& bundle,
+        qint64 count, const QMap<QString, QString>& englishForms, const QVariantList& arguments);
+
     // Forgets the tables read so far (after the language changed).
     void clearCache();
 

@@ -1,7 +1,9 @@
 #include "platform/core/DistributedNotificationCenter.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -11,6 +13,7 @@ namespace platform {
 struct DistributedNotificationCenter::Registration {
     QString name;
     QString object;
+    QString senderBusName;
     Block block;
     bool alive = true;
 };
@@ -22,7 +25,7 @@ DistributedNotificationCenter::DistributedNotificationCenter(QDBusConnection bus
         return;
     // Any sender on the user's own session bus is accepted: the bus is per user.
     m_connected = m_bus.connect(QString(), QString::fromLatin1(kObjectPath), QString::fromLatin1(kInterface),
-        QString::fromLatin1(kSignal), this, SLOT(onSignal(QString, QString)));
+        QString::fromLatin1(kSignal), this, SLOT(onSignal(QString, QString, QDBusMessage)));
     if (!m_connected)
         qWarning("DistributedNotificationCenter: cannot subscribe: %s", qPrintable(m_bus.lastError().message()));
 }
@@ -31,7 +34,7 @@ DistributedNotificationCenter::~DistributedNotificationCenter()
 {
     if (m_connected)
         m_bus.disconnect(QString(), QString::fromLatin1(kObjectPath), QString::fromLatin1(kInterface),
-            QString::fromLatin1(kSignal), this, SLOT(onSignal(QString, QString)));
+            QString::fromLatin1(kSignal), this, SLOT(onSignal(QString, QString, QDBusMessage)));
 }
 
 DistributedNotificationCenter& DistributedNotificationCenter::defaultCenter()
@@ -47,9 +50,16 @@ bool DistributedNotificationCenter::isAvailable() const
 
 ObserverToken DistributedNotificationCenter::addObserver(const QString& name, const QString& object, Block block)
 {
+    return addObserver(name, object, QString(), std::move(block));
+}
+
+ObserverToken DistributedNotificationCenter::addObserver(
+    const QString& name, const QString& object, const QString& senderBusName, Block block)
+{
     auto r = std::make_shared<Registration>();
     r->name = name;
     r->object = object;
+    r->senderBusName = senderBusName;
     r->block = std::move(block);
     m_registrations.push_back(r);
     return ObserverToken(r);
@@ -75,16 +85,29 @@ bool DistributedNotificationCenter::post(const QString& name, const QString& obj
     return m_bus.send(signal);
 }
 
-void DistributedNotificationCenter::onSignal(const QString& name, const QString& object)
+void DistributedNotificationCenter::onSignal(const QString& name, const QString& object, const QDBusMessage& message)
 {
     // Copy first: an observer may add or remove observers.
     const auto registrations = m_registrations;
     for (const auto& r : registrations) {
         if (!r->alive)
             continue;
-        if ((r->name.isEmpty() || r->name == name) && (r->object.isEmpty() || r->object == object))
-            r->block(name, object);
+        if ((!r->name.isEmpty() && r->name != name) || (!r->object.isEmpty() && r->object != object))
+            continue;
+        if (!r->senderBusName.isEmpty() && !sentByOwnerOf(r->senderBusName, message))
+            continue;
+        r->block(name, object);
     }
+}
+
+bool DistributedNotificationCenter::sentByOwnerOf(const QString& busName, const QDBusMessage& message) const
+{
+    // The sender is a unique name; compare it with whoever owns the well-known name now.
+    QDBusConnectionInterface* bus = m_bus.interface();
+    if (!bus || message.service().isEmpty())
+        return false;
+    const QDBusReply<QString> owner = bus->serviceOwner(busName);
+    return owner.isValid() && owner.value() == message.service();
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/ObserverToken.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
@@ -36,16 +37,19 @@ public:
 
     // An empty name or object matches any. Our own posts are delivered to our observers too.
     ObserverToken addObserver(const QString& name, const QString& object, Block block);
+    // Only notices sent by the current owner of the bus name `senderBusName` reach the block.
+    ObserverToken addObserver(const QString& name, const QString& object, const QString& senderBusName, Block block);
     void removeObserver(const ObserverToken& token);
 
     // Returns whether the signal was handed to the bus.
     bool post(const QString& name, const QString& object);
 
 private Q_SLOTS:
-    void onSignal(const QString& name, const QString& object);
+    void onSignal(const QString& name, const QString& object, const QDBusMessage& message);
 
 private:
     struct Registration;
+    bool sentByOwnerOf(const QString& busName, const QDBusMessage& message) const;
     QDBusConnection m_bus;
     bool m_connected = false;
     std::vector<std::shared_ptr<Registration>> m_registrations;

@@ -74,6 +74,26 @@ Result<QString> Paths::privateTemporaryRoot()
     return folder;
 }
 
+Result<QString> Paths::makeTemporaryFile(const QString& extension)
+{
+    auto root = privateTemporaryRoot();
+    if (!root)
+        return root;
+    QString suffix;
+    if (!extension.isEmpty()) {
+        QString safe = extension;
+        safe.replace(u'/', u'_');
+        suffix = u'.' + safe;
+    }
+    QByteArray tmpl = QFile::encodeName(root.value() + QStringLiteral("/tmp.XXXXXXXXXX") + suffix);
+    const int fd = ::mkstemps(tmpl.data(), int(QFile::encodeName(suffix).size()));
+    if (fd < 0)
+        return Result<QString>::failure(QStringLiteral("cannot create a temporary file in %1: %2")
+                                            .arg(root.value(), QString::fromLocal8Bit(strerror(errno))));
+    ::close(fd);
+    return QFile::decodeName(tmpl);
+}
+
 Result<QString> Paths::makeTemporaryDirectory(const QString& prefix)
 {
     auto root = privateTemporaryRoot();

@@ -21,6 +21,10 @@ public:
     static Result<QString> privateTemporaryRoot();
     // A new folder made atomically (mkdtemp, 0700) under the private root.
     static Result<QString> makeTemporaryDirectory(const QString& prefix = QStringLiteral("tmp"));
+    // A new empty file (mode 0600) made atomically under the private root (mkstemps: a random
+    // name, O_EXCL, so nothing planted there is ever followed), ending in ".<extension>" when
+    // one is given.
+    static Result<QString> makeTemporaryFile(const QString& extension = {});
 
     static QString configHome(); // $XDG_CONFIG_HOME or ~/.config
     static QString dataHome(); // $XDG_DATA_HOME or ~/.local/share

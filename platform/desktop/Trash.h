@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Result.h"
+
+#include <QString>
+
+namespace platform {
+
+// The user's Trash (freedesktop Trash specification, through GIO).
+class Trash {
+public:
+    // Moves the item (a link as a link) into the Trash of its file system.
+    static Status trashItem(const QString& path);
+};
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+class PreferencesModel;
+
+// The one listener told when the large-application-quit setting changes.
+class PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier {
+public:
+    virtual ~PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier() = default;
+    virtual void preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(PreferencesModel& model) = 0;
+};

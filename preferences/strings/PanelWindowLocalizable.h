@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the panel and the status item (table "PanelWindowLocalizable").
+class PanelWindowLocalizable {
+public:
+    PanelWindowLocalizable() = delete;
+
+    static QString memoryUsageTitle();
+    static QString heavyApplications();
+    static QString freeUpBtnTitle();
+    // The looked-up text followed by "..." in every language.
+    static QString cleaningBtnTitle();
+    static QString usedCategory();
+    static QString freeCategory();
+    static QString statusItemTooltip(const QString& appName, const QString& usedMemory, const QString& freeMemory);
+    static QString memoryUsedLabel(const QString& usedMemory, const QString& totalMemory);
+    static QString memoryCleaned(const QString& cleanedSize, const QString& cleaningTime);
+};

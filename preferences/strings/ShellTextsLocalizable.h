@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the free-up notice and the recommendation mail (table "ShellTextsLocalizable").
+class ShellTextsLocalizable {
+public:
+    ShellTextsLocalizable() = delete;
+
+    static QString memoryCleanedNotificationText(const QString& cleanedSize);
+    static QString recommendMailSubject();
+    static QString recommendMailBody(const QString& appName, const QString& productLink);
+};
