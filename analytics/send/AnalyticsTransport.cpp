@@ -1,0 +1,15 @@
+#include "analytics/send/AnalyticsTransport.h"
+
+#include "foundation/system/BundleInfo.h"
+#include "platform/core/net/NetworkHttpClient.h"
+
+AnalyticsTransport AnalyticsTransport::fromBundle()
+{
+    static platform::net::NetworkHttpClient* shared = new platform::net::NetworkHttpClient;
+    AnalyticsTransport transport;
+    transport.client = shared;
+    const auto endpoint = BundleInfo::infoValue<QString>(QString::fromLatin1(kEndpointInfoKey));
+    if (endpoint && !endpoint->trimmed().isEmpty())
+        transport.endpoint = QUrl(endpoint->trimmed());
+    return transport;
+}
