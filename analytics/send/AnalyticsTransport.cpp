@@ -5,9 +5,8 @@
 
 AnalyticsTransport AnalyticsTransport::fromBundle()
 {
-    static platform::net::NetworkHttpClient* shared = new platform::net::NetworkHttpClient;
     AnalyticsTransport transport;
-    transport.client = shared;
+    transport.client = &platform::net::NetworkHttpClient::shared();
     const auto endpoint = BundleInfo::infoValue<QString>(QString::fromLatin1(kEndpointInfoKey));
     if (endpoint && !endpoint->trimmed().isEmpty())
         transport.endpoint = QUrl(endpoint->trimmed());
