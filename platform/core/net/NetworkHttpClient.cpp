@@ -42,6 +42,12 @@ NetworkHttpClient::NetworkHttpClient(QObject* parent) : QObject(parent), m_manag
     m_manager->setCache(nullptr);
 }
 
+NetworkHttpClient& NetworkHttpClient::shared()
+{
+    static NetworkHttpClient* client = new NetworkHttpClient;
+    return *client;
+}
+
 NetworkHttpClient::~NetworkHttpClient()
 {
     // Replies belong to the manager; abort them first so no completion runs into a dead client.

@@ -15,6 +15,8 @@ class NetworkHttpClient final : public QObject, public HttpClient {
     Q_OBJECT
 public:
     explicit NetworkHttpClient(QObject* parent = nullptr);
+    // One client for the process, made on first use on the main thread, never freed.
+    static NetworkHttpClient& shared();
     ~NetworkHttpClient() override;
 
     void send(const HttpRequest& request, Completion completion) override;

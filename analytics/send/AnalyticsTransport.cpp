@@ -1,0 +1,14 @@
+#include "analytics/send/AnalyticsTransport.h"
+
+#include "foundation/system/BundleInfo.h"
+#include "platform/core/net/NetworkHttpClient.h"
+
+AnalyticsTransport AnalyticsTransport::fromBundle()
+{
+    AnalyticsTransport transport;
+    transport.client = &platform::net::NetworkHttpClient::shared();
+    const auto endpoint = BundleInfo::infoValue<QString>(QString::fromLatin1(kEndpointInfoKey));
+    if (endpoint && !endpoint->trimmed().isEmpty())
+        transport.endpoint = QUrl(endpoint->trimmed());
+    return transport;
+}

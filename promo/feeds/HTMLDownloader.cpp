@@ -1,0 +1,282 @@
+#include "promo/feeds/HTMLDownloader.h"
+
+#include "foundation/archives/ZipArchive.h"
+#include "foundation/links/UrlExtensions.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/dispatch/Dispatch.h"
+#include "platform/core/net/NetworkHttpClient.h"
+#include "promo/feeds/HTMLDownloaderInitData.h"
+#include "promo/feeds/HTMLDownloaderServerData.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcDownloader, "virelle.promo.downloader")
+
+using platform::net::HttpRequest;
+using platform::net::HttpResponse;
+
+std::shared_ptr<HTMLDownloader> HTMLDownloader::create(std::shared_ptr<HTMLDownloaderInitData> data)
+{
+    return create(std::move(data), Services());
+}
+
+std::shared_ptr<HTMLDownloader> HTMLDownloader::create(std::shared_ptr<HTMLDownloaderInitData> data, Services services)
+{
+    if (!data || !data->isDataPrepareForWork()) {
+        qCWarning(lcDownloader) << "content downloader not configured:"
+                                << (data ? data->validationFailure().value_or(QString()) : QStringLiteral("no data"));
+        return nullptr;
+    }
+    auto downloader = std::shared_ptr<HTMLDownloader>(new HTMLDownloader(std::move(data), services));
+    downloader->start();
+    return downloader;
+}
+
+HTMLDownloader::HTMLDownloader(std::shared_ptr<HTMLDownloaderInitData> data, Services services)
+    : m_data(std::move(data)), m_ud(m_data), m_services(services)
+{
+    if (!m_services.client)
+        m_services.client = &platform::net::NetworkHttpClient::shared();
+    if (!m_services.mainQueue)
+        m_services.mainQueue = &platform::dispatch::main();
+    if (!m_services.workQueue)
+        m_services.workQueue = &platform::dispatch::global(platform::dispatch::QoS::Background);
+    if (!m_services.notifications)
+        m_services.notifications = &platform::NotificationCenter::defaultCenter();
+    m_stateManager.setDelegate(this);
+}
+
+HTMLDownloader::~HTMLDownloader()
+{
+    if (m_recheck)
+        m_recheck->cancel();
+}
+
+void HTMLDownloader::start()
+{
+    updateCachedInfoUsingServerData(nullptr);
+    checkUpdate(false);
+}
+
+HTMLDownloaderContentData HTMLDownloader::contentData() const
+{
+    std::lock_guard lock(m_contentMutex);
+    return m_contentData;
+}
+
+void HTMLDownloader::setContentData(HTMLDownloaderContentData data)
+{
+    std::lock_guard lock(m_contentMutex);
+    m_contentData = std::move(data);
+}
+
+std::optional<QString> HTMLDownloader::htmlChangedNotificationName() const
+{
+    return m_data->htmlChangedNotificationName;
+}
+
+void HTMLDownloader::downloaderStateManagerForceXMLDownload(HTMLDownloaderStateManager&)
+{
+    checkUpdate(true);
+}
+
+void HTMLDownloader::post(const std::optional<QString>& name)
+{
+    if (!name)
+        return;
+    auto* center = m_services.notifications;
+    const QString copy = *name;
+    m_services.mainQueue->async([center, copy] { center->post(copy); });
+}
+
+void HTMLDownloader::updateCachedInfoUsingServerData(const HTMLDownloaderServerData* server)
+{
+    const qint32 previousMajor = contentData().majorVersion;
+    setContentData(m_ud.buildContentData());
+    const HTMLDownloaderContentData content = contentData();
+    const qint64 rate = content.customData().refreshRate();
+    if (rate > 3599)
+        m_data->seconds_between_update = std::min(rate, kMaxRecheckSeconds);
+    if (!server)
+        return;
+    post(m_data->htmlChangedNotificationName);
+    if (content.majorVersion != previousMajor && content.majorVersion != 0)
+        post(m_data->majorVersionUpdatedNotificationName);
+}
+
+void HTMLDownloader::checkUpdate(bool force)
+{
+    if (!force && !m_ud.isNeedUpdateDownloadedHTML() && contentData().htmlURL) {
+        notifyThatUpdateFinishedIfZeroTaskForComplete();
+        return;
+    }
+    // Recorded before the fetch: a failed check waits a full interval too.
+    m_ud.notifyThatHTMLWasDownloaded();
+    updateHTML();
+    notifyThatUpdateFinishedIfZeroTaskForComplete();
+}
+
+QStringList HTMLDownloader::allowedHosts() const
+{
+    return m_data->xml_url ? QStringList{m_data->xml_url->host()} : QStringList{};
+}
+
+void HTMLDownloader::updateHTML()
+{
+    ++m_tasks;
+    m_stateManager.onStartedXMLDownloading();
+    HttpRequest request;
+    request.url = UrlExtensions::urlByAddingRandomZAttribute(*m_data->xml_url);
+    request.maxBodyBytes = kMaxDescriptorBytes;
+    request.allowedHosts = allowedHosts();
+    std::weak_ptr<HTMLDownloader> weak = weak_from_this();
+    m_services.client->send(request, [weak](const HttpResponse& response) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        --self->m_tasks;
+        if (response.ok() && !response.body.isEmpty()) {
+            self->parseLoadedData(response.body);
+        } else {
+            qCInfo(lcDownloader) << "descriptor not read:" << response.message << response.status;
+            self->m_stateManager.onFinishedXMLDownloading(false);
+        }
+        self->notifyThatUpdateFinishedIfZeroTaskForComplete();
+    });
+}
+
+void HTMLDownloader::parseLoadedData(const QByteArray& data)
+{
+    auto server = std::make_shared<HTMLDownloaderServerData>(m_data, data);
+    if (!server->isCanBeUsed()) {
+        m_stateManager.onFinishedXMLDownloading(true);
+        return;
+    }
+    if (!m_ud.isNeedLoadFromServerNewHTMLWithVersion(server->version(), server->localizationIdentifier())
+        && contentData().htmlURL) {
+        m_stateManager.onFinishedXMLDownloading(true);
+        return;
+    }
+    ++m_tasks;
+    downloadPackage(server);
+}
+
+void HTMLDownloader::downloadPackage(std::shared_ptr<HTMLDownloaderServerData> server)
+{
+    std::weak_ptr<HTMLDownloader> weak = weak_from_this();
+    auto finish
+        = [weak](std::optional<HTMLDownloaderContentData> content, std::shared_ptr<HTMLDownloaderServerData> s) {
+              auto self = weak.lock();
+              if (!self)
+                  return;
+              if (content) {
+                  const qint32 previousMajor = self->contentData().majorVersion;
+                  self->setContentData(*content);
+                  const qint64 rate = content->customData().refreshRate();
+                  if (rate > 3599)
+                      self->m_data->seconds_between_update = std::min(rate, kMaxRecheckSeconds);
+                  self->post(self->m_data->htmlChangedNotificationName);
+                  if (content->majorVersion != previousMajor && content->majorVersion != 0)
+                      self->post(self->m_data->majorVersionUpdatedNotificationName);
+              }
+              (void)s;
+              --self->m_tasks;
+              self->m_stateManager.onFinishedXMLDownloading(true);
+              self->notifyThatUpdateFinishedIfZeroTaskForComplete();
+          };
+    if (!server->url()) {
+        finish(std::nullopt, server);
+        return;
+    }
+    HttpRequest request;
+    request.url = UrlExtensions::urlByAddingRandomZAttribute(*server->url());
+    request.maxBodyBytes = kMaxPackageBytes;
+    request.timeoutMs = 120000;
+    request.allowedHosts = allowedHosts();
+    auto* work = m_services.workQueue;
+    auto* main = m_services.mainQueue;
+    m_services.client->send(request, [weak, server, finish, work, main](const HttpResponse& response) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        if (!response.ok() || response.body.isEmpty()) {
+            qCInfo(lcDownloader) << "package not downloaded:" << response.message << response.status;
+            finish(std::nullopt, server);
+            return;
+        }
+        const QByteArray body = response.body;
+        work->async([weak, server, finish, main, body] {
+            auto self = weak.lock();
+            if (!self)
+                return;
+            auto content = self->savePackage(body, *server);
+            main->async([finish, content, server] { finish(content, server); });
+        });
+    });
+}
+
+std::optional<HTMLDownloaderContentData> HTMLDownloader::savePackage(
+    const QByteArray& archive, const HTMLDownloaderServerData& server)
+{
+    const QString localization = server.localizationIdentifier().value_or(QStringLiteral("default"));
+    const auto folder = buildLocalPathForHTMLFolder(server.version(), localization);
+    if (!folder)
+        return std::nullopt;
+    if (!QDir().mkpath(*folder)) {
+        qCWarning(lcDownloader) << "cannot make the package folder" << *folder;
+        return std::nullopt;
+    }
+    const QString archivePath = *folder + QStringLiteral("/tmp_download_v%1%2").arg(server.version()).arg(localization);
+    auto fail = [&](const QString& why) -> std::optional<HTMLDownloaderContentData> {
+        qCWarning(lcDownloader) << "package refused:" << why;
+        QDir(*folder).removeRecursively();
+        return std::nullopt;
+    };
+    QSaveFile file(archivePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() || !file.commit())
+        return fail(QStringLiteral("cannot write the archive"));
+    // The unpacker refuses escaping paths, links out of the folder and special files; one refused
+    // entry fails the whole package.
+    const auto status = ZipArchive::unpack(archivePath, *folder);
+    QFile::remove(archivePath);
+    if (!status)
+        return fail(status.error());
+    m_ud.saveNewHTMLFolder(*folder, server);
+    return m_ud.buildContentData();
+}
+
+std::optional<QString> HTMLDownloader::buildLocalPathForHTMLFolder(qint32 version, const QString& localization) const
+{
+    if (!m_data->cache_folder_path || !m_data->html_folder_prefix)
+        return std::nullopt;
+    const QString base
+        = QDir(*m_data->cache_folder_path)
+              .filePath(QStringLiteral("%1%2_%3").arg(*m_data->html_folder_prefix).arg(version).arg(localization));
+    QString candidate = base;
+    for (int n = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = QStringLiteral("%1_%2").arg(base).arg(n);
+    return candidate;
+}
+
+void HTMLDownloader::notifyThatUpdateFinishedIfZeroTaskForComplete()
+{
+    if (m_tasks != 0)
+        return;
+    post(m_data->endOfUpdateNotificationName);
+    post(m_data->endOfInitNotificationName);
+    m_data->endOfInitNotificationName.reset();
+    const qint64 interval = m_data->seconds_between_update.load();
+    if (interval >= 3600) {
+        if (m_recheck)
+            m_recheck->cancel();
+        const double delay = static_cast<double>(std::min(interval, kMaxRecheckSeconds) + 5);
+        auto self = shared_from_this();
+        m_recheck = platform::dispatch::WorkItem::create([self] { self->checkUpdate(false); });
+        m_services.mainQueue->after(delay, m_recheck);
+    }
+}

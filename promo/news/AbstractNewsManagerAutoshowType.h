@@ -1,0 +1,3 @@
+#pragma once
+
+enum class AbstractNewsManagerAutoshowType { none = 0, all = 1, free = 2 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class AbstractNewsManagerNotificationsNamesSource {
+public:
+    virtual ~AbstractNewsManagerNotificationsNamesSource() = default;
+    virtual QString newsManagerNewsHtmlChangedNotificationName() const = 0;
+    virtual QString newsManagerNewsMajorVersionUpdatedNotificationName() const = 0;
+    virtual QString newsManagerNewsWasReadedNotificationName() const = 0;
+};
