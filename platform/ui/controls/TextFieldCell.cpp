@@ -22,7 +22,8 @@ Size TextFieldCell::cellSizeForBounds(const Rect& bounds, const TextField& field
     const AttributedString text
         = field.attributedStringValue().isEmpty() ? field.placeholderAttributedString() : field.attributedStringValue();
     const double width = bounds.width() > 0 ? bounds.width() : 0;
-    Size s = text.isEmpty() ? Size(0, field.font().lineHeight()) : text.boundingRect(Size(width, 0)).size;
+    // Glyphs that a short line puts above or below it count too, so accents are not cut.
+    Size s = text.isEmpty() ? Size(0, field.font().lineHeight()) : text.glyphBoundingRect(Size(width, 0)).size;
     const double pad = field.isBezeled() || field.isBordered() ? 6 : 4;
     return Size(std::ceil(s.width + pad), std::ceil(s.height + (field.isBezeled() || field.isBordered() ? 4 : 0)));
 }
@@ -51,9 +52,20 @@ void TextFieldCell::drawInteriorWithFrame(GraphicsContext& context, const Rect& 
     if (!field.isEnabled())
         context.painter().setOpacity(context.painter().opacity() * 0.5);
     if (field.maximumNumberOfLines() == 1) {
-        // One line, centred vertically.
-        const double h = std::min(r.height(), text.boundingRect(Size(r.width(), 0)).height());
-        text.draw(context, Rect(r.minX(), r.midY() - h / 2, r.width(), h));
+        // One line, centred vertically; where its glyphs reach past a short line, the glyphs
+        // are centred instead, as long as they fit.
+        const Size size(r.width(), 0);
+        const double used = text.boundingRect(size).height();
+        const Rect glyphs = text.glyphBoundingRect(size);
+        if (glyphs.height() > used && glyphs.height() <= r.height()) {
+            // Distance of the text's top from the visual top of r.
+            const double below = (r.height() - glyphs.height()) / 2 - glyphs.minY();
+            const double y = context.isFlipped() ? r.minY() + below : r.maxY() - below - used;
+            text.draw(context, Rect(r.minX(), y, r.width(), used));
+        } else {
+            const double h = std::min(r.height(), used);
+            text.draw(context, Rect(r.minX(), r.midY() - h / 2, r.width(), h));
+        }
     } else {
         text.draw(context, r);
     }
