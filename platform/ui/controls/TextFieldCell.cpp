@@ -5,6 +5,8 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace ui {
 
 TextFieldCell::TextFieldCell() = default;
@@ -67,7 +69,12 @@ void TextFieldCell::drawInteriorWithFrame(GraphicsContext& context, const Rect& 
             text.draw(context, Rect(r.minX(), r.midY() - h / 2, r.width(), h));
         }
     } else {
-        text.draw(context, r);
+        // Glyphs that reach above a short first line start that far down.
+        const double above = std::max(0.0, -text.glyphBoundingRect(Size(r.width(), 0)).minY());
+        const double h = std::max(0.0, r.height() - above);
+        text.draw(context,
+            context.isFlipped() ? Rect(r.minX(), r.minY() + above, r.width(), h)
+                                : Rect(r.minX(), r.minY(), r.width(), h));
     }
     context.restoreGraphicsState();
 }

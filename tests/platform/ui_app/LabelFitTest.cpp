@@ -46,9 +46,10 @@ AttributedString styled(const QString& text, double fontSize, double lineHeight)
     return AttributedString(text, a);
 }
 
-QImage renderLabel(const AttributedString& text, const QString& name)
+QImage renderLabel(const AttributedString& text, const QString& name, int lines = 1)
 {
     std::unique_ptr<TextField> label(TextField::labelWithAttributedString(text));
+    label->setMaximumNumberOfLines(lines);
     label->sizeToFit();
     const QImage image = label->renderToImage(1.0);
     const QString dir = QStringLiteral(VIRELLE_BUILD_DIR "/test-output");
@@ -85,13 +86,15 @@ TEST(LabelFit, FittedLabelKeepsTheGlyphsInside)
         {"very-tight", "\xc3\x85g", 22, 12},
         {"roomy", "\xc3\x89gyp", 13, 30},
         {"natural", "\xc3\x89gyp", 22, 0},
+        {"two-lines-tight", "\xc3\x89t\xc3\xa9\ngyp", 22, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString text = QString::fromUtf8(c.text);
         const AttributedString string = styled(text, c.fontSize, c.lineHeight);
         const Ink reference = unclippedInk(string);
-        const QImage image = renderLabel(string, QString::fromLatin1(c.name));
+        const int lines = text.count(QLatin1Char('\n')) + 1;
+        const QImage image = renderLabel(string, QString::fromLatin1(c.name), lines == 1 ? 1 : 0);
         const Ink ink = inkOf(image);
         ASSERT_GT(reference.pixels, 0);
         EXPECT_GE(ink.pixels, reference.pixels * 98 / 100) << "glyphs clipped";
