@@ -157,7 +157,9 @@ private:
             if (n == 0)
                 break;
             if (n < 0) {
-                ++m_totals.unreadableFolders;
+                // A folder removed while it is read reports ENOENT: it holds nothing any more.
+                if (errno != ENOENT)
+                    ++m_totals.unreadableFolders;
                 break;
             }
             for (long offset = 0; offset < n;) {
