@@ -1,6 +1,7 @@
 #include "diskusage/search/CacheAndDownloadsSearcher.h"
 
 #include "diskusage/model/DiskUsageResultKeys.h"
+#include "diskusage/model/DiskUsageSettings.h"
 #include "diskusage/walk/PathsGenerator.h"
 #include "diskusage/walk/SizeCalculation.h"
 #include "platform/core/dispatch/Queue.h"
@@ -46,12 +47,16 @@ void CacheAndDownloadsSearcher::findCacheAndDownloadsWithDelegate(CacheAndDownlo
     const SizeCalculation* sizes = m_environment.sizes;
     platform::dispatch::Queue* main = m_environment.main;
     const std::uint64_t generation = m_generation;
+    const std::optional<bool> network = m_environment.settings
+        ? std::optional<bool>(m_environment.settings->includeNetworkFileSystems())
+        : std::nullopt;
     for (const Job& job : jobs) {
         m_environment.background->after(job.delay, [=] {
             if (cancel.isCancelled())
                 return;
             // An empty folder path (downloads resolving to the home folder) measures 0.
-            const WalkResult walked = job.folder.isEmpty() ? WalkResult{} : sizes->measure(job.folder, true, cancel);
+            const WalkResult walked
+                = job.folder.isEmpty() ? WalkResult{} : sizes->measure(job.folder, true, cancel, network);
             std::lock_guard lock(state->mutex);
             (*state).*(job.slot) = walked.allocatedBytes;
             state->complete = state->complete && walked.isComplete();

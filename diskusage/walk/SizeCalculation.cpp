@@ -11,12 +11,13 @@ SizeCalculation& SizeCalculation::sharedInstance()
     return instance;
 }
 
-WalkResult SizeCalculation::measure(const QString& path, bool ignoreRootDSStore, const CancelToken& cancel) const
+WalkResult SizeCalculation::measure(
+    const QString& path, bool ignoreRootDSStore, const CancelToken& cancel, std::optional<bool> allowNetwork) const
 {
     WalkOptions options;
     options.helperThreads = m_helperThreads >= 0 ? m_helperThreads : FolderWalker::defaultHelperThreads();
     options.backgroundPriority = m_backgroundPriority;
-    options.allowNetworkFileSystems = m_allowNetwork;
+    options.allowNetworkFileSystems = allowNetwork.value_or(m_allowNetwork);
     options.cancel = cancel;
     const std::string root = QFile::encodeName(path).toStdString();
     WalkResult result = FolderWalker::walk(root, options, m_queue ? *m_queue : FolderWalker::sharedQueue());

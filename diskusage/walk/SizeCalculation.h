@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // Allocated sizes of folder trees, for the searchers. Stateless: every call walks on its own, so
 // calls may run at once on any number of threads.
@@ -21,7 +22,9 @@ public:
 
     // The full walk result behind the figures above, for callers that must know whether the tree
     // was read completely.
-    WalkResult measure(const QString& path, bool ignoreRootDSStore, const CancelToken& cancel = {}) const;
+    // `allowNetworkFileSystems` overrides the instance's setting when given.
+    WalkResult measure(const QString& path, bool ignoreRootDSStore, const CancelToken& cancel = {},
+        std::optional<bool> allowNetworkFileSystems = std::nullopt) const;
 
     // Test and benchmark seams: where helper threads run, how many, and at which priority.
     void setQueue(platform::dispatch::Queue* queue) { m_queue = queue; }
