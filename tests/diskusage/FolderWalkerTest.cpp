@@ -93,8 +93,7 @@ TEST(FolderWalker, SmallTreesMeasureByTheRules)
                 t.file(QStringLiteral("sub/two"), 4096);
             },
             false, [&](TreeFixture& t) { return allocated(t, "one") + allocated(t, "sub/two"); }},
-        {"root store left out",
-            [](TreeFixture& t) { t.file(QStringLiteral(".DS_Store"), 8192); }, true,
+        {"root store left out", [](TreeFixture& t) { t.file(QStringLiteral(".DS_Store"), 8192); }, true,
             [](TreeFixture&) { return 0ull; }},
         {"sub-folder store still counts",
             [](TreeFixture& t) {
@@ -102,9 +101,8 @@ TEST(FolderWalker, SmallTreesMeasureByTheRules)
                 t.file(QStringLiteral("sub/.DS_Store"), 8192);
             },
             true, [&](TreeFixture& t) { return allocated(t, "sub/.DS_Store"); }},
-        {"root store counts without the adjustment",
-            [](TreeFixture& t) { t.file(QStringLiteral(".DS_Store"), 8192); }, false,
-            [&](TreeFixture& t) { return allocated(t, ".DS_Store"); }},
+        {"root store counts without the adjustment", [](TreeFixture& t) { t.file(QStringLiteral(".DS_Store"), 8192); },
+            false, [&](TreeFixture& t) { return allocated(t, ".DS_Store"); }},
     };
     SizeCalculation sizes;
     sizes.setQueue(&helpers());
@@ -171,7 +169,8 @@ TEST(FolderWalker, UnreadableFolderIsSkippedAndTheTotalMarkedIncomplete)
     if (child == 0) {
         ::close(pipeFds[0]);
         std::uint64_t out[2] = {~0ull, ~0ull};
-        if (::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 && ::setresuid(65534, 65534, 65534) == 0) {
+        if (::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0
+            && ::setresuid(65534, 65534, 65534) == 0) {
             WalkOptions options;
             options.helperThreads = 0;
             options.backgroundPriority = false;
