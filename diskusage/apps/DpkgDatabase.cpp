@@ -10,12 +10,10 @@ QList<QHash<QString, QString>> DpkgDatabase::parseStanzas(const QByteArray& text
     bool broken = false;
     int damagedCount = 0;
     auto finish = [&] {
-        if (!current.isEmpty()) {
-            if (broken)
-                ++damagedCount;
-            else
-                stanzas.append(current);
-        }
+        if (broken)
+            ++damagedCount;
+        else if (!current.isEmpty())
+            stanzas.append(current);
         current.clear();
         lastField.clear();
         broken = false;
