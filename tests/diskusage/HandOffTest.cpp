@@ -2,6 +2,7 @@
 #include "diskusage/handoff/StartScanningInLaunchedAppManager.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QTest>
 
@@ -11,8 +12,9 @@ namespace {
 
 using Manager = StartScanningInLaunchedAppManager;
 
-const QString kLauncherName = QStringLiteral("app.virelle.test.Launcher");
-const QString kSiblingName = QStringLiteral("app.virelle.test.Sibling");
+// Per process: test cases of one run share the session bus and run side by side.
+const QString kLauncherName = QStringLiteral("app.virelle.test.Launcher.p%1").arg(QCoreApplication::applicationPid());
+const QString kSiblingName = QStringLiteral("app.virelle.test.Sibling.p%1").arg(QCoreApplication::applicationPid());
 
 // Three connections to the session bus of the test run: this application, the sibling and a
 // stranger. Each owns a unique name of its own.
