@@ -23,6 +23,8 @@ struct SearchEnvironment {
     const PathsGenerator* paths = nullptr;
     const SizeCalculation* sizes = nullptr;
     const AppInventory* inventory = nullptr;
+    // Census walks at idle I/O class and nice +10 (off only to measure at normal priority).
+    bool backgroundPriority = true;
 
     // The application's: the main queue, the background global queue, the system clock, the
     // stored settings, the user's folders and the installed inventory.

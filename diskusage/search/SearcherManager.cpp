@@ -77,6 +77,7 @@ std::shared_ptr<HomeCensus> SearcherManager::censusForNewSearch(int number)
     const DiskUsageSettings* settings = m_environment.settings;
     HomeCensus::Options options;
     options.home = m_environment.paths->getHomeDirectory();
+    options.backgroundPriority = m_environment.backgroundPriority;
     if (settings) {
         options.excludedHomeEntries = settings->duplicatesExcludedHomeEntries();
         options.excludeHiddenHomeEntries = settings->hiddenHomeEntriesExcludedFromDuplicates();
