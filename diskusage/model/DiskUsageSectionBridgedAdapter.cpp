@@ -1,7 +1,11 @@
 #include "diskusage/model/DiskUsageSectionBridgedAdapter.h"
 
 #include "diskusage/handoff/AppsLauncher.h"
+#include "diskusage/handoff/StartScanningInLaunchedAppManager.h"
+#include "diskusage/handoff/WorkspaceSiblingDesktop.h"
 #include "diskusage/search/SearcherManager.h"
+#include "diskusage/walk/PathsGenerator.h"
+#include "platform/desktop/Workspace.h"
 
 #include <QtGlobal>
 
@@ -22,6 +26,15 @@ DiskUsageSectionBridgedAdapter::DiskUsageSectionBridgedAdapter(
 }
 
 DiskUsageSectionBridgedAdapter::~DiskUsageSectionBridgedAdapter() = default;
+
+std::unique_ptr<DiskUsageSectionBridgedAdapter> DiskUsageSectionBridgedAdapter::createStandard()
+{
+    static WorkspaceSiblingDesktop desktop(platform::Workspace::shared());
+    auto launcher = std::make_unique<AppsLauncher>(
+        SiblingRegistry::linuxDefaults(PathsGenerator::GetInstance().buildTrashDirectory()), desktop,
+        CopyApplicationsTask(), &StartScanningInLaunchedAppManager::shared());
+    return std::make_unique<DiskUsageSectionBridgedAdapter>(std::move(launcher), &SearcherManager::sharedManager());
+}
 
 int DiskUsageSectionBridgedAdapter::siblingType(DiskUsageCategoryType type)
 {

@@ -21,6 +21,10 @@ public:
     DiskUsageSectionBridgedAdapter(std::unique_ptr<AppsLauncher> appLauncher, SearcherManager* searchManager);
     ~DiskUsageSectionBridgedAdapter() override;
 
+    // The application's adapter: the Linux default handlers over the desktop, the unpacked
+    // siblings and the session-bus hand-off, and the shared searcher manager. Main thread.
+    static std::unique_ptr<DiskUsageSectionBridgedAdapter> createStandard();
+
     void launchApp(DiskUsageCategoryType type) override;
     bool ifAppExistForType(DiskUsageCategoryType type) override;
     void startSearchWithDelegate(std::weak_ptr<FilesInfoFinder> finder, bool forced) override;

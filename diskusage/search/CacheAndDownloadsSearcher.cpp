@@ -4,6 +4,7 @@
 #include "diskusage/model/DiskUsageSettings.h"
 #include "diskusage/walk/PathsGenerator.h"
 #include "diskusage/walk/SizeCalculation.h"
+#include "foundation/logging/Logger.h"
 #include "platform/core/dispatch/Queue.h"
 
 #include <mutex>
@@ -57,6 +58,12 @@ void CacheAndDownloadsSearcher::findCacheAndDownloadsWithDelegate(CacheAndDownlo
             // An empty folder path (downloads resolving to the home folder) measures 0.
             const WalkResult walked
                 = job.folder.isEmpty() ? WalkResult{} : sizes->measure(job.folder, true, cancel, network);
+            if (!walked.cancelled && !walked.isComplete()) {
+                Logger::shared().warning(QStringLiteral("DiskUsage"),
+                    QStringLiteral("%1 was not read completely; its size leaves %2 folder(s) out")
+                        .arg(job.folder)
+                        .arg(walked.unreadableFolders));
+            }
             std::lock_guard lock(state->mutex);
             (*state).*(job.slot) = walked.allocatedBytes;
             state->complete = state->complete && walked.isComplete();

@@ -11,12 +11,15 @@
 
 #include <grp.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -309,4 +312,46 @@ TEST(FolderWalker, TaggerTagsTopLevelItemsAndLeavesOutNegativeOnes)
     walkTree(t.root(), 2, options);
     const std::set<std::pair<std::string, int>> expected = {{"b", 7}, {"d", 0}, {"top.txt", 7}};
     EXPECT_EQ(seen, expected);
+}
+
+TEST(FolderWalker, WalkingThreadsRunAtIdleInputOutputAndLowerPriority)
+{
+    TreeFixture t;
+    for (int i = 0; i < 300; ++i)
+        t.file(QStringLiteral("d%1/e%2/f").arg(i % 30).arg(i), 0);
+    struct Probe final : WalkSink {
+        std::mutex* mutex;
+        std::vector<std::tuple<long, int, int>>* seen; // thread, nice, I/O class
+        void entry(const WalkEntry&) override
+        {
+            const long tid = ::syscall(SYS_gettid);
+            const int nice = getpriority(PRIO_PROCESS, id_t(tid));
+            const int io = int(::syscall(SYS_ioprio_get, 1, int(tid))) >> 13;
+            std::lock_guard lock(*mutex);
+            seen->emplace_back(tid, nice, io);
+        }
+    };
+    std::mutex mutex;
+    std::vector<std::tuple<long, int, int>> seen;
+    WalkOptions options;
+    options.helperThreads = 4;
+    options.backgroundPriority = true;
+    options.makeSink = [&] {
+        auto p = std::make_unique<Probe>();
+        p->mutex = &mutex;
+        p->seen = &seen;
+        return p;
+    };
+    const long self = ::syscall(SYS_gettid);
+    const int ioBefore = int(::syscall(SYS_ioprio_get, 1, int(self)));
+    FolderWalker::walk(t.rootBytes(), options, helpers());
+    ASSERT_FALSE(seen.empty());
+    for (const auto& [tid, nice, io] : seen) {
+        EXPECT_EQ(io, 3) << "thread " << tid; // the idle class
+        if (tid != self) {
+            EXPECT_GE(nice, 10) << "thread " << tid;
+        }
+    }
+    // The calling thread gets its own I/O priority back.
+    EXPECT_EQ(int(::syscall(SYS_ioprio_get, 1, int(self))), ioBefore);
 }
