@@ -219,6 +219,25 @@ TEST(FolderWalker, MountPointIsNotEntered)
     EXPECT_TRUE(r.isComplete());
 }
 
+TEST(FolderWalker, BindMountOfTheSameFileSystemIsNotEntered)
+{
+    TreeFixture t;
+    t.file(QStringLiteral("src/data"), 500'000);
+    t.folder(QStringLiteral("bound"));
+    const QByteArray source = QFile::encodeName(t.path(QStringLiteral("src")));
+    const QByteArray target = QFile::encodeName(t.path(QStringLiteral("bound")));
+    if (::mount(source.constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "cannot make a bind mount here (" << strerror(errno)
+                     << "); the same-device mount rule is untested";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{target};
+    struct stat data;
+    ::stat(QFile::encodeName(t.path(QStringLiteral("src/data"))).constData(), &data);
+    EXPECT_EQ(walkTree(t.root()).allocatedBytes, std::uint64_t(data.st_blocks) * 512);
+}
+
 TEST(FolderWalker, FolderVanishingMidWalkIsNoError)
 {
     TreeFixture t;
