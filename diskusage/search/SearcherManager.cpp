@@ -217,6 +217,7 @@ void SearcherManager::notifyDelegatAboutInfo(int n)
         info->setFileCategory(DiskUsageCategoryType::duplicateFiles);
         break;
     }
+    info->setComplete(dict.value(kComplete, true).toBool());
     if (auto finder = m_pDelegate.lock())
         finder->onSpotlightManagerFoundFilesInfo(info);
 }

@@ -117,7 +117,8 @@ TEST(SearcherManager, ResultsBecomeRecordsOfTheirCategory)
     manager.onCacheAndDownloadsSearcherDoneWithDict(
         QVariantMap{{kCachesSize, 1}, {kDownloadsSize, 2}, {kTrashSize, 3}}, manager.generation(0));
     EXPECT_EQ(manager.getTotalCalculatedSize(), 0u); // duplicates still missing
-    manager.onDuplicatesSearcherDoneWithDict(QVariantMap{{kSize, 7}, {kCount, 2}}, manager.generation(3));
+    manager.onDuplicatesSearcherDoneWithDict(
+        QVariantMap{{kSize, 7}, {kCount, 2}, {kComplete, false}}, manager.generation(3));
     EXPECT_EQ(manager.getTotalCalculatedSize(), 363u);
 
     ASSERT_EQ(finder->infos.size(), 4u);
@@ -129,6 +130,8 @@ TEST(SearcherManager, ResultsBecomeRecordsOfTheirCategory)
     EXPECT_EQ(finder->infos[2]->getTotalSize(), 6u);
     EXPECT_EQ(finder->infos[3]->fileCategory(), DiskUsageCategoryType::duplicateFiles);
     EXPECT_EQ(finder->infos[3]->count(), 2u);
+    EXPECT_FALSE(finder->infos[3]->isComplete()); // a partly unreadable tree is never shown as complete
+    EXPECT_TRUE(finder->infos[0]->isComplete());
 }
 
 TEST(SearcherManager, ReplacedSearchIsCancelledAndItsLateResultDropped)
