@@ -214,3 +214,20 @@ TEST(SearcherManager, TimedRescanRunsOnlyAfterThePanelWasShown)
     for (int n = 0; n < 4; ++n)
         EXPECT_NE(manager.generation(n), first[n]);
 }
+
+TEST(SearcherManager, ForcedRescanWhileMeasuringDeliversOnlyTheNewResults)
+{
+    EngineFixture f;
+    f.home.file(QStringLiteral(".cache/a"), 5000);
+    f.home.sparse(QStringLiteral("Videos/a.mkv"), 3'000'000);
+    f.home.sparse(QStringLiteral("Videos/b.mkv"), 3'000'000);
+    SearcherManager manager(f.environment());
+    auto finder = std::make_shared<Finder>();
+    manager.startSearchWithDelegate(finder, true);
+    f.main.drain();
+    f.background.advance(0.3); // the first walks are under way
+    manager.startSearchWithDelegate(finder, true);
+    f.settle(2.0);
+    for (auto c : DiskUsageCategory::allCases)
+        EXPECT_EQ(finder->perCategory()[c], 1) << DiskUsageCategory::rawValue(c);
+}
