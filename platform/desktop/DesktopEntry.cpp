@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #undef signals
 #include <gio/gdesktopappinfo.h>
@@ -52,8 +53,17 @@ QString DesktopEntry::execProgram() const
     gint argc = 0;
     gchar** argv = nullptr;
     QString program;
-    if (g_shell_parse_argv(exec.toUtf8().constData(), &argc, &argv, nullptr) && argc > 0)
+    if (g_shell_parse_argv(exec.toUtf8().constData(), &argc, &argv, nullptr) && argc > 0) {
         program = QString::fromUtf8(argv[0]);
+        if (QFileInfo(program).fileName() == QLatin1String("env")) {
+            program.clear();
+            for (int i = 1; i < argc && program.isEmpty(); ++i) {
+                const QString word = QString::fromUtf8(argv[i]);
+                if (!word.startsWith(QLatin1Char('-')) && !word.contains(QLatin1Char('=')))
+                    program = word;
+            }
+        }
+    }
     g_strfreev(argv);
     return program;
 }
@@ -67,6 +77,13 @@ std::optional<DesktopEntry> DesktopEntryRegistry::entryForId(const QString& id) 
 }
 
 GioDesktopEntryRegistry::GioDesktopEntryRegistry(QStringList folders) : m_folders(std::move(folders)) {}
+
+QStringList GioDesktopEntryRegistry::folders() const
+{
+    if (!m_folders.isEmpty())
+        return m_folders;
+    return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+}
 
 std::optional<DesktopEntry> GioDesktopEntryRegistry::readFile(const QString& path)
 {

@@ -12,16 +12,18 @@ struct ProcessReadOptions {
     bool includeKernelThreads = false;
     bool includeZombies = false;
     bool readStatus = true; // uid and Rss figures
-    bool readCgroup = true;
-    bool readExecutable = true;
 };
 
-// One process; none when it is gone or its stat line is unreadable.
+// One process from its stat (and status) file; none when it is gone or its stat line is
+// unreadable. What never changes for a process is in ProcessIdentity.
 std::optional<ProcessRecord> readProcess(
     pid_t pid, const std::filesystem::path& root = "/", const ProcessReadOptions& options = {});
 
 // Every process of the numeric entries of /proc, in pid order. Processes that vanish while
 // they are read are left out.
 std::vector<ProcessRecord> processes(const std::filesystem::path& root = "/", const ProcessReadOptions& options = {});
+
+// The numeric entries of /proc, sorted.
+std::vector<pid_t> processIds(const std::filesystem::path& root = "/");
 
 } // namespace platform::kernel
