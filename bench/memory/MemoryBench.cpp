@@ -184,22 +184,32 @@ private:
     std::shared_ptr<platform::InstalledApplications> m_applications;
 };
 
-// What top reads each refresh: stat and statm of every process.
+// What top reads each refresh: stat and statm of every process (opened relative to /proc, so
+// the farm's longer path costs nothing more than /proc itself).
 size_t bareScan(const fs::path& root)
 {
     size_t bytes = 0;
-    const std::string proc = (root / "proc").string();
-    DIR* dir = ::opendir(proc.c_str());
+    DIR* dir = ::opendir((root / "proc").c_str());
     if (!dir)
         return 0;
-    char path[4096];
+    const int proc = ::dirfd(dir);
+    char path[64];
+    char buffer[4096];
+    auto readOnceAt = [&](const char* name) {
+        int fd = ::openat(proc, name, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return size_t(0);
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ::close(fd);
+        return n > 0 ? size_t(n) : 0;
+    };
     while (dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
             continue;
-        std::snprintf(path, sizeof path, "%s/%s/stat", proc.c_str(), entry->d_name);
-        bytes += readOnce(path);
-        std::snprintf(path, sizeof path, "%s/%s/statm", proc.c_str(), entry->d_name);
-        bytes += readOnce(path);
+        std::snprintf(path, sizeof path, "%s/stat", entry->d_name);
+        bytes += readOnceAt(path);
+        std::snprintf(path, sizeof path, "%s/statm", entry->d_name);
+        bytes += readOnceAt(path);
     }
     ::closedir(dir);
     return bytes;
@@ -207,9 +217,10 @@ size_t bareScan(const fs::path& root)
 
 void BM_ProcessListRefresh(benchmark::State& state)
 {
+    // 0: this machine's own /proc as it is (with the farm's trees running).
     const size_t count = size_t(state.range(0));
     ProcessFarm& farm = ProcessFarm::shared();
-    const fs::path root = farm.rootFor(count);
+    const fs::path root = count ? farm.rootFor(count) : fs::path("/");
     platform::dispatch::ManualExecutor queue;
     ProcessesManager::Configuration c;
     c.root = root;
@@ -234,7 +245,7 @@ void BM_ProcessListRefresh(benchmark::State& state)
     state.counters["bare_ms"] = bare * 1e3 / double(state.iterations());
     state.counters["vs_bare_scan"] = bare > 0 ? list / bare : 0;
 }
-BENCHMARK(BM_ProcessListRefresh)->Arg(200)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessListRefresh)->Arg(200)->Arg(800)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A tree root of the farm: `children` sleeping children, half of them forks of this program and
 // half running sleep, all gone with the benchmark.

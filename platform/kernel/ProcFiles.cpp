@@ -40,9 +40,9 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, size
     return text;
 }
 
-std::optional<std::string_view> readIntoBuffer(const char* path, char* buffer, size_t size)
+std::optional<std::string_view> readIntoBuffer(int dirFd, const char* path, char* buffer, size_t size)
 {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    int fd = ::openat(dirFd, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     size_t used = 0;

@@ -19,7 +19,9 @@ struct ProcessEntry {
 
 // The processes of /proc with what never changes for each of them kept between refreshes: a
 // refresh reads stat and status of every process, and the identity (executable, cgroup,
-// Flatpak sandbox) only of processes it has not seen with the same pid and start time.
+// Flatpak sandbox) only of processes it has not seen with the same pid and start time. A
+// process is read again when its command name changed (it ran another program) and while it is
+// less than a second old (a desktop moves a new process into its scope just after the start).
 // One owner, one thread.
 class ProcessTable {
 public:
@@ -37,12 +39,14 @@ public:
     size_t identityReads() const { return m_identityReads; }
 
 private:
-    std::shared_ptr<const ProcessIdentity> identityOf(const ProcessRecord& record);
+    std::shared_ptr<const ProcessIdentity> identityOf(const ProcessRecord& record, std::optional<double> uptime);
 
     struct Known {
         uint64_t startTime = 0;
+        std::string name;
         std::shared_ptr<const ProcessIdentity> identity;
         uint64_t generation = 0;
+        bool settled = false; // read when the process was old enough
     };
     std::filesystem::path m_root;
     std::unordered_map<pid_t, Known> m_known;

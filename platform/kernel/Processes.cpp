@@ -4,69 +4,36 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
+#include <unistd.h>
 
 namespace platform::kernel {
 
-namespace {
-
-// "<root>/proc/<pid>/" in a fixed buffer: every refresh opens two files per process, so the
-// path is not built through std::filesystem each time.
-class ProcPath {
-public:
-    ProcPath(const std::filesystem::path& root, pid_t pid)
-    {
-        const std::string& r = root.native();
-        const size_t keep = r == "/" ? 0 : (r.size() > 0 && r.back() == '/' ? r.size() - 1 : r.size());
-        const int n = std::snprintf(m_path, sizeof m_path, "%.*s/proc/%d/", static_cast<int>(keep), r.c_str(), pid);
-        m_dirLength = n > 0 && static_cast<size_t>(n) < sizeof m_path ? static_cast<size_t>(n) : 0;
-    }
-    const char* file(const char* name)
-    {
-        if (m_dirLength == 0)
-            return "";
-        std::snprintf(m_path + m_dirLength, sizeof m_path - m_dirLength, "%s", name);
-        return m_path;
-    }
-
-private:
-    char m_path[PATH_MAX];
-    size_t m_dirLength = 0;
-};
-
-} // namespace
-
-std::optional<ProcessRecord> readProcess(
-    pid_t pid, const std::filesystem::path& root, const ProcessReadOptions& options)
+ProcDirectory::ProcDirectory(const std::filesystem::path& root)
+    : m_fd(::open(underRoot(root, "/proc").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    ProcPath path(root, pid);
-    char buffer[8192];
-    auto stat = readIntoBuffer(path.file("stat"), buffer, sizeof buffer);
-    if (!stat)
-        return std::nullopt;
-    ProcessRecord r;
-    if (!r.parseStat(*stat) || r.pid != pid)
-        return std::nullopt;
-    if (!options.includeKernelThreads && r.isKernelThread())
-        return std::nullopt;
-    if (!options.includeZombies && r.isZombie())
-        return std::nullopt;
-    if (options.readStatus) {
-        auto status = readIntoBuffer(path.file("status"), buffer, sizeof buffer);
-        if (!status)
-            return std::nullopt; // gone between the two reads
-        r.parseStatus(*status);
-    }
-    return r;
 }
 
-std::vector<pid_t> processIds(const std::filesystem::path& root)
+ProcDirectory::~ProcDirectory()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::vector<pid_t> ProcDirectory::pids() const
 {
     std::vector<pid_t> pids;
-    DIR* dir = ::opendir(underRoot(root, "/proc").c_str());
-    if (!dir)
-        return {};
+    const int fd = m_fd >= 0 ? ::dup(m_fd) : -1;
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return pids;
+    }
+    ::rewinddir(dir);
     while (dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
             continue;
@@ -79,13 +46,64 @@ std::vector<pid_t> processIds(const std::filesystem::path& root)
     return pids;
 }
 
+std::optional<ProcessRecord> ProcDirectory::read(pid_t pid, const ProcessReadOptions& options) const
+{
+    if (m_fd < 0 || pid <= 0)
+        return std::nullopt;
+    char path[32];
+    char buffer[8192];
+    std::snprintf(path, sizeof path, "%d/stat", pid);
+    auto stat = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
+    if (!stat)
+        return std::nullopt;
+    ProcessRecord r;
+    if (!r.parseStat(*stat) || r.pid != pid)
+        return std::nullopt;
+    if (!options.includeKernelThreads && r.isKernelThread())
+        return std::nullopt;
+    if (!options.includeZombies && r.isZombie())
+        return std::nullopt;
+    if (options.readStatus) {
+        std::snprintf(path, sizeof path, "%d/status", pid);
+        auto status = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
+        if (!status)
+            return std::nullopt; // gone between the two reads
+        r.parseStatus(*status);
+    }
+    return r;
+}
+
+std::optional<double> ProcDirectory::uptime() const
+{
+    char buffer[128];
+    auto text = m_fd >= 0 ? readIntoBuffer(m_fd, "uptime", buffer, sizeof buffer - 1) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    buffer[text->size()] = 0;
+    char* end = nullptr;
+    const double seconds = std::strtod(buffer, &end);
+    return end != buffer ? std::optional<double>(seconds) : std::nullopt;
+}
+
+std::optional<ProcessRecord> readProcess(
+    pid_t pid, const std::filesystem::path& root, const ProcessReadOptions& options)
+{
+    return ProcDirectory(root).read(pid, options);
+}
+
+std::vector<pid_t> processIds(const std::filesystem::path& root)
+{
+    return ProcDirectory(root).pids();
+}
+
 std::vector<ProcessRecord> processes(const std::filesystem::path& root, const ProcessReadOptions& options)
 {
-    const std::vector<pid_t> pids = processIds(root);
+    const ProcDirectory proc(root);
+    const std::vector<pid_t> pids = proc.pids();
     std::vector<ProcessRecord> out;
     out.reserve(pids.size());
     for (pid_t pid : pids) {
-        if (auto r = readProcess(pid, root, options))
+        if (auto r = proc.read(pid, options))
             out.push_back(std::move(*r));
     }
     return out;

@@ -14,6 +14,25 @@ struct ProcessReadOptions {
     bool readStatus = true; // uid and Rss figures
 };
 
+// /proc below a root, open for one pass over its processes: files are opened relative to it.
+class ProcDirectory {
+public:
+    explicit ProcDirectory(const std::filesystem::path& root = "/");
+    ~ProcDirectory();
+    ProcDirectory(const ProcDirectory&) = delete;
+    ProcDirectory& operator=(const ProcDirectory&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // The numeric entries, sorted.
+    std::vector<pid_t> pids() const;
+    std::optional<ProcessRecord> read(pid_t pid, const ProcessReadOptions& options = {}) const;
+    // Seconds since boot (/proc/uptime).
+    std::optional<double> uptime() const;
+
+private:
+    int m_fd = -1;
+};
+
 // One process from its stat (and status) file; none when it is gone or its stat line is
 // unreadable. What never changes for a process is in ProcessIdentity.
 std::optional<ProcessRecord> readProcess(

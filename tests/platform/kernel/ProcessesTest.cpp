@@ -4,6 +4,7 @@
 #include "platform/kernel/LauncherPrograms.h"
 #include "platform/kernel/ProcessIdentity.h"
 #include "platform/kernel/ProcessTable.h"
+#include "platform/kernel/SystemConstants.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,11 +142,13 @@ void writeText(const std::filesystem::path& path, const std::string& text)
     f.write(text.data(), qint64(text.size()));
 }
 
-void writeProcess(const std::filesystem::path& root, pid_t pid, uint64_t start, uid_t uid, const std::string& cgroup)
+void writeProcess(const std::filesystem::path& root, pid_t pid, uint64_t start, uid_t uid, const std::string& cgroup,
+    const std::string& name = "app")
 {
     const auto dir = root / "proc" / std::to_string(pid);
     writeText(dir / "stat",
-        std::to_string(pid) + " (app) S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " + std::to_string(start) + " 0 0\n");
+        std::to_string(pid) + " (" + name + ") S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " + std::to_string(start)
+            + " 0 0\n");
     writeText(
         dir / "status", "Name:\tapp\nUid:\t" + std::to_string(uid) + "\t0\t0\t0\nRssAnon:\t10 kB\nRssShmem:\t0 kB\n");
     writeText(dir / "cgroup", "0::" + cgroup + "\n");
@@ -195,4 +198,30 @@ TEST(LauncherPrograms, ProgramsThatOnlyStartOthers)
         EXPECT_TRUE(isLauncherProgram(name)) << name;
     for (const char* name : {"firefox", "code", "gnome-terminal-server", "electronic", "nodepad", ""})
         EXPECT_FALSE(isLauncherProgram(name)) << name;
+}
+
+TEST(ProcessTable, NewProcessesAndOnesThatRanAnotherProgramAreReadAgain)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    const uint64_t hz = clockTicksPerSecond();
+    writeText(root / "proc/uptime", "100.00 350.00\n");
+    writeProcess(root, 10, 100 * hz - hz / 2, 1000, "/session.scope"); // half a second old
+    writeProcess(root, 11, 5 * hz, 1000, "/app.slice/app-org.example.B-2.scope");
+    ProcessTable table(root);
+    table.refresh();
+    EXPECT_EQ(table.identityReads(), 2u);
+
+    // The desktop moved the new process into its scope: still young, so looked at again.
+    writeProcess(root, 10, 100 * hz - hz / 2, 1000, "/app.slice/app-org.example.A-1.scope");
+    EXPECT_EQ(table.refresh()[0].identity->scope->appId, "org.example.A");
+    writeText(root / "proc/uptime", "200.00 700.00\n");
+    table.refresh(); // read once more now that it is old enough
+    table.refresh();
+    EXPECT_EQ(table.identityReads(), 4u);
+
+    // A fork that ran another program keeps pid and start time but has a new name.
+    writeProcess(root, 11, 5 * hz, 1000, "/app.slice/app-org.example.C-3.scope", "other");
+    EXPECT_EQ(table.refresh()[1].identity->scope->appId, "org.example.C");
+    EXPECT_EQ(table.identityReads(), 5u);
 }
