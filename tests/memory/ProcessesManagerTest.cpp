@@ -187,3 +187,101 @@ TEST_F(ProcessListFixture, ThisMachineWithThisTestAsAnApplication)
     EXPECT_EQ(row->app->executablePath, self);
     EXPECT_FALSE(testRow(manager->buildList(ProcessesManager::BySize, false)));
 }
+
+namespace {
+
+// Trees of real-looking processes, each with the applications it has entries for.
+class GroupingFaultsFixture : public ProcessListFixture {
+protected:
+    void SetUp() override {}
+
+    std::vector<ProcessRow> list(const fs::path& root)
+    {
+        return make(root)->buildList(ProcessesManager::BySize, false);
+    }
+    // Name, main pid and KiB of each row.
+    static std::vector<std::tuple<std::string, pid_t, uint64_t>> rowsOf(const std::vector<ProcessRow>& rows)
+    {
+        std::vector<std::tuple<std::string, pid_t, uint64_t>> out;
+        for (const auto& r : rows)
+            out.emplace_back(r.name.toStdString(), r.pid, r.size.value_or(0) / KiB);
+        return out;
+    }
+    using Rows = std::vector<std::tuple<std::string, pid_t, uint64_t>>;
+};
+
+} // namespace
+
+TEST_F(GroupingFaultsFixture, OwnScopeOrInstanceWinsOverTheShellAndTerminalAbove)
+{
+    entries->add(
+        QStringLiteral("org.gnome.Shell"), QStringLiteral("Shell"), QStringLiteral("/usr/bin/gnome-shell"), true);
+    entries->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"), QStringLiteral("gnome-terminal"));
+    entries->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"),
+        QStringLiteral("/usr/bin/flatpak run org.example.Editor"));
+    entries->add(QStringLiteral("org.example.Viewer"), QStringLiteral("Viewer"), QStringLiteral("/opt/viewer/viewer"));
+    entries->add(QStringLiteral("org.example.Notes"), QStringLiteral("Notes"), QStringLiteral("/opt/notes/notes"));
+    EXPECT_EQ(rowsOf(list(kFixtures / "owngroup")),
+        (Rows{
+            {"Shell", 900, 300000}, // none of the applications it started
+            {"Viewer", 3000, 100000 + 60000}, // its scope
+            {"Editor", 1101, 1000 + 80000 + 20000}, // its own scope, though started in a terminal
+            {"Terminal", 1000, 40000 + 5000 + 3000}, // the shell and the flatpak launcher in its scope
+            {"Notes", 3100, 9000 + 7000}, // a scope of another id: by its executable
+        })); // the tool in a scope of its own joins nobody
+}
+
+TEST_F(GroupingFaultsFixture, HelpersRunningTheApplicationsOwnProgramMakeOneRow)
+{
+    entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser %U"));
+    entries->add(QStringLiteral("chat"), QStringLiteral("Chat"), QStringLiteral("/opt/Chat/chat --no-sandbox %U"));
+    EXPECT_EQ(rowsOf(list(kFixtures / "ownexecutable")),
+        (Rows{
+            {"Browser", 3000, 150000 + 20000 + 300000 + 310000 + 50000},
+            {"Chat", 4000, 120000 + 90000 + 2000 + 30000},
+        }));
+}
+
+TEST_F(GroupingFaultsFixture, OnlyThisUsersProcessesAreListed)
+{
+    entries->add(QStringLiteral("editor"), QStringLiteral("Editor"), QStringLiteral("/usr/bin/editor"));
+    entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser"));
+    EXPECT_EQ(rowsOf(list(kFixtures / "otherusers")), (Rows{{"Editor", 2000, 64000}}));
+}
+
+TEST_F(GroupingFaultsFixture, ClosingATabIsNoLargeApplicationQuitting)
+{
+    entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser %U"));
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    fs::copy(kFixtures / "ownexecutable", root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    auto manager = make(root);
+
+    platform::dispatch::ManualExecutor main;
+    platform::NotificationCenter center;
+    int posted = 0;
+    center.addObserver(ProcessTracker::HugeProcessTerminatedNotificationName(), nullptr,
+        [&](const platform::Notification&) { ++posted; });
+    ProcessTracker::Configuration c;
+    c.list = [&](ProcessTracker::ListCompletion done) { done(manager->buildList(ProcessesManager::BySize, false)); };
+    c.isPurging = [] { return false; };
+    c.center = &center;
+    c.mainQueue = &main;
+    ProcessTracker tracker(c);
+    auto tick = [&] {
+        tracker.updateInfo();
+        main.drain();
+    };
+
+    tick();
+    fs::remove_all(root / "proc/3003"); // a 300 MB tab closed
+    tick();
+    tick();
+    EXPECT_EQ(posted, 0);
+    EXPECT_FALSE(tracker.hasDelayedPurge());
+
+    for (pid_t pid : {3000, 3001, 3002, 3004}) // the browser quit
+        fs::remove_all(root / "proc" / std::to_string(pid));
+    tick();
+    EXPECT_EQ(posted, 1);
+}
