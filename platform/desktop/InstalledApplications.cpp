@@ -104,11 +104,15 @@ struct InstalledApplications::Index {
 InstalledApplications::InstalledApplications(std::shared_ptr<const DesktopEntryRegistry> entries)
     : m_entries(entries ? std::move(entries) : std::make_shared<GioDesktopEntryRegistry>())
 {
-    m_watcher = std::make_unique<FileWatcher>();
-    m_watcher->setHandler([this](const FileEvent&) { m_stale = true; });
-    for (const QString& folder : m_entries->folders())
-        if (QFileInfo(folder).isDir())
-            (void)m_watcher->addPath(folder);
+    for (const QString& folder : m_entries->folders()) {
+        if (!QFileInfo(folder).isDir())
+            continue;
+        if (!m_watcher) {
+            m_watcher = std::make_unique<FileWatcher>();
+            m_watcher->setHandler([this](const FileEvent&) { m_stale = true; });
+        }
+        (void)m_watcher->addPath(folder);
+    }
 }
 
 InstalledApplications::~InstalledApplications() = default;
