@@ -252,10 +252,16 @@ BENCHMARK(BM_ProcessListRefresh)->Arg(200)->Arg(800)->Arg(0)->UseManualTime()->U
 int sleeper(int children)
 {
     ::setpgid(0, 0);
+    const pid_t benchmark = ::getppid();
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != benchmark)
+        return 0; // it ended before the death signal was set
     for (int i = 0; i < children; ++i) {
+        const pid_t root = ::getpid();
         if (::fork() == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != root)
+                ::_exit(0);
             if (i % 2)
                 ::execl("/bin/sleep", "sleep", "100000", static_cast<char*>(nullptr));
             for (;;)

@@ -53,6 +53,7 @@ public:
     void setOwnBusNames(QStringList names);
     void setBusNamePidResolver(BusNamePid resolver);
 
+    // Main thread (the process table behind them is kept between calls).
     QList<RunningApplication> runningApplications() const;
     QList<RunningApplication> runningApplicationsWithBundleIdentifier(const QString& identifier) const;
     // The application process `pid` belongs to, with that process's pid, start time and
