@@ -238,6 +238,9 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
         const auto entry = group.installed ? m_applications->entry(QString::fromStdString(group.appId)) : std::nullopt;
         if (!entry)
             continue; // a row needs an entry's name and file
+        if (sortOption == BySize)
+            for (size_t member : group.members)
+                m_table.readFootprint(member);
         const Identity id{r.pid, r.startTime};
         ProcessRow row;
         bool cached = false;
@@ -378,8 +381,11 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
         const ProcessRecord& r = processes[i].record;
         if (!endsWith(r.name, " Web Content") && !endsWith(r.name, " Finder Integration"))
             continue;
-        if (auto it = byHelperName.find(r.name); it != byHelperName.end())
+        if (auto it = byHelperName.find(r.name); it != byHelperName.end()) {
+            if (sortOption == BySize)
+                m_table.readFootprint(i);
             addHelper(r, mainRows[it->second].row);
+        }
     }
 
     std::vector<ProcessRow> result;

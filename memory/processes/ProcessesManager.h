@@ -26,7 +26,8 @@ class Queue;
 // The running applications of this user with their memory and processor use, each with its
 // helper processes folded in (platform::kernel::ProcessGrouping; docs/memory.md has the rule).
 // Lists are built on the manager's serial queue and handed to the completion there. A build
-// reads stat and status of each process; what never changes for a process is read once.
+// reads the stat file of each process and the footprint (status) of the processes in a row;
+// what never changes for a process is read once.
 class ProcessesManager {
 public:
     enum SortOption { BySize = 0, ByCPU = 1 };

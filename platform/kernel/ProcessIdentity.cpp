@@ -22,6 +22,13 @@ ProcessIdentity ProcessIdentity::read(pid_t pid, const std::filesystem::path& ro
             && std::string_view(id.executable).substr(id.executable.size() - deleted.size()) == deleted)
             id.executable.resize(id.executable.size() - deleted.size());
     }
+    if (auto status = readSmallFile(dir / "status", 16384)) {
+        ProcessRecord r;
+        r.uid = static_cast<uid_t>(-1);
+        r.parseStatus(*status);
+        if (r.uid != static_cast<uid_t>(-1))
+            id.uid = r.uid;
+    }
     if (auto cmdline = readSmallFile(dir / "cmdline", 4096))
         id.argv0 = cmdline->substr(0, cmdline->find('\0'));
     if (auto cg = readSmallFile(dir / "cgroup", 16384)) {

@@ -27,13 +27,18 @@ const std::vector<ProcessEntry>& ProcessTable::refresh(std::optional<uid_t> uid)
 {
     ++m_generation;
     m_entries.clear();
-    const ProcDirectory proc(m_root);
-    const std::optional<double> uptime = proc.uptime();
-    for (pid_t pid : proc.pids()) {
-        auto record = proc.read(pid);
-        if (!record || (uid && record->uid != *uid))
+    m_proc = std::make_unique<ProcDirectory>(m_root);
+    const std::optional<double> uptime = m_proc->uptime();
+    ProcessReadOptions statOnly;
+    statOnly.readStatus = false;
+    for (pid_t pid : m_proc->pids()) {
+        auto record = m_proc->read(pid, statOnly);
+        if (!record)
             continue;
         auto identity = identityOf(*record, uptime);
+        if (uid && identity->uid != uid)
+            continue;
+        record->uid = identity->uid.value_or(static_cast<uid_t>(-1));
         m_entries.push_back({std::move(*record), std::move(identity)});
     }
     // Forget processes that are gone, so a reused pid never meets an old identity.
@@ -42,13 +47,27 @@ const std::vector<ProcessEntry>& ProcessTable::refresh(std::optional<uid_t> uid)
     return m_entries;
 }
 
+bool ProcessTable::readFootprint(size_t index)
+{
+    if (!m_proc || index >= m_entries.size())
+        return false;
+    ProcessRecord& r = m_entries[index].record;
+    const uid_t uid = r.uid; // the one read with the identity stays
+    const bool ok = m_proc->readStatus(r);
+    r.uid = uid;
+    return ok;
+}
+
 std::optional<ProcessEntry> ProcessTable::read(pid_t pid)
 {
     const ProcDirectory proc(m_root);
-    auto record = proc.read(pid);
+    ProcessReadOptions statOnly;
+    statOnly.readStatus = false;
+    auto record = proc.read(pid, statOnly);
     if (!record)
         return std::nullopt;
     auto identity = identityOf(*record, proc.uptime());
+    record->uid = identity->uid.value_or(static_cast<uid_t>(-1));
     return ProcessEntry{std::move(*record), std::move(identity)};
 }
 

@@ -63,14 +63,23 @@ std::optional<ProcessRecord> ProcDirectory::read(pid_t pid, const ProcessReadOpt
         return std::nullopt;
     if (!options.includeZombies && r.isZombie())
         return std::nullopt;
-    if (options.readStatus) {
-        std::snprintf(path, sizeof path, "%d/status", pid);
-        auto status = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
-        if (!status)
-            return std::nullopt; // gone between the two reads
-        r.parseStatus(*status);
-    }
+    if (options.readStatus && !readStatus(r))
+        return std::nullopt; // gone between the two reads
     return r;
+}
+
+bool ProcDirectory::readStatus(ProcessRecord& record) const
+{
+    if (m_fd < 0)
+        return false;
+    char path[32];
+    char buffer[8192];
+    std::snprintf(path, sizeof path, "%d/status", record.pid);
+    auto status = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
+    if (!status)
+        return false;
+    record.parseStatus(*status);
+    return true;
 }
 
 std::optional<double> ProcDirectory::uptime() const

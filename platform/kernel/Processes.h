@@ -26,6 +26,8 @@ public:
     // The numeric entries, sorted.
     std::vector<pid_t> pids() const;
     std::optional<ProcessRecord> read(pid_t pid, const ProcessReadOptions& options = {}) const;
+    // Fills uid and the Rss figures of `record` from its status file; false when it is gone.
+    bool readStatus(ProcessRecord& record) const;
     // Seconds since boot (/proc/uptime).
     std::optional<double> uptime() const;
 
