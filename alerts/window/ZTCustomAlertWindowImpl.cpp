@@ -341,12 +341,13 @@ void ZTCustomAlertWindowImpl::applyContent(const QString& messageText,
 void ZTCustomAlertWindowImpl::applyTexts(const QString& messageText, const ui::AttributedString& informative,
     const std::vector<ZTAlertButton>& buttons, Response mainButton)
 {
+    m_messageText = m_config.messageTextStyle ? m_config.messageTextStyle->convertString(messageText)
+                                              : ui::AttributedString(messageText);
+    m_informativeText = informative;
     if (m_messageTextLabel)
-        m_messageTextLabel->setAttributedStringValue(m_config.messageTextStyle
-                ? m_config.messageTextStyle->convertString(messageText)
-                : ui::AttributedString(messageText));
+        m_messageTextLabel->setAttributedStringValue(m_messageText);
     if (m_informativeTextLabel)
-        m_informativeTextLabel->setAttributedStringValue(informative);
+        m_informativeTextLabel->setAttributedStringValue(m_informativeText);
     m_buttons = buttons;
     m_mainButtonTypeIndex = mainButton;
     if (!m_currentLayout)
@@ -571,19 +572,16 @@ void ZTCustomAlertWindowImpl::layoutViews()
 
     const double messageTop = k("titleTopConstraint");
     place(m_messageTextLabel, textX, messageTop, textW, kMessageHeight);
+    showFitted(m_messageTextLabel, m_messageText, textW, kMessageHeight);
     const double informativeTop = messageTop + kMessageHeight + k("textTopConstraint");
     const double buttonsTop = H - k("bottomConstraint") - kButtonHeight;
     const double below = k("fiveBtnTopConstraint") + kLinkHeight + k("checkboxTopConstraint") + kCheckboxHeight
         + k("checkboxBottomConstraint");
-    const double informativeHeight
-        = std::max(k("informativeTextLabelGreaterOfEqualHeight"), buttonsTop - informativeTop - below);
-    if (m_informativeTextLabel) {
-        // The window never grows: the text keeps to the lines that fit and ends in an ellipsis.
-        const int lines = std::max(1, int(std::floor(informativeHeight / kInformativeLineHeight)));
-        m_informativeTextLabel->setMaximumNumberOfLines(lines);
-        m_informativeTextLabel->setLineBreakMode(ui::LineBreakMode::ByTruncatingTail);
-        m_informativeTextLabel->setMaximumNumberOfLines(lines);
-    }
+    // At least one line, so a crowded variant still shows its text whole in height.
+    const double informativeHeight = std::max(
+        {k("informativeTextLabelGreaterOfEqualHeight"), buttonsTop - informativeTop - below, kInformativeLineHeight});
+    // The window never grows: the text keeps to the lines that fit and ends in an ellipsis.
+    showFitted(m_informativeTextLabel, m_informativeText, textW, informativeHeight);
     place(m_informativeTextLabel, textX, informativeTop, textW, informativeHeight);
     const double fifthTop = informativeTop + informativeHeight + k("fiveBtnTopConstraint");
     auto linkWidth = [](CustomButton* b, double limit) {
@@ -592,15 +590,21 @@ void ZTCustomAlertWindowImpl::layoutViews()
     place(m_fivethButton, textX, fifthTop, linkWidth(m_fivethButton, textW), kLinkHeight);
     const double checkboxTop = fifthTop + kLinkHeight + k("checkboxTopConstraint");
     if (m_suppressionButton) {
-        const double boxW = std::min(textW, std::ceil(m_suppressionButton->intrinsicContentSize().width));
-        place(m_suppressionButton, textX, checkboxTop, boxW, kCheckboxHeight);
+        place(m_suppressionButton, textX, checkboxTop, textW, kCheckboxHeight);
     }
 
     // The button row, from the right; the link's first place and an at-left third button from
     // the left.
-    const double w1 = k("firstButtonWidthLayoutConstraint");
-    const double w2 = k("secondButtonWidthLayoutConstraint");
-    const double w3 = k("thirdButtonWidthLayoutConstraint");
+    // A shown button is at least its constraint's width, wider when its title needs it.
+    auto buttonWidth = [&](HoverCustomButton* b, const char* name) {
+        const double constant = k(name);
+        if (!b || b->isHidden())
+            return constant;
+        return std::max(constant, std::ceil(b->intrinsicContentSize().width));
+    };
+    const double w1 = buttonWidth(m_firstButton, "firstButtonWidthLayoutConstraint");
+    const double w2 = buttonWidth(m_secondButton, "secondButtonWidthLayoutConstraint");
+    const double w3 = buttonWidth(m_thirdButton, "thirdButtonWidthLayoutConstraint");
     const double x1 = W - k("firstBtnRightConstraint") - w1;
     const double x2 = x1 - k("secondBtnRightConstraint") - w2;
     place(m_firstButton, x1, buttonsTop, w1, kButtonHeight);
@@ -624,6 +628,49 @@ void ZTCustomAlertWindowImpl::layoutViews()
         linkWidth(m_fourthButton, fourthLimit), kLinkHeight);
     place(m_escButton, 0, H - 1, 1, 1);
     place(m_returnButton, 1, H - 1, 1, 1);
+}
+
+void ZTCustomAlertWindowImpl::showFitted(
+    ui::TextField* label, const ui::AttributedString& text, double width, double height)
+{
+    if (!label)
+        return;
+    // Measured wrapped, as the label draws every line that fits its height, in the width its
+    // cell draws in.
+    const double drawnWidth = label->cell()->titleRectForBounds(ui::Rect(0, 0, width, height), *label).size.width;
+    auto fits = [drawnWidth, height](const ui::AttributedString& t) {
+        ui::MutableAttributedString wrapped(t);
+        t.enumerateAttributes({0, t.length()}, [&](const ui::TextAttributes& a, ui::TextRange range, bool&) {
+            auto style
+                = std::make_shared<ui::ParagraphStyle>(a.paragraphStyle ? *a.paragraphStyle : ui::ParagraphStyle());
+            style->lineBreakMode = ui::LineBreakMode::ByWordWrapping;
+            ui::TextAttributes add;
+            add.paragraphStyle = style;
+            wrapped.addAttributes(add, range);
+        });
+        return wrapped.boundingRect(ui::Size(drawnWidth, 0)).size.height <= height + 0.5;
+    };
+    if (text.isEmpty() || width <= 0 || fits(text)) {
+        label->setAttributedStringValue(text);
+        return;
+    }
+    const QString ellipsis(QChar(0x2026));
+    auto cut = [&text, &ellipsis](int n) {
+        ui::MutableAttributedString t(text.substring({0, n}));
+        while (t.length() > 0 && t.string().back().isSpace())
+            t.deleteCharacters({t.length() - 1, 1});
+        t.append(ellipsis, text.attributesAt(std::max(0, n - 1)));
+        return ui::AttributedString(t);
+    };
+    int lo = 0, hi = text.length();
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (fits(cut(mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    label->setAttributedStringValue(cut(lo));
 }
 
 // --- events ----------------------------------------------------------------------------------

@@ -148,6 +148,9 @@ private:
     HoverCustomButton* responseButton(Response response) const;
     bool isAlternated(std::size_t position) const;
     void layoutViews();
+    // Shows the text in the label, cut at the end with an ellipsis when the label would draw it
+    // taller than height at width.
+    static void showFitted(ui::TextField* label, const ui::AttributedString& text, double width, double height);
 
     QPointer<ui::TextField> m_messageTextLabel;
     QPointer<ui::TextField> m_informativeTextLabel;
@@ -163,6 +166,9 @@ private:
     QPointer<ui::View> m_backgroundContainerView;
     QPointer<ui::View> m_backgroundView;
 
+    // The texts as given; the labels show them cut to fit the fixed window.
+    ui::AttributedString m_messageText;
+    ui::AttributedString m_informativeText;
     std::map<QString, LayoutConstraint> m_constraints;
     LayoutConstraint& c(const char* name);
 
