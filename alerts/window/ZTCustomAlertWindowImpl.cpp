@@ -1,10 +1,9 @@
 #include "alerts/window/ZTCustomAlertWindowImpl.h"
 
-#include <QIcon>
-
 #include <algorithm>
 #include <cmath>
 
+#include "alerts/alert/AlertApplicationIcon.h"
 #include "alerts/alert/AlertModifierState.h"
 #include "alerts/alert/ZTCustomAlertWindowLocalizable.h"
 #include "alerts/cells/ZTCustomAlertSuppressionButton.h"
@@ -40,17 +39,6 @@ public:
     }
     bool canBecomeKeyWindow() const override { return true; }
 };
-
-ui::Image applicationIcon()
-{
-    const QIcon icon = ui::Application::shared().applicationIconImage();
-    if (!icon.isNull()) {
-        const QImage picture = icon.pixmap(256, 256).toImage();
-        if (!picture.isNull())
-            return ui::Image::fromQImage(picture, 2.0);
-    }
-    return ui::Image::named(QStringLiteral("AppIcon"), platform::Bundle::main().resourcePath());
-}
 
 CustomButtonStyleModifierPtr textMargin(double head, double tail)
 {
@@ -308,7 +296,7 @@ void ZTCustomAlertWindowImpl::applyIcon()
         && m_iconLayoutConfig.customImage && m_iconLayoutConfig.customImage->isValid())
         m_iconImageView->setImage(*m_iconLayoutConfig.customImage);
     else
-        m_iconImageView->setImage(applicationIcon());
+        m_iconImageView->setImage(AlertApplicationIcon::image());
 }
 
 void ZTCustomAlertWindowImpl::updateIconConstraints()

@@ -17,6 +17,7 @@
 #include "alerts/window/ZTCustomAlertWindowLayoutType.h"
 #include "controls/buttons/HoverCustomButton.h"
 #include "platform/ui/app/TouchBar.h"
+#include "platform/ui/app/Window.h"
 #include "platform/ui/app/WindowController.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
