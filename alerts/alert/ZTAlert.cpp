@@ -50,7 +50,7 @@ void ZTAlert::setShowsSuppressionButton(bool on)
     m_customAlertWindow->setShowsSuppressionButton(on);
 }
 
-ui::Button* ZTAlert::suppressionButton() const
+ZTCustomAlertSuppressionButton* ZTAlert::suppressionButton() const
 {
     return m_customAlertWindow->suppressionButton();
 }
