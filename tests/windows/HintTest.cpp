@@ -5,6 +5,7 @@
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/ui/app/Window.h"
 #include "platform/ui/controls/TextField.h"
+#include "platform/ui/layers/AnimationClock.h"
 #include "windows/hints/ZTHint.h"
 
 #include <QCoreApplication>
@@ -278,4 +279,23 @@ TEST_F(Hints, RenderedHint)
     const QImage image = window->contentView()->renderToImage(2.0);
     windows_test::writeTestOutput(image, QStringLiteral("windows-hint.png"));
     EXPECT_EQ(bubble()->alphaValue(), 1);
+}
+
+TEST_F(Hints, WithADurationEveryPlacementFadesIn)
+{
+    ui::AnimationClock& clock = ui::AnimationClock::shared();
+    clock.setManual(true);
+    hint->vc().animationDuration = 0.3;
+    place(ZTHintArrowDirection::top, ui::Point(200, 150));
+    EXPECT_LT(bubble()->alphaValue(), 1);
+    clock.advance(0.5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bubble()->alphaValue(), 1);
+    // A re-placement starts from transparent again.
+    hint->vc().onWindowGeometryChanged();
+    EXPECT_LT(bubble()->alphaValue(), 1);
+    clock.advance(0.5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bubble()->alphaValue(), 1);
+    clock.setManual(false);
 }
