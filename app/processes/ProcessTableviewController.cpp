@@ -125,3 +125,8 @@ void ProcessTableviewController::menuQuitPressed(bool forced)
     if (m_clickedRow)
         m_quitter(*m_clickedRow, forced);
 }
+
+ProcessTableView* ProcessTableviewController::tableView() const
+{
+    return m_table.data();
+}

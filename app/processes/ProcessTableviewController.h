@@ -30,7 +30,7 @@ public:
     ~ProcessTableviewController();
 
     ui::View* view() const;
-    ProcessTableView* tableView() const { return m_table.data(); }
+    ProcessTableView* tableView() const;
     const ProcessTableModel& model() const { return m_model; }
     ui::Menu* contextMenu() const { return m_menu.get(); }
     bool isWaitingForFirstList() const { return !m_model.hasList(); }
