@@ -239,7 +239,8 @@ void PanelWindow::build()
 void PanelWindow::relayout()
 {
     const double inner = kWidth - 2 * kPadding;
-    const double sectionHeight = kHeaderHeight + m_expandHeight + m_freeUpSpacing + kFreeUpHeight + kSectionBottomPadding;
+    const double sectionHeight
+        = kHeaderHeight + m_expandHeight + m_freeUpSpacing + kFreeUpHeight + kSectionBottomPadding;
     const double heavyTop = kSectionTop + sectionHeight + 14;
     const double appsTop = heavyTop + kHeavyTitleHeight + 6;
     const double bottomHeight = m_bottom ? m_bottom->height() : 0;
@@ -467,8 +468,9 @@ void PanelWindow::fillInfoPanel(double usedFraction, qint64 usedBytes, qint64 to
     const float percent = float(usedFraction * 100.0);
     m_orange = percent > 60.0f;
     const QString text = QString::asprintf("%2.0f%c", double(percent), '%');
-    m_ramUsedLabel->setAttributedStringValue(styled(FigmaTextStyle::large_title,
-        m_orange ? FigmaColor::other_status_number_orange : FigmaColor::text_1, text.trimmed(), ui::TextAlignment::Left));
+    m_ramUsedLabel->setAttributedStringValue(
+        styled(FigmaTextStyle::large_title, m_orange ? FigmaColor::other_status_number_orange : FigmaColor::text_1,
+            text.trimmed(), ui::TextAlignment::Left));
     m_usedSizeString = PanelWindowLocalizable::memoryUsedLabel(memorySize(usedBytes), memorySize(totalBytes));
     if (m_infoTag == 1)
         infoSubtitleStyle();
@@ -497,7 +499,8 @@ void PanelWindow::subtitleLabelClicked()
         m_pendingLabelFlip->cancel();
     if (m_infoTag == 1) {
         m_infoTag = 2;
-        const auto style = TextStyleApplierGenerator::applier(FigmaTextStyle::caption2, FigmaColor::other_ramsize_click);
+        const auto style
+            = TextStyleApplierGenerator::applier(FigmaTextStyle::caption2, FigmaColor::other_ramsize_click);
         m_infoLabel->setMainStyle(style);
         m_infoLabel->setHoveredStyle(style);
         m_infoLabel->setText(m_cleanedSizeString);

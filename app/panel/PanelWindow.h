@@ -9,10 +9,10 @@
 #include "app/controller/PurgeControllerListener.h"
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/DraggableWindow.h"
-#include "controls/buttons/HoverCustomButton.h"
-#include "platform/ui/controls/TextField.h"
 #include "app/panel/PanelPlacement.h"
+#include "controls/buttons/HoverCustomButton.h"
 #include "platform/core/dispatch/WorkItem.h"
+#include "platform/ui/controls/TextField.h"
 
 class ClickableTextfield;
 class ColoredView;

@@ -124,7 +124,8 @@ void AutostartWC::configureUI()
 
     auto prompt = TextStyleApplierGenerator::applier(FigmaTextStyle::popups_text2, FigmaColor::popups_text_1,
         ui::TextAlignment::Left, ui::LineBreakMode::ByWordWrapping);
-    ui::MutableAttributedString question = prompt->convertString(prompt->prepareString(AutostartWCLocalizable::autostartPromptLabel()));
+    ui::MutableAttributedString question
+        = prompt->convertString(prompt->prepareString(AutostartWCLocalizable::autostartPromptLabel()));
     auto spacing = std::make_shared<ui::ParagraphStyle>();
     spacing->lineSpacing = 2;
     ui::TextAttributes paragraph;
@@ -139,7 +140,8 @@ void AutostartWC::configureUI()
 
     auto hint = TextStyleApplierGenerator::applier(FigmaTextStyle::popups_caption4, FigmaColor::popups_text_1,
         ui::TextAlignment::Natural, ui::LineBreakMode::ByWordWrapping);
-    m_hintLabel->setAttributedStringValue(hint->convertString(hint->prepareString(AutostartWCLocalizable::preferencesHint())));
+    m_hintLabel->setAttributedStringValue(
+        hint->convertString(hint->prepareString(AutostartWCLocalizable::preferencesHint())));
 }
 
 void AutostartWC::setCleanedSize(quint64 bytes)
@@ -153,11 +155,12 @@ void AutostartWC::updateCleanedMemoryLabel()
     if (!m_cleanedSize)
         return;
     // Memory in units of 1,024, as the panel and the notice show it.
-    const QString size
-        = ByteCountFormatterExtension::localizedSizeFromCountStyle(*m_cleanedSize, ByteCountFormatter::CountStyle::Memory);
+    const QString size = ByteCountFormatterExtension::localizedSizeFromCountStyle(
+        *m_cleanedSize, ByteCountFormatter::CountStyle::Memory);
     TagweaveBridge bridge;
     bridge.applyFigmaStyleForTagKeepingColor(FigmaTextStyle::popups_text2, FigmaColor::popups_text_1, QString());
-    bridge.applyFigmaStyleForTagKeepingColor(FigmaTextStyle::popups_text3, FigmaColor::popups_text_1, QStringLiteral("progress"));
+    bridge.applyFigmaStyleForTagKeepingColor(
+        FigmaTextStyle::popups_text3, FigmaColor::popups_text_1, QStringLiteral("progress"));
     m_cleanedLabel->setAttributedStringValue(
         bridge.convertString(AutostartWCLocalizable::cleanedMemoryLabel(TagweaveBridge::escape(size))));
 }

@@ -109,7 +109,8 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
         [this](const platform::Notification&) { showMainWindowAndMakeActive(); });
     center.addObserver(this, QStringLiteral("ShowWindowAfterStart"), nullptr,
         [this](const platform::Notification&) { showMainWindowAndMakeActive(); });
-    center.addObserver(this, ProcessTracker::HugeProcessTerminatedNotificationName(), nullptr,
+    center.addObserver(
+        this, ProcessTracker::HugeProcessTerminatedNotificationName(), nullptr,
         [this](const platform::Notification&) { m_controller->freeUp(false); }, &platform::dispatch::main());
 
     model.setShouldCleanupMemoryIfLargeAppQuitsListener(this, this);
