@@ -17,6 +17,7 @@
 #include "app/panel/PanelBottomSection.h"
 #include "app/panel/PanelWindowDelegate.h"
 #include "app/processes/ProcessTableviewController.h"
+#include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 #include "controls/buttons/HoverCustomButton.h"
 #include "controls/views/ColoredView.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
@@ -35,12 +36,12 @@ namespace {
 
 constexpr double kPadding = 16;
 constexpr double kTitleTop = 14;
-constexpr double kTitleHeight = 22;
+constexpr double kTitleHeight = 24;
 constexpr double kSectionTop = 48;
 constexpr double kHeaderHeight = 40;
 constexpr double kFreeUpHeight = 32;
 constexpr double kSectionBottomPadding = 12;
-constexpr double kHeavyTitleHeight = 20;
+constexpr double kHeavyTitleHeight = 24;
 constexpr double kAppsHeight = 5 * 26;
 
 // Places a view by its top edge in a parent of the given height (frames are y up).
@@ -73,6 +74,7 @@ ui::TextField* makeLabel()
 HoverCustomButton* makeImageButton(const QString& images, const ui::Rect& frame)
 {
     auto* b = new HoverCustomButton(frame, CustomButton::Origin::Nib);
+    b->setAlignment(ui::TextAlignment::Center);
     b->setImagePosition(ui::ImagePosition::ImageOverlaps);
     b->setImageScaling(ui::ImageScaling::AxesIndependently);
     b->setBordered(false);
@@ -204,6 +206,7 @@ void PanelWindow::build()
 
     m_freeButton = makeImageButton(QStringLiteral("free_up_btn"), ui::Rect(0, 0, 200, kFreeUpHeight));
     m_freeButton->apply(FigmaButtonStyle::makeWithFigmaTextStyle(FigmaTextStyle::text_button7));
+    m_freeButton->apply(CustomButtonStyleDefaultModifier::textColor(FigmaColor(FigmaColor::text_2).color()));
     m_freeButton->setTitle(PanelWindowLocalizable::freeUpBtnTitle());
     m_freeButton->setAction([this](QObject*) {
         if (m_deps.freeUp)
@@ -269,7 +272,7 @@ void PanelWindow::relayout()
     const double sh = sectionHeight;
     const double sectionInner = inner - 24;
     placeTop(m_colorMarker, sh, 12, (kHeaderHeight - 10) / 2, 10, 10);
-    placeTop(m_memoryTitle, sh, 30, (kHeaderHeight - 20) / 2, 140, 20);
+    placeTop(m_memoryTitle, sh, 30, (kHeaderHeight - 24) / 2, 180, 24);
     placeTop(m_disclosure, sh, inner - 12 - 12, (kHeaderHeight - 12) / 2, 12, 12);
     placeTop(m_expandable, sh, 12, kHeaderHeight, sectionInner, m_expandHeight);
 
@@ -407,6 +410,7 @@ void PanelWindow::showNow()
     m_placing = true;
     makeKeyAndOrderFront();
     m_placing = false;
+    m_processes->scrollToFirstRow();
     m_processes->updateApps();
 }
 
