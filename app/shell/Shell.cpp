@@ -165,7 +165,7 @@ void Shell::preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(Prefe
 
 void Shell::showAutostartPrompt(qint64 freedBytes)
 {
-    m_autostart = std::make_unique<AutostartWC>(*m_shellDefaults, PreferencesModel::shared());
+    m_autostart = std::make_unique<AutostartWC>(*m_shellDefaults, PreferencesModel::shared(), displayName());
     PanelPlacement p;
     if (ui::StatusItem* item = m_statusItem->statusItem())
         p.trayGeometry = item->trayIcon()->geometry();
