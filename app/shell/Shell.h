@@ -16,6 +16,7 @@ class PurgeController;
 class ShellDefaults;
 class StatusItemController;
 class AutostartWC;
+class ShellMenu;
 class PreferencesModel;
 class ProcessListSource;
 
@@ -28,6 +29,11 @@ public:
         std::function<void()> openPreferences; // none yet: logged
         std::function<void()> showRateDialog;
         std::function<void()> quit; // default: the application quits
+        // Windows of other parts; an item without one stays disabled.
+        std::function<void()> about;
+        std::function<void()> checkForUpdates;
+        std::function<void()> contactUs;
+        std::function<void()> news;
     };
 
     explicit Shell(Hooks hooks = {}, QObject* parent = nullptr);
@@ -43,6 +49,7 @@ public:
     StatusItemController& statusItem() { return *m_statusItem; }
     PanelWindow& panel() { return *m_panel; }
     AutostartWC* autostartPrompt() const { return m_autostart.get(); }
+    ShellMenu& menu() { return *m_menu; }
 
     static QString ShowMainWindowAndMakeActiveNotificationName()
     {
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<StatusItemController> m_statusItem;
     std::unique_ptr<PanelWindow> m_panel;
     std::unique_ptr<AutostartWC> m_autostart;
+    std::unique_ptr<ShellMenu> m_menu;
     std::optional<QPoint> m_lastClick;
     bool m_started = false;
 };
