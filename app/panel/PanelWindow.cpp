@@ -98,7 +98,9 @@ PanelWindow::PanelWindow(Dependencies dependencies)
     setBackgroundColor(ui::Color::clear());
     build();
     connect(this, &ui::Window::didMove, this, [this] {
-        if (!m_placing && isVisible())
+        // Only the user's drag holds a button; the window manager's own moves after a show
+        // (decorations, struts) must not detach the panel.
+        if (!m_placing && isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
             windowDragged();
     });
     connect(this, &ui::Window::didResignKey, this, [this] {

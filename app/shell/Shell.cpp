@@ -121,6 +121,7 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
 
     m_controller->addListener(m_panel.get());
     m_controller->addListener(m_statusItem.get());
+    m_panel->setPanelWindowDelegate(this);
 
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, ShowMainWindowAndMakeActiveNotificationName(), nullptr,
@@ -193,4 +194,12 @@ void Shell::showAutostartPrompt(qint64 freedBytes)
     m_autostart->placeUnder(p);
     m_autostart->setCleanedSize(quint64(freedBytes));
     m_autostart->showWindow();
+}
+
+void Shell::panelWindowWantsToOpenPreferences(PanelWindow&)
+{
+    if (m_hooks.openPreferences)
+        m_hooks.openPreferences();
+    else
+        qInfo("Shell: the preferences window is not part of this build yet");
 }

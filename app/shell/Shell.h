@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/panel/PanelWindowDelegate.h"
 #include "preferences/settings/PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier.h"
 
 class FreeUpNotifier;
@@ -22,7 +23,9 @@ class ProcessListSource;
 
 // What the application starts with: the purge controller and its loop, the status item and
 // the panel, wired together. The application delegate owns one and calls start().
-class Shell : public QObject, public PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier {
+class Shell : public QObject,
+              public PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier,
+              public PanelWindowDelegate {
     Q_OBJECT
 public:
     struct Hooks {
@@ -59,6 +62,7 @@ public:
     static void ShowMainWindowAndMakeActive();
 
     void preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(PreferencesModel& model) override;
+    void panelWindowWantsToOpenPreferences(PanelWindow& panel) override;
 
 private:
     void showAutostartPrompt(qint64 freedBytes);
