@@ -16,12 +16,13 @@
 #include "app/processes/ProcessQuitter.h"
 #include "app/processes/ProcessTableView.h"
 #include "memory/processes/ProcessesManager.h"
-#include "memory/processes/RunningApplication.h"
+#include "platform/desktop/RunningApplication.h"
 #include "platform/core/Clock.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/ui/app/Menu.h"
 #include "tests/app/PanelFixture.h"
-#include "tests/memory/FakeApplicationRegistry.h"
+#include "platform/desktop/InstalledApplications.h"
+#include "tests/memory/FakeDesktopEntries.h"
 
 using namespace apptest;
 namespace fs = std::filesystem;
@@ -38,7 +39,7 @@ std::vector<QString> names(const ProcessTableModel& model)
 
 TEST(ProcessTableTest, ApplicationsWithTheirHelpersGroupedAndSortedByMemory)
 {
-    auto registry = std::make_shared<FakeApplicationRegistry>();
+    auto registry = std::make_shared<FakeDesktopEntries>();
     registry->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
     registry->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
     registry->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser"));
@@ -46,10 +47,11 @@ TEST(ProcessTableTest, ApplicationsWithTheirHelpersGroupedAndSortedByMemory)
     platform::ManualClock clock;
     ProcessesManager::Configuration c;
     c.root = VIRELLE_FIXTURES_DIR "/memory/grouping";
-    c.registry = registry;
+    c.applications = std::make_shared<platform::InstalledApplications>(registry);
     c.clock = &clock;
     c.queue = &queue;
     c.currentPid = 1;
+    c.uid = 1000; // the owner of the fixtures' processes
     ProcessesManager manager(c);
     ProcessTableviewController table(ProcessListSource::over(manager, &queue));
     EXPECT_TRUE(table.isWaitingForFirstList());
@@ -154,8 +156,14 @@ ProcessRow rowFor(qint64 pid, uint64_t startTime, const fs::path& procRoot = "/"
     ProcessRow r;
     r.pid = pid_t(pid);
     r.name = QStringLiteral("sleeper");
-    r.app = std::make_shared<RunningApplication>(pid_t(pid), startTime, QStringLiteral("sleeper"),
-        QStringLiteral("sleeper"), QString(), ActivationPolicy::Regular, procRoot);
+    auto app = std::make_shared<platform::RunningApplication>();
+    app->pid = pid;
+    app->startTime = startTime;
+    app->bundleIdentifier = QStringLiteral("sleeper");
+    app->localizedName = QStringLiteral("sleeper");
+    app->activationPolicy = platform::ActivationPolicy::Regular;
+    app->root = procRoot;
+    r.app = app;
     return r;
 }
 
