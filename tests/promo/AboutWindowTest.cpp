@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "controls/services/LinkAttribution.h"
+#include "promo/about/AboutFactory.h"
+#include "tests/promo/PromoRenderSupport.h"
+#include "windows/about/AboutLinkSettings.h"
+#include "windows/about/ZTAboutWC.h"
+
+namespace {
+
+// Every About address configured for one test, cleared after it.
+class ConfiguredLinks {
+public:
+    ConfiguredLinks()
+    {
+        LinkAttributionConfiguration c;
+        c.makerWebHost = QStringLiteral("maker.example");
+        LinkAttribution::setConfiguration(c);
+        AboutLinkSettings s;
+        s.facebook = QStringLiteral("https://social.example/maker");
+        s.youtube = QStringLiteral("https://video.example/user/maker");
+        s.twitter = QStringLiteral("https://x.example/maker");
+        AboutLinkSettings::setCurrent(s);
+    }
+    ~ConfiguredLinks()
+    {
+        LinkAttribution::setConfiguration(LinkAttributionConfiguration::placeholder());
+        AboutLinkSettings::setCurrent({});
+    }
+};
+
+} // namespace
+
+TEST(AboutWindowRender, WritesTheWindowWithAndWithoutLinks)
+{
+    {
+        AboutLinkSettings::setCurrent({});
+        auto about = AboutFactory::generateAbout();
+        ui::View* content = about->window()->contentView();
+        content->layoutSubtreeIfNeeded();
+        content->layoutSubtreeIfNeeded();
+        promo_test::writeTestOutput(content->renderToImage(2.0), QStringLiteral("promo-about-unconfigured.png"));
+    }
+    ConfiguredLinks links;
+    auto about = AboutFactory::generateAbout();
+    ui::View* content = about->window()->contentView();
+    content->layoutSubtreeIfNeeded();
+    content->layoutSubtreeIfNeeded();
+    promo_test::writeTestOutput(content->renderToImage(2.0), QStringLiteral("promo-about.png"));
+}
