@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-XdgEmailComposer::XdgEmailComposer(QString executable) : m_executable(std::move(executable)) {}
+XdgEmailComposer::XdgEmailComposer(QString executable)
+    : m_executable(std::move(executable)), m_tasks(std::make_shared<Tasks>())
+{
+}
 
 XdgEmailComposer::~XdgEmailComposer() = default;
 
@@ -43,11 +46,14 @@ void XdgEmailComposer::compose(const std::optional<QString>& recipient, const QS
     task->setExecutable(program);
     task->setArguments(arguments(recipient, subject, body, attachments));
     platform::Task* raw = task.get();
-    task->setTerminationHandler([this, raw, completion](platform::Task& t) {
+    std::weak_ptr<Tasks> tasks = m_tasks;
+    task->setTerminationHandler([tasks, raw, completion](platform::Task& t) {
         const bool ok = t.terminationReason() == platform::Task::TerminationReason::Exit && t.terminationStatus() == 0;
-        // The task object goes once its handler has returned.
-        platform::dispatch::main().async(
-            [this, raw] { std::erase_if(m_tasks, [raw](const auto& p) { return p.get() == raw; }); });
+        // The task object goes once its handler has returned, if the composer is still there.
+        platform::dispatch::main().async([tasks, raw] {
+            if (const auto list = tasks.lock())
+                std::erase_if(*list, [raw](const auto& p) { return p.get() == raw; });
+        });
         if (completion)
             completion(ok);
     });
@@ -55,5 +61,5 @@ void XdgEmailComposer::compose(const std::optional<QString>& recipient, const QS
         fail();
         return;
     }
-    m_tasks.push_back(std::move(task));
+    m_tasks->push_back(std::move(task));
 }

@@ -26,5 +26,7 @@ public:
 
 private:
     QString m_executable;
-    std::vector<std::unique_ptr<platform::Task>> m_tasks;
+    using Tasks = std::vector<std::unique_ptr<platform::Task>>;
+    // Shared with the clean-up posted after each run, which may come after this composer is gone.
+    std::shared_ptr<Tasks> m_tasks;
 };
