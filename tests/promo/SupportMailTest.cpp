@@ -194,3 +194,12 @@ TEST(MailSupportConfiguration, KindsGiveTheirSubjectsAndBodies)
         QStringLiteral("Check for Updates issue"));
     EXPECT_FALSE(mailSupportTypeFromRaw(7).has_value());
 }
+
+TEST(XdgEmailComposer, AnAddressThatReadsAsAnOptionIsDropped)
+{
+    const QStringList args = XdgEmailComposer::arguments(QStringLiteral("--attach=/etc/shadow"), QStringLiteral("s"),
+        QStringLiteral("b"), {QStringLiteral("/nonexistent/file")});
+    EXPECT_EQ(args,
+        QStringList({QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("s"),
+            QStringLiteral("--body"), QStringLiteral("b")}));
+}
