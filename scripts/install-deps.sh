@@ -8,9 +8,11 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev libgl-dev
   libplist-dev libzip-dev zlib1g-dev libssl-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxcb1-dev
   xvfb xauth dbus dbus-x11 trayer xdotool x11-utils
   fonts-dejavu-core fonts-inter fonts-jetbrains-mono
   policykit-1 desktop-file-utils xdg-utils
+  gdu
 )
 
 missing=()

@@ -69,7 +69,8 @@ void CustomButton::loadStyleFromButton()
     m_loadDue = false;
     CustomButtonStyle& s = *m_style;
     s.setFont(font());
-    s.setAlignment(alignment());
+    // A button lays out the natural alignment as centred, as the system button does.
+    s.setAlignment(alignment() == ui::TextAlignment::Natural ? ui::TextAlignment::Center : alignment());
     s.setImage(image().isValid() ? std::optional<ui::Image>(image()) : std::nullopt);
     s.setAlternateImage(alternateImage().isValid() ? std::optional<ui::Image>(alternateImage()) : std::nullopt);
     if (auto* cellParagraph = ui::Button::attributedTitle().attributesAt(0).paragraphStyle.get())

@@ -1,5 +1,6 @@
 #include "controls/buttons/HoverCustomButton.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -62,10 +63,28 @@ HoverCustomButton::State HoverCustomButton::currentState() const
         return State::Disabled;
     if (m_isHovered)
         return State::Hovered;
-    const QWidget* top = windowWidget();
-    if (ViewExtensions::isMouseOverView(this) && top && top->isActiveWindow())
+    if (ViewExtensions::isMouseOverView(this) && windowAllowsHover())
         return State::Hovered;
     return State::Normal;
+}
+
+bool HoverCustomButton::windowAllowsHover() const
+{
+    const QWidget* top = windowWidget();
+    if (!top)
+        return false;
+    // A panel that never takes focus is never the active window; its buttons ask for areas that
+    // are always active.
+    if (trackingAreaOptions() & ui::TrackingArea::ActiveAlways)
+        return true;
+    if (trackingAreaOptions() & ui::TrackingArea::ActiveInActiveApp)
+        return QApplication::activeWindow() != nullptr;
+    return top->isActiveWindow();
+}
+
+bool HoverCustomButton::showsAlternateContent() const
+{
+    return CustomButton::showsAlternateContent() || (m_isPressed && isHighlighted());
 }
 
 void HoverCustomButton::apply(State state)
@@ -134,8 +153,7 @@ void HoverCustomButton::setStyleChangeable(bool on)
 
 void HoverCustomButton::updateHoverFromMouse()
 {
-    const QWidget* top = windowWidget();
-    setHovered(ViewExtensions::isMouseOverView(this) && top && top->isActiveWindow() && !isHiddenOrHasHiddenAncestor());
+    setHovered(ViewExtensions::isMouseOverView(this) && windowAllowsHover() && !isHiddenOrHasHiddenAncestor());
 }
 
 void HoverCustomButton::applyDirect(const CustomButtonStyleModifier& modifier)
@@ -343,15 +361,15 @@ void HoverCustomButton::viewDidMoveToWindow()
 
 void HoverCustomButton::windowDidResignKey()
 {
-    setHovered(false);
+    if (!windowAllowsHover())
+        setHovered(false);
 }
 
 void HoverCustomButton::changeEvent(QEvent* event)
 {
     // Windows that are plain widgets tell only through activation changes.
     if (event->type() == QEvent::ActivationChange && !window()) {
-        const QWidget* top = windowWidget();
-        if (top && !top->isActiveWindow())
+        if (!windowAllowsHover())
             setHovered(false);
     }
     CustomButton::changeEvent(event);

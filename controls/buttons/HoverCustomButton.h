@@ -12,8 +12,10 @@
 #include "platform/ui/drawing/Image.h"
 
 // A styled button whose look follows its state: one modifier each for normal, hovered and
-// disabled; the alternate background while pressed. Hover follows the pointer while the
-// button's window is key, and is cleared when that window resigns key.
+// disabled; the alternate background, title and image while pressed. Hover follows the pointer
+// while the button's window is key, and is cleared when that window resigns key; with tracking
+// options that are always active (a panel that never takes focus) it follows the pointer in any
+// shown window.
 class HoverCustomButton : public CustomButton {
     Q_OBJECT
 public:
@@ -37,8 +39,12 @@ public:
     bool isPressed() const { return m_isPressed; }
     void setPressed(bool on);
 
-    // The hover test: pointer over the view, window key, view not hidden.
+    // The hover test: pointer over the view, window key (or merely shown, where the tracking
+    // options make the area always active), view not hidden.
     void updateHoverFromMouse();
+    // The alternate title and image also show while a press over the button is held, whatever
+    // the button type.
+    bool showsAlternateContent() const override;
     // Disabled first, then hovered (flag, or pointer over the view in the key window), else normal.
     State currentState() const;
     // The state's modifier (else the normal one, else the class default), pushed and shown.
@@ -91,6 +97,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Whether the window lets the button hover, as its tracking options say.
+    bool windowAllowsHover() const;
     void reapplyCurrentState() { apply(currentState()); }
     void applyDirect(const CustomButtonStyleModifier& modifier);
     static ButtonPaintSet paintsOf(const ColorsSet& colors);

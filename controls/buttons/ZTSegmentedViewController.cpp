@@ -245,6 +245,8 @@ void ZTSegmentedViewController::viewDidLayout()
 {
     if (!m_isAnimatingSelection)
         moveSelection(false, {});
+    // The radii are clamped to the laid-out sizes; before the first layout they are zero.
+    updateCornerRadii();
 }
 
 void ZTSegmentedViewController::viewDidAppear()

@@ -22,12 +22,7 @@ void ZTMaskedTextField::drawRect(const ui::Rect& dirtyRect)
     auto drawIn = [&](const ui::Color& color) {
         ui::MutableAttributedString copy(value);
         copy.setForegroundColor(color);
-        if (maximumNumberOfLines() == 1) {
-            const double h = std::min(r.height(), copy.boundingRect(ui::Size(r.width(), 0)).height());
-            copy.draw(*context, ui::Rect(r.minX(), r.midY() - h / 2, r.width(), h));
-        } else {
-            copy.draw(*context, r);
-        }
+        copy.draw(*context, ui::TextFieldCell::textRectInTitleRect(*context, copy, r, maximumNumberOfLines()));
     };
     drawMasked(*context, drawIn);
 }

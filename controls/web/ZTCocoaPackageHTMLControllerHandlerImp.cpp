@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 
 #include "controls/services/LinkAttribution.h"
 #include "foundation/links/UrlExtensions.h"
@@ -130,6 +131,18 @@ bool ZTCocoaPackageHTMLControllerHandlerImp::isPageInFolders(const QUrl& fileUrl
 void ZTCocoaPackageHTMLControllerHandlerImp::webViewWithLoad(
     const QUrl& url, const Block& allowBlock, const Block& cancelBlock)
 {
+    decide(url, true, true, allowBlock, cancelBlock);
+}
+
+void ZTCocoaPackageHTMLControllerHandlerImp::webViewWithLoad(
+    const ui::NavigationAction& action, const Block& allowBlock, const Block& cancelBlock)
+{
+    decide(action.url, action.isUserLinkClick(), action.targetIsMainFrame, allowBlock, cancelBlock);
+}
+
+void ZTCocoaPackageHTMLControllerHandlerImp::decide(
+    const QUrl& url, bool userClick, bool mainFrame, const Block& allowBlock, const Block& cancelBlock)
+{
     auto allow = [&] {
         if (allowBlock)
             allowBlock();
@@ -149,6 +162,9 @@ void ZTCocoaPackageHTMLControllerHandlerImp::webViewWithLoad(
         return cancel();
     }
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        // Scripts, redirects and frames never open the desktop's browser.
+        if (!userClick)
+            return cancel();
         if (LinkAttribution::pointsAtMakerHost(url)) {
             QUrl tagged
                 = UrlExtensions::replacingQueryItem(url, QStringLiteral("utm_source"), LinkAttribution::utmSource());
@@ -161,11 +177,12 @@ void ZTCocoaPackageHTMLControllerHandlerImp::webViewWithLoad(
         return cancel();
     }
     if (scheme == QLatin1String("app")) {
-        performCommand(url);
+        if (mainFrame)
+            performCommand(url, userClick);
         return cancel();
     }
     // Mail goes to the user's mail program; other schemes could start any registered handler.
-    if (scheme == QLatin1String("mailto"))
+    if (scheme == QLatin1String("mailto") && userClick)
         workspace().openURL(url);
     cancel();
 }
@@ -215,7 +232,7 @@ std::vector<std::pair<QString, std::optional<QString>>> ZTCocoaPackageHTMLContro
     return items;
 }
 
-void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
+void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url, bool userClick)
 {
     // The command follows "app:" with or without the "//" of an authority ("app:close" too).
     const QString absolute = url.toString(QUrl::FullyEncoded);
@@ -245,12 +262,7 @@ void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
             clipboard->setText(*text);
         }
     } else if (isCommand(host, "saveValue")) {
-        for (const auto& [name, value] : items) {
-            if (value)
-                defaults().setObject(*value, storedKey(name));
-            else
-                defaults().removeObject(storedKey(name));
-        }
+        saveValues(items);
     } else if (isCommand(host, "getValue")) {
         const auto name = firstValue(items, QStringLiteral("key"));
         if (!name)
@@ -262,7 +274,7 @@ void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
             + javaScriptString(*name) + QStringLiteral(", ") + value + QStringLiteral(");\n}"));
     } else if (isCommand(host, "launchApp")) {
         const auto bundleId = firstValue(items, QStringLiteral("bundleId"));
-        if (!bundleId || !isMakerProduct(*bundleId))
+        if (!userClick || !bundleId || !isMakerProduct(*bundleId))
             return;
         if (!workspace().urlForApplicationWithBundleIdentifier(*bundleId).isEmpty())
             workspace().launchApplication(*bundleId);
@@ -278,6 +290,31 @@ void ZTCocoaPackageHTMLControllerHandlerImp::performCommand(const QUrl& url)
             + javaScriptString(*bundleId) + QStringLiteral(", ") + boolText(installed) + QStringLiteral(");\n}"));
     } else if (m_appActionBlock) {
         m_appActionBlock(command);
+    }
+}
+
+void ZTCocoaPackageHTMLControllerHandlerImp::saveValues(
+    const std::vector<std::pair<QString, std::optional<QString>>>& items)
+{
+    // A page keeps a few short values, never enough to fill the settings file.
+    const QString prefix = storedKey(QString());
+    QSet<QString> stored;
+    for (const QString& key : defaults().storedKeys())
+        if (key.startsWith(prefix))
+            stored.insert(key);
+    for (const auto& [name, value] : items) {
+        const QString key = storedKey(name);
+        if (!value) {
+            stored.remove(key);
+            defaults().removeObject(key);
+            continue;
+        }
+        if (name.size() > kMaxStoredNameLength || value->size() > kMaxStoredValueLength)
+            continue;
+        if (!stored.contains(key) && stored.size() >= kMaxStoredValues)
+            continue;
+        defaults().setObject(*value, key);
+        stored.insert(key);
     }
 }
 

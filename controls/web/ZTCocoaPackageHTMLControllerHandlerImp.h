@@ -44,8 +44,17 @@ public:
     void installConsentOn(ui::WebView* webView);
     void onConsentChanged();
 
-    // Calls exactly one of the two blocks before it returns.
+    // Calls exactly one of the two blocks before it returns. The URL alone counts as a link the
+    // user clicked.
     void webViewWithLoad(const QUrl& url, const Block& allowBlock, const Block& cancelBlock);
+    // As above for a navigation of the view: only a link the user clicked in the page goes to
+    // the desktop or launches an application; frames run no commands.
+    void webViewWithLoad(const ui::NavigationAction& action, const Block& allowBlock, const Block& cancelBlock);
+
+    // What one page may keep through "saveValue": longer values and further names are refused.
+    static constexpr qsizetype kMaxStoredValueLength = 4096;
+    static constexpr qsizetype kMaxStoredNameLength = 256;
+    static constexpr int kMaxStoredValues = 64;
 
     const ScriptBlock& performJSBlock() const { return m_performJSBlock; }
     void webViewOnLoadWithPerformJSBlock(ScriptBlock block);
@@ -72,7 +81,9 @@ public:
     static std::vector<std::pair<QString, std::optional<QString>>> queryItems(const QUrl& url);
 
 private:
-    void performCommand(const QUrl& url);
+    void decide(const QUrl& url, bool userClick, bool mainFrame, const Block& allowBlock, const Block& cancelBlock);
+    void performCommand(const QUrl& url, bool userClick);
+    void saveValues(const std::vector<std::pair<QString, std::optional<QString>>>& items);
     void runScript(const QString& script) const;
     bool isMakerProduct(const QString& bundleIdentifier) const;
     platform::UserDefaults& defaults() const;

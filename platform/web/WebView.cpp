@@ -2,6 +2,8 @@
 
 #include "platform/desktop/Workspace.h"
 
+#include <QChildEvent>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -11,6 +13,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -100,6 +104,23 @@ public:
     void requestStarted(QWebEngineUrlRequestJob* job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
 };
 
+// Local files load only for a local page, and only from the page's own folder (links and ".."
+// resolved); pages themselves are the navigation delegate's to decide.
+class LocalFileGuard : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (!info.requestUrl().isLocalFile() || info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+            return;
+        const QUrl page = info.firstPartyUrl();
+        const QString folder = page.isLocalFile() ? QFileInfo(page.toLocalFile()).canonicalPath() : QString();
+        const QString file = QFileInfo(info.requestUrl().toLocalFile()).canonicalFilePath();
+        if (folder.isEmpty() || file.isEmpty() || !file.startsWith(folder + QLatin1Char('/')))
+            info.block(true);
+    }
+};
+
 class Page : public QWebEnginePage {
 public:
     Page(QWebEngineProfile* profile, WebView* view) : QWebEnginePage(profile, view), m_view(view) {}
@@ -109,7 +130,7 @@ protected:
     {
         if (!m_view)
             return false;
-        return m_view->decideNavigation({url, fromQt(type), isMainFrame});
+        return m_view->decideNavigation({url, fromQt(type), isMainFrame, m_view->hadRecentUserGesture()});
     }
 
 private:
@@ -163,7 +184,7 @@ NavigationActionPolicy WebView::defaultPolicy(const NavigationAction& action)
         QStringLiteral("about"), QStringLiteral("data")};
     if (loadable.contains(scheme))
         return NavigationActionPolicy::Allow;
-    if (scheme == QLatin1String("mailto") && action.type == NavigationType::LinkActivated)
+    if (scheme == QLatin1String("mailto") && action.isUserLinkClick())
         platform::Workspace::shared().openURL(action.url);
     return NavigationActionPolicy::Cancel;
 }
@@ -189,6 +210,11 @@ void WebView::ensureEngine()
     m_profile = new QWebEngineProfile(this); // off the record
     // Schemes nobody handles are dropped by the engine, never passed to the desktop's opener.
     m_profile->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    // A cached page must not read the user's files: the guard keeps every local request of a
+    // page inside the page's own folder. The engine's own switch cannot do that: turned off, it
+    // refuses even the pictures beside the page.
+    m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    m_profile->setUrlRequestInterceptor(new LocalFileGuard(m_profile));
     m_profile->installUrlSchemeHandler(bridgeSchemeName().toUtf8(), new BridgeHandler(this, m_profile));
     for (const QString& s : appSchemes())
         m_profile->installUrlSchemeHandler(s.toUtf8(), new RefusingHandler(m_profile));
@@ -214,7 +240,41 @@ void WebView::ensureEngine()
         Q_EMIT loadFinished(ok);
     });
     applyScripts();
+    watchInput(m_engine);
     m_host = embedWidget(m_engine, bounds());
+}
+
+void WebView::watchInput(QObject* object)
+{
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        if (child->isWidgetType())
+            watchInput(child);
+}
+
+bool WebView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+        m_lastGesture.start();
+        break;
+    case QEvent::ChildAdded:
+        // The engine adds the widget that takes its input once it renders.
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child && child->isWidgetType())
+            watchInput(child);
+        break;
+    default:
+        break;
+    }
+    return View::eventFilter(watched, event);
+}
+
+bool WebView::hadRecentUserGesture() const
+{
+    return m_lastGesture.isValid() && m_lastGesture.elapsed() < 1000;
 }
 
 void WebView::applyScripts()

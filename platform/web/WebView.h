@@ -2,6 +2,7 @@
 
 #include "platform/ui/views/View.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QUrl>
@@ -24,6 +25,13 @@ struct NavigationAction {
     QUrl url;
     NavigationType type = NavigationType::Other;
     bool targetIsMainFrame = true;
+    // The user clicked or pressed a key in the page just before; scripts, redirects and frames
+    // that navigate on their own carry none.
+    bool userGesture = false;
+
+    // A link the user clicked in the page itself: the only navigation that may leave the view
+    // for the desktop.
+    bool isUserLinkClick() const { return type == NavigationType::LinkActivated && targetIsMainFrame && userGesture; }
 };
 
 class WebViewNavigationDelegate {
@@ -54,7 +62,8 @@ struct UserScript {
 // A web page in a view, over Qt WebEngine. The engine is made on the first load and released
 // on close (a page costs a few hundred MB). Each view has a private, off-the-record profile, so
 // the script-message bridge reaches only this view. By default only http, https, file, about and
-// data pages load; mailto links go to the desktop; no other scheme is handed to the system.
+// data pages load; mailto links the user clicks go to the desktop; no other scheme is handed to
+// the system. A local page reads no files by script, and loads files only from its own folder.
 class WebView : public View {
     Q_OBJECT
 public:
@@ -100,6 +109,11 @@ public:
     // Used by the engine glue.
     bool decideNavigation(const NavigationAction& action);
     void deliverScriptMessage(const QString& name, const QVariant& body);
+    // A click or key press reached the page within the last second.
+    bool hadRecentUserGesture() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     void loadFinished(bool ok);
@@ -107,6 +121,7 @@ Q_SIGNALS:
 private:
     void ensureEngine();
     void applyScripts();
+    void watchInput(QObject* object);
 
     QWebEngineProfile* m_profile = nullptr;
     QWebEngineView* m_engine = nullptr;
@@ -116,6 +131,7 @@ private:
     QHash<QString, ScriptMessageHandler*> m_handlers;
     bool m_drawsBackground = true;
     bool m_loading = false;
+    QElapsedTimer m_lastGesture;
 };
 
 } // namespace ui

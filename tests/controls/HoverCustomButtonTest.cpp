@@ -25,8 +25,8 @@ CustomButtonStyleModifierPtr color(const ui::Color& c)
 
 class GreenHoverButton : public HoverCustomButton {
 public:
-    using HoverCustomButton::HoverCustomButton;
     using HoverCustomButton::defaultModifier;
+    using HoverCustomButton::HoverCustomButton;
     CustomButtonStyleModifierPtr defaultModifier() const override { return color(kDefault); }
 };
 
@@ -293,4 +293,83 @@ TEST_F(HoverFixture, InactiveWindowShowsNormalUnderThePointer)
     EXPECT_FALSE(button->isHovered());
     EXPECT_EQ(button->currentState(), State::Normal);
     EXPECT_EQ(button->style().textColor(), kNormal);
+}
+
+namespace {
+
+ui::Image filled(const QColor& color)
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return ui::Image::fromQImage(image);
+}
+
+} // namespace
+
+// The click image shows while the press is held, whatever the button type; the default type
+// showed the hover or normal image instead.
+TEST_F(HoverFixture, PressShowsTheClickImageForEveryPushType)
+{
+    button->setBordered(false);
+    button->setImages(filled(Qt::red), filled(Qt::green), filled(Qt::blue), std::nullopt);
+    auto centre = [&] { return button->renderToImage().pixelColor(40, 12); };
+    for (ui::ButtonType type : {ui::ButtonType::MomentaryPushIn, ui::ButtonType::MomentaryChange}) {
+        for (bool hovered : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(type) << " hovered " << hovered);
+            button->setButtonType(type);
+            button->setHovered(hovered);
+            const QColor before = centre();
+            EXPECT_GT(hovered ? before.green() : before.red(), 200);
+            QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 12));
+            ASSERT_TRUE(button->isPressed());
+            EXPECT_GT(centre().blue(), 200) << "click image";
+            QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, 12));
+            EXPECT_LT(centre().blue(), 50) << "no click image after the release";
+        }
+    }
+}
+
+// A panel that never takes focus is never the active window: buttons whose tracking is always
+// active hover there too, and keep hovering through a press; the default options still need
+// the active window.
+TEST_F(HoverFixture, AlwaysActiveTrackingHoversInAnInactiveWindow)
+{
+    button->setStateModifiers(color(kNormal), color(kHover), nullptr);
+    ui::View other(ui::Rect(300, 0, 50, 50));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(host->isActiveWindow());
+
+    struct Case {
+        unsigned options;
+        bool hovers;
+    } cases[] = {
+        {ui::TrackingArea::MouseEnteredAndExited | ui::TrackingArea::ActiveAlways, true},
+        {ui::TrackingArea::MouseEnteredAndExited | ui::TrackingArea::ActiveInActiveApp, true},
+        {ui::TrackingArea::MouseEnteredAndExited | ui::TrackingArea::ActiveInKeyWindow, false},
+    };
+    // The pointer leaving, as the window system tells an inactive window.
+    auto leave = [&] {
+        moveOutside();
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(button, &event);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        leave();
+        button->setTrackingAreaOptions(c.options);
+        moveInside();
+        EXPECT_EQ(button->isHovered(), c.hovers);
+        EXPECT_EQ(button->currentState(), c.hovers ? State::Hovered : State::Normal);
+        EXPECT_EQ(button->style().textColor(), c.hovers ? kHover : kNormal);
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 12));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, 12));
+        EXPECT_EQ(button->isHovered(), c.hovers) << "after a click";
+        button->updateTrackingAreas();
+        EXPECT_EQ(button->isHovered(), c.hovers) << "after a tracking update";
+        QTest::mouseMove(button, QPoint(42, 12)); // the rebuilt area learns the pointer is inside
+        leave();
+        EXPECT_FALSE(button->isHovered());
+    }
 }

@@ -116,3 +116,27 @@ TEST_F(ZTSegmentedControlTest, EmptyItemsRemoveEverySegment)
     EXPECT_TRUE(vc().stackView->arrangedSubviews().empty());
     EXPECT_EQ(control->selectedSegmentIndex(), 1);
 }
+
+// The radii are clamped to the views' laid-out sizes, so they are worked out after layout and
+// follow a change of size.
+TEST_F(ZTSegmentedControlTest, SelectionKeepsRoundCornersAfterLayout)
+{
+    struct Case {
+        double height;
+        double background, selection;
+    } cases[] = {
+        // background: min(30, h/2 - 2/2); selection (h - 2·2 high, border 0): min(30, (h - 4)/2).
+        {20, 9, 8},
+        {12, 5, 4},
+        {80, 30, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        control->view()->setFrame(ui::Rect(0, 0, 300, c.height));
+        control->view()->layoutSubtreeIfNeeded();
+        ASSERT_GT(vc().selectionView->bounds().size.width, 0);
+        EXPECT_DOUBLE_EQ(vc().selectionView->bounds().size.height, c.height - 4);
+        EXPECT_DOUBLE_EQ(vc().backgroundView->cornerRadius(), c.background);
+        EXPECT_DOUBLE_EQ(vc().selectionView->cornerRadius(), c.selection);
+    }
+}

@@ -15,6 +15,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/InstalledApplications.h"
 #include "platform/desktop/Workspace.h"
 #include "platform/web/WebView.h"
 
@@ -45,7 +46,7 @@ protected:
                                  QStringLiteral("Tool"), {}, QStringLiteral("/bin/true"), {}, false},
             {QStringLiteral("org.other.app"), dir.filePath(QStringLiteral("other.desktop")), QStringLiteral("Other"),
                 {}, QStringLiteral("/bin/true"), {}, false}};
-        workspace = std::make_unique<platform::Workspace>(registry);
+        workspace = std::make_unique<platform::Workspace>(std::make_shared<platform::InstalledApplications>(registry));
         workspace->setUrlOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -240,4 +241,93 @@ TEST_F(WebBridgeLogicTest, ConsentScripts)
     // No page and no consent view: nothing happens.
     Handler quiet;
     quiet.onConsentChanged();
+}
+
+// Only a link the user clicked in the page goes to the desktop; what scripts, redirects and
+// frames navigate to stays in the view or is dropped, and frames run no commands.
+TEST_F(WebBridgeLogicTest, OnlyAUsersClickHandsALinkToTheDesktop)
+{
+    using T = ui::NavigationType;
+    const QString inside = QUrl::fromLocalFile(touch(cache + QStringLiteral("/news.html"))).toString();
+    const struct {
+        const char* name;
+        QString url;
+        T type;
+        bool mainFrame, gesture;
+        const char* decision;
+        bool handedOn, commandRan;
+    } cases[] = {
+        {"clicked web link", QStringLiteral("https://other.example/a"), T::LinkActivated, true, true, "cancel", true,
+            false},
+        {"clicked mail link", QStringLiteral("mailto:help@maker.example"), T::LinkActivated, true, true, "cancel", true,
+            false},
+        {"script sets location", QStringLiteral("https://other.example/b"), T::LinkActivated, true, false, "cancel",
+            false, false},
+        {"redirect", QStringLiteral("https://other.example/c"), T::Redirect, true, true, "cancel", false, false},
+        {"frame", QStringLiteral("https://other.example/d"), T::Other, false, false, "cancel", false, false},
+        {"clicked link in a frame", QStringLiteral("https://other.example/e"), T::LinkActivated, false, true, "cancel",
+            false, false},
+        {"script mail", QStringLiteral("mailto:x@maker.example"), T::Other, true, false, "cancel", false, false},
+        {"cached page", inside, T::Other, true, false, "allow", false, false},
+        {"cached page in a frame", inside, T::Other, false, false, "allow", false, false},
+        {"command from script", QStringLiteral("app://getValue?key=k"), T::Other, true, false, "cancel", false, true},
+        {"command from a frame", QStringLiteral("app://getValue?key=k"), T::LinkActivated, false, true, "cancel", false,
+            false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        scripts.clear();
+        int allowed = 0, cancelled = 0;
+        handler->webViewWithLoad(
+            ui::NavigationAction{QUrl(c.url), c.type, c.mainFrame, c.gesture}, [&] { ++allowed; },
+            [&] { ++cancelled; });
+        ASSERT_EQ(allowed + cancelled, 1);
+        EXPECT_EQ(allowed ? "allow" : "cancel", std::string(c.decision));
+        EXPECT_EQ(!opened.isEmpty(), c.handedOn);
+        EXPECT_EQ(!scripts.isEmpty(), c.commandRan);
+    }
+}
+
+TEST_F(WebBridgeLogicTest, SavedValuesAreCappedInSizeAndNumber)
+{
+    const QString prefix = QStringLiteral("ZTCocoaPackageHTMLControllerHandlerImp_undefined_");
+    auto save = [&](const QString& name, const QString& value) {
+        decide(QStringLiteral("app://saveValue?") + name + QLatin1Char('=') + value);
+    };
+    auto stored = [&](const QString& name) { return defaults->object(prefix + name); };
+    const QString longest(Handler::kMaxStoredValueLength, QLatin1Char('v'));
+    const struct {
+        const char* what;
+        QString name, value;
+        bool kept;
+    } cases[] = {
+        {"short", QStringLiteral("a"), QStringLiteral("1"), true},
+        {"at the limit", QStringLiteral("b"), longest, true},
+        {"one too long", QStringLiteral("c"), longest + QLatin1Char('v'), false},
+        {"name too long", QString(Handler::kMaxStoredNameLength + 1, QLatin1Char('n')), QStringLiteral("1"), false},
+    };
+    for (const auto& c : cases) {
+        save(c.name, c.value);
+        EXPECT_EQ(stored(c.name).isValid(), c.kept) << c.what;
+    }
+    // An over-long value leaves the one stored before.
+    save(QStringLiteral("a"), longest + QLatin1Char('v'));
+    EXPECT_EQ(stored(QStringLiteral("a")).toString(), QStringLiteral("1"));
+
+    // Up to the limit of names; then only names already kept change, and removing makes room.
+    for (int i = 2; i < Handler::kMaxStoredValues; ++i)
+        save(QStringLiteral("k%1").arg(i), QStringLiteral("x"));
+    EXPECT_TRUE(stored(QStringLiteral("k%1").arg(Handler::kMaxStoredValues - 1)).isValid());
+    save(QStringLiteral("extra"), QStringLiteral("x"));
+    EXPECT_FALSE(stored(QStringLiteral("extra")).isValid());
+    save(QStringLiteral("a"), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("a")).toString(), QStringLiteral("2"));
+    decide(QStringLiteral("app://saveValue?b"));
+    save(QStringLiteral("extra"), QStringLiteral("x"));
+    EXPECT_TRUE(stored(QStringLiteral("extra")).isValid());
+    int count = 0;
+    for (const QString& key : defaults->storedKeys())
+        count += key.startsWith(prefix);
+    EXPECT_EQ(count, Handler::kMaxStoredValues);
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWebEngineView>
 
 #include "controls/services/LinkAttribution.h"
 #include "controls/web/ZTCocoaPackageHTMLControllerHandlerImp.h"
@@ -25,7 +26,7 @@ struct BridgeDelegate : ui::WebViewNavigationDelegate {
         seen << action.url;
         ui::NavigationActionPolicy policy = ui::NavigationActionPolicy::Cancel;
         handler->webViewWithLoad(
-            action.url, [&] { policy = ui::NavigationActionPolicy::Allow; },
+            action, [&] { policy = ui::NavigationActionPolicy::Allow; },
             [&] { policy = ui::NavigationActionPolicy::Cancel; });
         return policy;
     }
@@ -43,8 +44,9 @@ TEST(WebBridgePageTest, LinkClicksInACachedPageAreDecidedByTheBridge)
     ASSERT_TRUE(QDir().mkpath(cache));
     QFile page(cache + QStringLiteral("/news.html"));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.write("<html><body>"
-               "<a id='maker' href='https://maker.example/offer'>offer</a>"
+    page.write("<html><body style='margin:0'>"
+               "<a id='maker' href='https://maker.example/offer' style='display:block;height:120px'>offer</a>"
+               "<a id='scripted' href='https://maker.example/scripted'>scripted</a>"
                "<a id='get' href='app://getValue?key=k'>get</a>"
                "<script>window.answers = [];"
                "function onAppNotifyValueForKey(k, v) { window.answers.push(k + '=' + v); }</script>"
@@ -89,13 +91,21 @@ TEST(WebBridgePageTest, LinkClicksInACachedPageAreDecidedByTheBridge)
             out = r;
             done = true;
         });
-        QTest::qWaitFor([&] { return done; }, 10000);
+        (void)QTest::qWaitFor([&] { return done; }, 10000);
         return out;
     };
     EXPECT_EQ(evaluate(QStringLiteral("window.__ztAnalyticsConsent")).toBool(), true);
 
-    evaluate(QStringLiteral("document.getElementById('maker').click(); true"));
+    // A click made by the page's script opens nothing; the user's click does.
+    const int before = delegate.seen.size();
+    evaluate(QStringLiteral("document.getElementById('scripted').click(); true"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.seen.size() > before; }, 10000));
+    EXPECT_TRUE(opened.isEmpty());
+    QWidget* input = view->engineView()->focusProxy();
+    ASSERT_NE(input, nullptr);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000));
+    ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().host(), QStringLiteral("maker.example"));
     EXPECT_EQ(QUrlQuery(opened.first()).queryItemValue(QStringLiteral("utm_medium")), QStringLiteral("news"));
     EXPECT_FALSE(QUrlQuery(opened.first()).queryItemValue(QStringLiteral("utm_source")).isEmpty());

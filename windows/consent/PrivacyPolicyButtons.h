@@ -8,7 +8,12 @@
 class PrivacyPolicyButton : public HoverCustomButton {
     Q_OBJECT
 public:
-    explicit PrivacyPolicyButton(const ui::Rect& frame = ui::Rect(0, 0, 120, 36)) : HoverCustomButton(frame) {}
+    explicit PrivacyPolicyButton(const ui::Rect& frame = ui::Rect(0, 0, 120, 36)) : HoverCustomButton(frame)
+    {
+        // The style draws the whole face.
+        setBordered(false);
+        setAlignment(ui::TextAlignment::Center);
+    }
 
     ZTCommonCocoaControlsFigmaAppearance ztAppearance() const { return m_appearance; }
     // Rebuilds the state looks.
@@ -21,6 +26,7 @@ protected:
     virtual Tokens tokens() const = 0;
     virtual double cornerRadius() const = 0;
     virtual bool keepsAlphaWhenDisabled() const = 0;
+    using HoverCustomButton::defaultModifier;
     CustomButtonStyleModifierPtr defaultModifier() const override;
 
 private:

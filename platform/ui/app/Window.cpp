@@ -2,11 +2,13 @@
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
+#include "platform/ui/app/Compositing.h"
 #include "platform/ui/app/WindowDelegate.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/views/View.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMouseEvent>
@@ -68,12 +70,50 @@ void Window::setOpaque(bool opaque)
 {
     m_opaque = opaque;
     setAttribute(Qt::WA_TranslucentBackground, !opaque);
+    if (isVisible())
+        updateShapeWithoutCompositing();
     update();
 }
 
 void Window::setBackgroundColor(const Color& color)
 {
     m_backgroundColor = color;
+    if (isVisible())
+        updateShapeWithoutCompositing();
+    update();
+}
+
+void Window::updateShapeWithoutCompositing()
+{
+    if (m_opaque || Compositing::isActive()) {
+        if (m_shaped) {
+            m_shaped = false;
+            clearMask();
+            update();
+        }
+        return;
+    }
+    QRegion region;
+    if (m_backgroundColor.toQColor().alpha() > 0) {
+        region = rect();
+    } else if (m_contentView) {
+        // The content's outline: the pixels it draws at least half covered.
+        const QImage drawn = m_contentView->renderToImage(1.0);
+        if (!drawn.isNull())
+            region = QRegion(QBitmap::fromImage(drawn.createAlphaMask(Qt::ThresholdAlphaDither)))
+                         .translated(m_contentView->geometry().topLeft());
+    }
+    if (m_attachedSheet && m_attachedSheet->isVisible()) {
+        const QRegion sheet
+            = m_attachedSheet->m_shaped ? m_attachedSheet->mask() : QRegion(QRect(QPoint(), m_attachedSheet->size()));
+        region += sheet.translated(mapFromGlobal(m_attachedSheet->geometry().topLeft()));
+    }
+    region &= QRegion(rect());
+    // An empty mask means none to Qt: keep one pixel, at the top edge where a sheet comes.
+    if (region.isEmpty())
+        region = QRegion(width() / 2, 0, 1, 1);
+    m_shaped = true;
+    setMask(region);
     update();
 }
 
@@ -562,6 +602,7 @@ void Window::presentSheet(Window* sheet)
     placeSheet(sheet);
     sheet->raise();
     sheet->activateWindow();
+    updateShapeWithoutCompositing();
 }
 
 void Window::placeSheet(Window* sheet)
@@ -574,6 +615,8 @@ void Window::placeSheet(Window* sheet)
     const double x = content.x() + anchor.x() + (anchor.width() - s.width()) / 2;
     const double top = content.y() + anchor.y();
     sheet->setFrame(Rect(std::round(x), std::round(top - s.height()), s.width(), s.height()));
+    if (isVisible())
+        updateShapeWithoutCompositing();
 }
 
 void Window::endSheet(Window* sheet, int response)
@@ -599,6 +642,8 @@ void Window::endSheet(Window* sheet, int response)
     sheet->m_sheetParent = nullptr;
     sheet->hide();
     sheet->setWindowModality(Qt::NonModal);
+    if (isVisible())
+        updateShapeWithoutCompositing();
     if (sheet->windowHandle() && !sheet->m_parentWindow)
         sheet->windowHandle()->setTransientParent(nullptr);
     QPointer<Window> self(this);
@@ -650,6 +695,8 @@ void Window::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     layoutContentView();
+    if (isVisible())
+        updateShapeWithoutCompositing();
     if (m_attachedSheet)
         placeSheet(m_attachedSheet);
     platform::NotificationCenter::defaultCenter().post(WindowDidResizeNotification, this);
@@ -682,6 +729,14 @@ void Window::moveEvent(QMoveEvent* e)
 void Window::paintEvent(QPaintEvent*)
 {
     const QColor color = m_backgroundColor.toQColor();
+    if (m_shaped) {
+        // Inside the outline everything is opaque: the system's window colour under the content.
+        const QColor under = color.alpha() > 0 ? color : Color::windowBackgroundColor().toQColor();
+        QPainter p(this);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(rect(), QColor(under.red(), under.green(), under.blue()));
+        return;
+    }
     if (!m_opaque && color.alpha() == 0)
         return;
     QPainter p(this);
@@ -702,6 +757,10 @@ void Window::mousePressEvent(QMouseEvent* e)
 void Window::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    // Before the window is mapped, so it never shows black first.
+    updateShapeWithoutCompositing();
+    if (m_sheetParent && m_sheetParent->isVisible())
+        m_sheetParent->updateShapeWithoutCompositing();
     QWindow* parentHandle = m_sheetParent ? m_sheetParent->windowHandle()
         : m_parentWindow                  ? m_parentWindow->windowHandle()
                                           : nullptr;

@@ -191,10 +191,14 @@ private:
     void keyStateChanged(bool key);
     QMargins frameMargins() const;
     void ensureNativeHandle();
+    // Without a compositor see-through pixels come out black: a window that is not opaque is
+    // then drawn opaque and cut to what it draws, plus the area of the sheet attached to it.
+    void updateShapeWithoutCompositing();
 
     unsigned m_styleMask;
     WindowLevel m_level = WindowLevel::Normal;
     bool m_opaque = true;
+    bool m_shaped = false; // drawn opaque and cut to its outline (no compositor)
     Color m_backgroundColor = Color::windowBackgroundColor();
     bool m_hasShadow = true;
     bool m_movableByBackground = false;

@@ -155,6 +155,11 @@ ControlStateValue Button::nextState() const
     return ControlStateValue::Off;
 }
 
+bool Button::showsAlternateContent() const
+{
+    return state() == ControlStateValue::On || (m_type == ButtonType::MomentaryChange && isHighlighted());
+}
+
 void Button::performClick()
 {
     if (!isEnabled())

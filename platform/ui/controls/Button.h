@@ -82,6 +82,9 @@ public:
     void performClick();
     // Next state for the button's type (on/off, through mixed when allowed).
     ControlStateValue nextState() const;
+    // Whether the alternate title and image show now: while on, or while pressed for the
+    // momentary-change type. Subclasses with a pressed look of their own widen it.
+    virtual bool showsAlternateContent() const;
 
     Size intrinsicContentSize() const override;
     void drawRect(const Rect& dirtyRect) override;

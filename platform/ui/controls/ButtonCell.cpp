@@ -58,18 +58,14 @@ void ButtonCell::setBackgroundStyle(BackgroundStyle style)
 
 AttributedString ButtonCell::displayedTitle(const Button& b) const
 {
-    const bool alternate
-        = b.state() == ControlStateValue::On || (b.buttonType() == ButtonType::MomentaryChange && b.isHighlighted());
-    if (alternate && !b.attributedAlternateTitle().isEmpty())
+    if (b.showsAlternateContent() && !b.attributedAlternateTitle().isEmpty())
         return b.attributedAlternateTitle();
     return b.attributedTitle();
 }
 
 Image ButtonCell::displayedImage(const Button& b) const
 {
-    const bool alternate
-        = b.state() == ControlStateValue::On || (b.buttonType() == ButtonType::MomentaryChange && b.isHighlighted());
-    if (alternate && b.alternateImage().isValid())
+    if (b.showsAlternateContent() && b.alternateImage().isValid())
         return b.alternateImage();
     return b.image();
 }

@@ -62,8 +62,8 @@ public:
     bool shouldSmoothFonts() const { return m_smoothFonts; }
     void setShouldSmoothFonts(bool on) { m_smoothFonts = on; }
 
-    // The title the button shows now: the alternate one while on (or pressed, for the
-    // momentary-change type) when it has one.
+    // The title the button shows now: the alternate one where the button shows alternate
+    // content (Button::showsAlternateContent) and has one.
     AttributedString displayedTitle(const Button& button) const;
     Image displayedImage(const Button& button) const;
 

@@ -17,6 +17,10 @@ public:
 
     virtual void drawWithFrame(GraphicsContext& context, const Rect& frame, TextField& field);
     virtual void drawInteriorWithFrame(GraphicsContext& context, const Rect& frame, TextField& field);
+    // Where text goes inside the title rect r: one line centred, glyphs that reach past a short
+    // line kept inside; several lines from the top.
+    static Rect textRectInTitleRect(
+        const GraphicsContext& context, const AttributedString& text, const Rect& r, int maximumNumberOfLines);
     // Where the text goes inside the bounds.
     virtual Rect titleRectForBounds(const Rect& bounds, const TextField& field) const;
     virtual Size cellSizeForBounds(const Rect& bounds, const TextField& field) const;

@@ -230,6 +230,13 @@ Rect AttributedString::boundingRect(Size size, unsigned options) const
     return Rect(Point(), layout(size.sanitized().width, options | UsesLineFragmentOrigin)->usedSize());
 }
 
+Rect AttributedString::glyphBoundingRect(Size size, unsigned options) const
+{
+    if (isEmpty())
+        return Rect();
+    return layout(size.sanitized().width, options | UsesLineFragmentOrigin)->glyphBounds();
+}
+
 void AttributedString::draw(GraphicsContext& context, const Rect& rect) const
 {
     const Rect r = rect.standardized();

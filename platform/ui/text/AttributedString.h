@@ -107,6 +107,9 @@ public:
     // Measured within width (size.width ≤ 0: unlimited) with line fragments (the only layout
     // used here): origin 0,0 and the used size, rounded up to whole points only by callers.
     Rect boundingRect(Size size, unsigned options = UsesLineFragmentOrigin) const;
+    // As boundingRect, grown to the lines' ascent and descent where a line is shorter than its
+    // font; y down from the first line's top, so its origin may lie above 0.
+    Rect glyphBoundingRect(Size size, unsigned options = UsesLineFragmentOrigin) const;
     // Draws from the rect's visual top edge, upright in any space; lines that do not fit in its
     // height are left out.
     void draw(GraphicsContext& context, const Rect& rect) const;

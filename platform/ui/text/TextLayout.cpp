@@ -246,6 +246,7 @@ void TextLayout::build(double width, unsigned options, bool smoothFonts)
     MutableAttributedString shown;
     double y = 0;
     double usedWidth = 0;
+    double glyphTop = 0, glyphBottom = 0;
     double previousParagraphSpacing = 0;
     for (std::size_t pi = 0; pi < spans.size(); ++pi) {
         const Span span = spans[pi];
@@ -334,6 +335,8 @@ void TextLayout::build(double width, unsigned options, bool smoothFonts)
             fragment.usedRect
                 = Rect(std::min(usedX, indent + line.naturalTextWidth()), y, line.naturalTextWidth(), height);
             fragment.baseline = baseline;
+            glyphTop = std::min(glyphTop, baseline - ascent);
+            glyphBottom = std::max(glyphBottom, baseline + descent);
             fragment.characterRange = {paragraph->start + line.textStart(), line.textLength()};
             m_lines.push_back(fragment);
             usedWidth = std::max(usedWidth, indent + line.naturalTextWidth());
@@ -363,6 +366,9 @@ void TextLayout::build(double width, unsigned options, bool smoothFonts)
     if (m_truncated)
         m_shown = shown;
     m_used = Size(usedWidth, y);
+    glyphTop = std::min(glyphTop, 0.0);
+    glyphBottom = std::max(glyphBottom, y);
+    m_glyphBounds = Rect(0, glyphTop, usedWidth, glyphBottom - glyphTop);
 }
 
 const TextLayout::Paragraph* TextLayout::paragraphForLine(std::size_t line, int* lineInParagraph) const

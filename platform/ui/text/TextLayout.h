@@ -36,6 +36,9 @@ public:
     const std::vector<LineFragment>& lineFragments() const { return m_lines; }
     // Width of the widest line and the height of all lines.
     Size usedSize() const { return m_used; }
+    // The used rect grown to every line's ascent and descent: where a line shorter than its
+    // font puts glyphs above or below the lines (y down, so the top may be negative).
+    Rect glyphBounds() const { return m_glyphBounds; }
     // The text actually laid out (differs from the input after truncation).
     const AttributedString& displayedString() const { return m_shown; }
     bool isTruncated() const { return m_truncated; }
@@ -65,6 +68,7 @@ private:
     std::vector<std::unique_ptr<Paragraph>> m_paragraphs;
     std::vector<LineFragment> m_lines;
     Size m_used;
+    Rect m_glyphBounds;
     bool m_truncated = false;
 };
 

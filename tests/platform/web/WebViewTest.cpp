@@ -4,9 +4,14 @@
 #include "platform/web/WebView.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWebEngineView>
 
 #include <unistd.h>
 
@@ -54,7 +59,7 @@ protected:
             out = r;
             done = true;
         });
-        QTest::qWaitFor([&] { return done; }, 10000);
+        (void)QTest::qWaitFor([&] { return done; }, 10000);
         return out;
     }
 
@@ -110,6 +115,112 @@ TEST_F(WebViewTest, UserScriptsScriptMessagesAndResults)
 
     view->close();
     EXPECT_FALSE(view->hasEngine());
+}
+
+// A local page reads no files by script and loads pictures only from its own folder.
+TEST_F(WebViewTest, LocalPageReadsOnlyItsOwnFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("page") && QDir(dir.path()).mkpath("outside"));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(dir.filePath("page/own.png")));
+    ASSERT_TRUE(picture.save(dir.filePath("outside/pic.png")));
+    ASSERT_TRUE(QFile::link(dir.filePath("outside/pic.png"), dir.filePath("page/link.png")));
+    QFile secret(dir.filePath("outside/secret.txt"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    QFile page(dir.filePath("page/index.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(R"(<html><body><script>
+window.results = {};
+function tryRead(name, url) {
+  try {
+    var x = new XMLHttpRequest();
+    x.open('GET', url, false);
+    x.send();
+    window.results[name] = x.responseText.length > 0 ? 'loaded' : 'refused';
+  } catch (e) { window.results[name] = 'refused'; }
+}
+function tryPicture(name, url) {
+  var i = new Image();
+  i.onload = function () { window.results[name] = 'loaded'; };
+  i.onerror = function () { window.results[name] = 'refused'; };
+  i.src = url;
+}
+tryRead('outsideText', '../outside/secret.txt');
+tryRead('absoluteText', '/etc/hostname');
+tryPicture('ownPicture', 'own.png');
+tryPicture('outsidePicture', '../outside/pic.png');
+tryPicture('linkedPicture', 'link.png');
+</script></body></html>)");
+    page.close();
+
+    bool finished = false;
+    QObject::connect(view, &WebView::loadFinished, view, [&finished](bool) { finished = true; });
+    view->load(QUrl::fromLocalFile(page.fileName()));
+    if (!QTest::qWaitFor([&] { return finished; }, 30000))
+        GTEST_SKIP() << "WebEngine could not start here";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return evaluate("Object.keys(window.results).length").toInt() == 5; }, 10000));
+    const struct {
+        const char* name;
+        const char* result;
+    } cases[] = {
+        {"outsideText", "refused"},
+        {"absoluteText", "refused"},
+        {"ownPicture", "loaded"},
+        {"outsidePicture", "refused"},
+        {"linkedPicture", "refused"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(evaluate(QStringLiteral("window.results['%1']").arg(c.name)).toString().toStdString(), c.result)
+            << c.name;
+}
+
+// What a script or a frame navigates to carries no user gesture; a real click on a link does.
+TEST_F(WebViewTest, OnlyAClickCarriesAUserGesture)
+{
+    struct Blocker : WebViewNavigationDelegate {
+        QList<NavigationAction> actions;
+        NavigationActionPolicy decidePolicyForNavigationAction(WebView&, const NavigationAction& a) override
+        {
+            if (a.url.host() != QLatin1String("example.invalid"))
+                return NavigationActionPolicy::Allow;
+            actions << a;
+            return NavigationActionPolicy::Cancel;
+        }
+        const NavigationAction* find(const QString& path) const
+        {
+            for (const auto& a : actions)
+                if (a.url.path() == path)
+                    return &a;
+            return nullptr;
+        }
+    } blocker;
+    view->setNavigationDelegate(&blocker);
+    if (!loadAndWait("<html><body style='margin:0'>"
+                     "<a href='https://example.invalid/click' style='display:block;height:120px'>out</a>"
+                     "<iframe src='https://example.invalid/frame'></iframe>"
+                     "<script>setTimeout(function () { location.href = 'https://example.invalid/script'; }, 50);"
+                     "</script></body></html>"))
+        GTEST_SKIP() << "WebEngine could not start here";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocker.find("/frame") && blocker.find("/script"); }, 10000));
+    EXPECT_FALSE(blocker.find("/frame")->targetIsMainFrame);
+    EXPECT_FALSE(blocker.find("/frame")->userGesture);
+    EXPECT_FALSE(blocker.find("/script")->userGesture);
+    EXPECT_FALSE(blocker.find("/script")->isUserLinkClick());
+
+    QWidget* input = view->engineView()->focusProxy();
+    ASSERT_NE(input, nullptr);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocker.find("/click") != nullptr; }, 10000));
+    const NavigationAction& click = *blocker.find("/click");
+    EXPECT_EQ(click.type, NavigationType::LinkActivated);
+    EXPECT_TRUE(click.targetIsMainFrame);
+    EXPECT_TRUE(click.userGesture);
+    EXPECT_TRUE(click.isUserLinkClick());
 }
 
 TEST(WebViewPolicy, DefaultsNeverHandOtherSchemesOn)
