@@ -8,6 +8,7 @@
 #include "platform/core/Bundle.h"
 #include "platform/ui/app/Application.h"
 #include "promo/identity/AppIdentity.h"
+#include "promo/mode/PromoModeManager.h"
 #include "styles/FigmaColor.h"
 #include "styles/TextStyleApplierGenerator.h"
 #include "windows/about/ZTAboutWC.h"
@@ -47,6 +48,11 @@ CustomButtonStyleModifierPtr buttonStyle(
 } // namespace
 
 std::unique_ptr<ZTAboutWC> AboutFactory::generateAbout()
+{
+    return generateAbout(PromoModeManager::shared());
+}
+
+std::unique_ptr<ZTAboutWC> AboutFactory::generateAbout(const PromoModeManager& mode)
 {
     auto controller = std::make_unique<ZTAboutWC>();
     auto* background = new PopupWindowMainView;
@@ -92,5 +98,6 @@ std::unique_ptr<ZTAboutWC> AboutFactory::generateAbout()
     controller->setConfigurator(std::move(c));
     if (ui::Window* main = ui::Application::shared().mainWindow())
         controller->window()->setLevel(static_cast<ui::WindowLevel>(static_cast<int>(main->level()) + 1));
+    mode.addIfNeedTestModeBadgeTo(controller->window()->contentView());
     return controller;
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "controls/services/LinkAttribution.h"
+#include "platform/core/UserDefaults.h"
 #include "promo/about/AboutFactory.h"
+#include "promo/mode/PromoModeManager.h"
 #include "tests/promo/PromoRenderSupport.h"
 #include "windows/about/AboutLinkSettings.h"
 #include "windows/about/ZTAboutWC.h"
@@ -47,4 +51,21 @@ TEST(AboutWindowRender, WritesTheWindowWithAndWithoutLinks)
     content->layoutSubtreeIfNeeded();
     content->layoutSubtreeIfNeeded();
     promo_test::writeTestOutput(content->renderToImage(2.0), QStringLiteral("promo-about.png"));
+}
+
+TEST(AboutWindow, TheTestModeBadgeShowsOnlyInTestMode)
+{
+    QTemporaryDir dir;
+    platform::UserDefaults store(dir.filePath(QStringLiteral("d.plist")));
+    PromoModeManager::Services services;
+    services.store = &store;
+    PromoModeManager mode(services);
+    const auto badge = [](ZTAboutWC& about) {
+        return about.window()->contentView()->findChild<QWidget*>(QStringLiteral("PromoTestModeBadge"));
+    };
+    auto plain = AboutFactory::generateAbout(mode);
+    EXPECT_EQ(badge(*plain), nullptr);
+    store.setBool(true, QString::fromLatin1(PromoModeManager::kTestModeKey));
+    auto testing = AboutFactory::generateAbout(mode);
+    EXPECT_NE(badge(*testing), nullptr);
 }
