@@ -58,6 +58,8 @@ QPainter::CompositionMode toQtComposition(CompositingOperation op)
         return QPainter::CompositionMode_Lighten;
     case CompositingOperation::Difference:
         return QPainter::CompositionMode_Difference;
+    case CompositingOperation::SoftLight:
+        return QPainter::CompositionMode_SoftLight;
     }
     return QPainter::CompositionMode_SourceOver;
 }

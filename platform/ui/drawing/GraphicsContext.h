@@ -39,6 +39,7 @@ enum class CompositingOperation {
     Darken,
     Lighten,
     Difference,
+    SoftLight,
 };
 QPainter::CompositionMode toQtComposition(CompositingOperation op);
 
