@@ -142,6 +142,13 @@ void GraphicsContext::clipToPath(const QPainterPath& path, bool evenOdd)
     m_painter->setClipPath(p, m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
+void GraphicsContext::clipToStrokeOfPath(const BezierPath& path, double lineWidth)
+{
+    BezierPath stroked = path;
+    stroked.setLineWidth(lineWidth);
+    clipToPath(stroked.strokedPath());
+}
+
 void GraphicsContext::translate(double dx, double dy)
 {
     m_painter->translate(sanitized(dx), sanitized(dy));
