@@ -88,6 +88,6 @@ QString GrantAccessHelpViewLocalizable::tabPrivacy()
 
 QString GrantAccessHelpViewLocalizable::lockDescription()
 {
-    return DiskAccessStrings::text(QString::fromLatin1(kTable), QStringLiteral("GAHV_lockDescription"),
-        QStringLiteral("Owner: you  ·  Access: read and list"));
+    return DiskAccessStrings::text(
+        QString::fromLatin1(kTable), QStringLiteral("GAHV_lockDescription"), QStringLiteral("You can read and list"));
 }
