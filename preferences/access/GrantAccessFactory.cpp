@@ -46,6 +46,8 @@ Bridge descriptionStyle(ui::TextAlignment a)
     bridge->setParagraphStyle(base, def);
     auto step1 = paragraph(a);
     step1->lineSpacing = 14;
+    // A boxed key phrase kept whole starts a paragraph of its own: keep its box clear of the one above.
+    step1->paragraphSpacing = 12;
     bridge->setParagraphStyle(step1, QStringLiteral("step1"));
     auto step2 = paragraph(a);
     step2->lineSpacing = 9;
@@ -58,6 +60,9 @@ Bridge descriptionStyle(ui::TextAlignment a)
     step3->headIndent = 15;
     bridge->setParagraphStyle(step3, QStringLiteral("step3"));
     bridge->applyFigmaStyleForTag(FigmaTextStyle::popups_text01, FigmaColor::popups_text_1, QStringLiteral("a1"));
+    // The boxed phrases of the first step sit inside "a1": without the step's paragraph they would
+    // fall back to the default one, and their wrapped lines' boxes would overlap.
+    bridge->setParagraphStyle(step1, QStringLiteral("a1"));
     bridge->applyFigmaStyleForTag(FigmaTextStyle::popups_text02, FigmaColor::popups_text_1, QStringLiteral("a2"));
     auto a2 = paragraph(a);
     a2->firstLineHeadIndent = 15;
@@ -116,14 +121,15 @@ ZTDiskAccessVC::Configurator GrantAccessFactory::configurator(const Inputs& inpu
         ui::LineBreakMode::ByWordWrapping);
     c.descriptionStyle = {descriptionStyle(granted ? ui::TextAlignment::Center : ui::TextAlignment::Left), decorations()};
     c.descriptionTextInset = ui::Size(0, 8);
+    // The three button pictures are backgrounds meant to sit under the title, which the host's
+    // button draws beside its picture instead, hiding the light title: the title is drawn in the
+    // pictures' blue on the host's own bordered button.
     c.actionBtnStyle = CompoundCustomButtonStyleModifier(
         {FigmaButtonStyle::makeWithFigmaTextStyle(FigmaTextStyle::text_button2).shared(),
             std::make_shared<CustomButtonStyleDefaultModifier>(
-                CustomButtonStyleDefaultModifier::textColor(figma(FigmaColor::text_2)))})
+                CustomButtonStyleDefaultModifier::textColor(figma(FigmaColor::other_blue)))})
                            .shared();
-    c.actionButtonImgSet = {ImageResource::preferences_general_grant_access_btn().image(),
-        ImageResource::preferences_general_grant_access_btn_hover().image(),
-        ImageResource::preferences_general_grant_access_btn_click().image()};
+    c.actionButtonImgSet = {};
     c.grantAccessHelpViewConfig = GrantAccessHelpViewConfig::make(
         granted ? GrantAccessHelpViewType::granted : GrantAccessHelpViewType::displaySteps, c.appName,
         AlertApplicationIcon::image(), true, granted ? 0.7 : 0.63);
@@ -133,8 +139,9 @@ ZTDiskAccessVC::Configurator GrantAccessFactory::configurator(const Inputs& inpu
     link.foregroundColor = figma(FigmaColor::other_link_state);
     link.cursor = ui::Cursor::pointingHand();
     c.linkTextAttributes = link;
-    // There is no separate help page to link to while access is missing: the steps are the help.
-    c.hideLinkButton = !granted;
+    // No help page of ours is configured, so there is nothing to link to; the steps are the help.
+    c.linkBtnURL = std::nullopt;
+    c.hideLinkButton = !granted || !c.linkBtnURL;
     c.linkBtnStyle = TextStyleApplierGenerator::applier(FigmaTextStyle::popups_link_1, FigmaColor::other_link_state);
     c.separatorColor = figma(FigmaColor::popup_fill);
     c.hideActionButton = granted;

@@ -17,7 +17,6 @@ void PreferencesGrantAccessView::rebuildContent()
     ++m_rebuilds;
     if (ui::View* content = m_contentVC->view()) {
         addSubview(content);
-        content->setTranslatesAutoresizingMaskIntoConstraints(false);
         setNeedsLayout();
     }
 }

@@ -5,6 +5,7 @@
 #include "diskaccess/views/FlippedView.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "styles/FigmaColor.h"
 
 namespace {
@@ -53,6 +54,9 @@ void PreferencesWC::loadWindow()
     m_mainView->setFrame(frame);
     m_mainView->setAutoresizingMask(ui::View::WidthSizable | ui::View::HeightSizable);
     content->addSubview(m_mainView);
+    // The window's palette has light colours only: hosted views that follow a dark desktop would
+    // draw light text on its light background, so the whole window keeps the light appearance.
+    content->setAppearance(ui::Appearance::aqua());
     window->setContentView(content);
     window->setDelegate(this);
     QPointer<PreferencesWC> self(this);
@@ -71,8 +75,8 @@ void PreferencesWC::awakeFromNib()
     ViewExtensions::addToContainer(m_backgroundView, m_bgView);
     m_backgroundView->setAutoresizingMask(ui::View::WidthSizable | ui::View::HeightSizable);
     m_backgroundView->setCornerRadius(kCornerRadius);
-    m_backgroundView->setDrawHeader(false);
-    m_backgroundView->setBackgroundColor(FigmaColor(FigmaColor::popups_bg_1).color());
+    // The band behind the title and the toolbar.
+    m_backgroundView->setHeaderHeight(PreferencesMainView::kTitleBarHeight);
     ui::Window* w = window();
     w->contentView()->setWantsLayer(true);
     w->setBackgroundColor(ui::Color::clear());
