@@ -119,7 +119,8 @@ ZTDiskAccessVC::Configurator GrantAccessFactory::configurator(const Inputs& inpu
     c.titleStyle = TextStyleApplierGenerator::applier(figma(FigmaColor::text_1),
         FigmaTextStyle(FigmaTextStyle::popups_subheadline).font(), std::nullopt, 18.0, ui::TextAlignment::Left,
         ui::LineBreakMode::ByWordWrapping);
-    c.descriptionStyle = {descriptionStyle(granted ? ui::TextAlignment::Center : ui::TextAlignment::Left), decorations()};
+    c.descriptionStyle
+        = {descriptionStyle(granted ? ui::TextAlignment::Center : ui::TextAlignment::Left), decorations()};
     c.descriptionTextInset = ui::Size(0, 8);
     // The three button pictures are backgrounds meant to sit under the title, which the host's
     // button draws beside its picture instead, hiding the light title: the title is drawn in the
@@ -134,8 +135,9 @@ ZTDiskAccessVC::Configurator GrantAccessFactory::configurator(const Inputs& inpu
         granted ? GrantAccessHelpViewType::granted : GrantAccessHelpViewType::displaySteps, c.appName,
         AlertApplicationIcon::image(), true, granted ? 0.7 : 0.63);
     c.titleString = PreferencesStringsLocalizable::gaTitleNeedsAccess();
-    ui::TextAttributes link = TextStyleApplierGenerator::applier(FigmaTextStyle::popups_text02, FigmaColor::other_link_state)
-                                  ->attributesFor();
+    ui::TextAttributes link
+        = TextStyleApplierGenerator::applier(FigmaTextStyle::popups_text02, FigmaColor::other_link_state)
+              ->attributesFor();
     link.foregroundColor = figma(FigmaColor::other_link_state);
     link.cursor = ui::Cursor::pointingHand();
     c.linkTextAttributes = link;
@@ -147,7 +149,8 @@ ZTDiskAccessVC::Configurator GrantAccessFactory::configurator(const Inputs& inpu
     c.hideActionButton = granted;
     // The action shows the folder whose permissions keep the searchers out, in the file manager.
     const QUrl target = inputs.settingsUrl;
-    const auto open = inputs.openUrl ? inputs.openUrl : [](const QUrl& url) { platform::Workspace::shared().openURL(url); };
+    const auto open
+        = inputs.openUrl ? inputs.openUrl : [](const QUrl& url) { platform::Workspace::shared().openURL(url); };
     platform::dispatch::Queue* queue = inputs.queue ? inputs.queue : &platform::dispatch::main();
     c.actionBtnAction = [target, open, queue] {
         if (!target.isValid() || !target.isLocalFile())
@@ -155,8 +158,8 @@ ZTDiskAccessVC::Configurator GrantAccessFactory::configurator(const Inputs& inpu
         queue->after(0.2, [target, open] { open(target); });
     };
     c.hideLogoView = true;
-    c.noAccessNeededStyle = TextStyleApplierGenerator::applier(
-        FigmaTextStyle::popups_text01, FigmaColor::text_1, ui::TextAlignment::Center, ui::LineBreakMode::ByWordWrapping);
+    c.noAccessNeededStyle = TextStyleApplierGenerator::applier(FigmaTextStyle::popups_text01, FigmaColor::text_1,
+        ui::TextAlignment::Center, ui::LineBreakMode::ByWordWrapping);
     c.noAccessNeededTopDistance = 32;
     c.leftContainerImageViewContent = granted ? ImageResource::pref_ga_left_container_content_granted().image()
                                               : ImageResource::pref_ga_left_container_content_steps().image();

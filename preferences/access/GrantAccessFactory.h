@@ -3,15 +3,15 @@
 #include <functional>
 #include <memory>
 
-#include "diskaccess/poll/SandboxInfo.h"
 #include "controls/views/ColoredView.h"
 #include "diskaccess/help/GrantAccessHelpViewController.h"
+#include "diskaccess/poll/SandboxInfo.h"
 #include "diskaccess/views/UnreadableFoldersView.h"
 #include "diskaccess/views/ZTCustomLinkButton.h"
 #include "diskaccess/views/ZTDiskAccessVC.h"
-#include "windows/text/ZTDecorativeTextViewContainer.h"
 #include "foundation/system/AccessProbe.h"
 #include "platform/core/dispatch/Queue.h"
+#include "windows/text/ZTDecorativeTextViewContainer.h"
 
 // Builds the access tab's screen with the application's texts, styles and pictures, from what
 // the access probe finds now: its granted face when every folder the disk searchers read can be

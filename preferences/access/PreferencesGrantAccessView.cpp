@@ -28,8 +28,8 @@ void PreferencesGrantAccessView::layout()
         ui::View* content = m_contentVC->view();
         const ui::Size size = content->frame().size;
         const ui::Rect b = bounds();
-        content->setFrame(ui::Rect(
-            b.minX() + std::max(0.0, (b.width() - size.width) / 2), b.minY() + 10, size.width, size.height));
+        content->setFrame(
+            ui::Rect(b.minX() + std::max(0.0, (b.width() - size.width) / 2), b.minY() + 10, size.width, size.height));
     }
     View::layout();
 }

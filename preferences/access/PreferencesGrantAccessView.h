@@ -7,9 +7,9 @@
 #include "diskaccess/views/UnreadableFoldersView.h"
 #include "diskaccess/views/ZTCustomLinkButton.h"
 #include "diskaccess/views/ZTDiskAccessVC.h"
-#include "windows/text/ZTDecorativeTextViewContainer.h"
 #include "platform/ui/views/View.h"
 #include "preferences/window/PreferencesViewProtocol.h"
+#include "windows/text/ZTDecorativeTextViewContainer.h"
 
 // The access tab: hosts a grant-access screen, built afresh from the access state whenever the
 // tab is shown or refreshed.

@@ -10,11 +10,15 @@
 
 #include <cmath>
 
-PreferencesAutomationController::PreferencesAutomationController(PreferencesModel& model,
-    ui::Slider* frequencySlider, ui::Slider* memoryUsageSlider, ui::Slider* cpuUsageSlider,
-    ui::TextField* descriptionLabel, ui::Button* checkOnDescription, ui::Button* cleanupMemoryIfLargeAppQuitsButton)
-    : m_model(model), m_descriptionLabel(descriptionLabel), m_memoryUsageSlider(memoryUsageSlider),
-      m_frequencySlider(frequencySlider), m_cpuUsageSlider(cpuUsageSlider), m_checkOnDescription(checkOnDescription),
+PreferencesAutomationController::PreferencesAutomationController(PreferencesModel& model, ui::Slider* frequencySlider,
+    ui::Slider* memoryUsageSlider, ui::Slider* cpuUsageSlider, ui::TextField* descriptionLabel,
+    ui::Button* checkOnDescription, ui::Button* cleanupMemoryIfLargeAppQuitsButton)
+    : m_model(model),
+      m_descriptionLabel(descriptionLabel),
+      m_memoryUsageSlider(memoryUsageSlider),
+      m_frequencySlider(frequencySlider),
+      m_cpuUsageSlider(cpuUsageSlider),
+      m_checkOnDescription(checkOnDescription),
       m_cleanupMemoryIfLargeAppQuitsButton(cleanupMemoryIfLargeAppQuitsButton)
 {
     if (m_cleanupMemoryIfLargeAppQuitsButton) {

@@ -18,9 +18,9 @@ class PreferencesModel;
 class PreferencesAutomationController : public QObject, public PreferenceItemListener {
     Q_OBJECT
 public:
-    PreferencesAutomationController(PreferencesModel& model, ui::Slider* frequencySlider,
-        ui::Slider* memoryUsageSlider, ui::Slider* cpuUsageSlider, ui::TextField* descriptionLabel,
-        ui::Button* checkOnDescription, ui::Button* cleanupMemoryIfLargeAppQuitsButton);
+    PreferencesAutomationController(PreferencesModel& model, ui::Slider* frequencySlider, ui::Slider* memoryUsageSlider,
+        ui::Slider* cpuUsageSlider, ui::TextField* descriptionLabel, ui::Button* checkOnDescription,
+        ui::Button* cleanupMemoryIfLargeAppQuitsButton);
     ~PreferencesAutomationController() override;
 
     // Held weakly through the QObject owner.

@@ -14,8 +14,11 @@ const QString kEmptyTitle = QStringLiteral(" ");
 }
 
 ZTPopupButton::ZTPopupButton(const ui::Rect& frame)
-    : Control(frame), m_backgroundColor(ui::Color::gray()), m_imageView(new ui::ImageView),
-      m_titleLabel(ui::TextField::labelWithString(QString())), m_privateMenu(std::make_unique<ui::Menu>())
+    : Control(frame),
+      m_backgroundColor(ui::Color::gray()),
+      m_imageView(new ui::ImageView),
+      m_titleLabel(ui::TextField::labelWithString(QString())),
+      m_privateMenu(std::make_unique<ui::Menu>())
 {
     m_privateMenu->setAutoenablesItems(false);
     setAccessibilityElement(true);
@@ -44,8 +47,8 @@ void ZTPopupButton::awakeFromNib()
 void ZTPopupButton::layout()
 {
     const ui::Rect b = bounds();
-    const ui::Rect arrow(b.maxX() - 12 - m_arrowSize.width, b.midY() - m_arrowSize.height / 2, m_arrowSize.width,
-        m_arrowSize.height);
+    const ui::Rect arrow(
+        b.maxX() - 12 - m_arrowSize.width, b.midY() - m_arrowSize.height / 2, m_arrowSize.width, m_arrowSize.height);
     m_imageView->setFrame(arrow);
     double labelHeight = m_titleLabel->intrinsicContentSize().height;
     if (labelHeight <= 0)

@@ -28,14 +28,18 @@ void bind(ui::Button* box, const QString& title, QObject* target, std::function<
 } // namespace
 
 PreferencesController::PreferencesController(ui::Button* launchAtLoginButton,
-    ui::Button* showNotificationAfreFreeUpButton, ui::Button* scanDiskUsageCheckBox, const PreferencesServices& services)
-    : m_launchAtLoginButton(launchAtLoginButton), m_scanDiskUsageCheckBox(scanDiskUsageCheckBox),
-      m_showNotificationAfreFreeUpButton(showNotificationAfreFreeUpButton), m_services(services.resolved())
+    ui::Button* showNotificationAfreFreeUpButton, ui::Button* scanDiskUsageCheckBox,
+    const PreferencesServices& services)
+    : m_launchAtLoginButton(launchAtLoginButton),
+      m_scanDiskUsageCheckBox(scanDiskUsageCheckBox),
+      m_showNotificationAfreFreeUpButton(showNotificationAfreFreeUpButton),
+      m_services(services.resolved())
 {
     bind(m_scanDiskUsageCheckBox, PreferencesStringsLocalizable::scanDiskUsageAppStartupCheckboxTitle(), this,
         [this](ui::Button& b) { scanDiskUsageChanged(b); });
-    bind(m_showNotificationAfreFreeUpButton, PreferencesStringsLocalizable::checkboxTitleShowNotificationWhenMemoryIsCleaned(),
-        this, [this](ui::Button& b) { showNotificationChanged(b); });
+    bind(m_showNotificationAfreFreeUpButton,
+        PreferencesStringsLocalizable::checkboxTitleShowNotificationWhenMemoryIsCleaned(), this,
+        [this](ui::Button& b) { showNotificationChanged(b); });
     bind(m_launchAtLoginButton, PreferencesStringsLocalizable::checkboxTitleLaunchAtSystemStartup(), this,
         [this](ui::Button& b) { launchAtLoginChanged(b); });
     setup();

@@ -13,11 +13,12 @@ constexpr double kMargin = 40;
 }
 
 PreferencesGeneralView::PreferencesGeneralView(const PreferencesServices& services, const ui::Rect& frame)
-    : View(frame), m_services(services.resolved()),
+    : View(frame),
+      m_services(services.resolved()),
       m_titleSwitchTitles{PreferencesStringsLocalizable::noTextSwitchTitle(),
           PreferencesStringsLocalizable::usedinPercentsSwitchTitle(),
-          PreferencesStringsLocalizable::freeinPercentsSwitchTitle(), PreferencesStringsLocalizable::usedSizeSwitchTitle(),
-          PreferencesStringsLocalizable::freeSizeSwitchTitle()}
+          PreferencesStringsLocalizable::freeinPercentsSwitchTitle(),
+          PreferencesStringsLocalizable::usedSizeSwitchTitle(), PreferencesStringsLocalizable::freeSizeSwitchTitle()}
 {
     m_firstCheckboxButton = PreferencesViewsFactory::makeCheckBox();
     m_secondCheckboxButton = PreferencesViewsFactory::makeCheckBox();
@@ -77,7 +78,8 @@ void PreferencesGeneralView::layout()
 {
     const double w = bounds().width();
     double y = 32;
-    for (ZTCheckBox* box : {m_firstCheckboxButton.data(), m_secondCheckboxButton.data(), m_thirdCheckboxButton.data()}) {
+    for (ZTCheckBox* box :
+        {m_firstCheckboxButton.data(), m_secondCheckboxButton.data(), m_thirdCheckboxButton.data()}) {
         box->setFrame(ui::Rect(kMargin, y, w - 2 * kMargin, 20));
         y += 32;
     }

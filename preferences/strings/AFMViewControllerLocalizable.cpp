@@ -66,14 +66,16 @@ QString AFMViewControllerLocalizable::freeUpDescription(
     const QString& frequencyDescription, int memoryUsageLimit, int cpuUsageLimit)
 {
     return table().format(QStringLiteral("FreeUpDescription"),
-        QStringLiteral("Free up automatically %@ if memory usage is more than %d%% and if CPU usage is less than %d%%."),
+        QStringLiteral(
+            "Free up automatically %@ if memory usage is more than %d%% and if CPU usage is less than %d%%."),
         {frequencyDescription, memoryUsageLimit, cpuUsageLimit});
 }
 
 QString AFMViewControllerLocalizable::everyPrefixHours(int hours)
 {
     return plural(QStringLiteral("EveryPrefix_hours"), hours,
-        {{QStringLiteral("one"), QStringLiteral("every hour")}, {QStringLiteral("other"), QStringLiteral("every %d hours")}},
+        {{QStringLiteral("one"), QStringLiteral("every hour")},
+            {QStringLiteral("other"), QStringLiteral("every %d hours")}},
         {hours});
 }
 

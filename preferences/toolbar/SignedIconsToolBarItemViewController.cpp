@@ -18,8 +18,10 @@ private:
 };
 
 SignedIconsToolBarItemViewController::SignedIconsToolBarItemViewController()
-    : m_view(new SignedIconsToolBarItemView(ui::Rect(0, 0, 112, 60))), m_imageView(new ui::ImageView),
-      m_titleLabel(ui::TextField::labelWithString(QString())), m_forwarder(std::make_shared<EventForwarder>(*this))
+    : m_view(new SignedIconsToolBarItemView(ui::Rect(0, 0, 112, 60))),
+      m_imageView(new ui::ImageView),
+      m_titleLabel(ui::TextField::labelWithString(QString())),
+      m_forwarder(std::make_shared<EventForwarder>(*this))
 {
     m_titleLabel->setDrawsBackground(false);
     m_titleLabel->setBordered(false);

@@ -44,7 +44,10 @@ public:
     // Ignored for an index at or past the end.
     void setItem(int index, bool disabled);
 
-    const std::shared_ptr<SignedIconsToolBarItemStateConfigurator>& itemConfigurator() const { return m_itemConfigurator; }
+    const std::shared_ptr<SignedIconsToolBarItemStateConfigurator>& itemConfigurator() const
+    {
+        return m_itemConfigurator;
+    }
     void setItemConfigurator(std::shared_ptr<SignedIconsToolBarItemStateConfigurator> configurator);
     double minItemWidth() const { return m_minItemWidth; }
     void setMinItemWidth(double width);

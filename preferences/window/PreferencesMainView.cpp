@@ -133,8 +133,8 @@ void PreferencesMainView::layout()
     m_titlebarBackgroundView->setFrame(ui::Rect(0, 0, b.width(), kTitleBarHeight));
     m_windowTitle->setFrame(ui::Rect(kTitleLeft, 9, 150, 22));
     const double toolBarWidth = 340;
-    m_toolBarContainerView->setFrame(
-        ui::Rect((b.width() - toolBarWidth) / 2, (kTitleBarHeight - kToolBarHeight) / 2 + 4, toolBarWidth, kToolBarHeight));
+    m_toolBarContainerView->setFrame(ui::Rect(
+        (b.width() - toolBarWidth) / 2, (kTitleBarHeight - kToolBarHeight) / 2 + 4, toolBarWidth, kToolBarHeight));
     if (ui::View* bar = m_toolBar->view())
         bar->setFrame(m_toolBarContainerView->bounds());
     m_tabContainerView->setFrame(ui::Rect(0, kTitleBarHeight, b.width(), std::max(0.0, b.height() - kTitleBarHeight)));

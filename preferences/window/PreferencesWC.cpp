@@ -29,7 +29,8 @@ void PreferencesWC::showPreferencesFullDiskAccess()
 }
 
 PreferencesWC::PreferencesWC(const PreferencesServices& services)
-    : WindowController(static_cast<ui::Window*>(nullptr)), m_services(services),
+    : WindowController(static_cast<ui::Window*>(nullptr)),
+      m_services(services),
       m_backgroundView(new PopupWindowMainView(ui::Rect(0, 0, 100, 100)))
 {
 }
@@ -44,7 +45,8 @@ void PreferencesWC::loadWindow()
 {
     if (isWindowLoaded())
         return;
-    const ui::Rect frame(0, 0, PreferencesMainView::kWidth, PreferencesMainView::kTitleBarHeight + PreferencesMainView::kTabHeight);
+    const ui::Rect frame(
+        0, 0, PreferencesMainView::kWidth, PreferencesMainView::kTitleBarHeight + PreferencesMainView::kTabHeight);
     auto* window = new PreferencesWindow(frame);
     auto* content = new FlippedView(frame);
     m_bgView = new ui::View(frame);
@@ -166,6 +168,6 @@ ui::Rect PreferencesWC::willPositionSheet(ui::Window& window, ui::Window&, const
 {
     // Sheets open below the title area.
     const double titleBarHeight = m_mainView ? m_mainView->titleBarHeight() : PreferencesMainView::kTitleBarHeight;
-    return ui::Rect(defaultRect.origin.x, window.frame().height() - titleBarHeight, defaultRect.width(),
-        defaultRect.height());
+    return ui::Rect(
+        defaultRect.origin.x, window.frame().height() - titleBarHeight, defaultRect.width(), defaultRect.height());
 }

@@ -68,7 +68,8 @@ TEST_F(AutomationTab, SummaryNamesTheStepWithItsPluralAndRoundedLimits)
         PreferencesEnvironment env({{"AutoFree", true}, {"FrequencyNew", c.interval}, {"UsageLimit", 0.57}});
         auto view = open(env);
         EXPECT_EQ(view->controller()->descriptionText(),
-            QStringLiteral("Free up automatically %1 if memory usage is more than 57% and if CPU usage is less than 20%.")
+            QStringLiteral(
+                "Free up automatically %1 if memory usage is more than 57% and if CPU usage is less than 20%.")
                 .arg(QString::fromLatin1(c.frequency)));
         EXPECT_FALSE(view->freeUpDescription()->isHidden());
         EXPECT_EQ(env.stored(QStringLiteral("FrequencyNew")).toDouble(), c.interval) << "never rewritten";

@@ -16,8 +16,10 @@ TEST(PreferencesWindowRender, EveryTabInLightAndDark)
         GrantAccessFactory::Inputs access;
     };
     GrantAccessFactory::Inputs unreadable;
-    unreadable.report.unreadable.append({QStringLiteral("/home/ana/.cache/pip"), 13, QStringLiteral("Permission denied")});
-    unreadable.report.unreadable.append({QStringLiteral("/home/ana/Downloads/shared"), 13, QStringLiteral("Permission denied")});
+    unreadable.report.unreadable.append(
+        {QStringLiteral("/home/ana/.cache/pip"), 13, QStringLiteral("Permission denied")});
+    unreadable.report.unreadable.append(
+        {QStringLiteral("/home/ana/Downloads/shared"), 13, QStringLiteral("Permission denied")});
     GrantAccessFactory::Inputs sandboxed = unreadable;
     sandboxed.sandbox.kind = SandboxInfo::Kind::Flatpak;
     sandboxed.sandbox.appId = QStringLiteral("org.virelle.Virelle");

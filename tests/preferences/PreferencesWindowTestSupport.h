@@ -90,10 +90,7 @@ private:
 // The access tab sees the scripted probe while one of these lives.
 class ScriptedAccess {
 public:
-    explicit ScriptedAccess(GrantAccessFactory::Inputs inputs = readable())
-    {
-        set(std::move(inputs));
-    }
+    explicit ScriptedAccess(GrantAccessFactory::Inputs inputs = readable()) { set(std::move(inputs)); }
     ~ScriptedAccess() { GrantAccessFactory::setInputsProviderForTesting({}); }
     void set(GrantAccessFactory::Inputs inputs)
     {
