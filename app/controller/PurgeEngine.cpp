@@ -19,9 +19,10 @@ public:
 
 class SystemPurgeEngine final : public PurgeEngine {
 public:
+    explicit SystemPurgeEngine(std::shared_ptr<PurgeManager> own = nullptr) : m_own(std::move(own)) {}
     bool purge(std::function<void(float)> progress, std::function<void()> completion) override
     {
-        PurgeManager& manager = PurgeManager::GetInstance();
+        PurgeManager& manager = m_own ? *m_own : PurgeManager::GetInstance();
         if (manager.isPurging())
             return false;
         auto forwarder = std::make_shared<ProgressForwarder>();
@@ -30,6 +31,9 @@ public:
         manager.purgeWithCompletion(std::move(completion));
         return true;
     }
+
+private:
+    std::shared_ptr<PurgeManager> m_own;
 };
 
 } // namespace
@@ -37,4 +41,9 @@ public:
 std::shared_ptr<PurgeEngine> PurgeEngine::system()
 {
     return std::make_shared<SystemPurgeEngine>();
+}
+
+std::shared_ptr<PurgeEngine> PurgeEngine::over(std::shared_ptr<PurgeManager> manager)
+{
+    return std::make_shared<SystemPurgeEngine>(std::move(manager));
 }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+class PurgeManager;
+
 // Frees memory; one purge at a time. Progress and the end come on the main queue.
 class PurgeEngine {
 public:
@@ -12,4 +14,6 @@ public:
 
     // Over the memory engine's shared purge manager.
     static std::shared_ptr<PurgeEngine> system();
+    // Over a purge manager of its own (one with a capped size, say).
+    static std::shared_ptr<PurgeEngine> over(std::shared_ptr<PurgeManager> manager);
 };

@@ -45,6 +45,8 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     deps.preferences = &model;
     deps.shellDefaults = m_shellDefaults.get();
     deps.notifier = m_notifier;
+    deps.statistics = m_hooks.statistics;
+    deps.engine = m_hooks.engine;
     deps.appDisplayName = displayName;
     deps.showRateDialog = [this] {
         if (m_hooks.showRateDialog)

@@ -11,6 +11,8 @@
 #include "preferences/settings/PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier.h"
 
 class FreeUpNotifier;
+class MemoryStatisticsSource;
+class PurgeEngine;
 class PanelWindow;
 class PanelWindowDefaults;
 class PurgeController;
@@ -37,6 +39,9 @@ public:
         std::function<void()> checkForUpdates;
         std::function<void()> contactUs;
         std::function<void()> news;
+        // Where the figures come from and what frees memory; the system's when null.
+        std::shared_ptr<MemoryStatisticsSource> statistics;
+        std::shared_ptr<PurgeEngine> engine;
     };
 
     explicit Shell(Hooks hooks = {}, QObject* parent = nullptr);

@@ -1,0 +1,346 @@
+#include "app/delegate/SystemLaunchSteps.h"
+
+#include "alerts/styles/AlertsStylesApplyer.h"
+#include "app/controller/PurgeEngine.h"
+#include "app/delegate/MoveToApplicationsOffer.h"
+#include "app/delegate/SingleInstance.h"
+#include "app/menu/MainMenuLocalizer.h"
+#include "app/shell/Shell.h"
+#include "app/shell/ShellMenu.h"
+#include "app/update/ZTUpdateAlertPresenter.h"
+#include "controls/web/ZTCocoaPackageHTMLControllerHandlerImp.h"
+#include "diskusage/handoff/CopyApplicationsTask.h"
+#include "memory/figures/KernelMemoryStatisticsSource.h"
+#include "memory/processes/AppTerminateObserver.h"
+#include "memory/purge/PurgeManager.h"
+#include "platform/core/Bundle.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/dispatch/Dispatch.h"
+#include "platform/core/update/Updater.h"
+#include "platform/desktop/Workspace.h"
+#include "platform/ui/app/Application.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/MenuItem.h"
+#include "platform/ui/app/Screen.h"
+#include "platform/ui/app/Window.h"
+#include "preferences/login/TarnwickMistakenFoldersRemover.h"
+#include "preferences/login/VirelleRunAtLoginManager.h"
+#include "preferences/settings/UserDefaultsAnalyticsConsentSettings.h"
+#include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
+#include "preferences/window/PreferencesWC.h"
+#include "promo/PromoManager.h"
+#include "promo/about/AboutFactory.h"
+#include "promo/links/BridgedLinkManager.h"
+#include "promo/mode/PromoModeManager.h"
+#include "promo/news/ZTNewsManager.h"
+#include "promo/rate/RateDialgoWC.h"
+#include "styles/FigmaTextStyleKernFixer.h"
+#include "windows/about/ZTAboutWC.h"
+#include "windows/acknowledgements/ZTAcknowledgementsMenu.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QProcess>
+
+Q_LOGGING_CATEGORY(lcLaunch, "virelle.launch")
+
+namespace {
+
+QString appName()
+{
+    return PromoManager::getAppName().value_or(QStringLiteral("Virelle"));
+}
+
+QString bundleIdentifier()
+{
+    const QString id = platform::Bundle::main().bundleIdentifier();
+    return id.isEmpty() ? QStringLiteral("app.virelle.Virelle") : id;
+}
+
+} // namespace
+
+SystemLaunchSteps::Options SystemLaunchSteps::optionsFromEnvironment()
+{
+    Options o;
+    o.memoryRoot = qEnvironmentVariable("VIRELLE_TEST_MEMORY_ROOT");
+    o.purgeLimitBytes = qEnvironmentVariable("VIRELLE_TEST_PURGE_LIMIT").toULongLong();
+    return o;
+}
+
+SystemLaunchSteps::SystemLaunchSteps() : SystemLaunchSteps(Options()) {}
+
+SystemLaunchSteps::SystemLaunchSteps(Options options) : m_options(std::move(options)) {}
+
+SystemLaunchSteps::~SystemLaunchSteps() = default;
+
+void SystemLaunchSteps::loadMainObjects()
+{
+    if (m_shell)
+        return;
+    buildMainMenu();
+    Shell::Hooks hooks;
+    hooks.openPreferences = [] { PreferencesWC::showPreferences(PreferencesMainViewTab::general); };
+    hooks.showRateDialog = [] { RateDialgoWC::showWindowAutomaticallyIfNeeded(); };
+    hooks.quit = [] { ui::Application::shared().terminate(nullptr); };
+    hooks.about = [this] {
+        if (!m_about)
+            m_about = AboutFactory::generateAbout();
+        m_about->showWindow();
+    };
+    if (hasUpdateFeed())
+        hooks.checkForUpdates = [this] { customCheckForUpdates(); };
+    if (PromoManager::canSendSupportMail())
+        hooks.contactUs = [] { PromoManager::GetInstance().createConcernEmail(); };
+    hooks.news = [] { PromoManager::GetInstance().newsManager().showWithPositionAccordingToSavedState(); };
+    if (!m_options.memoryRoot.isEmpty() || m_options.purgeLimitBytes > 0) {
+        std::shared_ptr<MemoryStatisticsSource> source = KernelMemoryStatisticsSource::shared();
+        if (!m_options.memoryRoot.isEmpty()) {
+            qCInfo(lcLaunch) << "memory figures read below" << m_options.memoryRoot;
+            source = std::make_shared<KernelMemoryStatisticsSource>(m_options.memoryRoot.toStdString());
+        }
+        PurgeManager::Configuration c;
+        c.statistics = source;
+        if (m_options.purgeLimitBytes > 0) {
+            qCInfo(lcLaunch) << "a free-up fills at most" << m_options.purgeLimitBytes << "bytes";
+            c.memorySize = m_options.purgeLimitBytes;
+        }
+        hooks.statistics = source;
+        hooks.engine = PurgeEngine::over(std::make_shared<PurgeManager>(c));
+    }
+    m_shell = std::make_unique<Shell>(std::move(hooks));
+    // No feed, no command.
+    if (ui::MenuItem* updates = m_shell->menu().menu().itemWithTag(4))
+        updates->setHidden(!hasUpdateFeed());
+    m_shell->start();
+}
+
+void SystemLaunchSteps::buildMainMenu()
+{
+    using Titles = PanelWindowContextualMenuLocalizable;
+    auto main = std::make_unique<ui::Menu>(QStringLiteral("Main Menu"));
+    auto appMenu = std::make_unique<ui::Menu>(QStringLiteral("AppName"));
+    appMenu->addItemWithTitle(QStringLiteral("About AppName"), [this](QObject*) {
+        if (!m_about)
+            m_about = AboutFactory::generateAbout();
+        m_about->showWindow();
+    });
+    appMenu->addSeparator();
+    m_checkForUpdatesItem = appMenu->addItemWithTitle(Titles::checkForUpdatesMenuItemTitle(), {});
+    m_checkForUpdatesItem->setHidden(true);
+    appMenu->addItemWithTitle(
+        QStringLiteral("Preferences..."),
+        [](QObject*) { PreferencesWC::showPreferences(PreferencesMainViewTab::general); }, QStringLiteral(","));
+    m_helpDeskMenuItem2
+        = appMenu->addItemWithTitle(Titles::helpDeskMenuItemTitle(), [this](QObject*) { openHelpURL(); });
+    appMenu->addSeparator();
+    appMenu->addItemWithTitle(
+        QStringLiteral("Quit AppName"), [](QObject*) { ui::Application::shared().terminate(nullptr); },
+        QStringLiteral("q"));
+    main->addItemWithTitle(QStringLiteral("AppName"), {})->setSubmenu(std::move(appMenu));
+
+    auto help = std::make_unique<ui::Menu>(QStringLiteral("Help"));
+    help->addItemWithTitle(QStringLiteral("AppName Help"), [this](QObject*) { openHelpURL(); });
+    m_helpDeskMenuItem = help->addItemWithTitle(Titles::helpDeskMenuItemTitle(), [this](QObject*) { openHelpURL(); });
+    ui::MenuItem* helpItem = main->addItemWithTitle(QStringLiteral("Help"), {});
+    helpItem->setSubmenu(std::move(help));
+    ui::Application& app = ui::Application::shared();
+    app.setMainMenu(std::move(main));
+    app.setHelpMenu(helpItem->submenu());
+    ZTAcknowledgementsMenu::addToHelpMenuOf(*app.mainMenu());
+}
+
+ui::Menu* SystemLaunchSteps::mainMenu() const
+{
+    return ui::Application::shared().mainMenu();
+}
+
+bool SystemLaunchSteps::hasUpdateFeed() const
+{
+    const auto feed = PromoModeManager::shared().feedURLStirng();
+    return feed && !feed->trimmed().isEmpty();
+}
+
+// --- will finish ------------------------------------------------------------------------------
+
+void SystemLaunchSteps::localizeMainMenu()
+{
+    if (ui::Menu* menu = mainMenu())
+        MainMenuLocalizer(appName()).localize(*menu, [](ui::MenuItem&) {});
+}
+
+void SystemLaunchSteps::addPromoModeShortcuts()
+{
+    if (ui::Menu* menu = mainMenu())
+        PromoModeManager::shared().addShortcutsTo(*menu);
+}
+
+void SystemLaunchSteps::becomeAccessory()
+{
+    ui::Application::shared().setActivationPolicy(ui::ActivationPolicy::Accessory);
+}
+
+// --- did finish -------------------------------------------------------------------------------
+
+void SystemLaunchSteps::fixTextStyleKerning()
+{
+    FigmaTextStyleKernFixer::fix();
+}
+
+void SystemLaunchSteps::setUpAnalyticsConsent()
+{
+    static UserDefaultsAnalyticsConsentSettings* consent = new UserDefaultsAnalyticsConsentSettings;
+    consent->setIsAnalyticsConsentEnabled(false);
+    ZTCocoaPackageHTMLControllerHandlerImp::registerConsentProvider(
+        [] { return consent->isAnalyticsConsentEnabled(); });
+}
+
+void SystemLaunchSteps::applyAlertStyles()
+{
+    AlertsStylesApplyer().applyStylesToAlers();
+}
+
+void SystemLaunchSteps::checkAutolaunchedAndQuitLauncher()
+{
+    VirelleRunAtLoginManager& manager = VirelleRunAtLoginManager::shared();
+    manager.checkWasAutolaunchedWithHelperApp(true);
+    // The autostart entry names the bundle's path: a moved or renamed bundle keeps launching.
+    if (!manager.refreshHelperAppEntry())
+        qCWarning(lcLaunch) << "the autostart entry could not be rewritten for the bundle's place";
+}
+
+LaunchSteps::InstanceClaim SystemLaunchSteps::claimSingleInstance()
+{
+    if (!m_instance)
+        m_instance = std::make_unique<SingleInstance>(
+            QDBusConnection::sessionBus(), bundleIdentifier(), [] { Shell::ShowMainWindowAndMakeActive(); });
+    return m_instance->claimOrHandOff() == SingleInstance::Outcome::HandedOff ? InstanceClaim::AnotherCopyRuns
+                                                                              : InstanceClaim::Running;
+}
+
+bool SystemLaunchSteps::isSuiteMember()
+{
+    return PromoManager::isGorvath();
+}
+
+std::optional<QString> SystemLaunchSteps::offerMoveToApplications()
+{
+    return MoveToApplicationsOffer(MoveToApplicationsOffer::systemServices()).copyAppToApplications();
+}
+
+bool SystemLaunchSteps::relaunchFrom(const QString& bundlePath)
+{
+    const QString program = platform::Bundle::withPath(bundlePath).executablePath();
+    if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
+        qCWarning(lcLaunch) << "no program to start in" << bundlePath;
+        return false;
+    }
+    const bool wasClaimed = m_instance && m_instance->isClaimed();
+    // The new copy must find the name free.
+    if (m_instance)
+        m_instance->release();
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (QProcess::startDetached(program, args))
+        return true;
+    qCWarning(lcLaunch) << "could not start" << program;
+    if (wasClaimed && m_instance->claimOrHandOff() == SingleInstance::Outcome::HandedOff) {
+        // Someone started meanwhile; that copy is the running one now.
+        terminate();
+    }
+    return false;
+}
+
+void SystemLaunchSteps::setHelpDeskTitles()
+{
+    const QString title = PanelWindowContextualMenuLocalizable::helpDeskMenuItemTitle();
+    if (m_helpDeskMenuItem)
+        m_helpDeskMenuItem->setTitle(title);
+    if (m_helpDeskMenuItem2)
+        m_helpDeskMenuItem2->setTitle(title);
+}
+
+void SystemLaunchSteps::copyApplications()
+{
+    static CopyApplicationsTask* task = new CopyApplicationsTask;
+    task->copyApplications(platform::dispatch::global());
+}
+
+void SystemLaunchSteps::createUpdater()
+{
+    if (!m_checkForUpdatesItem)
+        return;
+    m_checkForUpdatesItem->setTitle(PanelWindowContextualMenuLocalizable::checkForUpdatesMenuItemTitle());
+    m_checkForUpdatesItem->setAction([this](QObject*) { customCheckForUpdates(); });
+    platform::update::Updater& updater = platform::update::Updater::shared();
+    updater.setDelegate(m_updaterDelegate);
+    if (!m_updatePresenter) {
+        m_updatePresenter = std::make_unique<ZTUpdateAlertPresenter>(appName());
+        updater.setAlertPresenter(m_updatePresenter.get());
+        QObject::connect(&updater, &platform::update::Updater::userCheckFoundNothing, &updater,
+            [this](const QString& current) { m_updatePresenter->presentUpToDate(current); });
+    }
+    PromoModeManager::shared().addUpdateTo10000MenuItemBelow(m_checkForUpdatesItem);
+    const bool feed = updater.hasFeed();
+    m_checkForUpdatesItem->setHidden(!feed);
+    if (!feed) {
+        qCInfo(lcLaunch) << "no update feed configured: no update checks";
+        return;
+    }
+    // Scheduled checks only read the feed; an update is only ever a link to its page.
+    updater.setAutomaticallyChecksForUpdates(true);
+}
+
+void SystemLaunchSteps::customCheckForUpdates()
+{
+    if (m_updatePresenter)
+        m_updatePresenter->closeExistingUpdateWindows();
+    platform::update::Updater::shared().checkForUpdates();
+}
+
+void SystemLaunchSteps::openHelpURL()
+{
+    if (const auto url = BridgedLinkManager::urlForLinkType(3))
+        platform::Workspace::shared().openURL(*url);
+}
+
+void SystemLaunchSteps::processLaunchNotification()
+{
+    // A notice's click reaches a running copy only (as an action of the notification service);
+    // no launch carries one here.
+    PromoManager::GetInstance();
+}
+
+void SystemLaunchSteps::startBundleWatcher()
+{
+    AppTerminateObserver::shared().loadQueue();
+}
+
+void SystemLaunchSteps::postShowWindowAfterStart()
+{
+    platform::NotificationCenter::defaultCenter().post(QStringLiteral("ShowWindowAfterStart"));
+}
+
+void SystemLaunchSteps::removeMistakenFolders()
+{
+    TarnwickMistakenFoldersRemover::remove();
+}
+
+QStringList SystemLaunchSteps::arguments()
+{
+    return QCoreApplication::arguments();
+}
+
+bool SystemLaunchSteps::wasAutolaunched()
+{
+    return VirelleRunAtLoginManager::shared().wasAutolaunchedWithHelperApp();
+}
+
+void SystemLaunchSteps::showMainWindowAndMakeActive()
+{
+    Shell::ShowMainWindowAndMakeActive();
+}
+
+void SystemLaunchSteps::terminate()
+{
+    ui::Application::shared().terminate(nullptr);
+}

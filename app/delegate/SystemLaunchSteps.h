@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/delegate/LaunchSteps.h"
+
+#include <QDBusConnection>
+#include <QString>
+
+#include <memory>
+
+class Shell;
+class SingleInstance;
+class ZTAboutWC;
+class ZTUpdateAlertPresenter;
+
+namespace platform::update {
+class Updater;
+class UpdaterDelegate;
+} // namespace platform::update
+namespace ui {
+class Menu;
+class MenuItem;
+} // namespace ui
+
+// The launch steps of the running application on this system: the shell (purge controller,
+// status item and panel), the main-menu model, the single-copy claim on the session bus, the
+// move offer, the update check and the start-up chores of the other parts.
+class SystemLaunchSteps : public LaunchSteps {
+public:
+    struct Options {
+        // Test seams read from the environment by the program: a folder standing in for "/" when
+        // reading memory figures, and a cap on what a free-up fills.
+        QString memoryRoot;
+        quint64 purgeLimitBytes = 0;
+    };
+    static Options optionsFromEnvironment();
+
+    SystemLaunchSteps();
+    explicit SystemLaunchSteps(Options options);
+    ~SystemLaunchSteps() override;
+
+    // Builds the shell and the main menu and starts the memory loop: the objects that exist
+    // before launching finishes.
+    void loadMainObjects();
+    // The update checker asks the delegate for its feed and the remind-later rule.
+    void setUpdaterDelegate(platform::update::UpdaterDelegate* delegate) { m_updaterDelegate = delegate; }
+
+    Shell& shell() const { return *m_shell; }
+    ui::Menu* mainMenu() const;
+    ui::MenuItem* checkForUpdatesMenuItem() const { return m_checkForUpdatesItem; }
+    void customCheckForUpdates();
+    void openHelpURL();
+
+    void localizeMainMenu() override;
+    void addPromoModeShortcuts() override;
+    void becomeAccessory() override;
+    void fixTextStyleKerning() override;
+    void setUpAnalyticsConsent() override;
+    void applyAlertStyles() override;
+    void checkAutolaunchedAndQuitLauncher() override;
+    InstanceClaim claimSingleInstance() override;
+    bool isSuiteMember() override;
+    std::optional<QString> offerMoveToApplications() override;
+    bool relaunchFrom(const QString& bundlePath) override;
+    void setHelpDeskTitles() override;
+    void copyApplications() override;
+    void createUpdater() override;
+    void processLaunchNotification() override;
+    void startBundleWatcher() override;
+    void postShowWindowAfterStart() override;
+    void removeMistakenFolders() override;
+    QStringList arguments() override;
+    bool wasAutolaunched() override;
+    void showMainWindowAndMakeActive() override;
+    void terminate() override;
+
+private:
+    void buildMainMenu();
+    bool hasUpdateFeed() const;
+
+    Options m_options;
+    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<ZTUpdateAlertPresenter> m_updatePresenter;
+    std::unique_ptr<ZTAboutWC> m_about;
+    platform::update::UpdaterDelegate* m_updaterDelegate = nullptr;
+    ui::MenuItem* m_checkForUpdatesItem = nullptr;
+    ui::MenuItem* m_helpDeskMenuItem = nullptr;
+    ui::MenuItem* m_helpDeskMenuItem2 = nullptr;
+};
