@@ -79,7 +79,8 @@ bool SingleInstance::ownerIsOurs() const
 {
     QDBusMessage call = QDBusMessage::createMethodCall(m_bundleIdentifier, QString::fromLatin1(kObjectPath),
         QString::fromLatin1(kInterface), QStringLiteral("BundleIdentifier"));
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 3000);
+    // Events run meanwhile, so an owner in this process (tests) can answer as well.
+    const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, 3000);
     return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1
         && reply.arguments().first().toString() == m_bundleIdentifier;
 }
