@@ -5,6 +5,8 @@
 #include "app/delegate/MoveToApplicationsOffer.h"
 #include "app/delegate/SingleInstance.h"
 #include "app/menu/MainMenuLocalizer.h"
+#include "app/panel/PanelWindow.h"
+#include "app/rename/AppBundleRenameService.h"
 #include "app/shell/Shell.h"
 #include "app/shell/ShellMenu.h"
 #include "app/update/ZTUpdateAlertPresenter.h"
@@ -39,8 +41,10 @@
 #include "windows/acknowledgements/ZTAcknowledgementsMenu.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QProcess>
 
 Q_LOGGING_CATEGORY(lcLaunch, "virelle.launch")
@@ -51,6 +55,28 @@ QString appName()
 {
     return PromoManager::getAppName().value_or(QStringLiteral("Virelle"));
 }
+
+// Runs a block once, the first time the watched window is shown.
+class FirstShowWatcher : public QObject {
+public:
+    FirstShowWatcher(QObject* window, std::function<void()> block) : QObject(window), m_block(std::move(block))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_block) {
+            auto block = std::move(m_block);
+            m_block = nullptr;
+            watched->removeEventFilter(this);
+            block();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_block;
+};
 
 QString bundleIdentifier()
 {
@@ -112,6 +138,25 @@ void SystemLaunchSteps::loadMainObjects()
     // No feed, no command.
     if (ui::MenuItem* updates = m_shell->menu().menu().itemWithTag(4))
         updates->setHidden(!hasUpdateFeed());
+    // The rename offer sits on the panel, once it is on screen.
+    PanelWindow* panel = &m_shell->panel();
+    new FirstShowWatcher(panel, [this, panel] {
+        QPointer<PanelWindow> guard(panel);
+        platform::dispatch::main().after(0.5, [this, guard] {
+            if (!guard)
+                return;
+            AppBundleRenameService::presentOfferIfNeededIn(
+                guard,
+                [this] {
+                    if (m_instance)
+                        m_instance->release();
+                },
+                [this] {
+                    if (m_instance && m_instance->claimOrHandOff() == SingleInstance::Outcome::HandedOff)
+                        terminate();
+                });
+        });
+    });
     m_shell->start();
 }
 

@@ -12,11 +12,13 @@ bool AppBundleRenameService::relaunchIfRenamed()
     return AppBundleRenameCoordinator::relaunchIfRenamedWithEnableAutorename(true);
 }
 
-void AppBundleRenameService::presentOfferIfNeededIn(ui::Window* window)
+void AppBundleRenameService::presentOfferIfNeededIn(
+    ui::Window* window, std::function<void()> willRelaunch, std::function<void()> relaunchFailed)
 {
     if (!window || !window->isVisible())
         return;
     AppBundleRenameCoordinator::presentOfferIfNeeded(window, true, std::make_shared<AppBundlePrivilegedRenamer>(),
         std::make_shared<AppBundleRenameZTAlertPresenter>(),
-        std::make_shared<AppBundleRenameOfferUserDefaults>(platform::UserDefaults::standard()));
+        std::make_shared<AppBundleRenameOfferUserDefaults>(platform::UserDefaults::standard()), std::move(willRelaunch),
+        std::move(relaunchFailed));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace ui {
 class Window;
 }
@@ -10,5 +12,7 @@ public:
     // Renamed and relaunched: the caller ends at once.
     static bool relaunchIfRenamed();
     // Once the panel is on screen: offers the rename that needs administrator rights.
-    static void presentOfferIfNeededIn(ui::Window* window);
+    // `willRelaunch` runs before the renamed copy starts, `relaunchFailed` when it did not.
+    static void presentOfferIfNeededIn(
+        ui::Window* window, std::function<void()> willRelaunch = {}, std::function<void()> relaunchFailed = {});
 };

@@ -116,8 +116,11 @@ public:
     bool relaunch(const QUrl&) override
     {
         ++relaunches;
-        return true;
+        events << QStringLiteral("relaunch");
+        return relaunchWorks;
     }
+    bool relaunchWorks = true;
+    QStringList events;
     std::optional<QString> display = QStringLiteral("Virelle 5");
     std::optional<QUrl> target = QUrl::fromLocalFile(QStringLiteral("/opt/Virelle 5.app"));
     bool renameWorks = true;
@@ -151,7 +154,9 @@ struct OfferFixture : ::testing::Test {
     void offer()
     {
         auto o = std::make_shared<AppBundleRenameOffer>(
-            renamer, std::make_shared<AppBundleRenameOfferUserDefaults>(store), presenter);
+            renamer, std::make_shared<AppBundleRenameOfferUserDefaults>(store), presenter,
+            [this] { renamer->events << QStringLiteral("release"); },
+            [this] { renamer->events << QStringLiteral("reclaim"); });
         o->setQueue(&queue);
         o->setTerminate([this] { ++terminations; });
         o->presentIfNeeded(&window);
@@ -194,9 +199,19 @@ TEST_F(OfferFixture, RenameRelaunchesAndQuitsOnlyWhenItWorked)
     EXPECT_EQ(renamer->relaunches, 1);
     EXPECT_EQ(terminations, 1);
 
+    // The claim is given up before the start, and taken back when the copy did not start.
+    EXPECT_EQ(renamer->events, (QStringList{QStringLiteral("release"), QStringLiteral("relaunch")}));
+    store.removeAllObjects();
+    renamer->events.clear();
+    renamer->relaunchWorks = false;
+    offer();
+    EXPECT_EQ(renamer->events,
+        (QStringList{QStringLiteral("release"), QStringLiteral("relaunch"), QStringLiteral("reclaim")}));
+    EXPECT_EQ(terminations, 1) << "a copy that did not start leaves this one running";
+
     renamer->target.reset();
     offer();
-    EXPECT_EQ(presenter->presentations, 2);
+    EXPECT_EQ(presenter->presentations, 3);
 }
 
 TEST(PrivilegedRenamer, RunsMoveWithSeparateArgumentsAndRefusesSystemPaths)

@@ -17,5 +17,6 @@ public:
     static void presentOfferIfNeeded(ui::Window* window, bool enableAutorename,
         std::shared_ptr<AppBundlePrivilegedRenaming> privilegedRenamer,
         std::shared_ptr<AppBundleRenameAlertPresenting> alertPresenter,
-        std::shared_ptr<AppBundleRenameOfferSettings> settings, std::function<void()> willRelaunch = {});
+        std::shared_ptr<AppBundleRenameOfferSettings> settings, std::function<void()> willRelaunch = {},
+        std::function<void()> relaunchFailed = {});
 };

@@ -12,11 +12,13 @@
 
 AppBundleRenameOffer::AppBundleRenameOffer(std::shared_ptr<AppBundleRenaming> renamer,
     std::shared_ptr<AppBundleRenameOfferSettings> settings,
-    std::shared_ptr<AppBundleRenameAlertPresenting> alertPresenter, std::function<void()> willRelaunch)
+    std::shared_ptr<AppBundleRenameAlertPresenting> alertPresenter, std::function<void()> willRelaunch,
+    std::function<void()> relaunchFailed)
     : m_renamer(std::move(renamer)),
       m_settings(std::move(settings)),
       m_alertPresenter(std::move(alertPresenter)),
-      m_willRelaunch(std::move(willRelaunch))
+      m_willRelaunch(std::move(willRelaunch)),
+      m_relaunchFailed(std::move(relaunchFailed))
 {
 }
 
@@ -65,9 +67,15 @@ void AppBundleRenameOffer::handleResponse(const AppBundleRenameAlertResponse& re
     m_renamer->rename(target, [self, target](bool renamed) {
         if (!renamed)
             return;
-        self->m_renamer->relaunch(target);
+        // Before the start: the new copy must find the single-copy claim free.
         if (self->m_willRelaunch)
             self->m_willRelaunch();
+        if (!self->m_renamer->relaunch(target)) {
+            qWarning("AppBundleRenameOffer: the renamed copy did not start; this one keeps running");
+            if (self->m_relaunchFailed)
+                self->m_relaunchFailed();
+            return;
+        }
         if (self->m_terminate)
             self->m_terminate();
         else if (ui::Application::exists())

@@ -21,14 +21,15 @@ class Window;
 }
 
 // Offers the rename that needs administrator rights in an alert on a window: Rename (then
-// relaunch and quit) or Later, with a box that suppresses the offer for this name.
+// relaunch and quit; a copy that did not start leaves this one running) or Later, with a box that suppresses the offer for this name.
 class AppBundleRenameOffer : public std::enable_shared_from_this<AppBundleRenameOffer> {
 public:
     using Terminate = std::function<void()>;
 
     AppBundleRenameOffer(std::shared_ptr<AppBundleRenaming> renamer,
         std::shared_ptr<AppBundleRenameOfferSettings> settings,
-        std::shared_ptr<AppBundleRenameAlertPresenting> alertPresenter, std::function<void()> willRelaunch = {});
+        std::shared_ptr<AppBundleRenameAlertPresenting> alertPresenter, std::function<void()> willRelaunch = {},
+        std::function<void()> relaunchFailed = {});
 
     void presentIfNeeded(ui::Window* window);
     AppBundleRenameAlertConfiguration makeAlertConfiguration(const QUrl& target) const;
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<AppBundleRenameOfferSettings> m_settings;
     std::shared_ptr<AppBundleRenameAlertPresenting> m_alertPresenter;
     std::function<void()> m_willRelaunch;
+    std::function<void()> m_relaunchFailed;
     platform::dispatch::Queue* m_queue = nullptr;
     Terminate m_terminate;
 };
