@@ -13,6 +13,7 @@
 #include "app/panel/MemoryUsageDiagram.h"
 #include "app/panel/PanelPlacement.h"
 #include "app/panel/PanelWindowDelegate.h"
+#include "app/panel/PanelWindowInfoLabel.h"
 #include "tests/app/PanelFixture.h"
 
 using namespace apptest;
@@ -250,6 +251,41 @@ TEST(PanelWindowTest, FreeUpButtonAndProgress)
     EXPECT_NEAR(f.panel->purgeProgressShown(), 0.4, 1e-6);
     f.panel->purgeEnded();
     EXPECT_TRUE(f.panel->freeUpButton()->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ClickableTextfieldTest, HoverPressAndDisabledRules)
+{
+    ClickableTextfield field(ui::Rect(10, 20, 100, 17));
+    int clicks = 0;
+    field.setClickAction([&] { ++clicks; });
+    const ui::Event event = ui::Event::mouse(ui::EventType::LeftMouseDown, ui::Point(), 0, 1);
+    field.mouseEntered(event);
+    EXPECT_TRUE(field.isHovered());
+    EXPECT_EQ(field.frame().origin.y, 20) << "no resting origin: it never moves";
+    field.mouseExited(event);
+    field.setOriginY(20);
+    field.mouseEntered(event);
+    EXPECT_EQ(field.frame().origin.y, 21);
+    field.mouseExited(event);
+    EXPECT_EQ(field.frame().origin.y, 20);
+    field.setTrackingEnabled(false);
+    field.mouseEntered(event);
+    EXPECT_FALSE(field.isHovered());
+    EXPECT_EQ(field.frame().origin.y, 20);
+    field.mouseDown(event);
+    EXPECT_EQ(clicks, 1);
+    field.setDisabled(true);
+    field.mouseDown(event);
+    EXPECT_EQ(clicks, 1) << "a disabled field swallows presses";
+
+    PanelWindowInfoLabel label;
+    label.mouseDown(event);
+    EXPECT_EQ(label.pressesTold(), 1);
+    EXPECT_TRUE(label.originY().has_value());
 }
 
 } // namespace
