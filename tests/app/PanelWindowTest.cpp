@@ -11,6 +11,7 @@
 #include "app/panel/DraggableWindow.h"
 #include "app/panel/MemoryUsageAFM.h"
 #include "app/panel/MemoryUsageDiagram.h"
+#include "app/panel/PanelBottomSection.h"
 #include "app/panel/PanelPlacement.h"
 #include "app/panel/PanelWindowDelegate.h"
 #include "app/panel/PanelWindowInfoLabel.h"
@@ -286,6 +287,47 @@ TEST(ClickableTextfieldTest, HoverPressAndDisabledRules)
     label.mouseDown(event);
     EXPECT_EQ(label.pressesTold(), 1);
     EXPECT_TRUE(label.originY().has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PanelWindowTest, ATrayWithoutGeometryIsWaitedForBrieflyThenTheCornerIsUsed)
+{
+    PanelFixture f;
+    f.placement.trayGeometry = QRect(); // the tray says nothing (StatusNotifierItem hosts)
+    f.panel->processActionOfStatusItem(false);
+    f.queue.drain();
+    EXPECT_FALSE(f.panel->isVisible());
+    f.queue.advance(0.5);
+    EXPECT_TRUE(f.panel->isVisible());
+    EXPECT_EQ(f.panel->placementRetries(), PanelPlacement::kMaxRetries);
+    ASSERT_TRUE(f.panel->lastPlacedTopLeft());
+    EXPECT_EQ(f.panel->lastPlacedTopLeft()->x(), 1920 - int(PanelWindow::kWidth));
+}
+
+struct FakeDiskSection : PanelBottomSection {
+    ui::View* v = new ui::View(ui::Rect(0, 0, 10, 10));
+    int scans = 0, rescans = 0;
+    ui::View* view() override { return v; }
+    double height() const override { return 120; }
+    void startScanOpenApp() override { ++scans; }
+    void rescan() override { ++rescans; }
+};
+
+TEST(PanelWindowTest, TheDiskSectionSitsInTheBottomSlot)
+{
+    PanelFixture f;
+    const double before = f.panel->frame().size.height;
+    auto section = std::make_unique<FakeDiskSection>();
+    FakeDiskSection* disk = section.get();
+    f.panel->setBottomSection(std::move(section));
+    EXPECT_EQ(disk->scans, 1);
+    EXPECT_NEAR(f.panel->frame().size.height, before + 120 + 12, 0.5);
+    EXPECT_EQ(disk->v->frame().size.height, 120);
+    f.panel->rescan();
+    EXPECT_EQ(disk->rescans, 1);
 }
 
 } // namespace
