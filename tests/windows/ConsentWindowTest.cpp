@@ -147,6 +147,7 @@ TEST(ConsentPresenter, DecisionClosesTheWindowAndCallsTheCompletionOnce)
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(closeNotices, 1);
     EXPECT_FALSE(window->isVisible());
+    platform::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 TEST(ConsentRender, LegalWindow)
