@@ -321,8 +321,8 @@ void printComparison()
 {
     const QString root = treeRoot();
     const std::string r = root.toStdString();
-    ourWalk(root);
     runChild({"du", "-s", "-B1", "-x", r}); // warm the caches
+    const Figures first = measureSelf([&] { ourWalk(root); }); // threads and buffers made here
     const bool haveGdu = runChild({"gdu", "--version"}).wall > 0;
 
     const Figures walk = median(5, [&] { return measureSelf([&] { ourWalk(root); }); });
@@ -347,6 +347,7 @@ void printComparison()
     auto row = [](const char* name, const Figures& f) {
         std::printf("%-34s %9.3f %9.3f %9.1f\n", name, f.wall, f.cpu, f.rssMB);
     };
+    row("folder walk, first in the process", first);
     row("folder walk (extra peak RSS)", walk);
     row("du -s -B1 -x", du);
     if (haveGdu)

@@ -18,6 +18,8 @@ public:
     DiskUsageCategoryType fileCategory() const override { return m_fileCategory; }
     void setFileCategory(DiskUsageCategoryType value) override { m_fileCategory = value; }
     std::uint64_t getTotalSize() const override;
+    bool isComplete() const override { return m_complete; }
+    void setComplete(bool complete) { m_complete = complete; }
 
 private:
     std::uint64_t m_cachesSize = 0;
@@ -26,4 +28,5 @@ private:
     std::uint64_t m_size = 0;
     std::uint64_t m_count = 0;
     DiskUsageCategoryType m_fileCategory = DiskUsageCategoryType::junkFiles;
+    bool m_complete = true;
 };

@@ -22,4 +22,6 @@ public:
     virtual void setFileCategory(DiskUsageCategoryType value) = 0;
     // Junk files: caches + downloads + trash; every other category: size.
     virtual std::uint64_t getTotalSize() const = 0;
+    // False when part of the measured folders could not be read: the sizes are a lower bound.
+    virtual bool isComplete() const { return true; }
 };

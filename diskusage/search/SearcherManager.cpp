@@ -29,6 +29,7 @@ SearcherManager::SearcherManager(SearchEnvironment environment) : m_environment(
 
 SearcherManager::~SearcherManager()
 {
+    *m_alive = false;
     if (m_timer)
         m_timer->cancel();
 }
@@ -122,8 +123,11 @@ void SearcherManager::startSearchForType(int n)
         m_cacheAndDownloadsSearcher = std::make_unique<CacheAndDownloadsSearcher>(m_environment, generation);
         // Started on the next pass of the main loop, as a fresh searcher is.
         CacheAndDownloadsSearcher* searcher = m_cacheAndDownloadsSearcher.get();
-        m_environment.main->async([this, searcher, generation] {
-            if (m_entries[kJunk].generation == generation && m_cacheAndDownloadsSearcher.get() == searcher)
+        std::weak_ptr<bool> alive = m_alive;
+        m_environment.main->async([this, alive, searcher, generation] {
+            const auto live = alive.lock();
+            if (live && *live && m_entries[kJunk].generation == generation
+                && m_cacheAndDownloadsSearcher.get() == searcher)
                 searcher->findCacheAndDownloadsWithDelegate(this);
         });
         break;
@@ -217,6 +221,7 @@ void SearcherManager::notifyDelegatAboutInfo(int n)
         info->setFileCategory(DiskUsageCategoryType::duplicateFiles);
         break;
     }
+    info->setComplete(dict.value(kComplete, true).toBool());
     if (auto finder = m_pDelegate.lock())
         finder->onSpotlightManagerFoundFilesInfo(info);
 }

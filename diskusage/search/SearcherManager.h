@@ -92,4 +92,5 @@ private:
     double m_nRescanTime = kDefaultRescanSeconds;
     platform::dispatch::WorkItemPtr m_timer;
     bool m_shownSinceLastScan = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -57,7 +57,6 @@ struct Totals {
 };
 
 struct SharedState {
-    std::string_view root;
     const WalkOptions* options = nullptr;
     std::uint32_t devMajor = 0;
     std::uint32_t devMinor = 0;
@@ -304,7 +303,6 @@ WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& option
     }
 
     auto state = std::make_shared<SharedState>();
-    state->root = root;
     state->options = &options;
     state->devMajor = rootStatus.stx_dev_major;
     state->devMinor = rootStatus.stx_dev_minor;

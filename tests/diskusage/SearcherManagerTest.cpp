@@ -117,7 +117,8 @@ TEST(SearcherManager, ResultsBecomeRecordsOfTheirCategory)
     manager.onCacheAndDownloadsSearcherDoneWithDict(
         QVariantMap{{kCachesSize, 1}, {kDownloadsSize, 2}, {kTrashSize, 3}}, manager.generation(0));
     EXPECT_EQ(manager.getTotalCalculatedSize(), 0u); // duplicates still missing
-    manager.onDuplicatesSearcherDoneWithDict(QVariantMap{{kSize, 7}, {kCount, 2}}, manager.generation(3));
+    manager.onDuplicatesSearcherDoneWithDict(
+        QVariantMap{{kSize, 7}, {kCount, 2}, {kComplete, false}}, manager.generation(3));
     EXPECT_EQ(manager.getTotalCalculatedSize(), 363u);
 
     ASSERT_EQ(finder->infos.size(), 4u);
@@ -129,6 +130,8 @@ TEST(SearcherManager, ResultsBecomeRecordsOfTheirCategory)
     EXPECT_EQ(finder->infos[2]->getTotalSize(), 6u);
     EXPECT_EQ(finder->infos[3]->fileCategory(), DiskUsageCategoryType::duplicateFiles);
     EXPECT_EQ(finder->infos[3]->count(), 2u);
+    EXPECT_FALSE(finder->infos[3]->isComplete()); // a partly unreadable tree is never shown as complete
+    EXPECT_TRUE(finder->infos[0]->isComplete());
 }
 
 TEST(SearcherManager, ReplacedSearchIsCancelledAndItsLateResultDropped)
@@ -210,4 +213,21 @@ TEST(SearcherManager, TimedRescanRunsOnlyAfterThePanelWasShown)
     f.main.advance(100);
     for (int n = 0; n < 4; ++n)
         EXPECT_NE(manager.generation(n), first[n]);
+}
+
+TEST(SearcherManager, ForcedRescanWhileMeasuringDeliversOnlyTheNewResults)
+{
+    EngineFixture f;
+    f.home.file(QStringLiteral(".cache/a"), 5000);
+    f.home.sparse(QStringLiteral("Videos/a.mkv"), 3'000'000);
+    f.home.sparse(QStringLiteral("Videos/b.mkv"), 3'000'000);
+    SearcherManager manager(f.environment());
+    auto finder = std::make_shared<Finder>();
+    manager.startSearchWithDelegate(finder, true);
+    f.main.drain();
+    f.background.advance(0.3); // the first walks are under way
+    manager.startSearchWithDelegate(finder, true);
+    f.settle(2.0);
+    for (auto c : DiskUsageCategory::allCases)
+        EXPECT_EQ(finder->perCategory()[c], 1) << DiskUsageCategory::rawValue(c);
 }
