@@ -124,6 +124,8 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     m_controller->addListener(m_panel.get());
     m_controller->addListener(m_statusItem.get());
     m_panel->setPanelWindowDelegate(this);
+    connect(m_panel.get(), &ui::Window::willClose, this,
+        [this] { m_shellDefaults->saveBoolValue(false, QStringLiteral("ShowInfo")); });
 
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, ShowMainWindowAndMakeActiveNotificationName(), nullptr,
@@ -153,6 +155,11 @@ void Shell::start()
     if (m_started)
         return;
     m_started = true;
+    // Written at the first start; nothing reads "ShowInfo" but the shell's own state.
+    if (!m_shellDefaults->getBoolValueForKey(QStringLiteral("Initialized"), false)) {
+        m_shellDefaults->saveBoolValue(true, QStringLiteral("ShowInfo"));
+        m_shellDefaults->saveBoolValue(true, QStringLiteral("Initialized"));
+    }
     m_controller->start();
     m_panel->showWindowIfNotLocked();
 }

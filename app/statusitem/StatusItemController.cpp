@@ -1,5 +1,7 @@
 #include "app/statusitem/StatusItemController.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
@@ -17,8 +19,14 @@
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
 #include "preferences/strings/PanelWindowLocalizable.h"
 
-StatusItemController::StatusItemController(
-    PreferencesModel& preferences, Actions actions, QString appDisplayName, QObject* parent)
+bool StatusItemController::statusNotifierHostPresent()
+{
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+}
+
+StatusItemController::StatusItemController(PreferencesModel& preferences, Actions actions, QString appDisplayName,
+    std::optional<bool> menuOnTray, QObject* parent)
     : QObject(parent), m_preferences(preferences), m_actions(std::move(actions)), m_appName(std::move(appDisplayName))
 {
     const QColor window = QGuiApplication::palette().color(QPalette::Window);
@@ -62,7 +70,14 @@ StatusItemController::StatusItemController(
             return !(m_actions.isPurging && m_actions.isPurging());
         return &item != m_infoItem;
     });
-    m_item->setMenu(m_menu.get());
+    if (menuOnTray.value_or(statusNotifierHostPresent())) {
+        m_item->setMenu(m_menu.get());
+    } else {
+        m_item->button()->setSecondaryAction([this](QObject*) {
+            m_view.press();
+            m_view.release();
+        });
+    }
     m_item->button()->setToolTip(m_appName);
     pushIcon();
 }

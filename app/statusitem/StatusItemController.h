@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/controller/PurgeControllerListener.h"
 #include "app/statusitem/MenuBarView.h"
@@ -35,8 +36,12 @@ public:
         std::function<bool()> isPurging;
     };
 
-    StatusItemController(
-        PreferencesModel& preferences, Actions actions, QString appDisplayName, QObject* parent = nullptr);
+    // `menuOnTray`: hand the menu to the tray (status-notifier hosts, which may open it on any
+    // click); otherwise a right press acts as a press, as the item's own view does. Default: a
+    // status-notifier watcher is on the session bus.
+    StatusItemController(PreferencesModel& preferences, Actions actions, QString appDisplayName,
+        std::optional<bool> menuOnTray = std::nullopt, QObject* parent = nullptr);
+    static bool statusNotifierHostPresent();
     ~StatusItemController() override;
 
     ui::StatusItem* statusItem() const { return m_item; }

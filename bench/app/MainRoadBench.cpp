@@ -171,6 +171,51 @@ void BM_PanelRefresh(benchmark::State& state)
 }
 BENCHMARK(BM_PanelRefresh)->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// The main-thread part alone with a full table: 30 rows handed in as the list arrives, the
+// figures, and the drawing of the whole panel.
+struct FixedRows : ProcessListSource {
+    std::vector<ProcessRow> rows;
+    void fetch(std::function<void(std::vector<ProcessRow>)> completion) override { completion(rows); }
+};
+
+void BM_PanelMainThreadWith30Rows(benchmark::State& state)
+{
+    Settings settings;
+    platform::dispatch::ManualExecutor queue;
+    auto source = std::make_shared<FixedRows>();
+    for (int i = 0; i < 30; ++i) {
+        ProcessRow r;
+        r.pid = pid_t(1000 + i);
+        r.name = QStringLiteral("Application %1").arg(i);
+        r.size = uint64_t(30 - i) << 24;
+        source->rows.push_back(r);
+    }
+    PanelWindow::Dependencies d;
+    d.preferences = &settings.model;
+    d.shellDefaults = &settings.shell;
+    d.panelDefaults = &settings.panel;
+    d.processes = source;
+    d.mainQueue = &queue;
+    d.appName = QStringLiteral("Virelle");
+    PanelWindow panel(d);
+    const auto stats = KernelMemoryStatisticsSource::shared()->vmStatistics();
+    const MemoryReading reading = stats ? MemoryReading::fromStatistics(*stats) : MemoryReading();
+    QImage canvas(int(PanelWindow::kWidth), 700, QImage::Format_ARGB32_Premultiplied);
+    const double cpuStart = threadCpuSeconds();
+    int64_t n = 0;
+    for (auto _ : state) {
+        panel.memoryFiguresChanged(reading, false);
+        panel.processTable().updateApps();
+        canvas.fill(Qt::transparent);
+        panel.contentView()->render(&canvas);
+        ++n;
+    }
+    const double ms = (threadCpuSeconds() - cpuStart) / double(std::max<int64_t>(1, n)) * 1000.0;
+    state.counters["main_thread_ms"] = ms;
+    state.counters["within_budget"] = ms < 2.0 ? 1 : 0;
+}
+BENCHMARK(BM_PanelMainThreadWith30Rows)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

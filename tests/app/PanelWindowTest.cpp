@@ -11,8 +11,10 @@
 #include "app/panel/DraggableWindow.h"
 #include "app/panel/MemoryUsageAFM.h"
 #include "app/panel/MemoryUsageDiagram.h"
+#include "app/panel/PanelBottomSection.h"
 #include "app/panel/PanelPlacement.h"
 #include "app/panel/PanelWindowDelegate.h"
+#include "app/panel/PanelWindowInfoLabel.h"
 #include "tests/app/PanelFixture.h"
 
 using namespace apptest;
@@ -250,6 +252,82 @@ TEST(PanelWindowTest, FreeUpButtonAndProgress)
     EXPECT_NEAR(f.panel->purgeProgressShown(), 0.4, 1e-6);
     f.panel->purgeEnded();
     EXPECT_TRUE(f.panel->freeUpButton()->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ClickableTextfieldTest, HoverPressAndDisabledRules)
+{
+    ClickableTextfield field(ui::Rect(10, 20, 100, 17));
+    int clicks = 0;
+    field.setClickAction([&] { ++clicks; });
+    const ui::Event event = ui::Event::mouse(ui::EventType::LeftMouseDown, ui::Point(), 0, 1);
+    field.mouseEntered(event);
+    EXPECT_TRUE(field.isHovered());
+    EXPECT_EQ(field.frame().origin.y, 20) << "no resting origin: it never moves";
+    field.mouseExited(event);
+    field.setOriginY(20);
+    field.mouseEntered(event);
+    EXPECT_EQ(field.frame().origin.y, 21);
+    field.mouseExited(event);
+    EXPECT_EQ(field.frame().origin.y, 20);
+    field.setTrackingEnabled(false);
+    field.mouseEntered(event);
+    EXPECT_FALSE(field.isHovered());
+    EXPECT_EQ(field.frame().origin.y, 20);
+    field.mouseDown(event);
+    EXPECT_EQ(clicks, 1);
+    field.setDisabled(true);
+    field.mouseDown(event);
+    EXPECT_EQ(clicks, 1) << "a disabled field swallows presses";
+
+    PanelWindowInfoLabel label;
+    label.mouseDown(event);
+    EXPECT_EQ(label.pressesTold(), 1);
+    EXPECT_TRUE(label.originY().has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PanelWindowTest, ATrayWithoutGeometryIsWaitedForBrieflyThenTheCornerIsUsed)
+{
+    PanelFixture f;
+    f.placement.trayGeometry = QRect(); // the tray says nothing (StatusNotifierItem hosts)
+    f.panel->processActionOfStatusItem(false);
+    f.queue.drain();
+    EXPECT_FALSE(f.panel->isVisible());
+    f.queue.advance(0.5);
+    EXPECT_TRUE(f.panel->isVisible());
+    EXPECT_EQ(f.panel->placementRetries(), PanelPlacement::kMaxRetries);
+    ASSERT_TRUE(f.panel->lastPlacedTopLeft());
+    EXPECT_EQ(f.panel->lastPlacedTopLeft()->x(), 1920 - int(PanelWindow::kWidth));
+}
+
+struct FakeDiskSection : PanelBottomSection {
+    ui::View* v = new ui::View(ui::Rect(0, 0, 10, 10));
+    int scans = 0, rescans = 0;
+    ui::View* view() override { return v; }
+    double height() const override { return 120; }
+    void startScanOpenApp() override { ++scans; }
+    void rescan() override { ++rescans; }
+};
+
+TEST(PanelWindowTest, TheDiskSectionSitsInTheBottomSlot)
+{
+    PanelFixture f;
+    const double before = f.panel->frame().size.height;
+    auto section = std::make_unique<FakeDiskSection>();
+    FakeDiskSection* disk = section.get();
+    f.panel->setBottomSection(std::move(section));
+    EXPECT_EQ(disk->scans, 1);
+    EXPECT_NEAR(f.panel->frame().size.height, before + 120 + 12, 0.5);
+    EXPECT_EQ(disk->v->frame().size.height, 120);
+    f.panel->rescan();
+    EXPECT_EQ(disk->rescans, 1);
 }
 
 } // namespace

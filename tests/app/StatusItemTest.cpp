@@ -135,11 +135,12 @@ class StatusItemControllerTest : public ::testing::Test {
 protected:
     TestSettings settings;
     int toggles = 0;
+    bool menuOnTray = false;
     std::unique_ptr<StatusItemController> make()
     {
         StatusItemController::Actions actions;
         actions.togglePanel = [this] { ++toggles; };
-        auto c = std::make_unique<StatusItemController>(settings.model, actions, QStringLiteral("Virelle"));
+        auto c = std::make_unique<StatusItemController>(settings.model, actions, QStringLiteral("Virelle"), menuOnTray);
         c->setDarkTray(false);
         return c;
     }
@@ -169,6 +170,12 @@ TEST_F(StatusItemControllerTest, ClickTogglesThePanelAndPurgeShowsTheCleaningIco
     auto c = make();
     c->statusItem()->simulateClick(QSystemTrayIcon::Trigger);
     EXPECT_EQ(toggles, 1);
+    // Without a menu on the tray a right press acts as a press.
+    c->statusItem()->simulateClick(QSystemTrayIcon::Context);
+    EXPECT_EQ(toggles, 2);
+    menuOnTray = true;
+    auto withMenu = make();
+    EXPECT_EQ(withMenu->statusItem()->menu(), withMenu->menu());
     c->memoryFiguresChanged(readingWithUsed(0.3), false);
     const QImage usage = c->lastIcon();
     c->purgeStarted();
