@@ -65,7 +65,7 @@ TEST(ShellX11, TrayClickOpensThePanelUnderTheIcon)
     ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", QString::number(c.x()), QString::number(c.y())}), 0);
     for (int attempt = 0; attempt < 20 && !shell.panel().isVisible(); ++attempt) {
         QProcess::execute("xdotool", {"click", "1"});
-        QTest::qWaitFor([&] { return shell.panel().isVisible(); }, 500);
+        (void)QTest::qWaitFor([&] { return shell.panel().isVisible(); }, 500);
     }
     ASSERT_TRUE(shell.panel().isVisible());
     const QRectF panel = ui::Screen::toQtGlobal(shell.panel().frame());

@@ -21,15 +21,6 @@
 
 namespace {
 
-// Before the shared test main makes the QApplication: the real X server when there is one.
-struct UseX11 {
-    UseX11()
-    {
-        if (!qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
-    }
-} useX11;
-
 const QString kProgram = QStringLiteral(VIRELLE_BUILD_DIR "/Virelle.app/Contents/MacOS/Virelle");
 const QString kBundleId = QStringLiteral("app.virelle.Virelle");
 
