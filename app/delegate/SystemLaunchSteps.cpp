@@ -4,6 +4,7 @@
 #include "app/controller/PurgeEngine.h"
 #include "app/delegate/MoveToApplicationsOffer.h"
 #include "app/delegate/SingleInstance.h"
+#include "app/delegate/ZTAppDelegate.h"
 #include "app/menu/MainMenuLocalizer.h"
 #include "app/panel/PanelWindow.h"
 #include "app/rename/AppBundleRenameService.h"
@@ -36,6 +37,7 @@
 #include "promo/mode/PromoModeManager.h"
 #include "promo/news/ZTNewsManager.h"
 #include "promo/rate/RateDialgoWC.h"
+#include "promo/web/VendrillDialogWC.h"
 #include "styles/FigmaTextStyleKernFixer.h"
 #include "windows/about/ZTAboutWC.h"
 #include "windows/acknowledgements/ZTAcknowledgementsMenu.h"
@@ -178,6 +180,10 @@ void SystemLaunchSteps::buildMainMenu()
         [](QObject*) { PreferencesWC::showPreferences(PreferencesMainViewTab::general); }, QStringLiteral(","));
     m_helpDeskMenuItem2
         = appMenu->addItemWithTitle(Titles::helpDeskMenuItemTitle(), [this](QObject*) { openHelpURL(); });
+    appMenu->addItemWithTitle(Titles::rateMenuItemTitle(), [](QObject*) { RateDialgoWC::showWindowByUser(); });
+    appMenu->addItemWithTitle(Titles::shareMenuItemTitle(), [this](QObject*) { emailButtonPressed(); });
+    appMenu->addItemWithTitle(
+        QStringLiteral("Tools"), [](QObject*) { VendrillDialogWC::sharedController().pleaseShowWindow(); });
     appMenu->addSeparator();
     appMenu->addItemWithTitle(
         QStringLiteral("Quit AppName"), [](QObject*) { ui::Application::shared().terminate(nullptr); },
@@ -346,6 +352,14 @@ void SystemLaunchSteps::openHelpURL()
 {
     if (const auto url = BridgedLinkManager::urlForLinkType(3))
         platform::Workspace::shared().openURL(*url);
+}
+
+void SystemLaunchSteps::emailButtonPressed()
+{
+    const QString name = PromoManager::getAppDisplayName().value_or(appName());
+    const QString body = ZTAppDelegate::shareByEmailBody(name, BridgedLinkManager::strForLinkType(1));
+    platform::Workspace::shared().openURL(
+        ZTAppDelegate::mailtoLink(QString(), ZTAppDelegate::shareByEmailSubject(), body));
 }
 
 void SystemLaunchSteps::processLaunchNotification()

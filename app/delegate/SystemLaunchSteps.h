@@ -49,6 +49,7 @@ public:
     ui::MenuItem* checkForUpdatesMenuItem() const { return m_checkForUpdatesItem; }
     void customCheckForUpdates();
     void openHelpURL();
+    void emailButtonPressed();
 
     void localizeMainMenu() override;
     void addPromoModeShortcuts() override;

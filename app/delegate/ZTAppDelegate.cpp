@@ -2,6 +2,7 @@
 
 #include "platform/core/UserDefaults.h"
 #include "platform/core/update/Updater.h"
+#include "preferences/strings/StringTable.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -102,6 +103,31 @@ bool ZTAppDelegate::argumentsAskToShowWindow(const QStringList& arguments)
 {
     // The first argument is the program's path, never a request.
     return arguments.indexOf(QString::fromLatin1(kShowWindowAfterStartArgument), 1) > 0;
+}
+
+QString ZTAppDelegate::shareByEmailSubject()
+{
+    return StringTable(QStringLiteral("AppDelegateLocalizable"))
+        .text(QStringLiteral("ShareSubject"), QStringLiteral("I recommend to try this app for your computer"));
+}
+
+QString ZTAppDelegate::shareByEmailBody(const QString& appDisplayName, const QString& productLink)
+{
+    return StringTable(QStringLiteral("AppDelegateLocalizable"))
+        .format(QStringLiteral("ShareBody"),
+            QStringLiteral("Hi,\nI've found a great application to free up RAM and speed up a computer. It's called "
+                           "%1$@ and it's developed by Zeltrano.\nI thought you might like it.\nIt's free.\n\n"
+                           "Here is more - %2$@"),
+            {appDisplayName, productLink});
+}
+
+QUrl ZTAppDelegate::mailtoLink(const QString& address, const QString& subject, const QString& body)
+{
+    // Every reserved character is escaped, "&" included, in each part: a subject with "&" in it
+    // would otherwise cut the link short.
+    const auto escaped = [](const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
+    return QUrl(QStringLiteral("mailto:%1?SUBJECT=%2&BODY=%3").arg(escaped(address), escaped(subject), escaped(body)),
+        QUrl::StrictMode);
 }
 
 std::optional<QString> ZTAppDelegate::feedURLStringForUpdater(platform::update::Updater&)

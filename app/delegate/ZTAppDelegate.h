@@ -5,6 +5,7 @@
 #include "platform/ui/app/ApplicationDelegate.h"
 
 #include <QDateTime>
+#include <QUrl>
 
 #include <functional>
 
@@ -44,6 +45,11 @@ public:
     // The first activation of a launch the login launcher made shows nothing; every other shows the panel.
     void didBecomeActive();
     static bool argumentsAskToShowWindow(const QStringList& arguments);
+
+    // Share by e-mail: the recommendation's subject and body, and the mail link that carries them.
+    static QString shareByEmailSubject();
+    static QString shareByEmailBody(const QString& appDisplayName, const QString& productLink);
+    static QUrl mailtoLink(const QString& address, const QString& subject, const QString& body);
 
     // platform::update::UpdaterDelegate
     std::optional<QString> feedURLStringForUpdater(platform::update::Updater&) override;

@@ -150,6 +150,19 @@ TEST(LaunchSequence, ShowWindowAfterStartIsReadAfterTheProgramPath)
     EXPECT_EQ(steps.calls.at(at + 1), QStringLiteral("remover"));
 }
 
+TEST(LaunchSequence, ShareByEmailLinkKeepsEveryPartWhole)
+{
+    const QString body
+        = ZTAppDelegate::shareByEmailBody(QStringLiteral("Virelle"), QStringLiteral("https://x.example/?a=1&b=2"));
+    EXPECT_TRUE(body.contains(QStringLiteral("It's called Virelle")));
+    const QUrl link = ZTAppDelegate::mailtoLink(QString(), QStringLiteral("Tips & tricks"), body);
+    const QString text = link.toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("mailto:?SUBJECT=Tips%20%26%20tricks&BODY=Hi%2C%0A")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("a%3D1%26b%3D2"))) << qPrintable(text);
+    EXPECT_EQ(text.count(QLatin1Char('&')), 1) << "only the separator";
+}
+
 TEST(LaunchSequence, ReopenShowsThePanel)
 {
     RecordingSteps steps;
