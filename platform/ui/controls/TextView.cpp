@@ -71,11 +71,31 @@ void TextView::setTextContainerInset(Size inset)
     setNeedsDisplay();
 }
 
+void TextView::setLinkTextAttributes(const std::optional<TextAttributes>& attributes)
+{
+    m_linkAttributes = attributes;
+    m_layout.reset();
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+AttributedString TextView::displayedString() const
+{
+    if (!m_linkAttributes)
+        return m_text;
+    MutableAttributedString shown(m_text);
+    m_text.enumerateAttributes({0, m_text.length()}, [&](const TextAttributes& a, TextRange range, bool&) {
+        if (a.link)
+            shown.addAttributes(*m_linkAttributes, range);
+    });
+    return shown;
+}
+
 const TextLayout& TextView::layoutForWidth() const
 {
     const double width = std::max(0.0, frame().width() - 2 * m_inset.width);
     if (!m_layout || m_layoutWidth != width) {
-        m_layout = std::make_unique<TextLayout>(m_text, width);
+        m_layout = std::make_unique<TextLayout>(m_linkAttributes ? displayedString() : m_text, width);
         m_layoutWidth = width;
     }
     return *m_layout;
@@ -161,7 +181,9 @@ void TextView::mouseUp(const Event& event)
 void TextView::mouseMoved(const Event& event)
 {
     const Point p = convertPointFromView(event.locationInWindow(), nullptr);
-    setCursor(linkAtPoint(p) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const auto link = linkAtPoint(p);
+    setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setToolTip(link && m_linkToolTips ? link->toString() : QString());
     View::mouseMoved(event);
 }
 

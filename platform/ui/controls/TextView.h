@@ -58,6 +58,17 @@ public:
     Size textContainerInset() const { return m_inset; }
     void setTextContainerInset(Size inset);
 
+    // Attributes laid over every linked run when the text is shown (none: the runs' own).
+    const std::optional<TextAttributes>& linkTextAttributes() const { return m_linkAttributes; }
+    void setLinkTextAttributes(const std::optional<TextAttributes>& attributes);
+    // A tool tip with the link's address while the pointer is over a link.
+    bool displaysLinkToolTips() const { return m_linkToolTips; }
+    void setDisplaysLinkToolTips(bool on) { m_linkToolTips = on; }
+    // The shown text: the attributed string with the link attributes laid over its links.
+    AttributedString displayedString() const;
+    // The layout at the current width; its origin lies at textContainerInset().
+    const TextLayout& textLayout() const { return layoutForWidth(); }
+
     TextViewDelegate* delegate() const { return m_delegate; }
     void setDelegate(TextViewDelegate* delegate) { m_delegate = delegate; } // not owned
 
@@ -88,6 +99,8 @@ private:
     bool m_drawsBackground = false;
     Color m_background = Color::textBackgroundColor();
     Size m_inset{0, 0};
+    std::optional<TextAttributes> m_linkAttributes;
+    bool m_linkToolTips = true;
     TextViewDelegate* m_delegate = nullptr;
     QTextEdit* m_edit = nullptr;
     View* m_editHost = nullptr;

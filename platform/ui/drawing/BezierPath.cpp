@@ -1,5 +1,6 @@
 #include "platform/ui/drawing/BezierPath.h"
 
+#include <QPainterPathStroker>
 #include <QtMath>
 
 #include <algorithm>
@@ -134,6 +135,23 @@ void BezierPath::appendOval(const Rect& r)
 void BezierPath::removeAllPoints()
 {
     m_path.clear();
+}
+
+BezierPath BezierPath::strokedPath() const
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(m_lineWidth);
+    stroker.setCapStyle(m_cap == LineCapStyle::Round ? Qt::RoundCap
+            : m_cap == LineCapStyle::Square          ? Qt::SquareCap
+                                                     : Qt::FlatCap);
+    stroker.setJoinStyle(m_join == LineJoinStyle::Round ? Qt::RoundJoin
+            : m_join == LineJoinStyle::Bevel            ? Qt::BevelJoin
+                                                        : Qt::MiterJoin);
+    QPainterPath outline = stroker.createStroke(m_path);
+    outline.setFillRule(Qt::WindingFill);
+    BezierPath result(outline);
+    result.m_lineWidth = m_lineWidth;
+    return result;
 }
 
 BezierPath BezierPath::reversed() const

@@ -73,6 +73,10 @@ public:
     void stroke(GraphicsContext& context) const;
     void addClip(GraphicsContext& context) const;
 
+    // The outline a stroke of this path would paint (its line width, cap and join), as a path
+    // filled with the non-zero rule: what a stroke turns into when it becomes a clip.
+    BezierPath strokedPath() const;
+
     // The path itself, fill rule included.
     QPainterPath cgPath() const;
     const QPainterPath& qpath() const { return m_path; }

@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/Gradient.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QtMath>
 
 #include <cmath>
@@ -80,6 +81,39 @@ void Gradient::drawInRect(const Rect& rect, double angle) const
 {
     if (auto* c = GraphicsContext::current())
         drawInRect(*c, rect, angle);
+}
+
+void Gradient::drawRadial(GraphicsContext& context, Point startCenter, double startRadius, Point endCenter,
+    double endRadius, unsigned options) const
+{
+    startRadius = std::max(0.0, sanitized(startRadius));
+    endRadius = std::max(0.0, sanitized(endRadius));
+    if (endRadius <= 0 && startRadius <= 0)
+        return;
+    // Qt's extended radial gradient: the centre circle is the end, the focal circle the start.
+    QRadialGradient g(endCenter.toQt(), endRadius, startCenter.toQt(), startRadius);
+    g.setSpread(QGradient::PadSpread);
+    for (std::size_t i = 0; i < m_colors.size(); ++i)
+        g.setColorAt(m_locations[i], m_colors[i].toQColor());
+    QPainter& p = context.painter();
+    const QRectF area
+        = p.hasClipping() ? p.clipBoundingRect() : p.worldTransform().inverted().mapRect(QRectF(p.viewport()));
+    QPainterPath shape;
+    if (options & GradientDrawsAfterEndingLocation) {
+        shape.addRect(area);
+    } else {
+        shape.addEllipse(endCenter.toQt(), endRadius, endRadius);
+    }
+    if (!(options & GradientDrawsBeforeStartingLocation) && startRadius > 0) {
+        QPainterPath inner;
+        inner.addEllipse(startCenter.toQt(), startRadius, startRadius);
+        shape = shape.subtracted(inner);
+    }
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(g));
+    p.drawPath(shape);
+    p.restore();
 }
 
 } // namespace ui

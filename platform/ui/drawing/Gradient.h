@@ -11,6 +11,12 @@ namespace ui {
 
 class GraphicsContext;
 
+// Whether a gradient also paints before its start and after its end.
+enum GradientDrawingOptions : unsigned {
+    GradientDrawsBeforeStartingLocation = 1u << 0,
+    GradientDrawsAfterEndingLocation = 1u << 1,
+};
+
 // A linear gradient of colours at locations 0…1, extended before and after its ends.
 class Gradient {
 public:
@@ -31,6 +37,11 @@ public:
     void drawFromPoint(GraphicsContext& context, Point start, Point end) const;
     // The same with the current context (none: nothing).
     void drawInRect(const Rect& rect, double angle) const;
+    // A radial gradient from the start circle (location 0) to the end circle (location 1),
+    // filling the current clip. Without DrawsAfterEndingLocation nothing is painted beyond the end
+    // circle; without DrawsBeforeStartingLocation nothing inside a start circle of radius > 0.
+    void drawRadial(GraphicsContext& context, Point startCenter, double startRadius, Point endCenter, double endRadius,
+        unsigned options = 0) const;
 
     // The start and end points drawInRect uses.
     static std::pair<Point, Point> endPoints(const Rect& rect, double angle);

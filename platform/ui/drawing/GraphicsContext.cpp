@@ -58,6 +58,8 @@ QPainter::CompositionMode toQtComposition(CompositingOperation op)
         return QPainter::CompositionMode_Lighten;
     case CompositingOperation::Difference:
         return QPainter::CompositionMode_Difference;
+    case CompositingOperation::SoftLight:
+        return QPainter::CompositionMode_SoftLight;
     }
     return QPainter::CompositionMode_SourceOver;
 }
@@ -138,6 +140,13 @@ void GraphicsContext::clipToPath(const QPainterPath& path, bool evenOdd)
     QPainterPath p = path;
     p.setFillRule(evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
     m_painter->setClipPath(p, m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+void GraphicsContext::clipToStrokeOfPath(const BezierPath& path, double lineWidth)
+{
+    BezierPath stroked = path;
+    stroked.setLineWidth(lineWidth);
+    clipToPath(stroked.strokedPath());
 }
 
 void GraphicsContext::translate(double dx, double dy)

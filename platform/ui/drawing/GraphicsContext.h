@@ -39,6 +39,7 @@ enum class CompositingOperation {
     Darken,
     Lighten,
     Difference,
+    SoftLight,
 };
 QPainter::CompositionMode toQtComposition(CompositingOperation op);
 
@@ -81,6 +82,8 @@ public:
     void clipToRect(const Rect& rect);
     void clipToPath(const BezierPath& path);
     void clipToPath(const QPainterPath& path, bool evenOdd);
+    // Clips to the area a stroke of the path at the given width would paint (non-zero rule).
+    void clipToStrokeOfPath(const BezierPath& path, double lineWidth);
     void translate(double dx, double dy);
     void scale(double sx, double sy);
     void rotate(double degrees);

@@ -1,5 +1,7 @@
 #include "platform/ui/views/View.h"
 
+#include "platform/core/NotificationCenter.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
@@ -182,6 +184,14 @@ void View::setFrame(const Rect& frame)
         LayoutEngine::viewMoved(*this);
         updateTrackingAreas();
     }
+    if (moved || !(oldSize == f.size))
+        postFrameChanged();
+}
+
+void View::postFrameChanged()
+{
+    if (m_postsFrameChanged)
+        platform::NotificationCenter::defaultCenter().post(ViewFrameDidChangeNotification, this);
 }
 
 void View::setFrameOrigin(Point origin)
@@ -1148,8 +1158,10 @@ void View::resizeEvent(QResizeEvent* event)
     else
         m_frame.size = Size(width(), height());
     m_appliedGeometry = geometry();
-    if (!(oldSize == m_frame.size))
+    if (!(oldSize == m_frame.size)) {
         frameSizeChanged(oldSize);
+        postFrameChanged();
+    }
 }
 
 void View::moveEvent(QMoveEvent* event)

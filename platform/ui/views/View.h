@@ -28,6 +28,10 @@ class Window;
 // y up unless the superview is flipped; bounds are the view's own coordinates. The Qt geometry
 // is derived from the frame in one place and re-derived whenever the superview's height changes.
 // A parent that is a plain QWidget counts as an unflipped superview of its size.
+// Posted on platform::NotificationCenter::defaultCenter() with the view as object after its
+// frame moved or changed size, by views that post frame-change notices.
+inline const QString ViewFrameDidChangeNotification = QStringLiteral("NSViewFrameDidChangeNotification");
+
 class View : public QWidget, public TrackingOwner, public AccessibilityElement {
     Q_OBJECT
 public:
@@ -52,6 +56,9 @@ public:
     void setFrameOrigin(Point origin);
     void setFrameSize(Size size);
     Rect bounds() const { return Rect(m_boundsOrigin, m_frame.size); }
+    // Off by default: then frame changes post nothing.
+    bool postsFrameChangedNotifications() const { return m_postsFrameChanged; }
+    void setPostsFrameChangedNotifications(bool on) { m_postsFrameChanged = on; }
     void setBoundsOrigin(Point origin);
     virtual bool isFlipped() const { return false; }
     // The part of the bounds not clipped by the superviews.
@@ -303,6 +310,8 @@ private:
     bool m_translatesMask = true;
     bool m_wantsLayer = false;
     bool m_acceptsMouseMoved = false;
+    bool m_postsFrameChanged = false;
+    void postFrameChanged();
     bool m_cursorRectsValid = false;
     int m_tag = -1;
     QString m_identifier;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "alerts/alert/ZTAlertProtocol.h"
+
+// Picks the alert: the application's own once its styles are set, else the system-style one.
+class ZTAlertFactory {
+public:
+    ZTAlertFactory() = delete;
+    static std::shared_ptr<ZTAlertProtocol> create();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "controls/buttons/ZTCheckBoxButtonVerticallyCentered.h"
+
+// A check box whose intrinsic width covers its title, its wider image and its cell's title
+// padding (+ 5); its height is the inherited one.
+class ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth : public ZTCheckBoxButtonVerticallyCentered {
+    Q_OBJECT
+public:
+    explicit ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth(const ui::Rect& frame = ui::Rect(0, 0, 80, 24))
+        : ZTCheckBoxButtonVerticallyCentered(frame)
+    {
+    }
+
+    // The title padding of a check-box cell (ZTCustomAlertZTSelectedListSelectAllButtonCell), else 0.
+    double titleLabelLeadingPadding() const override;
+    ui::Size intrinsicContentSize() const override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "controls/buttons/CustomButtonStyleModifier.h"
+#include "controls/buttons/HoverCustomButton.h"
+
+// The look of one kind of response button: its style and its three images.
+struct ZTCustomAlertButtonConfig {
+    CustomButtonStyleModifierPtr style;
+    HoverCustomButton::ImagesSet imagesSet;
+
+    // A style that changes nothing and no images.
+    static ZTCustomAlertButtonConfig empty();
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controls/views/ZTDecorativeTextViewTagStyle.h"
+#include "windows/text/ZTTextViewContainer.h"
+
+#include "controls/views/ZTDecorativeTextView.h"
+
+// A text container that draws rounded backgrounds and images behind tagged parts of its text.
+// Tag styles and the inset take effect at the next refresh, which every layout pass runs.
+class ZTDecorativeTextViewContainer : public ZTTextViewContainer {
+    Q_OBJECT
+public:
+    explicit ZTDecorativeTextViewContainer(const ui::Rect& frame = ui::Rect());
+    ~ZTDecorativeTextViewContainer() override;
+
+    ZTDecorativeTextView* decorativeTextView() const { return m_decorative; }
+
+    // These act only while the hosted view is the decorative one.
+    virtual void setTagStyle(const ZTDecorativeTextViewTagStyle& style, const QString& tag);
+    virtual void setCustomTextContainerInset(ui::Size inset);
+    virtual void refreshDecorations();
+
+    void layout() override;
+
+protected:
+    ZTTextView* makeCustomTextView() override;
+    void applyText() override;
+
+private:
+    ZTDecorativeTextView* hosted() const;
+
+    QPointer<ZTDecorativeTextView> m_decorative;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windows/text/ZTTextViewContainer.h"
+
+// A text container whose text is drawn without font smoothing.
+class ZTUnsmoothableTextViewContainer : public ZTTextViewContainer {
+    Q_OBJECT
+public:
+    using ZTTextViewContainer::ZTTextViewContainer;
+
+protected:
+    // A new view each time it is asked (the container asks once, at wake).
+    ZTTextView* makeCustomTextView() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "controls/buttons/ZTButtonCellWithPaddingLocal.h"
+
+// The check-box cell of the preferences: its title sits 14 points right and half a point up.
+class ZTPreferencesCheckboxButtonCell : public ZTButtonCellWithPaddingLocal {
+public:
+    void awakeFromNib()
+    {
+        setTextPaddingLeft(14);
+        setTextPaddingTop(-0.5);
+    }
+};
+
+// The narrower variant: 8 points right and half a point up.
+class ZTPreferencesCheckboxButtonP8605Cell : public ZTButtonCellWithPaddingLocal {
+public:
+    void awakeFromNib()
+    {
+        setTextPaddingLeft(8);
+        setTextPaddingTop(-0.5);
+    }
+};

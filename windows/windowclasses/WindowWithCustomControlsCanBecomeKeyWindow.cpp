@@ -1,0 +1,12 @@
+#include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
+
+WindowWithCustomControlsCanBecomeKeyWindow::WindowWithCustomControlsCanBecomeKeyWindow(
+    const ui::Rect& contentRect, unsigned)
+    : WindowWithCustomControls(contentRect, ui::WindowStyleMaskTitled | ui::WindowStyleMaskClosable)
+{
+    setHasShadow(true);
+    setTitlebarAppearsTransparent(true);
+    setOpaque(false);
+    setBackgroundColor(ui::Color::clear());
+    setMovableByWindowBackground(true);
+}
