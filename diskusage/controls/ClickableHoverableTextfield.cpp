@@ -5,6 +5,7 @@ ClickableHoverableTextfield::ClickableHoverableTextfield(const ui::Rect& frame) 
     setEditable(false);
     setSelectable(false);
     setBordered(false);
+    setBezeled(false);
     setDrawsBackground(false);
 }
 

@@ -299,6 +299,8 @@ void DiskUsageCategoryVC::updateDetailedData()
         return;
     const auto items = detailedItems();
     if (!m_isRenderDataUsageContainer) {
+        // Closing the new lines refreshes the row again: they are built once.
+        m_isRenderDataUsageContainer = true;
         for (const auto& item : items) {
             auto* line = makeDetailedContainer(item.name, item.value);
             line->setHidden(true);
@@ -307,7 +309,6 @@ void DiskUsageCategoryVC::updateDetailedData()
         }
         m_stackHeight->setConstant(kLineHeight * double(m_lines.size()));
         hideDetailedData();
-        m_isRenderDataUsageContainer = true;
         return;
     }
     if (m_lines.size() != items.size())
@@ -324,8 +325,7 @@ void DiskUsageCategoryVC::updateLaunchButton()
 {
     if (!m_filesInfo || !m_style)
         return;
-    const auto& images = m_style->launchBtnImageSet;
-    m_launchButton->setWithImage(images.image, images.hoverImage, images.alternativeImage);
+    m_launchButton->setBackgroundImages(m_style->launchBtnImageSet);
     const DiskUsageCategoryType type = m_filesInfo->fileCategory();
     QString title;
     if (m_lastLaunchFailed)

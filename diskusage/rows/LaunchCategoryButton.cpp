@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QPainter>
+
 #include "controls/views/NSUnsmoothableTextFieldCell.h"
+#include "platform/ui/drawing/GraphicsContext.h"
 
 LaunchCategoryButton::LaunchCategoryButton(const ui::Rect& frame, Origin origin)
     : HoverCustomButton(frame, origin),
@@ -15,6 +18,8 @@ LaunchCategoryButton::LaunchCategoryButton(const ui::Rect& frame, Origin origin)
 void LaunchCategoryButton::awakeFromNib()
 {
     HoverCustomButton::awakeFromNib();
+    setBordered(false);
+    setImagePosition(ui::ImagePosition::NoImage);
     m_stackView->setAlignment(ui::StackAlignment::CenterY);
     m_stackView->setOrientation(ui::UserInterfaceLayoutOrientation::Horizontal);
     m_stackView->setDistribution(ui::StackDistribution::EqualSpacing);
@@ -26,6 +31,8 @@ void LaunchCategoryButton::awakeFromNib()
     m_textField->setWantsLayer(true);
     m_textField->setBordered(false);
     m_textField->setEditable(false);
+    m_textField->setSelectable(false);
+    m_textField->setBezeled(false);
     m_textField->setDrawsBackground(false);
     m_textField->setAlignment(ui::TextAlignment::Center);
     m_textField->setCell(std::make_unique<NSUnsmoothableTextFieldCell>());
@@ -60,4 +67,39 @@ void LaunchCategoryButton::mouseUp(const ui::Event& event)
     m_pressTracking = false;
     if (auto* d = delegate())
         d->launchCategoryButtonWasClicked();
+}
+
+void LaunchCategoryButton::setBackgroundImages(const ImagesSet& images)
+{
+    m_images = images;
+    setNeedsDisplay();
+}
+
+void LaunchCategoryButton::drawBackground(const ui::Rect& rect)
+{
+    std::optional<ui::Image> image = m_images.image;
+    if (showsAlternateContent() && m_images.alternativeImage)
+        image = m_images.alternativeImage;
+    else if (currentState() == State::Hovered && m_images.hoverImage)
+        image = m_images.hoverImage;
+    ui::GraphicsContext* context = ui::GraphicsContext::current();
+    if (!context || !image || image->isEmpty() || rect.size.width <= 0 || rect.size.height <= 0)
+        return;
+    // Rendered at the button's height; the ends are square caps of that picture.
+    const double scale = 2.0;
+    const ui::Size natural = image->size();
+    const double height = rect.size.height;
+    const double width = natural.height > 0 ? natural.width * height / natural.height : natural.width;
+    const QImage picture = image->toQImage(scale, ui::Size(width, height));
+    if (picture.isNull())
+        return;
+    const double cap = std::min({height / 2, width / 2, rect.size.width / 2});
+    const double px = picture.width() / width;
+    QPainter& p = context->painter();
+    const QRectF target = rect.toQt();
+    p.drawImage(QRectF(target.left(), target.top(), cap, height), picture, QRectF(0, 0, cap * px, picture.height()));
+    p.drawImage(QRectF(target.left() + cap, target.top(), target.width() - 2 * cap, height), picture,
+        QRectF(cap * px, 0, picture.width() - 2 * cap * px, picture.height()));
+    p.drawImage(QRectF(target.right() - cap, target.top(), cap, height), picture,
+        QRectF(picture.width() - cap * px, 0, cap * px, picture.height()));
 }

@@ -33,6 +33,12 @@ public:
     ui::StackView* stackView() const { return m_stackView; }
     ui::ImageView* imageView() const { return m_imageView; }
 
+    // The pictures of the normal, hovered and pressed button, drawn as its background: the ends
+    // keep their shape and the middle stretches to the button's width.
+    void setBackgroundImages(const ImagesSet& images);
+    const ImagesSet& backgroundImages() const { return m_images; }
+    void drawBackground(const ui::Rect& rect) override;
+
     void mouseDown(const ui::Event& event) override;
     void mouseUp(const ui::Event& event) override;
     void layout() override;
@@ -44,4 +50,5 @@ private:
     ui::TextField* m_textField;
     ui::ImageView* m_imageView;
     bool m_pressTracking = false;
+    ImagesSet m_images;
 };

@@ -122,6 +122,8 @@ void DiskUsageSectionVC::buildViews()
     m_columnHeight = m_categoriesContainer->heightAnchor().constraintEqualToConstant(kOriginalCategorySectionHeight);
     m_paddingBottom = m_contentContainer->bottomAnchor().constraintGreaterThanOrEqualToAnchor(
         m_categoriesContainer->bottomAnchor(), 6);
+    // The padding gives way while the part shrinks to nothing.
+    m_paddingBottom->setPriority(ui::LayoutPriority::DefaultHigh);
     ui::Constraint::activate({
         m_sectionHeight,
         m_clickableView->topAnchor().constraintEqualToAnchor(box->topAnchor()),
