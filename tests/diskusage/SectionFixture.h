@@ -80,7 +80,8 @@ public:
     int writes = 0;
 };
 
-inline std::shared_ptr<DiskUsageFileInfo> result(DiskUsageCategoryType type, std::uint64_t size, std::uint64_t count = 3)
+inline std::shared_ptr<DiskUsageFileInfo> result(
+    DiskUsageCategoryType type, std::uint64_t size, std::uint64_t count = 3)
 {
     auto info = std::make_shared<DiskUsageFileInfo>();
     info->setFileCategory(type);
