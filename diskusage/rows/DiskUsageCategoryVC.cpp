@@ -71,15 +71,17 @@ DiskUsageCategoryVC::DiskUsageCategoryVC(QObject* parent)
 DiskUsageCategoryVC::~DiskUsageCategoryVC()
 {
     // The view may outlive the row inside its container; it must not call back.
-    if (m_view) {
-        m_view->stateListeners().remove(this);
-        m_view->keyWindowListeners().remove(this);
-    }
+    if (!m_view)
+        return;
+    m_view->stateListeners().remove(this);
+    m_view->keyWindowListeners().remove(this);
+    if (!m_view->parent())
+        delete m_view.data();
 }
 
 void DiskUsageCategoryVC::buildViews()
 {
-    ui::View* root = m_view;
+    ui::View* root = m_view.data();
     m_sizeLabel->setAlignment(ui::TextAlignment::Right);
     m_categoryNameLabel->setCell(std::make_unique<NSUnsmoothableTextFieldCell>());
     m_sizeLabel->setCell(std::make_unique<NSUnsmoothableTextFieldCell>());

@@ -67,8 +67,8 @@ public:
     explicit DiskUsageCategoryVC(QObject* parent = nullptr);
     ~DiskUsageCategoryVC() override;
 
-    // The row's root view; its superview owns it once it is placed.
-    DiskUsageCategoryView* view() const { return m_view; }
+    // The row's root view; its superview owns it once it is placed, the row until then.
+    DiskUsageCategoryView* view() const { return m_view.data(); }
 
     // Held weakly through `owner`, the delegate's QObject.
     void setDelegate(QObject* owner, DiskUsageCategoryDelegate* delegate);
@@ -133,7 +133,7 @@ private:
         ui::TextField* field, const QString& text, const std::shared_ptr<const AttributedStringGenerator>& style);
     std::optional<DiskUsageCategoryType> category() const;
 
-    DiskUsageCategoryView* m_view;
+    QPointer<DiskUsageCategoryView> m_view;
     DiskUsageCategoryBackgroundView* m_backgroundView;
     ColoredView* m_coloredMarker;
     ui::TextField* m_categoryNameLabel;

@@ -88,6 +88,8 @@ DiskUsageSectionVC::~DiskUsageSectionVC()
     for (auto& row : m_rows)
         row.reset();
     m_diagramVC.reset();
+    if (m_view && !m_view->parent())
+        delete m_view.data();
 }
 
 void DiskUsageSectionVC::buildViews()

@@ -78,7 +78,7 @@ public:
     ~DiskUsageSectionVC() override;
 
     // The section's view; the host puts it into its container and then owns it.
-    ui::View* view() const { return m_view; }
+    ui::View* view() const { return m_view.data(); }
 
     void startScanOpenApp();
     void rescan() { startScan(); }
@@ -148,7 +148,7 @@ private:
     void setPercentText(const QString& text, const std::shared_ptr<const AttributedStringGenerator>& style);
     static size_t indexOf(DiskUsageCategoryType type) { return static_cast<size_t>(DiskUsageCategory::rawValue(type)); }
 
-    ui::View* m_view;
+    QPointer<ui::View> m_view;
     CustomSectionView* m_overallView;
     ui::View* m_clickableView;
     ClickableHoverableTextfield* m_volumeLabel;
