@@ -50,9 +50,12 @@ void CustomSectionView::drawRect(const ui::Rect& dirtyRect)
     context->saveGraphicsState();
     context->setFillColor(m_backgroundColor);
     ui::BezierPath::roundedRect(inner, m_cornerRadius, m_cornerRadius).fill(*context);
-    ui::BezierPath border = ui::BezierPath::roundedRect(b, m_cornerRadius, m_cornerRadius);
-    border.setLineWidth(m_borderWidth);
-    context->setStrokeColor(m_borderColor);
-    border.stroke(*context);
+    // A zero width would be drawn as a hairline by the painter: no border at all.
+    if (m_borderWidth > 0) {
+        ui::BezierPath border = ui::BezierPath::roundedRect(b, m_cornerRadius, m_cornerRadius);
+        border.setLineWidth(m_borderWidth);
+        context->setStrokeColor(m_borderColor);
+        border.stroke(*context);
+    }
     context->restoreGraphicsState();
 }
