@@ -1,6 +1,9 @@
-// Entry point of Virelle: creates the application and enters the event loop.
+// Entry point of Virelle: creates the application, the shell (memory loop, status item and
+// panel) and enters the event loop.
 #include <QApplication>
 #include <QtGlobal>
+
+#include "app/shell/Shell.h"
 
 int main(int argc, char** argv)
 {
@@ -8,6 +11,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    app.setApplicationDisplayName(QStringLiteral("Virelle"));
     app.setQuitOnLastWindowClosed(false);
+    Shell shell;
+    shell.start();
+    // Without a tray there is no other way in: show the panel at once.
+    shell.showMainWindowAndMakeActive();
     return app.exec();
 }

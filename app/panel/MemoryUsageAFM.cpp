@@ -82,7 +82,7 @@ MemoryUsageAFMViewController::MemoryUsageAFMViewController(PreferencesModel& mod
     m_topSeparator->setAutoresizingMask(ui::View::WidthSizable | ui::View::MinYMargin);
 
     m_title = ui::TextField::labelWithString(QString());
-    m_title->setFrame(ui::Rect(0, (h - 20) / 2, width - 50, 20));
+    m_title->setFrame(ui::Rect(0, (h - 24) / 2, width - 50, 24));
     m_title->setAutoresizingMask(ui::View::WidthSizable);
     m_view->addSubview(m_title);
 

@@ -6,23 +6,37 @@
 
 namespace {
 
-class SystemProcessListSource final : public ProcessListSource {
+class ManagerProcessListSource final : public ProcessListSource {
 public:
+    ManagerProcessListSource(ProcessesManager& manager, platform::dispatch::Queue& main)
+        : m_manager(manager), m_main(main)
+    {
+    }
     void fetch(std::function<void(std::vector<ProcessRow>)> completion) override
     {
-        ProcessesManager::sharedManager().getTopProcessSortedBy(
-            ProcessesManager::BySize, [completion = std::move(completion)](std::vector<ProcessRow> rows) mutable {
-                platform::dispatch::main().async(
-                    [completion = std::move(completion), rows = std::move(rows)]() mutable {
-                        completion(std::move(rows));
-                    });
+        platform::dispatch::Queue* main = &m_main;
+        m_manager.getTopProcessSortedBy(
+            ProcessesManager::BySize, [main, completion = std::move(completion)](std::vector<ProcessRow> rows) mutable {
+                main->async([completion = std::move(completion), rows = std::move(rows)]() mutable {
+                    completion(std::move(rows));
+                });
             });
     }
+
+private:
+    ProcessesManager& m_manager;
+    platform::dispatch::Queue& m_main;
 };
 
 } // namespace
 
 std::shared_ptr<ProcessListSource> ProcessListSource::system()
 {
-    return std::make_shared<SystemProcessListSource>();
+    return over(ProcessesManager::sharedManager());
+}
+
+std::shared_ptr<ProcessListSource> ProcessListSource::over(
+    ProcessesManager& manager, platform::dispatch::Queue* mainQueue)
+{
+    return std::make_shared<ManagerProcessListSource>(manager, mainQueue ? *mainQueue : platform::dispatch::main());
 }

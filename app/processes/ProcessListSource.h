@@ -6,6 +6,11 @@
 
 #include "memory/processes/ProcessRow.h"
 
+class ProcessesManager;
+namespace platform::dispatch {
+class Queue;
+}
+
 // Where the panel's process table gets its rows: applications by memory, largest first. The
 // completion runs on the main queue.
 class ProcessListSource {
@@ -15,4 +20,7 @@ public:
 
     // Over the memory engine's shared process list.
     static std::shared_ptr<ProcessListSource> system();
+    // Over a list of one's own; `mainQueue` none: the main queue. Both must outlive the source.
+    static std::shared_ptr<ProcessListSource> over(
+        ProcessesManager& manager, platform::dispatch::Queue* mainQueue = nullptr);
 };

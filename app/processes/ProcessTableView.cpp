@@ -17,15 +17,30 @@ ProcessTableView::ProcessTableView(const ProcessTableModel& model, const ui::Rec
 
 int ProcessTableView::rowAtPoint(ui::Point point) const
 {
-    if (point.y < 0)
+    if (point.y < 0 || point.y >= bounds().size.height)
         return -1;
-    const int row = int(point.y / kRowHeight);
+    const int row = int((point.y + m_scrollOffset) / kRowHeight);
     return row < int(m_model.rows().size()) ? row : -1;
 }
 
 double ProcessTableView::contentHeight() const
 {
     return kRowHeight * double(m_model.rows().size());
+}
+
+void ProcessTableView::setScrollOffset(double offset)
+{
+    const double most = std::max(0.0, contentHeight() - bounds().size.height);
+    const double clamped = std::clamp(offset, 0.0, most);
+    if (clamped == m_scrollOffset)
+        return;
+    m_scrollOffset = clamped;
+    setNeedsDisplay();
+}
+
+void ProcessTableView::scrollWheel(const ui::Event& event)
+{
+    setScrollOffset(m_scrollOffset - event.scrollingDeltaY());
 }
 
 QIcon ProcessTableView::iconFor(const QString& path)
@@ -55,10 +70,14 @@ void ProcessTableView::drawRect(const ui::Rect&)
         return;
     QPainter& p = context->painter();
     p.save();
+    p.setClipRect(QRectF(0, 0, bounds().size.width, bounds().size.height));
     p.setRenderHint(QPainter::Antialiasing);
     const double w = bounds().size.width;
     const QFont font = FigmaTextStyle(FigmaTextStyle::caption).font().qfont();
-    const QColor text = FigmaColor(FigmaColor::text_1).color().resolved(effectiveAppearance()).toQColor();
+    // Inside a scroll view the parent chain passes plain widgets: take the window's look.
+    const ui::Appearance look
+        = window() && window()->contentView() ? window()->contentView()->effectiveAppearance() : effectiveAppearance();
+    const QColor text = FigmaColor(FigmaColor::text_1).color().resolved(look).toQColor();
     const bool key = window() && window()->isKeyWindow();
     const QColor selection = FigmaColor(key ? FigmaColor::row_click : FigmaColor::row_unfocus)
                                  .color()
@@ -67,7 +86,9 @@ void ProcessTableView::drawRect(const ui::Rect&)
     p.setFont(font);
     const auto& rows = m_model.rows();
     for (int i = 0; i < int(rows.size()); ++i) {
-        const QRectF r(0, i * kRowHeight, w, kRowHeight);
+        const QRectF r(0, i * kRowHeight - m_scrollOffset, w, kRowHeight);
+        if (r.bottom() < 0 || r.top() > bounds().size.height)
+            continue;
         if (i == m_model.selectedRow()) {
             QPainterPath path;
             path.addRoundedRect(r, 5, 5);
@@ -75,8 +96,20 @@ void ProcessTableView::drawRect(const ui::Rect&)
         }
         const ProcessRow& row = rows[size_t(i)];
         const QIcon icon = iconFor(row.url);
-        if (!icon.isNull())
-            icon.paint(&p, QRect(int(r.left()) + 8, int(r.top() + (kRowHeight - 18) / 2), 18, 18));
+        const QRect iconRect(int(r.left()) + 8, int(r.top() + (kRowHeight - 18) / 2), 18, 18);
+        if (!icon.isNull() && !icon.availableSizes().isEmpty()) {
+            icon.paint(&p, iconRect);
+        } else {
+            // No icon anywhere: a tile with the name's first letter.
+            QPainterPath tile;
+            tile.addRoundedRect(QRectF(iconRect), 4, 4);
+            QColor fill = text;
+            fill.setAlphaF(0.12);
+            p.fillPath(tile, fill);
+            const QString name = ProcessTableModel::displayName(row);
+            p.setPen(text);
+            p.drawText(QRectF(iconRect), Qt::AlignCenter, name.left(1).toUpper());
+        }
         p.setPen(text);
         const QString size = ProcessTableModel::sizeText(row);
         const double sizeWidth = p.fontMetrics().horizontalAdvance(size) + 2;

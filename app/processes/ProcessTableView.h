@@ -23,6 +23,9 @@ public:
     int rowAtPoint(ui::Point point) const;
     // The height the rows need.
     double contentHeight() const;
+    // How far the rows are scrolled up; kept within the rows.
+    double scrollOffset() const { return m_scrollOffset; }
+    void setScrollOffset(double offset);
 
     std::function<void(int row)> onSelect;
     std::function<void(int row)> onDoubleClick;
@@ -31,6 +34,7 @@ public:
     void drawRect(const ui::Rect& dirtyRect) override;
     void mouseDown(const ui::Event& event) override;
     void rightMouseDown(const ui::Event& event) override;
+    void scrollWheel(const ui::Event& event) override;
 
     // The application's icon from its desktop entry; a generic one without entry or icon.
     QIcon iconFor(const QString& desktopEntryPath);
@@ -38,4 +42,5 @@ public:
 private:
     const ProcessTableModel& m_model;
     QHash<QString, QIcon> m_icons;
+    double m_scrollOffset = 0;
 };

@@ -7,7 +7,6 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"
 #include "platform/ui/controls/ProgressIndicator.h"
-#include "platform/ui/controls/ScrollView.h"
 
 ProcessTableviewController::ProcessTableviewController(
     std::shared_ptr<ProcessListSource> source, Opener opener, Quitter quitter)
@@ -17,16 +16,12 @@ ProcessTableviewController::ProcessTableviewController(
         m_opener = [](const QString& path) { return platform::Workspace::shared().launchApplication(path); };
     if (!m_quitter)
         m_quitter = [](const ProcessRow& row, bool forced) { return ProcessQuitter::quit(row, forced); };
-    m_scroll = new ui::ScrollView(ui::Rect(0, 0, 268, 160));
-    m_scroll->setDrawsBackground(false);
-    m_scroll->setHasVerticalScroller(true);
-    m_scroll->setAutohidesScrollers(true);
-    m_table = new ProcessTableView(m_model, ui::Rect(0, 0, 268, 0));
-    m_table->setAutoresizingMask(ui::View::WidthSizable);
-    m_scroll->setDocumentView(m_table);
-    m_spinner = new ui::ProgressIndicator(ui::Rect(124, 70, 20, 20));
+    m_table = new ProcessTableView(m_model, ui::Rect(0, 0, 268, 130));
+    m_spinner = new ui::ProgressIndicator(ui::Rect(124, 55, 20, 20));
     m_spinner->setStyle(ui::ProgressIndicatorStyle::Spinning);
-    m_scroll->addSubview(m_spinner);
+    m_spinner->setAutoresizingMask(
+        ui::View::MinXMargin | ui::View::MaxXMargin | ui::View::MinYMargin | ui::View::MaxYMargin);
+    m_table->addSubview(m_spinner);
     m_spinner->startAnimation();
     m_menu = std::make_unique<ui::Menu>();
 
@@ -41,13 +36,13 @@ ProcessTableviewController::ProcessTableviewController(
 ProcessTableviewController::~ProcessTableviewController()
 {
     *m_alive = false;
-    if (m_scroll && !m_scroll->parent())
-        delete m_scroll.data();
+    if (m_table && !m_table->parent())
+        delete m_table.data();
 }
 
 ui::View* ProcessTableviewController::view() const
 {
-    return m_scroll.data();
+    return m_table.data();
 }
 
 void ProcessTableviewController::updateApps()
@@ -70,11 +65,13 @@ void ProcessTableviewController::applyList(std::vector<ProcessRow> rows, const P
 {
     // A row picked while the list was on its way wins over the remembered one.
     ProcessRowPresentation current = m_model.rememberSelection();
+    const bool first = !m_model.hasList();
     m_model.apply(std::move(rows), current.isHasSelectedProcess ? current : remembered);
     if (m_table) {
-        ui::Rect f = m_table->frame();
-        f.size.height = std::max(m_table->contentHeight(), m_scroll ? m_scroll->contentSize().height : 0.0);
-        m_table->setFrame(f);
+        if (first)
+            scrollToFirstRow();
+        // A shorter list may leave the offset beyond its end.
+        m_table->setScrollOffset(m_table->scrollOffset());
         m_table->setNeedsDisplay();
     }
     if (m_spinner) {
@@ -124,4 +121,15 @@ void ProcessTableviewController::menuQuitPressed(bool forced)
 {
     if (m_clickedRow)
         m_quitter(*m_clickedRow, forced);
+}
+
+ProcessTableView* ProcessTableviewController::tableView() const
+{
+    return m_table.data();
+}
+
+void ProcessTableviewController::scrollToFirstRow()
+{
+    if (m_table)
+        m_table->setScrollOffset(0);
 }

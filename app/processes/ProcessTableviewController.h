@@ -13,7 +13,6 @@ class ProcessTableView;
 namespace ui {
 class Menu;
 class ProgressIndicator;
-class ScrollView;
 class View;
 } // namespace ui
 
@@ -30,7 +29,7 @@ public:
     ~ProcessTableviewController();
 
     ui::View* view() const;
-    ProcessTableView* tableView() const { return m_table.data(); }
+    ProcessTableView* tableView() const;
     const ProcessTableModel& model() const { return m_model; }
     ui::Menu* contextMenu() const { return m_menu.get(); }
     bool isWaitingForFirstList() const { return !m_model.hasList(); }
@@ -38,6 +37,7 @@ public:
     // One refresh: the selection is taken now, the list comes later.
     void updateApps();
     void select(int row);
+    void scrollToFirstRow();
 
     void doubleClickAction(int row);
     // Builds the menu for a clicked row (empty for none); returns it without showing it.
@@ -52,7 +52,6 @@ private:
     Opener m_opener;
     Quitter m_quitter;
     ProcessTableModel m_model;
-    QPointer<ui::ScrollView> m_scroll;
     QPointer<ProcessTableView> m_table;
     QPointer<ui::ProgressIndicator> m_spinner;
     std::unique_ptr<ui::Menu> m_menu;
