@@ -1,4 +1,5 @@
 #include "SectionFixture.h"
+#include "app/diskusage/DiskUsagePanelSection.h"
 #include "diskusage/progress/VirelleProgressIndicator.h"
 #include "styles/FigmaColor.h"
 
@@ -53,6 +54,37 @@ TEST_F(SectionFactoryTest, SameLooksTwiceKeepTheSpinnerAnotherSpinnerReplacesIt)
     const auto colour = section->hddUsagePercentageLabel()->attributedStringValue().attributesAt(0).foregroundColor;
     ASSERT_TRUE(colour);
     EXPECT_EQ(colour->toQColor(), FigmaColor(FigmaColor::text_1).color().toQColor());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DiskUsagePanelSectionTest, TheSlotFollowsTheSectionsHeightAndPassesCommandsOn)
+{
+    DrivenClock clock;
+    MemoryStateHandler state;
+    auto manager = std::make_shared<ScriptedManager>();
+    DiskUsagePanelSection slot(DiskUsageSectionFactory::generateDiskUsageSection(&state, manager, nullptr, true));
+    ui::View panel(ui::Rect(0, 0, 320, 400));
+    panel.addSubview(slot.view());
+    slot.view()->setFrame(ui::Rect(0, 0, 320, slot.height()));
+    std::vector<double> heights;
+    slot.setHeightChangedHandler([&] { heights.push_back(slot.height()); });
+
+    slot.startScanOpenApp();
+    EXPECT_EQ(manager->fullSearches, 1);
+    slot.rescan();
+    EXPECT_EQ(manager->fullSearches, 2);
+    slot.section().collapseSection();
+    for (int i = 0; i < 10; ++i) {
+        clock.advance(0.05);
+        panel.layoutSubtreeIfNeeded();
+    }
+    ASSERT_FALSE(heights.empty());
+    EXPECT_GT(heights.size(), 1u); // every step, not only the end
+    EXPECT_DOUBLE_EQ(heights.back(), 57);
+    EXPECT_DOUBLE_EQ(slot.height(), 57);
 }
 
 } // namespace
