@@ -2,6 +2,8 @@
 
 #include "app/diskusage/DiskUsageSectionStateStore.h"
 #include "diskusage/model/DiskUsageCategoryType.h"
+#include "platform/ui/drawing/Appearance.h"
+#include "platform/ui/drawing/GraphicsContext.h"
 #include "diskusage/model/DiskUsageSectionBridgedAdapter.h"
 #include "diskusage/progress/VirelleProgressIndicator.h"
 #include "diskusage/rows/SiblingPresenceCache.h"
@@ -33,6 +35,21 @@ std::optional<ui::Image> image(const char* name)
     if (found.isEmpty())
         return std::nullopt;
     return found;
+}
+
+// The arrows' artwork is drawn for a light box; on a dark one it is drawn light.
+std::optional<ui::Image> arrow(const char* name)
+{
+    std::optional<ui::Image> base = image(name);
+    if (!base)
+        return std::nullopt;
+    const ui::Image light = base->tinted(ui::Color::fromRGBA8(0xC8, 0xC8, 0xF0));
+    ui::Image adaptive = ui::Image::withDrawingHandler(
+        base->size(), false, [plain = *base, light](ui::GraphicsContext& context, const ui::Rect& rect) {
+            (ui::Appearance::current().isDark() ? light : plain).draw(context, rect);
+            return true;
+        });
+    return adaptive;
 }
 
 DiskUsageCategoryView::UIConfigurator rowLook(std::optional<FigmaColor> background, double border, FigmaColor stroke)
@@ -75,10 +92,10 @@ DiskUsageSectionVC::UIConfigurator DiskUsageSectionFactory::makeUIConfigurator()
     rows.cornerRadius = 4;
     rows.nameLabelStyle = styler(FigmaTextStyle::caption, FigmaColor::text_1);
     rows.sizeLabelMainStyle = styler(FigmaTextStyle::caption, FigmaColor::text_1);
-    rows.disclosureBtnCollapsedImage = image("close_category_arrow");
-    rows.disclosureBtnActiveCollapsedImg = image("close_category_arrow");
-    rows.disclosureBtnExpandedImge = image("open_category_arrow");
-    rows.disclosureBtnActiveExpandedImg = image("open_category_arrow");
+    rows.disclosureBtnCollapsedImage = arrow("close_category_arrow");
+    rows.disclosureBtnActiveCollapsedImg = arrow("close_category_arrow");
+    rows.disclosureBtnExpandedImge = arrow("open_category_arrow");
+    rows.disclosureBtnActiveExpandedImg = arrow("open_category_arrow");
     rows.detailedlabelStyle = styler(FigmaTextStyle::caption, FigmaColor::text_1);
     rows.detailedlabelValueStyle = styler(FigmaTextStyle::caption, FigmaColor::text_1);
     // No artwork of the Linux handlers is shipped, so the buttons carry no icon.
@@ -97,10 +114,10 @@ DiskUsageSectionVC::UIConfigurator DiskUsageSectionFactory::makeUIConfigurator()
     look.spinner = new VirelleProgressIndicator(ui::Rect(0, 0, 24, 24));
     look.hddUsedLabelStyle = figureStyler(FigmaColor::text_1);
     look.hddTooHighUsedLabelStyle = figureStyler(FigmaColor::other_status_number_orange);
-    look.disclosureBtnCollapsedImage = image("collapsed_triangle");
-    look.disclosureBtnActiveCollapsedImg = image("collapsed_triangle");
-    look.disclosureBtnExpandedImge = image("expanded_triangle");
-    look.disclosureBtnActiveExpandedImg = image("expanded_triangle");
+    look.disclosureBtnCollapsedImage = arrow("collapsed_triangle");
+    look.disclosureBtnActiveCollapsedImg = arrow("collapsed_triangle");
+    look.disclosureBtnExpandedImge = arrow("expanded_triangle");
+    look.disclosureBtnActiveExpandedImg = arrow("expanded_triangle");
     look.reloadBtnImg = image("reload_arrow");
     look.diskUsageDiagramUIConfigurator = diagram;
     look.diskUsageCategoryVCUIConfigurator = rows;

@@ -115,6 +115,8 @@ void DiskUsageSectionVC::buildViews()
     noMask({m_clickableView, m_volumeLabel, m_percentLabel, m_reloadBtn, m_spinnerContainer, m_disclosure,
         m_diagramContainer, m_contentContainer, m_categoriesContainer});
     m_percentLabel->setAlignment(ui::TextAlignment::Right);
+    m_reloadBtn->setBordered(false);
+    m_reloadBtn->setImagePosition(ui::ImagePosition::ImageOnly);
     m_reloadBtn->setAction([this](QObject*) { startScan(); });
     m_overallView->awakeFromNib();
 

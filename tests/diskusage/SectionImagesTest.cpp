@@ -12,6 +12,9 @@ namespace {
 // Pictures of the section for a person to look at, light and dark.
 class SectionImagesTest : public SectionFixture {
 protected:
+    bool loadFromStart() const override { return m_loadFromStart; }
+    bool m_loadFromStart = true;
+
     void save(const QString& name)
     {
         const QImage section = render();
@@ -47,6 +50,26 @@ TEST_F(SectionImagesTest, ClosedOpenAndMeasuringInBothAppearances)
         save(QStringLiteral("closed") + suffix);
         section->disclosureDiskUsageSectionBtnPressed();
         settle();
+    }
+}
+
+// Before the first scan: the bar's placeholder and the rescan control.
+class NotScannedImagesTest : public SectionImagesTest {
+protected:
+    void SetUp() override
+    {
+        m_loadFromStart = false;
+        SectionImagesTest::SetUp();
+    }
+};
+
+TEST_F(NotScannedImagesTest, NotScannedInBothAppearances)
+{
+    for (const bool dark : {false, true}) {
+        ui::Appearance::setOverrideForTesting(dark ? ui::Appearance::darkAqua() : ui::Appearance::aqua());
+        section->viewDidAppear();
+        settle();
+        save(dark ? QStringLiteral("not-scanned-dark") : QStringLiteral("not-scanned-light"));
     }
 }
 
