@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "SectionFixture.h"
+#include "diskusage/model/DiskUsedShare.h"
 #include "diskusage/progress/VirelleProgressIndicator.h"
 #include "platform/core/UserDefaults.h"
 #include "styles/FigmaColor.h"
@@ -132,7 +133,8 @@ TEST_F(SectionStateTest, UsedShareStyleChangesAtSixtyOneAndUnknownShowsADash)
     // None stands for a file system that cannot be read or reports a size of 0.
     const Case cases[]
         = {{60, QStringLiteral("60%"), normal}, {61, QStringLiteral("61%"), high}, {100, QStringLiteral("100%"), high},
-            {0, QStringLiteral("0%"), normal}, {std::nullopt, QStringLiteral("\u2014"), normal}};
+            {0, QStringLiteral("0%"), normal}, {std::nullopt, QStringLiteral("\u2014"), normal},
+            {DiskUsedShare::percent(0, 0, 0), QStringLiteral("\u2014"), normal}};
     for (const Case& c : cases) {
         usedPercent = c.percent;
         section->updateVolumeUsage();
