@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "app/shell/Shell.h"
+#include "platform/ui/app/Application.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Virelle"));
     app.setQuitOnLastWindowClosed(false);
+    // A tray utility: tool windows only, no taskbar entry.
+    ui::Application::shared().setActivationPolicy(ui::ActivationPolicy::Accessory);
     Shell shell;
     shell.start();
     // Without a tray there is no other way in: show the panel at once.

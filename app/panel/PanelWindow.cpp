@@ -98,7 +98,9 @@ PanelWindow::PanelWindow(Dependencies dependencies)
     setBackgroundColor(ui::Color::clear());
     build();
     connect(this, &ui::Window::didMove, this, [this] {
-        if (!m_placing && isVisible())
+        // Only the user's drag holds a button; the window manager's own moves after a show
+        // (decorations, struts) must not detach the panel.
+        if (!m_placing && isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
             windowDragged();
     });
     connect(this, &ui::Window::didResignKey, this, [this] {
@@ -149,6 +151,12 @@ void PanelWindow::build()
     m_closeButton = makeImageButton(QStringLiteral("close_btn_icon"), ui::Rect(0, 0, 20, 20));
     m_closeButton->setAction([this](QObject*) { closeButtonPressed(); });
     m_background->addSubview(m_closeButton);
+    m_settingsButton = makeImageButton(QStringLiteral("settings_icon"), ui::Rect(0, 0, 20, 20));
+    m_settingsButton->setAction([this](QObject*) {
+        if (m_deps.settingsPressed)
+            m_deps.settingsPressed(m_settingsButton->convertRectToScreen(m_settingsButton->bounds()));
+    });
+    m_background->addSubview(m_settingsButton);
 
     m_memorySection = new ColoredView();
     m_memorySection->setBackgroundColor(FigmaColor(FigmaColor::bg_02).color());
@@ -267,6 +275,7 @@ void PanelWindow::relayout()
     const double bh = backgroundHeight;
     placeTop(m_windowTitle, bh, kPadding, kTitleTop, inner - 30, kTitleHeight);
     placeTop(m_closeButton, bh, kWidth - kPadding - 20, kTitleTop + 1, 20, 20);
+    placeTop(m_settingsButton, bh, kWidth - kPadding - 20 - 28, kTitleTop + 1, 20, 20);
     placeTop(m_memorySection, bh, kPadding, kSectionTop, inner, sectionHeight);
 
     const double sh = sectionHeight;

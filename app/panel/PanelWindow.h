@@ -64,6 +64,8 @@ public:
         // Whether a mouse button is down on the status item (the click that will toggle us).
         std::function<bool()> isMouseDownOnStatusItem;
         std::function<void()> freeUp;
+        // The gear button: pops the shell's menu; the rectangle is the button's, on screen, y up.
+        std::function<void(const ui::Rect& buttonOnScreen)> settingsPressed;
         QString appName;
     };
 
@@ -123,6 +125,7 @@ public:
     QString usedSizeString() const { return m_usedSizeString; }
     QString cleanedSizeString() const { return m_cleanedSizeString; }
     HoverCustomButton* freeUpButton() const { return m_freeButton.data(); }
+    HoverCustomButton* settingsButton() const { return m_settingsButton.data(); }
     MemoryUsageDiagram& diagram() { return *m_diagram; }
     ProcessTableviewController& processTable() { return *m_processes; }
     MemoryUsageAFMPresenter& autoFreeRow() { return *m_afm; }
@@ -154,6 +157,7 @@ private:
     QPointer<PopupWindowMainView> m_background;
     QPointer<ui::TextField> m_windowTitle;
     QPointer<HoverCustomButton> m_closeButton;
+    QPointer<HoverCustomButton> m_settingsButton;
     QPointer<ColoredView> m_memorySection;
     QPointer<ColoredView> m_colorMarker;
     QPointer<ClickableTextfield> m_memoryTitle;

@@ -9,10 +9,13 @@
 #include "app/panel/PanelPlacement.h"
 #include "app/prompts/AutostartView.h"
 #include "app/prompts/AutostartWCLocalizable.h"
+#include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 #include "controls/buttons/HoverCustomButton.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
+#include "platform/core/Bundle.h"
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/controls/TextField.h"
+#include "platform/ui/drawing/Image.h"
 #include "platform/ui/text/ParagraphStyle.h"
 #include "preferences/login/VirelleRunAtLoginManager.h"
 #include "preferences/settings/PreferencesModel.h"
@@ -55,8 +58,8 @@ void placeTop(ui::View* view, double parentHeight, double x, double top, double 
 
 } // namespace
 
-AutostartWC::AutostartWC(ShellDefaults& shellDefaults, PreferencesModel& preferences)
-    : m_shell(shellDefaults), m_preferences(preferences)
+AutostartWC::AutostartWC(ShellDefaults& shellDefaults, PreferencesModel& preferences, QString appName)
+    : m_shell(shellDefaults), m_preferences(preferences), m_appName(std::move(appName))
 {
     m_window = std::make_unique<AutostartWindow>(ui::Rect(0, 0, kWidth, kHeight + kArrowHeight));
     auto* content = new AutostartView(ui::Rect(0, 0, kWidth, kHeight + kArrowHeight), kArrowHeight);
@@ -71,11 +74,15 @@ AutostartWC::AutostartWC(ShellDefaults& shellDefaults, PreferencesModel& prefere
         m_background->addSubview(label);
     auto makeButton = [&](const QString& images) {
         auto* b = new HoverCustomButton(ui::Rect(0, 0, 120, 32), CustomButton::Origin::Nib);
+        b->setAlignment(ui::TextAlignment::Center);
         b->setImagePosition(ui::ImagePosition::ImageOverlaps);
         b->setImageScaling(ui::ImageScaling::AxesIndependently);
         b->setBordered(false);
         b->awakeFromNib();
-        b->setImages(images);
+        const QString folder = platform::Bundle::main().resourcePath();
+        b->setWithImage(ui::Image::named(images + QStringLiteral("_state"), folder),
+            ui::Image::named(images + QStringLiteral("_hover"), folder),
+            ui::Image::named(images + QStringLiteral("_click"), folder));
         m_background->addSubview(b);
         return b;
     };
@@ -88,7 +95,7 @@ AutostartWC::AutostartWC(ShellDefaults& shellDefaults, PreferencesModel& prefere
 
 AutostartWC::~AutostartWC() = default;
 
-AutostartWindow* AutostartWC::window() const
+ui::Window* AutostartWC::window() const
 {
     return m_window.get();
 }
@@ -114,9 +121,7 @@ void AutostartWC::configureUI()
     placeTop(m_mainButton, h, 24 + (inner - 12) / 2 + 12, 134, (inner - 12) / 2, 30);
     placeTop(m_hintLabel, h, 24, 170, inner, 18);
 
-    const QString appName = QGuiApplication::applicationDisplayName().isEmpty()
-        ? QStringLiteral("Virelle")
-        : QGuiApplication::applicationDisplayName();
+    const QString appName = m_appName;
     auto title = TextStyleApplierGenerator::applier(FigmaTextStyle::popups_title1, FigmaColor::popups_text_1,
         ui::TextAlignment::Natural, ui::LineBreakMode::ByWordWrapping);
     m_titleLabel->setAttributedStringValue(title->convertString(title->prepareString(appName)));
@@ -134,8 +139,11 @@ void AutostartWC::configureUI()
     m_promptLabel->setAttributedStringValue(question);
 
     m_secondaryButton->apply(FigmaButtonStyle::makeWithFigmaTextStyle(FigmaTextStyle::text_button6));
+    m_secondaryButton->apply(CustomButtonStyleDefaultModifier::textColor(
+        FigmaColor(FigmaColor::popups_button_secondary_text_default).color()));
     m_secondaryButton->setTitle(AutostartWCLocalizable::secondaryButtonTitle());
     m_mainButton->apply(FigmaButtonStyle::makeWithFigmaTextStyle(FigmaTextStyle::text_button4));
+    m_mainButton->apply(CustomButtonStyleDefaultModifier::textColor(FigmaColor(FigmaColor::text_2).color()));
     m_mainButton->setTitle(AutostartWCLocalizable::mainButtonTitle());
 
     auto hint = TextStyleApplierGenerator::applier(FigmaTextStyle::popups_caption4, FigmaColor::popups_text_1,

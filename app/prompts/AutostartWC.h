@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ class PreferencesModel;
 class ShellDefaults;
 namespace ui {
 class TextField;
+class Window;
 class View;
 } // namespace ui
 
@@ -28,13 +30,15 @@ public:
     static constexpr double kHeight = 196;
     static constexpr double kArrowHeight = 8.5;
 
-    AutostartWC(ShellDefaults& shellDefaults, PreferencesModel& preferences);
+    AutostartWC(
+        ShellDefaults& shellDefaults, PreferencesModel& preferences, QString appName = QStringLiteral("Virelle"));
     ~AutostartWC();
 
     // Launch at login is off.
     static bool shouldBeShown();
 
-    AutostartWindow* window() const;
+    // The prompt's window (a window with its own controls that can become key and main).
+    ui::Window* window() const;
     void setCleanedSize(quint64 bytes);
     std::optional<quint64> cleanedSize() const { return m_cleanedSize; }
     void updateCleanedMemoryLabel();
@@ -54,6 +58,7 @@ private:
 
     ShellDefaults& m_shell;
     PreferencesModel& m_preferences;
+    QString m_appName;
     std::unique_ptr<AutostartWindow> m_window;
     QPointer<PopupWindowMainView> m_background;
     QPointer<ui::TextField> m_titleLabel;

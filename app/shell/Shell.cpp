@@ -12,11 +12,13 @@
 #include "app/panel/PanelWindow.h"
 #include "app/processes/ProcessListSource.h"
 #include "app/prompts/AutostartWC.h"
+#include "app/shell/ShellMenu.h"
 #include "app/statusitem/StatusItemController.h"
 #include "memory/processes/ProcessTracker.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
+#include "platform/ui/app/Menu.h"
 #include "platform/ui/app/StatusItem.h"
 #include "preferences/settings/PreferencesModel.h"
 #include "preferences/state/PanelWindowDefaults.h"
@@ -99,10 +101,27 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
         const QRect tray = m_statusItem->statusItem()->trayIcon()->geometry();
         return tray.isValid() && tray.contains(QCursor::pos());
     };
+    panelDeps.settingsPressed = [this](const ui::Rect& button) {
+        // Just below the button's bottom-left corner.
+        m_menu->menu().popUpAtScreenLocation(ui::Point(button.origin.x - 2, button.origin.y - 5));
+    };
     m_panel = std::make_unique<PanelWindow>(panelDeps);
+
+    ShellMenu::Actions menuActions;
+    menuActions.freeUp = [this] { m_controller->freeUp(false); };
+    menuActions.isPurging = [this] { return m_controller->isPurging(); };
+    menuActions.rescan = [this] { m_panel->rescan(); };
+    menuActions.preferences = m_hooks.openPreferences;
+    menuActions.about = m_hooks.about;
+    menuActions.checkForUpdates = m_hooks.checkForUpdates;
+    menuActions.contactUs = m_hooks.contactUs;
+    menuActions.news = m_hooks.news;
+    menuActions.quit = actions.quit;
+    m_menu = std::make_unique<ShellMenu>(menuActions);
 
     m_controller->addListener(m_panel.get());
     m_controller->addListener(m_statusItem.get());
+    m_panel->setPanelWindowDelegate(this);
 
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, ShowMainWindowAndMakeActiveNotificationName(), nullptr,
@@ -165,7 +184,7 @@ void Shell::preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(Prefe
 
 void Shell::showAutostartPrompt(qint64 freedBytes)
 {
-    m_autostart = std::make_unique<AutostartWC>(*m_shellDefaults, PreferencesModel::shared());
+    m_autostart = std::make_unique<AutostartWC>(*m_shellDefaults, PreferencesModel::shared(), displayName());
     PanelPlacement p;
     if (ui::StatusItem* item = m_statusItem->statusItem())
         p.trayGeometry = item->trayIcon()->geometry();
@@ -175,4 +194,12 @@ void Shell::showAutostartPrompt(qint64 freedBytes)
     m_autostart->placeUnder(p);
     m_autostart->setCleanedSize(quint64(freedBytes));
     m_autostart->showWindow();
+}
+
+void Shell::panelWindowWantsToOpenPreferences(PanelWindow&)
+{
+    if (m_hooks.openPreferences)
+        m_hooks.openPreferences();
+    else
+        qInfo("Shell: the preferences window is not part of this build yet");
 }

@@ -105,6 +105,19 @@ void MenuBarView::updateLayout()
     m_barWidthRounded = std::round(width);
 }
 
+QString MenuBarView::pictureKey(int pixels, bool darkTray) const
+{
+    const int percent = int(std::lround(CircularProgressImageGenerator::clampedProgress(m_shownProgress) * 100.0));
+    const QString number = m_textShown ? StatusItemTitle::iconText(m_text, m_textSizeType) : QString();
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(int(m_viewState))
+        .arg(pixels)
+        .arg(darkTray ? 1 : 0)
+        .arg(m_viewState == ViewState::Usage ? percent : -1)
+        .arg(m_viewState == ViewState::Initial ? QString() : number)
+        .arg(m_stale ? 1 : 0);
+}
+
 QImage MenuBarView::render(int pixels, bool darkTray) const
 {
     if (m_viewState == ViewState::Initial) {

@@ -52,6 +52,8 @@ public:
     // The icon, `pixels` square, for a light or dark tray. The share is drawn to the whole
     // percent, so a picture changes only when the figure the user reads changes.
     QImage render(int pixels, bool darkTray) const;
+    // What the picture depends on; equal keys draw equal pictures, so a tick can skip drawing.
+    QString pictureKey(int pixels, bool darkTray) const;
 
     static constexpr double kImageWidth = 14;
 

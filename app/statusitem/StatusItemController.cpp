@@ -81,6 +81,10 @@ void StatusItemController::setDarkTray(bool dark)
 
 bool StatusItemController::pushIcon()
 {
+    const QString key = m_view.pictureKey(kIconPixels, m_darkTray);
+    if (key == m_lastKey)
+        return false;
+    m_lastKey = key;
     const QImage icon = m_view.render(kIconPixels, m_darkTray);
     if (icon == m_lastIcon)
         return false;

@@ -70,6 +70,7 @@ private:
     ui::MenuItem* m_freeItem = nullptr;
     bool m_darkTray = false;
     QImage m_lastIcon;
+    QString m_lastKey;
     QString m_toolTip;
     int m_pushes = 0;
 };
