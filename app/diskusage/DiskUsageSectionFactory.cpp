@@ -1,12 +1,13 @@
 #include "app/diskusage/DiskUsageSectionFactory.h"
 
+#include "app/diskusage/DiskSectionPalette.h"
 #include "app/diskusage/DiskUsageSectionStateStore.h"
 #include "diskusage/model/DiskUsageCategoryType.h"
-#include "platform/ui/drawing/Appearance.h"
-#include "platform/ui/drawing/GraphicsContext.h"
 #include "diskusage/model/DiskUsageSectionBridgedAdapter.h"
 #include "diskusage/progress/VirelleProgressIndicator.h"
 #include "diskusage/rows/SiblingPresenceCache.h"
+#include "platform/ui/drawing/Appearance.h"
+#include "platform/ui/drawing/GraphicsContext.h"
 #include "preferences/settings/PreferencesModel.h"
 #include "styles/AssetCatalogBundle.h"
 #include "styles/FigmaColor.h"
@@ -18,15 +19,14 @@ namespace {
 
 std::shared_ptr<const AttributedStringGenerator> styler(FigmaTextStyle style, FigmaColor color)
 {
-    return TextStyleApplierGenerator::applier(
-        style, color, ui::TextAlignment::Natural, ui::LineBreakMode::ByWordWrapping, std::nullopt);
+    return TextStyleApplierGenerator::applier(style, DiskSectionPalette::color(color), ui::TextAlignment::Natural,
+        ui::LineBreakMode::ByWordWrapping, std::nullopt);
 }
 
+// The used share: the style's font and kern with the section's colour.
 std::shared_ptr<const AttributedStringGenerator> figureStyler(FigmaColor color)
 {
-    auto bridge = std::make_shared<TagweaveBridge>();
-    bridge->applyFigmaStyleForTagKeepingColor(FigmaTextStyle::large_title, color, TagweaveBridge::DefaultTag());
-    return bridge;
+    return styler(FigmaTextStyle::large_title, color);
 }
 
 std::optional<ui::Image> image(const char* name)
@@ -55,9 +55,9 @@ std::optional<ui::Image> arrow(const char* name)
 DiskUsageCategoryView::UIConfigurator rowLook(std::optional<FigmaColor> background, double border, FigmaColor stroke)
 {
     DiskUsageCategoryView::UIConfigurator look;
-    look.backgroundColor = background ? background->color() : ui::Color::clear();
+    look.backgroundColor = background ? DiskSectionPalette::color(*background) : ui::Color::clear();
     look.borderWidth = border;
-    look.borderColor = border > 0 ? stroke.color() : ui::Color::clear();
+    look.borderColor = border > 0 ? DiskSectionPalette::color(stroke) : ui::Color::clear();
     return look;
 }
 
@@ -82,7 +82,7 @@ DiskUsageSectionVC::UIConfigurator DiskUsageSectionFactory::makeUIConfigurator()
     diagram.isDummyTextExist = true;
     diagram.popoverLabelFont = FigmaTextStyle(FigmaTextStyle::popups_text4).font();
     diagram.popoverLabelColor = ui::Color::labelColor();
-    diagram.dummySegmentBackgroundColor = FigmaColor(FigmaColor::bar_grey).color();
+    diagram.dummySegmentBackgroundColor = DiskSectionPalette::color(FigmaColor::bar_grey);
 
     DiskUsageCategoryVC::UIConfigurator rows;
     rows.normalStateConf = rowLook(std::nullopt, 0, FigmaColor::row_stroke_click);
@@ -103,14 +103,14 @@ DiskUsageSectionVC::UIConfigurator DiskUsageSectionFactory::makeUIConfigurator()
         rows.appIconsForLaunchButtons[type] = std::nullopt;
     rows.launchBtnImageSet = {image("launch_button"), image("launch_button_hover"), image("launch_button_click")};
     rows.launchButtonsStyle = styler(FigmaTextStyle::link, FigmaColor::button_lounch_text_state);
-    rows.separatorBackgroundColor = FigmaColor(FigmaColor::row_separator).color();
+    rows.separatorBackgroundColor = DiskSectionPalette::color(FigmaColor::row_separator);
 
     DiskUsageSectionVC::UIConfigurator look;
     look.volumeLabelStyle = styler(FigmaTextStyle::title2, FigmaColor::text_1);
-    look.backgroundColor = FigmaColor(FigmaColor::bg_02).color();
+    look.backgroundColor = DiskSectionPalette::color(FigmaColor::bg_02);
     look.cornerRadius = 8;
     look.borderWidth = 0.5;
-    look.borderColor = FigmaColor(FigmaColor::stroke_1).color();
+    look.borderColor = DiskSectionPalette::color(FigmaColor::stroke_1);
     look.spinner = new VirelleProgressIndicator(ui::Rect(0, 0, 24, 24));
     look.hddUsedLabelStyle = figureStyler(FigmaColor::text_1);
     look.hddTooHighUsedLabelStyle = figureStyler(FigmaColor::other_status_number_orange);
