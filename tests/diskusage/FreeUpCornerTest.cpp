@@ -3,8 +3,10 @@
 #include "diskusage/progress/FreeUpButton.h"
 #include "diskusage/progress/FreeUpProgresssBarContainer.h"
 #include "diskusage/progress/VirelleProgressIndicator.h"
+#include "platform/ui/layers/AnimationContext.h"
 #include "platform/ui/layers/BasicAnimation.h"
 #include "platform/ui/layers/Layer.h"
+#include "platform/ui/layers/ViewAnimator.h"
 
 using namespace sectiontest;
 
@@ -109,6 +111,50 @@ TEST_F(FreeUpCornerTest, ButtonsAndTheSpinnerThroughAFreeUp)
     spinner.stopAnimation();
     EXPECT_TRUE(spinner.isHidden());
     EXPECT_TRUE(spinner.imageLayer()->animationKeys().isEmpty());
+}
+
+TEST_F(FreeUpCornerTest, AFreeUpFadesTheCornerAndEndsWhenTheBarIsFull)
+{
+    auto* freeUp = new FreeUpButton(ui::Rect(0, 0, 120, 32), CustomButton::Origin::Nib);
+    auto* cleaning = new AnimatedFreeUpButton(ui::Rect(0, 0, 120, 32), CustomButton::Origin::Nib);
+    host.addSubview(freeUp);
+    host.addSubview(cleaning);
+    freeUp->awakeFromNib();
+    cleaning->awakeFromNib();
+    cleaning->setAlphaValue(0);
+    bar->setAlphaValue(0);
+
+    // What the purge controller does around a free-up.
+    bar->resetProgress();
+    freeUp->beginProgress();
+    ui::AnimationContext::runAnimationGroup([&](ui::AnimationContext& c) {
+        c.setDuration(0.3);
+        cleaning->animator().setAlphaValue(1);
+        bar->animator().setAlphaValue(1);
+        freeUp->animator().setAlphaValue(0);
+    });
+    clock.advance(0.15);
+    EXPECT_GT(cleaning->alphaValue(), 0);
+    EXPECT_LT(cleaning->alphaValue(), 1);
+    for (double p : {0.0, 0.5})
+        bar->setProgress(p, false);
+    clock.advance(0.5);
+    EXPECT_DOUBLE_EQ(fill(), 100);
+    EXPECT_DOUBLE_EQ(cleaning->alphaValue(), 1);
+    EXPECT_DOUBLE_EQ(freeUp->alphaValue(), 0);
+    EXPECT_FALSE(freeUp->isEnabled());
+
+    bool ended = false;
+    bar->setProgress(1.0, true, [&] {
+        freeUp->endProgress();
+        ended = true;
+    });
+    clock.advance(0.2);
+    EXPECT_FALSE(ended);
+    clock.advance(0.3);
+    EXPECT_TRUE(ended);
+    EXPECT_DOUBLE_EQ(fill(), 200);
+    EXPECT_TRUE(freeUp->isEnabled());
 }
 
 } // namespace
