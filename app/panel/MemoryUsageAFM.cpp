@@ -1,5 +1,6 @@
 #include "app/panel/MemoryUsageAFM.h"
 
+#include "app/panel/PanelPalette.h"
 #include "controls/views/ColoredView.h"
 #include "foundation/settings/PreferenceItem.h"
 #include "platform/ui/controls/TextField.h"
@@ -74,7 +75,7 @@ MemoryUsageAFMViewController::MemoryUsageAFMViewController(PreferencesModel& mod
     m_topSeparator = new ColoredView(ui::Rect(0, h - 1, width, 1));
     m_bottomSeparator = new ColoredView(ui::Rect(0, 0, width, 1));
     for (ColoredView* separator : {m_topSeparator.data(), m_bottomSeparator.data()}) {
-        separator->setBackgroundColor(FigmaColor(FigmaColor::other_divider).color());
+        separator->setBackgroundColor(PanelPalette::color(FigmaColor::other_divider));
         separator->setAutoresizingMask(ui::View::WidthSizable);
         m_view->addSubview(separator);
     }
@@ -93,10 +94,10 @@ MemoryUsageAFMViewController::MemoryUsageAFMViewController(PreferencesModel& mod
     // What loading the row does, in order.
     m_controller.setDelegate(this);
     m_switch->setIsOn(m_controller.autoFreeUpMemory());
-    m_switch->setColors(FigmaColor(FigmaColor::switcher_bg1).color(), FigmaColor(FigmaColor::switcher_bg2).color());
+    m_switch->setColors(PanelPalette::color(FigmaColor::switcher_bg1), PanelPalette::color(FigmaColor::switcher_bg2));
     m_switch->setEnabled(true);
-    const auto applier = TextStyleApplierGenerator::applier(
-        FigmaTextStyle::title2, FigmaColor::text_1, ui::TextAlignment::Natural, ui::LineBreakMode::ByWordWrapping);
+    const auto applier = TextStyleApplierGenerator::applier(FigmaTextStyle::title2,
+        PanelPalette::color(FigmaColor::text_1), ui::TextAlignment::Natural, ui::LineBreakMode::ByWordWrapping);
     m_title->setAttributedStringValue(
         applier->convertString(applier->prepareString(AFMViewControllerLocalizable::automaticalyFreeupTitle())));
     if (m_controller.autoFreeUpMemory())

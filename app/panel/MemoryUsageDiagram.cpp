@@ -1,5 +1,6 @@
 #include "app/panel/MemoryUsageDiagram.h"
 
+#include "app/panel/PanelPalette.h"
 #include "preferences/strings/PanelWindowLocalizable.h"
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
@@ -14,9 +15,9 @@ std::optional<ui::Color> DiagramCategory<MemoryUsageCategory>::color(MemoryUsage
 {
     switch (category) {
     case MemoryUsageCategory::Used:
-        return FigmaColor(FigmaColor::bar_pink).color();
+        return PanelPalette::color(FigmaColor::bar_pink);
     case MemoryUsageCategory::Free:
-        return FigmaColor(FigmaColor::bar_white).color();
+        return PanelPalette::color(FigmaColor::bar_white);
     }
     return ui::Color::clear();
 }
@@ -30,7 +31,7 @@ QString DiagramCategory<MemoryUsageCategory>::name(MemoryUsageCategory category)
 MemoryUsageDiagram::MemoryUsageDiagram()
 {
     DiagramUIConfigurator style;
-    style.borderColor = FigmaColor(FigmaColor::stroke_4).color();
+    style.borderColor = PanelPalette::color(FigmaColor::stroke_4);
     style.borderWidth = 1;
     style.cornerRadius = 4;
     style.isDummyTextExist = false;

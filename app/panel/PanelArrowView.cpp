@@ -1,5 +1,6 @@
 #include "app/panel/PanelArrowView.h"
 
+#include "app/panel/PanelPalette.h"
 #include "platform/ui/drawing/BezierPath.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "styles/FigmaColor.h"
@@ -16,9 +17,9 @@ void PanelArrowView::drawRect(const ui::Rect&)
     arrow.lineTo(ui::Point(w / 2 - 1.5, h - 1));
     arrow.curveTo(ui::Point(w / 2 + 1.5, h - 1), ui::Point(w / 2 - 1, h - 0.5), ui::Point(w / 2 + 1, h - 0.5));
     arrow.lineTo(ui::Point(w, 0));
-    context->setFillColor(FigmaColor(FigmaColor::popup_fill).color());
+    context->setFillColor(PanelPalette::color(FigmaColor::popup_fill));
     context->fillPath(arrow);
     arrow.setLineWidth(1);
-    context->setStrokeColor(FigmaColor(FigmaColor::stroke_1).color());
+    context->setStrokeColor(PanelPalette::color(FigmaColor::stroke_1));
     context->strokePath(arrow);
 }

@@ -15,6 +15,7 @@
 #include "app/panel/MemoryUsageDiagram.h"
 #include "app/panel/PanelArrowView.h"
 #include "app/panel/PanelBottomSection.h"
+#include "app/panel/PanelPalette.h"
 #include "app/panel/PanelWindowDelegate.h"
 #include "app/processes/ProcessTableviewController.h"
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
@@ -60,7 +61,7 @@ QString memorySize(qint64 bytes)
 ui::AttributedString styled(FigmaTextStyle style, FigmaColor color, const QString& text,
     ui::TextAlignment alignment = ui::TextAlignment::Natural)
 {
-    const auto applier = TextStyleApplierGenerator::applier(style, color, alignment);
+    const auto applier = TextStyleApplierGenerator::applier(style, PanelPalette::color(color), alignment);
     return applier->convertString(applier->prepareString(text));
 }
 
@@ -140,8 +141,9 @@ void PanelWindow::build()
 
     m_background = new PopupWindowMainView(ui::Rect(0, 0, kWidth, 552));
     m_background->setDrawHeader(false);
+    m_background->setBackgroundColor(PanelPalette::color(FigmaColor::popup_fill));
     m_background->setCornerRadius(mainBackgroundCornerRadius);
-    m_background->setSolidBorder(FigmaColor(FigmaColor::stroke_1).color());
+    m_background->setSolidBorder(PanelPalette::color(FigmaColor::stroke_1));
     m_background->setBorderWidth(0.5);
     m_panelView->addSubview(m_background);
 
@@ -159,19 +161,20 @@ void PanelWindow::build()
     m_background->addSubview(m_settingsButton);
 
     m_memorySection = new ColoredView();
-    m_memorySection->setBackgroundColor(FigmaColor(FigmaColor::bg_02).color());
-    m_memorySection->setBorderColor(FigmaColor(FigmaColor::stroke_1).color());
+    m_memorySection->setBackgroundColor(PanelPalette::color(FigmaColor::bg_02));
+    m_memorySection->setBorderColor(PanelPalette::color(FigmaColor::stroke_1));
     m_memorySection->setBorderWidth(0.5);
     m_memorySection->setCornerRadius(10);
     m_background->addSubview(m_memorySection);
 
     m_colorMarker = new ColoredView();
-    m_colorMarker->setBackgroundColor(FigmaColor(FigmaColor::bar_pink).color());
+    m_colorMarker->setBackgroundColor(PanelPalette::color(FigmaColor::bar_pink));
     m_colorMarker->setCornerRadius(5);
     m_memorySection->addSubview(m_colorMarker);
 
     m_memoryTitle = new ClickableTextfield();
-    const auto titleStyle = TextStyleApplierGenerator::applier(FigmaTextStyle::title2, FigmaColor::text_1);
+    const auto titleStyle
+        = TextStyleApplierGenerator::applier(FigmaTextStyle::title2, PanelPalette::color(FigmaColor::text_1));
     m_memoryTitle->setMainStyle(titleStyle);
     m_memoryTitle->setHoveredStyle(titleStyle);
     m_memoryTitle->setText(PanelWindowLocalizable::memoryUsageTitle());
@@ -197,7 +200,8 @@ void PanelWindow::build()
 
     m_infoLabel = new ClickableTextfield();
     m_expandable->addSubview(m_infoLabel);
-    const auto caption = TextStyleApplierGenerator::applier(FigmaTextStyle::caption, FigmaColor::text_3);
+    const auto caption
+        = TextStyleApplierGenerator::applier(FigmaTextStyle::caption, PanelPalette::color(FigmaColor::text_3));
     m_infoLabel->setMainStyle(caption);
     m_infoLabel->setHoveredStyle(caption);
     // Until the first free-up the label shows the used text and ignores clicks.
@@ -210,11 +214,11 @@ void PanelWindow::build()
     m_expandable->addSubview(m_afm->view());
 
     m_separator = new ColoredView();
-    m_separator->setBackgroundColor(FigmaColor(FigmaColor::other_divider).color());
+    m_separator->setBackgroundColor(PanelPalette::color(FigmaColor::other_divider));
 
     m_freeButton = makeImageButton(QStringLiteral("free_up_btn"), ui::Rect(0, 0, 200, kFreeUpHeight));
     m_freeButton->apply(FigmaButtonStyle::makeWithFigmaTextStyle(FigmaTextStyle::text_button7));
-    m_freeButton->apply(CustomButtonStyleDefaultModifier::textColor(FigmaColor(FigmaColor::text_2).color()));
+    m_freeButton->apply(CustomButtonStyleDefaultModifier::textColor(PanelPalette::color(FigmaColor::text_2)));
     m_freeButton->setTitle(PanelWindowLocalizable::freeUpBtnTitle());
     m_freeButton->setAction([this](QObject*) {
         if (m_deps.freeUp)
@@ -222,7 +226,7 @@ void PanelWindow::build()
     });
     m_memorySection->addSubview(m_freeButton);
     m_progressBar = new ColoredView();
-    m_progressBar->setBackgroundColor(FigmaColor(FigmaColor::bar_pink).color());
+    m_progressBar->setBackgroundColor(PanelPalette::color(FigmaColor::bar_pink));
     m_progressBar->setCornerRadius(1.5);
     m_progressBar->setHidden(true);
     m_memorySection->addSubview(m_progressBar);
@@ -512,8 +516,8 @@ void PanelWindow::subtitleLabelClicked()
         m_pendingLabelFlip->cancel();
     if (m_infoTag == 1) {
         m_infoTag = 2;
-        const auto style
-            = TextStyleApplierGenerator::applier(FigmaTextStyle::caption2, FigmaColor::other_ramsize_click);
+        const auto style = TextStyleApplierGenerator::applier(
+            FigmaTextStyle::caption2, PanelPalette::color(FigmaColor::other_ramsize_click));
         m_infoLabel->setMainStyle(style);
         m_infoLabel->setHoveredStyle(style);
         m_infoLabel->setText(m_cleanedSizeString);
@@ -524,7 +528,8 @@ void PanelWindow::subtitleLabelClicked()
         });
     } else {
         m_infoTag = 1;
-        const auto style = TextStyleApplierGenerator::applier(FigmaTextStyle::caption, FigmaColor::text_3);
+        const auto style
+            = TextStyleApplierGenerator::applier(FigmaTextStyle::caption, PanelPalette::color(FigmaColor::text_3));
         m_infoLabel->setMainStyle(style);
         m_infoLabel->setHoveredStyle(style);
         m_infoLabel->setText(m_usedSizeString);

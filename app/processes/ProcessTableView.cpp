@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/panel/PanelPalette.h"
 #include "app/processes/ProcessTableModel.h"
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/ui/app/Window.h"
@@ -77,12 +78,10 @@ void ProcessTableView::drawRect(const ui::Rect&)
     // Inside a scroll view the parent chain passes plain widgets: take the window's look.
     const ui::Appearance look
         = window() && window()->contentView() ? window()->contentView()->effectiveAppearance() : effectiveAppearance();
-    const QColor text = FigmaColor(FigmaColor::text_1).color().resolved(look).toQColor();
+    const QColor text = PanelPalette::color(FigmaColor::text_1).resolved(look).toQColor();
     const bool key = window() && window()->isKeyWindow();
-    const QColor selection = FigmaColor(key ? FigmaColor::row_click : FigmaColor::row_unfocus)
-                                 .color()
-                                 .resolved(effectiveAppearance())
-                                 .toQColor();
+    const QColor selection
+        = PanelPalette::color(key ? FigmaColor::row_click : FigmaColor::row_unfocus).resolved(look).toQColor();
     p.setFont(font);
     const auto& rows = m_model.rows();
     for (int i = 0; i < int(rows.size()); ++i) {

@@ -19,7 +19,9 @@ QFont titleFont()
 
 QImage namedIcon(const QString& name, int pixels)
 {
-    const ui::Image image = ui::Image::named(name, platform::Bundle::main().resourcePath());
+    // The tray's own pictures live apart from the design assets.
+    const ui::Image image
+        = ui::Image::named(name, platform::Bundle::main().resourcePath() + QStringLiteral("/StatusItem"));
     if (!image.isValid())
         return QImage();
     const ui::Size points = image.size();
