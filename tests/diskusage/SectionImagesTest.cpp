@@ -42,6 +42,10 @@ TEST_F(SectionImagesTest, ClosedOpenAndMeasuringInBothAppearances)
         deliverAll();
         settle();
         save(QStringLiteral("open") + suffix);
+        section->row(DiskUsageCategoryType::applications)->view()->setHovered(true);
+        settle();
+        save(QStringLiteral("hovered-row") + suffix);
+        section->row(DiskUsageCategoryType::applications)->view()->setHovered(false);
         section->row(DiskUsageCategoryType::junkFiles)->diskUsageCategorySectionWasClicked();
         settle();
         save(QStringLiteral("open-row") + suffix);
