@@ -2,13 +2,8 @@
 
 #include <QPointer>
 
+#include "diskusage/rows/DiskUsageCategoryBackgroundViewDelegate.h"
 #include "platform/ui/views/View.h"
-
-class DiskUsageCategoryBackgroundViewDelegate {
-public:
-    virtual ~DiskUsageCategoryBackgroundViewDelegate() = default;
-    virtual void diskUsageCategoryBackgroundViewWasClicked() = 0;
-};
 
 // The clickable background of a category row. A press goes to the delegate only; it does not
 // travel on to the row's root view.

@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "controls/views/ZTEventAnnouncerView.h"
-#include "diskusage/rows/DiskUsageCategoryViewListeners.h"
+#include "diskusage/rows/DiskUsageCategoryStateListener.h"
+#include "diskusage/rows/DiskUsageCategoryViewKeyWindowListener.h"
 #include "foundation/listeners/WeakDelegates.h"
 #include "foundation/text/AttributedStringGenerator.h"
 

@@ -3,15 +3,10 @@
 #include <QPointer>
 
 #include "controls/buttons/HoverCustomButton.h"
+#include "diskusage/rows/LaunchCategoryButtonDelegate.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/StackView.h"
 #include "platform/ui/controls/TextField.h"
-
-class LaunchCategoryButtonDelegate {
-public:
-    virtual ~LaunchCategoryButtonDelegate() = default;
-    virtual void launchCategoryButtonWasClicked() = 0;
-};
 
 // The button at the foot of an open category row. Its title is a label of its own, centred by a
 // stack; the delegate hears of every press once the press is over, wherever it ended.
