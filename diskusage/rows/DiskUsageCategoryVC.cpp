@@ -145,7 +145,7 @@ void DiskUsageCategoryVC::buildViews()
     m_separator->setHidden(true);
     m_fillingContentView->setAlphaValue(0);
 
-    // What the nib would connect.
+    // Targets, listeners and delegates of the row's views.
     m_coloredMarker->setCornerRadius(std::numeric_limits<double>::infinity());
     refresh();
     m_disclosureButton->setAction([this](QObject*) { diskUsageCategorySectionWasClicked(); });
