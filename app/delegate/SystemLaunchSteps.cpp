@@ -5,6 +5,7 @@
 #include "app/delegate/MoveToApplicationsOffer.h"
 #include "app/delegate/SingleInstance.h"
 #include "app/delegate/ZTAppDelegate.h"
+#include "app/diskusage/DiskUsagePanelSection.h"
 #include "app/menu/MainMenuLocalizer.h"
 #include "app/panel/PanelWindow.h"
 #include "app/rename/AppBundleRenameService.h"
@@ -140,8 +141,13 @@ void SystemLaunchSteps::loadMainObjects()
     // No feed, no command.
     if (ui::MenuItem* updates = m_shell->menu().menu().itemWithTag(4))
         updates->setHidden(!hasUpdateFeed());
-    // The rename offer sits on the panel, once it is on screen.
+    // The disk section in the panel's bottom slot; the panel follows its height.
     PanelWindow* panel = &m_shell->panel();
+    auto disk = DiskUsagePanelSection::createStandard();
+    disk->setHeightChangedHandler([panel] { panel->relayout(); });
+    panel->setBottomSection(std::move(disk));
+
+    // The rename offer sits on the panel, once it is on screen.
     new FirstShowWatcher(panel, [this, panel] {
         QPointer<PanelWindow> guard(panel);
         platform::dispatch::main().after(0.5, [this, guard] {

@@ -241,11 +241,10 @@ protected:
     QRect m_icon;
 };
 
-// Where the free-up button is: the widest run of one strong colour in the panel.
+// Where the free-up button is: the first row with a long run of one strong colour; its middle
+// lies half the button's height lower.
 QPoint freeUpButtonIn(const QImage& shot, const QRect& panel)
 {
-    int bestLength = 0;
-    QPoint best;
     for (int y = panel.top() + 60; y < panel.top() + panel.height() * 3 / 4; ++y) {
         int x = panel.left() + 20;
         while (x < panel.right() - 20) {
@@ -254,15 +253,14 @@ QPoint freeUpButtonIn(const QImage& shot, const QRect& panel)
             while (end < panel.right() - 20 && shot.pixel(end, y) == color)
                 ++end;
             const bool saturated = qAbs(qRed(color) - qBlue(color)) > 60 || qAbs(qGreen(color) - qBlue(color)) > 60;
-            if (saturated && end - x > bestLength) {
-                bestLength = end - x;
-                best = QPoint((x + end) / 2, y);
-            }
+            // The first such row from the top: the memory bar above it is shorter, the disk
+            // section below may be as wide.
+            if (saturated && end - x > panel.width() * 7 / 10)
+                return QPoint((x + end) / 2, y + 14);
             x = end + 1;
         }
     }
-    // The first full row is the button's top edge; its middle is half its height lower.
-    return bestLength > panel.width() / 2 ? best + QPoint(0, 14) : QPoint();
+    return QPoint();
 }
 
 TEST_F(VirelleProgram, TrayIconPanelFreeUpAndOneCopy)
