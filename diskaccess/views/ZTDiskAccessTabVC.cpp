@@ -4,6 +4,7 @@
 #include "diskaccess/strings/DiskAccessStrings.h"
 #include "diskaccess/strings/ZTDiskAccessInstructionPopupLocalizable.h"
 #include "diskaccess/strings/ZTDiskAccessLocalizable.h"
+#include "diskaccess/views/WrappedLabelHeight.h"
 #include "foundation/text/AttributedStringGenerator.h"
 #include "foundation/threads/ZTTimer.h"
 #include "platform/core/Bundle.h"
@@ -21,12 +22,6 @@ constexpr double kHeight = 400;
 ui::AttributedString convert(const ZTDiskAccessTabVC::Generator& style, const QString& text)
 {
     return style ? style->convertString(text) : ui::AttributedString(text);
-}
-
-double wrappedHeight(ui::TextField* field, double width)
-{
-    field->setPreferredMaxLayoutWidth(width);
-    return field->intrinsicContentSize().height;
 }
 
 QString applicationName()
@@ -184,14 +179,14 @@ void ZTDiskAccessTabVC::applyConfigurator()
     m_linkImageButton->setUrl(c.linkUrl);
     m_linkImageButton->setToolTip(L::helpButtonTooltip());
     m_descriptionLabel->setAttributedStringValue(convert(c.descriptionLabelStyle, c.descriptionString));
-    m_firstStepTextView->setText(convert(c.firstStepInstructionTextStyle.attrStringStyle,
-        DiskAccessStrings::stepPrefix(1) + L::systemSettingsPathInstruction()));
     for (const auto& [tag, style] : c.firstStepInstructionTextStyle.decorativeTextViewStyles)
         m_firstStepTextView->setTagStyle(style, tag);
-    m_otherStepsTextView->setText(convert(c.otherStepsInstructionTextStyle.attrStringStyle,
-        DiskAccessStrings::stepPrefix(2) + L::dragAppIconToFullDiskAccess()));
+    m_firstStepTextView->setText(convert(c.firstStepInstructionTextStyle.attrStringStyle,
+        DiskAccessStrings::stepPrefix(1) + L::systemSettingsPathInstruction()));
     for (const auto& [tag, style] : c.otherStepsInstructionTextStyle.decorativeTextViewStyles)
         m_otherStepsTextView->setTagStyle(style, tag);
+    m_otherStepsTextView->setText(convert(c.otherStepsInstructionTextStyle.attrStringStyle,
+        DiskAccessStrings::stepPrefix(2) + L::dragAppIconToFullDiskAccess()));
     m_dragIconLabel->setAttributedStringValue(convert(c.dragIconLabelStyle, L::dragIconToFullDiskAccess()));
     m_instructionBackgroundView->setBackgroundImage(c.leftBackgroundImage);
     m_instructionBackgroundView->setNeedsDisplay();
@@ -262,11 +257,11 @@ void ZTDiskAccessTabVC::relayout()
     m_instructionBackgroundView->setFrame(m_instructionContainer->bounds());
     const double pad = 16, w = rightWidth - 2 * pad;
     double y = pad;
-    const double th = wrappedHeight(m_titleLabel, w - 28);
+    const double th = wrappedLabelHeight(m_titleLabel, w - 28);
     m_titleLabel->setFrame(ui::Rect(pad, y, w - 28, th));
     m_linkImageButton->setFrame(ui::Rect(pad + w - 20, y, 20, 20));
     y += th + 6;
-    const double dh = wrappedHeight(m_descriptionLabel, w);
+    const double dh = wrappedLabelHeight(m_descriptionLabel, w);
     m_descriptionLabel->setFrame(ui::Rect(pad, y, w, dh));
     y += dh + 12;
     for (ZTDecorativeTextViewContainer* step : {m_firstStepTextView.data(), m_otherStepsTextView.data()}) {
@@ -277,14 +272,14 @@ void ZTDiskAccessTabVC::relayout()
     m_grantAccessButton->setFrame(ui::Rect(pad, y + 4, std::min(240.0, w), 32));
     y += 48;
     m_draggableLogoView->setFrame(ui::Rect(pad, y, 48, 48));
-    const double ch = wrappedHeight(m_dragIconLabel, w - 60);
+    const double ch = wrappedLabelHeight(m_dragIconLabel, w - 60);
     m_dragIconLabel->setFrame(ui::Rect(pad + 60, y + (48 - ch) / 2, w - 60, ch));
 
     double gy = pad;
-    const double gth = wrappedHeight(m_accessGrantedTitle, w);
+    const double gth = wrappedLabelHeight(m_accessGrantedTitle, w);
     m_accessGrantedTitle->setFrame(ui::Rect(pad, gy, w, gth));
     gy += gth + 10;
-    const double gdh = wrappedHeight(m_accessGrantedDescriptionLabel, w);
+    const double gdh = wrappedLabelHeight(m_accessGrantedDescriptionLabel, w);
     m_accessGrantedDescriptionLabel->setFrame(ui::Rect(pad, gy, w, gdh));
     gy += gdh + 12;
     m_readDetailsLinkBtn->setFrame(ui::Rect(pad, gy, std::min(220.0, w), 18));

@@ -7,6 +7,7 @@
 #include "diskaccess/strings/ZTDiskAccessLocalizable.h"
 #include "diskaccess/views/UnreadableFoldersView.h"
 #include "diskaccess/views/ViewPlacement.h"
+#include "diskaccess/views/WrappedLabelHeight.h"
 #include "diskaccess/views/ZTCustomLinkButton.h"
 #include "foundation/text/AttributedStringGenerator.h"
 #include "platform/desktop/Workspace.h"
@@ -14,11 +15,6 @@
 #include "windows/text/ZTDecorativeTextViewContainer.h"
 
 namespace {
-double wrappedHeight(ui::TextField* field, double width)
-{
-    field->setPreferredMaxLayoutWidth(width);
-    return field->intrinsicContentSize().height;
-}
 
 constexpr double kWidth = 700;
 constexpr double kHeight = 380;
@@ -155,9 +151,10 @@ void ZTDiskAccessVC::applyConfigurator()
     m_description->setLinkTextAttributes(c.linkTextAttributes);
     if (c.descriptionTextInset)
         m_description->setCustomTextContainerInset(*c.descriptionTextInset);
-    m_description->setText(convert(c.descriptionStyle.attrStringStyle, descriptionText(c)));
+    // Styles first: the text is measured with its markers already resolved.
     for (const auto& [tag, style] : c.descriptionStyle.decorativeTextViewStyles)
         m_description->setTagStyle(style, tag);
+    m_description->setText(convert(c.descriptionStyle.attrStringStyle, descriptionText(c)));
 
     if (c.actionBtnStyle)
         m_actionBtn->apply(*c.actionBtnStyle);
@@ -236,14 +233,14 @@ void ZTDiskAccessVC::relayout()
 
     // The right column, top to bottom.
     double y = 28;
-    const double titleHeight = std::max(24.0, wrappedHeight(m_titleField, kRightWidth));
+    const double titleHeight = std::max(24.0, wrappedLabelHeight(m_titleField, kRightWidth));
     m_titleField->setFrame(ui::Rect(kRightX, y, kRightWidth, titleHeight));
     y += titleHeight + (g.descriptionTop - 252);
     const double textHeight = m_description->fittingSize(kRightWidth).height;
     m_description->setFrame(ui::Rect(kRightX, y, kRightWidth, textHeight));
     y += textHeight + 10;
     if (!m_commandField->isHidden()) {
-        const double h = std::max(18.0, wrappedHeight(m_commandField, kRightWidth));
+        const double h = std::max(18.0, wrappedLabelHeight(m_commandField, kRightWidth));
         m_commandField->setFrame(ui::Rect(kRightX, y, kRightWidth, h));
         y += h + 10;
     }

@@ -2,6 +2,7 @@
 
 #include "diskaccess/help/GrantAccessHelpViewController.h"
 #include "diskaccess/views/ViewPlacement.h"
+#include "diskaccess/views/WrappedLabelHeight.h"
 #include "foundation/text/AttributedStringGenerator.h"
 #include "platform/desktop/Workspace.h"
 
@@ -14,11 +15,6 @@ ui::AttributedString convert(const ZTGrantAccessVC::Generator& style, const QStr
     return style ? style->convertString(text) : ui::AttributedString(text);
 }
 
-double wrappedHeight(ui::TextField* field, double width)
-{
-    field->setPreferredMaxLayoutWidth(width);
-    return field->intrinsicContentSize().height;
-}
 } // namespace
 
 ZTGrantAccessVC::LayoutConfigurator ZTGrantAccessVC::makeSimplifiedLayout(bool hideActionButton)
@@ -170,13 +166,13 @@ void ZTGrantAccessVC::relayout()
     const double inset = 20;
     const double textWidth = std::max(120.0, rightWidth - 2 * inset);
     double y = l.rightContainerTopDistance;
-    const double titleHeight = wrappedHeight(m_titleField, textWidth);
+    const double titleHeight = wrappedLabelHeight(m_titleField, textWidth);
     m_titleField->setAlignment(m_titleCentered ? ui::TextAlignment::Center : ui::TextAlignment::Natural);
     m_titleField->setFrame(ui::Rect(inset, y, textWidth, titleHeight));
     y += titleHeight;
     if (!m_descriptionField->isHidden()) {
         y += l.descriptionTopDistance;
-        const double h = wrappedHeight(m_descriptionField, textWidth);
+        const double h = wrappedLabelHeight(m_descriptionField, textWidth);
         m_descriptionField->setFrame(ui::Rect(inset, y, textWidth, h));
         y += h;
     }

@@ -4,6 +4,7 @@
 #include "diskaccess/poll/DiskAccessCheck.h"
 #include "diskaccess/views/FlippedView.h"
 #include "diskaccess/views/ViewPlacement.h"
+#include "diskaccess/windows/RaiseWindowControls.h"
 #include "foundation/text/AttributedStringGenerator.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
@@ -16,7 +17,7 @@ constexpr double kTitleHeight = 44;
 GrantAccessWindowBase::GrantAccessWindowBase(const QString& prefix, ui::Size size) : m_check(DiskAccessCheck::shared())
 {
     const ui::Size full(size.width, size.height + kTitleHeight);
-    m_window = new WindowWithCustomControls(ui::Rect(ui::Point(), full), ui::WindowStyleMaskBorderless);
+    m_window = new WindowWithCustomControls(ui::Rect(ui::Point(), full), ui::WindowStyleMaskClosable);
     m_window->setMovableByWindowBackground(false);
     auto* content = new FlippedView(ui::Rect(ui::Point(), full));
     m_window->setContentView(content);
@@ -32,8 +33,7 @@ GrantAccessWindowBase::GrantAccessWindowBase(const QString& prefix, ui::Size siz
     content->addSubview(m_title);
     m_contentContainer = new FlippedView(ui::Rect(0, kTitleHeight, size.width, size.height));
     content->addSubview(m_contentContainer);
-    // Re-adds the custom buttons above what was just added.
-    m_window->updateButtons();
+    raiseWindowControls(m_window);
 
     m_activeToken
         = platform::NotificationCenter::defaultCenter().addObserver(this, ui::ApplicationDidBecomeActiveNotification,

@@ -6,6 +6,7 @@
 #include "diskaccess/views/FlippedView.h"
 #include "diskaccess/views/ViewPlacement.h"
 #include "diskaccess/views/ZTJumpingDraggableLogoView.h"
+#include "diskaccess/windows/RaiseWindowControls.h"
 #include "foundation/text/AttributedStringGenerator.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/desktop/Workspace.h"
@@ -52,7 +53,7 @@ QString ZTFullDiskAccessWC::appName(const platform::Bundle& bundle)
 
 void ZTFullDiskAccessWC::build()
 {
-    m_window = new WindowWithCustomControls(ui::Rect(0, 0, kWidth, kHeight), ui::WindowStyleMaskBorderless);
+    m_window = new WindowWithCustomControls(ui::Rect(0, 0, kWidth, kHeight), ui::WindowStyleMaskClosable);
     auto* content = new FlippedView(ui::Rect(0, 0, kWidth, kHeight));
     m_window->setContentView(content);
     m_mainViewContainer = new FlippedView(content->bounds());
@@ -75,9 +76,10 @@ void ZTFullDiskAccessWC::build()
     m_readMoreButton = ui::Button::buttonWithTitle(
         FullDiskAccessWindowLocalizable::readMoreBtnTitle(), [this](QObject*) { readMorePressed(); });
     m_readMoreButton->setBordered(false);
+    m_readMoreButton->setAlignment(ui::TextAlignment::Left);
     m_readMoreButton->setFrame(ui::Rect(172, 240, 160, 22));
     content->addSubview(m_readMoreButton);
-    m_window->updateButtons();
+    raiseWindowControls(m_window);
 
     m_titleLabel->setIdentifier(QStringLiteral("fullDiskAccess.title.field"));
     m_subtitleLabel->setIdentifier(QStringLiteral("fullDiskAccess.subtitle.field"));
