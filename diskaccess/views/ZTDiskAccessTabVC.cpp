@@ -128,6 +128,7 @@ void ZTDiskAccessTabVC::build()
     m_grantAccessButton->setAction([this](QObject*) { grantAccessButtonPressed(); });
     m_instructionContainer->addSubview(m_grantAccessButton);
     m_draggableLogoView = new ZTJumpingDraggableLogoView(ui::Rect(0, 0, 48, 48));
+    m_draggableLogoView->configure(platform::Bundle::main());
     m_instructionContainer->addSubview(m_draggableLogoView);
     m_dragIconLabel = ui::TextField::wrappingLabelWithString(QString());
     m_instructionContainer->addSubview(m_dragIconLabel);

@@ -244,6 +244,9 @@ TEST(GrantAccessWindows, GeneralPanelLayoutsKeepOneWidth)
     c.titleStyle = DiskAccessLooks::textStyle(18, true);
     c.descriptionStyle = DiskAccessLooks::textStyle(13);
     c.hideLogoView = true;
+    c.grantAccessHelpViewConfig = GrantAccessHelpViewConfig::make(
+        GrantAccessHelpViewType::displaySteps, QStringLiteral("Virelle"), AlertApplicationIcon::image(), true, 0.63);
+    c.linkBtnStyle = DiskAccessLooks::textStyle(12, false, ui::TextAlignment::Left, DiskAccessLooks::accentColor());
     c.layoutConfigurator.rightContainerWidth = 300;
     vc.setConfigurator(c);
     EXPECT_NE(vc.grantAccessHelpViewController(), nullptr);
