@@ -53,7 +53,8 @@ TEST(SmallViews, LinkButtonStylesItsTitleOnlyWhenTheTitleIsSet)
     EXPECT_EQ(link.linkTitle(), QStringLiteral("Read more"));
     const auto style = DiskAccessLooks::textStyle(12, true);
     link.setStyle(style);
-    EXPECT_FALSE(link.attributedTitle().attributesAt(0).font.has_value() && link.attributedTitle().attributesAt(0).font->pointSize() == 12)
+    EXPECT_FALSE(link.attributedTitle().attributesAt(0).font.has_value()
+        && link.attributedTitle().attributesAt(0).font->pointSize() == 12)
         << "a style set afterwards waits for the next title";
     link.setLinkTitle(QStringLiteral("Read more"));
     ASSERT_TRUE(link.attributedTitle().attributesAt(0).font.has_value());
