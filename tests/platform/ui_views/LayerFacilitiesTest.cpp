@@ -41,6 +41,7 @@ TEST(ViewFrameNotices, PostedOnlyWhenAskedAndOnlyOnChange)
     view.setFrame(ui::Rect(5, 0, 20, 10));
     view.setFrame(ui::Rect(5, 0, 30, 10));
     EXPECT_EQ(notices, 2);
+    platform::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 TEST(TextViewLinkAttributes, LaidOverLinkRunsOnly)

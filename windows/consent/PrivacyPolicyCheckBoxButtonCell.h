@@ -1,0 +1,13 @@
+#pragma once
+
+#include "controls/buttons/ZTButtonCellWithPaddingLocal.h"
+
+// The consent check box's cell: its title 5.5 points right and 2 points down.
+class PrivacyPolicyCheckBoxButtonCell : public ZTButtonCellWithPaddingLocal {
+public:
+    void awakeFromNib()
+    {
+        setTextPaddingLeft(5.5);
+        setTextPaddingTop(-2.0);
+    }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "windows/menus/ZTContextMenuDisplayItem.h"
+
+// A menu row's cell view.
+class ZTConfigurableTableCell {
+public:
+    virtual ~ZTConfigurableTableCell() = default;
+    virtual void configure(const ZTContextMenuDisplayItem& item, bool isAlternative) = 0;
+};

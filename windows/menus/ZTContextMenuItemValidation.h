@@ -1,0 +1,10 @@
+#pragma once
+
+#include "windows/menus/ZTContextMenuDisplayItem.h"
+
+// Called for every item just before a menu opens, so the host can update it.
+class ZTContextMenuItemValidation {
+public:
+    virtual ~ZTContextMenuItemValidation() = default;
+    virtual void validate(ZTContextMenuDisplayItem& item) = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Told when a menu window will close.
+class ZTContextMenuWCDelegate {
+public:
+    virtual ~ZTContextMenuWCDelegate() = default;
+    virtual void contextMenuWillClose() = 0;
+};

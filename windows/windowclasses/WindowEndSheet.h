@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ui {
+class Window;
+}
+
+// Ends the window as a sheet of its parent; a window that is no sheet is asked to close through
+// the "zt_shouldBeClosedNotification" notice instead.
+void zt_endSheet(ui::Window* window);
