@@ -11,9 +11,8 @@
 #include "alerts/alert/ZTAlertButton.h"
 #include "alerts/alert/ZTAlertProtocol.h"
 #include "alerts/alert/ZTCustomAlertWindow.h"
+#include "alerts/cells/ZTCustomAlertSuppressionButton.h"
 #include "platform/ui/text/AttributedString.h"
-
-class ZTCustomAlertSuppressionButton;
 
 // The application's alert: the system alert's shape (message, informative text, buttons answered
 // by 1000 + their index, a suppression check box, a modal run or a sheet) in the custom alert
@@ -54,7 +53,7 @@ public:
     bool showsSuppressionButton() const override { return m_showsSuppressionButton; }
     void setShowsSuppressionButton(bool on) override;
     // The window's check box: give it a title before the run, read its state after it.
-    ui::Button* suppressionButton() const override;
+    ZTCustomAlertSuppressionButton* suppressionButton() const override;
 
     const std::optional<QString>& linkButtonTitle() const { return m_linkButtonTitle; }
     void setLinkButtonTitle(std::optional<QString> title);

@@ -1,22 +1,33 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 
 #include "alerts/alert/AlertModifierState.h"
+#include "alerts/alert/ZTAlertsManager.h"
+#include "platform/ui/views/Event.h"
 
 namespace alerts_test {
 
-// Holds the modifier keys the alert sees for the life of the guard.
-class HeldModifiers {
-public:
-    explicit HeldModifiers(unsigned& flags) : m_flags(flags)
+// Every alert test starts with no styles, an empty registry and no modifier keys held; the
+// test moves `held` to press keys.
+class AlertTest : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        AlertModifierState::setSource([this] { return m_flags; });
+        ZTAlertsManager::shared().setStyles(std::nullopt);
+        ZTAlertsManager::shared().setAlerts({});
+        AlertModifierState::setSource([this] { return held; });
     }
-    ~HeldModifiers() { AlertModifierState::setSource(nullptr); }
+    void TearDown() override
+    {
+        AlertModifierState::setSource(nullptr);
+        ZTAlertsManager::shared().setStyles(std::nullopt);
+        ZTAlertsManager::shared().setAlerts({});
+    }
 
-private:
-    unsigned& m_flags;
+    unsigned held = 0;
 };
 
 // build/test-output/<name>.png; the folder is made when missing.
