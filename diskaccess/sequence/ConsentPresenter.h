@@ -1,20 +1,16 @@
 #pragma once
 
-#include <QUrl>
-
 #include <functional>
 #include <memory>
 
+#include "windows/consent/ZTPrivacyPolicyWC.h"
+
 namespace diskaccess {
 
-// What the legal consent window needs.
-struct ConsentConfigurator {
-    QUrl privacyPolicyURL;
-    QUrl termsAndConditionsURL;
-};
+using ConsentConfigurator = ZTPrivacyPolicyWC::Configurator;
 
 // The legal consent window, shown free-standing; it closes itself before it calls back with the
-// user's decision (true = accepted). The application wires the shared windows' consent window.
+// user's decision (true = accepted). Tests stand in for it.
 class ConsentPresenter {
 public:
     virtual ~ConsentPresenter() = default;

@@ -168,3 +168,13 @@ TEST(StartupSequenceLabels, EveryActionHasItsLabel)
     EXPECT_EQ(ZTInitialAlertsManager::popupLabel(P::dragIcon(false)), QStringLiteral("DragIcon"));
     EXPECT_EQ(ZTInitialAlertsManager::popupLabel(P::firstShown()), QStringLiteral("Shown"));
 }
+
+TEST(StartupSequenceConsent, WithoutAStandInTheSharedConsentWindowShows)
+{
+    auto check = std::make_shared<FakeAccessCheck>();
+    ZTInitialAlertsManager manager({}, {}, check);
+    bool called = false;
+    manager.showPrivacyPolicy({}, [&](bool) { called = true; });
+    EXPECT_NE(manager.privacyPolicyPopup(), nullptr);
+    EXPECT_FALSE(called) << "the decision waits for the user";
+}
