@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr double kWidth = 700;
+constexpr double kWidth = 730;
 constexpr double kHeight = 380;
-constexpr double kLeftWidth = 340;
-constexpr double kRightX = 360;
+constexpr double kLeftWidth = 366;
+constexpr double kRightX = 386;
 constexpr double kRightWidth = kWidth - kRightX - 24;
 
 ui::AttributedString convert(const ZTDiskAccessVC::Generator& style, const QString& text)
@@ -130,6 +130,8 @@ QString ZTDiskAccessVC::descriptionText(const Configurator& c)
 void ZTDiskAccessVC::setHelpController(std::unique_ptr<GrantAccessHelpViewController> controller)
 {
     ui::View* newView = controller ? controller->view() : nullptr;
+    // The pane's own size (scaled or not) sets the picture's place, not the container's old one.
+    m_leftViewSize = newView ? newView->frame().size : ui::Size(315, 214);
     placeView(m_leftView, newView, m_screenshotContainer);
     m_help = std::move(controller); // the old pane and its view go here
 }
@@ -194,8 +196,10 @@ void ZTDiskAccessVC::applyConfigurator()
     m_unreadable->setFolders(c.isDiskAccessGranted ? QStringList() : c.unreadableFolders);
     const QString command = c.sandbox.grantCommand();
     const bool sandboxSteps = !c.isDiskAccessGranted && c.sandbox.isSandboxed() && !command.isEmpty();
+    // The command is in the steps, which can be selected and copied.
     m_commandField->setStringValue(command);
-    m_commandField->setHidden(!sandboxSteps);
+    m_commandField->setHidden(true);
+    m_description->setTextSelectionEnabled(sandboxSteps);
     m_restartBtn->setHidden(!sandboxSteps || !c.restartAction);
 
     // The layout for systems that need the grant.
@@ -222,7 +226,7 @@ void ZTDiskAccessVC::relayout()
         : 24;
     const ui::Size logo = m_logoViewContainer->frame().size;
     m_logoViewContainer->setFrameOrigin(ui::Point((kLeftWidth - logo.width) / 2, kHeight - bottom - logo.height));
-    const ui::Size shot = m_leftView ? m_leftView->frame().size : ui::Size(315, 214);
+    const ui::Size shot = m_leftView ? m_leftViewSize : ui::Size(315, 214);
     const ui::Rect shotFrame(g.screenshotContainerXCenter - 17 + (kLeftWidth - shot.width) / 2,
         g.screenshotContainerTop, shot.width, shot.height);
     m_screenshotContainer->setFrame(shotFrame);

@@ -148,4 +148,5 @@ private:
     std::optional<Configurator> m_configurator;
     Geometry m_geometry;
     int m_helpPanesMade = 0;
+    ui::Size m_leftViewSize{315, 214};
 };

@@ -1,6 +1,6 @@
 #include "diskaccess/windows/ZTDiskAccessWC.h"
 
-ZTDiskAccessWC::ZTDiskAccessWC() : GrantAccessWindowBase(QStringLiteral("diskAccess"), ui::Size(700, 380)) {}
+ZTDiskAccessWC::ZTDiskAccessWC() : GrantAccessWindowBase(QStringLiteral("diskAccess"), ui::Size(730, 380)) {}
 
 ZTDiskAccessWC::~ZTDiskAccessWC()
 {
