@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QUrl>
+
 #include <functional>
 #include <memory>
-
-#include "windows/consent/ZTPrivacyPolicyWC.h"
+#include <optional>
 
 namespace diskaccess {
 
-using ConsentConfigurator = ZTPrivacyPolicyWC::Configurator;
+// What the consent window links to (its look is the shared windows' default).
+struct ConsentConfigurator {
+    std::optional<QUrl> privacyPolicyURL;
+    std::optional<QUrl> termsAndConditionsURL;
+};
 
 // The legal consent window, shown free-standing; it closes itself before it calls back with the
 // user's decision (true = accepted). Tests stand in for it.

@@ -1,12 +1,20 @@
 #include "diskaccess/sequence/PrivacyPolicyConsentPresenter.h"
 
+// The consent window's buttons hide one overload of their base; that is the shared windows'
+// matter, not this file's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
 #include "windows/consent/ZTPrivacyPolicyPresenterImpl.h"
+#pragma GCC diagnostic pop
 
 namespace diskaccess {
 
 PrivacyPolicyConsentPresenter::PrivacyPolicyConsentPresenter(const ConsentConfigurator& configurator)
-    : m_presenter(std::make_unique<ZTPrivacyPolicyPresenterImpl>(configurator))
 {
+    ZTPrivacyPolicyWC::Configurator shared;
+    shared.privacyPolicyURL = configurator.privacyPolicyURL;
+    shared.termsAndConditionsURL = configurator.termsAndConditionsURL;
+    m_presenter = std::make_unique<ZTPrivacyPolicyPresenterImpl>(shared);
 }
 
 PrivacyPolicyConsentPresenter::~PrivacyPolicyConsentPresenter() = default;
