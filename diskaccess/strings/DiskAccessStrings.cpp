@@ -1,0 +1,29 @@
+#include "diskaccess/strings/DiskAccessStrings.h"
+
+#include "foundation/text/LocalizationManager.h"
+#include "foundation/text/StringFormatter.h"
+#include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
+
+QString DiskAccessStrings::text(const QString& table, const QString& key, const QString& defaultText)
+{
+    const auto& bundle = ZTCommonCocoaControlsBundle::module();
+    if (!bundle)
+        return defaultText;
+    return LocalizationManager::shared().localizedString(key, table, *bundle, defaultText);
+}
+
+QString DiskAccessStrings::format(
+    const QString& table, const QString& key, const QString& defaultText, const QVariantList& arguments)
+{
+    return StringFormatter::format(text(table, key, defaultText), arguments);
+}
+
+QString DiskAccessStrings::expandTabs(QString text)
+{
+    return text.replace(QLatin1Char('\t'), QStringLiteral("     "));
+}
+
+QString DiskAccessStrings::stepPrefix(int number)
+{
+    return QStringLiteral("<b>«n»%1.«/n»</b> ").arg(number);
+}

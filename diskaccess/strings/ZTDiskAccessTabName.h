@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The title of the preferences' access tab: looked up once, then kept for the process.
+class ZTDiskAccessTabName {
+public:
+    ZTDiskAccessTabName() = delete;
+    static const QString& name();
+};

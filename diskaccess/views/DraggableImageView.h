@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ui/controls/ImageView.h"
+
+// A picture that moves its window when dragged.
+class DraggableImageView : public ui::ImageView {
+    Q_OBJECT
+public:
+    using ui::ImageView::ImageView;
+    bool mouseDownCanMoveWindow() const override { return true; }
+};

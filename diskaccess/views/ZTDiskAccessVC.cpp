@@ -1,0 +1,289 @@
+#include "diskaccess/views/ZTDiskAccessVC.h"
+
+#include "controls/buttons/CompoundCustomButtonStyleModifier.h"
+#include "controls/buttons/CustomButtonStyleDefaultModifier.h"
+#include "controls/views/ColoredView.h"
+#include "diskaccess/help/GrantAccessHelpViewController.h"
+#include "diskaccess/strings/ZTDiskAccessLocalizable.h"
+#include "diskaccess/views/UnreadableFoldersView.h"
+#include "diskaccess/views/ViewPlacement.h"
+#include "diskaccess/views/WrappedLabelHeight.h"
+#include "diskaccess/views/ZTCustomLinkButton.h"
+#include "foundation/text/AttributedStringGenerator.h"
+#include "platform/desktop/Workspace.h"
+#include "platform/ui/text/Font.h"
+#include "windows/text/ZTDecorativeTextViewContainer.h"
+
+namespace {
+
+constexpr double kWidth = 730;
+constexpr double kHeight = 380;
+constexpr double kLeftWidth = 366;
+constexpr double kRightX = 386;
+constexpr double kRightWidth = kWidth - kRightX - 24;
+
+ui::AttributedString convert(const ZTDiskAccessVC::Generator& style, const QString& text)
+{
+    return style ? style->convertString(text) : ui::AttributedString(text);
+}
+} // namespace
+
+class ZTDiskAccessVC::RootView final : public FlippedView {
+public:
+    RootView(ZTDiskAccessVC& owner) : FlippedView(ui::Rect(0, 0, kWidth, kHeight)), m_owner(owner) {}
+    void layout() override
+    {
+        FlippedView::layout();
+        m_owner.relayout();
+    }
+
+private:
+    ZTDiskAccessVC& m_owner;
+};
+
+ZTDiskAccessVC::Geometry ZTDiskAccessVC::geometryFor(bool granted, bool hasStillImage, bool hideLinkButton)
+{
+    Geometry g;
+    g.imageViewTop = 2;
+    g.descriptionTop = granted ? 264 : (hasStillImage ? 277 : 273);
+    g.screenshotContainerTop = granted ? 38 : 26;
+    g.screenshotContainerXCenter = granted ? 17 : 29;
+    g.actionButtonTopActive = !granted && !hideLinkButton;
+    g.actionButtonTopSecondaryActive = hideLinkButton;
+    return g;
+}
+
+ZTDiskAccessVC::ZTDiskAccessVC() : m_view(new RootView(*this))
+{
+    m_logoBackgroundView = new ColoredView(ui::Rect(0, 0, kLeftWidth, kHeight));
+    m_view->addSubview(m_logoBackgroundView);
+    m_logoViewContainer = new FlippedView(ui::Rect(0, 0, 96, 96));
+    m_logoBackgroundView->addSubview(m_logoViewContainer);
+    m_screenshotContainer = new FlippedView(ui::Rect(12, 26, 315, 214));
+    m_view->addSubview(m_screenshotContainer);
+    m_leftContainerImageView = new ui::ImageView(m_screenshotContainer->frame());
+    m_leftContainerImageView->setImageScaling(ui::ImageScaling::ProportionallyUpOrDown);
+    m_view->addSubview(m_leftContainerImageView);
+
+    m_titleField = ui::TextField::wrappingLabelWithString(QString());
+    m_view->addSubview(m_titleField);
+    m_description = new ZTDecorativeTextViewContainer(ui::Rect(kRightX, 60, kRightWidth, 120));
+    m_description->awakeFromNib();
+    m_view->addSubview(m_description);
+    m_unreadable = new UnreadableFoldersView(ui::Rect(kRightX, 0, kRightWidth, 0));
+    m_view->addSubview(m_unreadable);
+    m_commandField = ui::TextField::wrappingLabelWithString(QString());
+    m_commandField->setFont(ui::Font::monospacedSystemFont(11));
+    m_commandField->setSelectable(true);
+    m_commandField->setHidden(true);
+    m_view->addSubview(m_commandField);
+    m_instructionBtn = new ZTCustomLinkButton(ui::Rect(kRightX, 0, kRightWidth, 18));
+    m_instructionBtn->setAction([this](QObject*) { linkButtonPressed(); });
+    m_view->addSubview(m_instructionBtn);
+    m_actionBtn = new HoverCustomButton(ui::Rect(kRightX, 0, 220, 32));
+    m_actionBtn->setAction([this](QObject*) { actionButtonPressed(); });
+    m_view->addSubview(m_actionBtn);
+    m_restartBtn = ui::Button::buttonWithTitle(
+        ZTDiskAccessLocalizable::restartToApply(), [this](QObject*) { restartButtonPressed(); });
+    m_restartBtn->setHidden(true);
+    m_view->addSubview(m_restartBtn);
+    m_noAccessNeededField = ui::TextField::wrappingLabelWithString(QString());
+    m_noAccessNeededField->setHidden(true);
+    m_view->addSubview(m_noAccessNeededField);
+
+    m_titleField->setIdentifier(QStringLiteral("diskAccess.title.field"));
+    m_description->setIdentifier(QStringLiteral("diskAccess.description.textView"));
+    m_instructionBtn->setIdentifier(QStringLiteral("diskAccess.instruction.button"));
+    m_actionBtn->setIdentifier(QStringLiteral("diskAccess.action.button"));
+    m_logoViewContainer->setIdentifier(QStringLiteral("diskAccess.logoView.container"));
+    m_noAccessNeededField->setIdentifier(QStringLiteral("diskAccess.noAccessNeeded.field"));
+    m_logoBackgroundView->setIdentifier(QStringLiteral("diskAccess.logoBackground.view"));
+    m_screenshotContainer->setIdentifier(QStringLiteral("diskAccess.screenshotContainer.view"));
+    m_leftContainerImageView->setIdentifier(QStringLiteral("diskAccess.leftContainer.image"));
+    m_unreadable->setIdentifier(QStringLiteral("diskAccess.unreadableFolders.view"));
+    relayout();
+}
+
+ZTDiskAccessVC::~ZTDiskAccessVC()
+{
+    // The help pane's view sits in this view tree: the pane goes first.
+    m_help.reset();
+    delete m_view.data();
+}
+
+void ZTDiskAccessVC::setConfigurator(std::optional<Configurator> configurator)
+{
+    m_configurator = std::move(configurator);
+    applyConfigurator();
+}
+
+QString ZTDiskAccessVC::descriptionText(const Configurator& c)
+{
+    if (c.isDiskAccessGranted)
+        return ZTDiskAccessLocalizable::fullDiskAccessGrantedDescriptionWithAppName(c.appName);
+    const QString command = c.sandbox.grantCommand();
+    if (c.sandbox.isSandboxed() && !command.isEmpty())
+        return ZTDiskAccessLocalizable::grantDiskAccessSandboxStepsWithCommandAndAppName(command, c.appName);
+    return ZTDiskAccessLocalizable::grantDiskAccessStepsDescriptionStartFromVenturaWithAppName(c.appName);
+}
+
+void ZTDiskAccessVC::setHelpController(std::unique_ptr<GrantAccessHelpViewController> controller)
+{
+    ui::View* newView = controller ? controller->view() : nullptr;
+    // The pane's own size (scaled or not) sets the picture's place, not the container's old one.
+    m_leftViewSize = newView ? newView->frame().size : ui::Size(315, 214);
+    placeView(m_leftView, newView, m_screenshotContainer);
+    m_help = std::move(controller); // the old pane and its view go here
+}
+
+void ZTDiskAccessVC::applyConfigurator()
+{
+    if (!m_configurator)
+        return;
+    const Configurator& c = *m_configurator;
+    m_instructionBtn->setStyle(c.linkBtnStyle);
+    m_instructionBtn->setColor(c.linkBtnColor);
+    m_instructionBtn->setUrl(c.linkBtnURL);
+
+    const QString title = c.isDiskAccessGranted
+        ? ZTDiskAccessLocalizable::fullDiskAccessGrantedTitleWithAppName(c.appName)
+        : c.titleString;
+    m_titleField->setAttributedStringValue(convert(c.titleStyle, title));
+
+    m_description->setLinkTextAttributes(c.linkTextAttributes);
+    if (c.descriptionTextInset)
+        m_description->setCustomTextContainerInset(*c.descriptionTextInset);
+    // Styles first: the text is measured with its markers already resolved.
+    for (const auto& [tag, style] : c.descriptionStyle.decorativeTextViewStyles)
+        m_description->setTagStyle(style, tag);
+    m_description->setText(convert(c.descriptionStyle.attrStringStyle, descriptionText(c)));
+
+    if (c.actionBtnStyle)
+        m_actionBtn->apply(*c.actionBtnStyle);
+    m_actionBtn->set(c.actionButtonImgSet);
+    m_actionBtn->setTitle(ZTDiskAccessLocalizable::btnTitleOpenSettingsToGrantAccess());
+    m_actionBtn->apply(CompoundCustomButtonStyleModifier(
+        {std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::textMargin(25, 25))}));
+    m_instructionBtn->setLinkTitle(ZTDiskAccessLocalizable::linkTitleReadDetailedInstruction());
+
+    m_leftContainerImageView->setImage(ui::Image());
+    m_leftContainerImageView->setHidden(true);
+    if (c.hideLogoView) {
+        if (!c.leftContainerImageViewContent) {
+            auto help = std::make_unique<GrantAccessHelpViewController>();
+            help->setup(c.grantAccessHelpViewConfig);
+            ++m_helpPanesMade;
+            setHelpController(std::move(help));
+        } else {
+            setHelpController(nullptr);
+            m_leftContainerImageView->setImage(*c.leftContainerImageViewContent);
+            m_leftContainerImageView->setHidden(false);
+        }
+    }
+    m_actionBtn->setHidden(c.hideActionButton);
+    m_noAccessNeededField->setAttributedStringValue(
+        convert(c.noAccessNeededStyle, ZTDiskAccessLocalizable::fullDiskAccessIsNotRequired()));
+
+    if (c.logoViewConfigurator) {
+        const LogoViewConfigurator& logo = *c.logoViewConfigurator;
+        m_logoBackgroundView->setBackgroundColor(logo.logoContainerColor);
+        m_logoBackgroundView->setCornerRadius(logo.logoContainerCornerRadius);
+        placeView(m_logoView, logo.logoView, m_logoViewContainer);
+        m_logoViewContainer->setFrameSize(ui::Size(logo.logoContainerWidth, logo.logoContainerHeight));
+    }
+
+    // Linux parts: what cannot be read, and the sandbox's command and restart.
+    m_unreadable->setFolders(c.isDiskAccessGranted ? QStringList() : c.unreadableFolders);
+    const QString command = c.sandbox.grantCommand();
+    const bool sandboxSteps = !c.isDiskAccessGranted && c.sandbox.isSandboxed() && !command.isEmpty();
+    // The command is in the steps, which can be selected and copied.
+    m_commandField->setStringValue(command);
+    m_commandField->setHidden(true);
+    m_description->setTextSelectionEnabled(sandboxSteps);
+    m_restartBtn->setHidden(!sandboxSteps || !c.restartAction);
+
+    // The layout for systems that need the grant.
+    m_noAccessNeededField->setHidden(true);
+    m_screenshotContainer->setHidden(false);
+    m_titleField->setHidden(false);
+    m_instructionBtn->setHidden(c.hideLinkButton);
+    m_description->setHidden(false);
+    m_logoBackgroundView->setHidden(false);
+
+    m_geometry = geometryFor(c.isDiskAccessGranted, c.leftContainerImageViewContent.has_value(), c.hideLinkButton);
+    relayout();
+}
+
+void ZTDiskAccessVC::relayout()
+{
+    if (!m_view)
+        return;
+    const Geometry& g = m_geometry;
+    // The left column: the coloured container, the logo at its bottom, the help pane on top.
+    m_logoBackgroundView->setFrame(ui::Rect(0, 0, kLeftWidth, kHeight));
+    const double bottom = m_configurator && m_configurator->logoViewConfigurator
+        ? m_configurator->logoViewConfigurator->logoContainerBottomDistance
+        : 24;
+    const ui::Size logo = m_logoViewContainer->frame().size;
+    m_logoViewContainer->setFrameOrigin(ui::Point((kLeftWidth - logo.width) / 2, kHeight - bottom - logo.height));
+    const ui::Size shot = m_leftView ? m_leftViewSize : ui::Size(315, 214);
+    const ui::Rect shotFrame(g.screenshotContainerXCenter - 17 + (kLeftWidth - shot.width) / 2,
+        g.screenshotContainerTop, shot.width, shot.height);
+    m_screenshotContainer->setFrame(shotFrame);
+    if (m_leftView)
+        m_leftView->setFrame(m_screenshotContainer->bounds());
+    m_leftContainerImageView->setFrame(
+        ui::Rect(shotFrame.origin.x, shotFrame.origin.y + g.imageViewTop, shotFrame.size.width, shotFrame.size.height));
+
+    // The right column, top to bottom.
+    double y = 28;
+    const double titleHeight = std::max(24.0, wrappedLabelHeight(m_titleField, kRightWidth));
+    m_titleField->setFrame(ui::Rect(kRightX, y, kRightWidth, titleHeight));
+    y += titleHeight + (g.descriptionTop - 252);
+    const double textHeight = m_description->fittingSize(kRightWidth).height;
+    m_description->setFrame(ui::Rect(kRightX, y, kRightWidth, textHeight));
+    y += textHeight + 10;
+    if (!m_commandField->isHidden()) {
+        const double h = std::max(18.0, wrappedLabelHeight(m_commandField, kRightWidth));
+        m_commandField->setFrame(ui::Rect(kRightX, y, kRightWidth, h));
+        y += h + 10;
+    }
+    if (!m_unreadable->isHidden()) {
+        m_unreadable->setFrame(ui::Rect(kRightX, y, kRightWidth, m_unreadable->preferredHeight()));
+        m_unreadable->layout();
+        y += m_unreadable->preferredHeight() + 8;
+    }
+    if (!m_instructionBtn->isHidden()) {
+        m_instructionBtn->setFrame(ui::Rect(kRightX, y, kRightWidth, 18));
+        y += 18;
+    }
+    y += g.actionButtonTopActive ? 14 : 10;
+    m_actionBtn->setFrame(ui::Rect(kRightX, y, 240, 32));
+    m_restartBtn->setFrame(ui::Rect(kRightX, y + (m_actionBtn->isHidden() ? 0 : 40), 160, 28));
+    m_noAccessNeededField->setFrame(ui::Rect(kRightX, 28, kRightWidth, 40));
+}
+
+void ZTDiskAccessVC::startLogoAnimation()
+{
+    if (m_configurator && m_configurator->logoViewConfigurator
+        && m_configurator->logoViewConfigurator->logoAnimationAction)
+        m_configurator->logoViewConfigurator->logoAnimationAction(m_logoView);
+}
+
+void ZTDiskAccessVC::linkButtonPressed()
+{
+    if (const auto url = m_instructionBtn->url())
+        platform::Workspace::shared().openURL(*url);
+}
+
+void ZTDiskAccessVC::actionButtonPressed()
+{
+    if (m_configurator && m_configurator->actionBtnAction)
+        m_configurator->actionBtnAction();
+}
+
+void ZTDiskAccessVC::restartButtonPressed()
+{
+    if (m_configurator && m_configurator->restartAction)
+        m_configurator->restartAction();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "diskaccess/poll/DiskAccessCheck.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+
+#include <atomic>
+
+namespace diskaccess_test {
+
+// A check whose answer the test sets; counts the calls.
+class FakeAccessCheck final : public DiskAccessCheck {
+public:
+    std::atomic<bool> granted{false};
+    std::atomic<int> calls{0};
+    AccessProbe::Report probe(double) override
+    {
+        ++calls;
+        AccessProbe::Report report;
+        if (!granted)
+            report.unreadable.append({QStringLiteral("/home/user/.cache"), 13, QStringLiteral("Permission denied")});
+        return report;
+    }
+};
+
+// Puts a fake in place of the shared check for one test.
+struct SharedCheckScope {
+    std::shared_ptr<FakeAccessCheck> check = std::make_shared<FakeAccessCheck>();
+    SharedCheckScope() { DiskAccessCheck::setSharedForTesting(check); }
+    ~SharedCheckScope() { DiskAccessCheck::setSharedForTesting(nullptr); }
+};
+
+inline void pumpMainQueue(int rounds = 3)
+{
+    for (int i = 0; i < rounds; ++i)
+        QCoreApplication::processEvents();
+}
+
+inline QString writeTestOutput(const QImage& image, const QString& name)
+{
+    const QString dir = QStringLiteral(VIRELLE_BUILD_DIR "/test-output");
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name;
+    image.save(path);
+    return path;
+}
+
+} // namespace diskaccess_test
