@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "memory/processes/ProcessRow.h"
-#include "memory/processes/RunningApplication.h"
+#include "platform/desktop/RunningApplication.h"
 #include "platform/desktop/RunningApplication.h"
 
 qint64 ProcessQuitter::ownerOf(qint64 pid, const QString& procRoot)
@@ -27,7 +27,7 @@ ProcessQuitter::Result ProcessQuitter::quit(const ProcessRow& row, bool forced, 
         return Result::OtherUser;
     platform::RunningApplication app;
     app.pid = row.pid;
-    app.startTime = row.app->startTime();
+    app.startTime = row.app->startTime;
     const bool sent = forced ? app.forceTerminate() : app.terminate();
     return sent ? Result::Sent : (app.isTerminated() ? Result::Gone : Result::Refused);
 }

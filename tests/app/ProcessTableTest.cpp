@@ -16,12 +16,13 @@
 #include "app/processes/ProcessQuitter.h"
 #include "app/processes/ProcessTableView.h"
 #include "memory/processes/ProcessesManager.h"
-#include "memory/processes/RunningApplication.h"
+#include "platform/desktop/RunningApplication.h"
 #include "platform/core/Clock.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/ui/app/Menu.h"
 #include "tests/app/PanelFixture.h"
-#include "tests/memory/FakeApplicationRegistry.h"
+#include "platform/desktop/InstalledApplications.h"
+#include "tests/memory/FakeDesktopEntries.h"
 
 using namespace apptest;
 namespace fs = std::filesystem;
@@ -38,15 +39,16 @@ std::vector<QString> names(const ProcessTableModel& model)
 
 TEST(ProcessTableTest, ApplicationsWithTheirHelpersGroupedAndSortedByMemory)
 {
-    auto registry = std::make_shared<FakeApplicationRegistry>();
-    registry->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
-    registry->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
-    registry->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser"));
+    auto entries = std::make_shared<FakeDesktopEntries>();
+    entries->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
+    entries->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
+    entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser %U"));
     platform::dispatch::ManualExecutor queue;
     platform::ManualClock clock;
     ProcessesManager::Configuration c;
     c.root = VIRELLE_FIXTURES_DIR "/memory/grouping";
-    c.registry = registry;
+    c.applications = std::make_shared<platform::InstalledApplications>(entries);
+    c.uid = 1000; // the owner of the fixture's processes
     c.clock = &clock;
     c.queue = &queue;
     c.currentPid = 1;
@@ -154,8 +156,14 @@ ProcessRow rowFor(qint64 pid, uint64_t startTime, const fs::path& procRoot = "/"
     ProcessRow r;
     r.pid = pid_t(pid);
     r.name = QStringLiteral("sleeper");
-    r.app = std::make_shared<RunningApplication>(pid_t(pid), startTime, QStringLiteral("sleeper"),
-        QStringLiteral("sleeper"), QString(), ActivationPolicy::Regular, procRoot);
+    auto app = std::make_shared<platform::RunningApplication>();
+    app->pid = pid;
+    app->startTime = startTime;
+    app->localizedName = QStringLiteral("sleeper");
+    app->executablePath = QStringLiteral("sleeper");
+    app->activationPolicy = platform::ActivationPolicy::Regular;
+    app->root = procRoot;
+    r.app = app;
     return r;
 }
 
