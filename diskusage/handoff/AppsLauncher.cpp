@@ -75,29 +75,42 @@ void AppsLauncher::prepareToAppLaunchingWithType(int type)
     }
 }
 
-void AppsLauncher::launchApp(int type)
+bool AppsLauncher::launchApp(int type)
 {
     const SiblingHandler* h = m_registry.handler(type);
-    if (!h)
-        return;
+    if (!h) {
+        Logger::shared().warning(
+            QStringLiteral("DiskUsage"), QStringLiteral("no handler for type ") + QString::number(type));
+        return false;
+    }
     if (!h->folderToOpen.isEmpty()) {
-        if (!m_desktop.openFolder(h->folderToOpen))
-            Logger::shared().warning(QStringLiteral("DiskUsage"), QStringLiteral("cannot show ") + h->folderToOpen);
-        return;
+        if (m_desktop.openFolder(h->folderToOpen))
+            return true;
+        Logger::shared().warning(QStringLiteral("DiskUsage"), QStringLiteral("cannot show ") + h->folderToOpen);
+        return false;
     }
     const QStringList ids = convertAdAppTypeToBundleIDs(type).value_or(QStringList());
     if (auto running = findRunningAppForBundleIDs(ids)) {
-        m_desktop.activate(*running);
-        return;
+        if (m_desktop.activate(*running))
+            return true;
+        Logger::shared().warning(QStringLiteral("DiskUsage"), QStringLiteral("cannot activate ") + *running);
+        return false;
     }
     prepareToAppLaunchingWithType(type);
     if (auto path = findAppPathForBundleIDs(ids)) {
         if (m_desktop.launch(*path))
-            return;
+            return true;
         Logger::shared().warning(QStringLiteral("DiskUsage"), QStringLiteral("cannot launch ") + *path);
     }
-    if (auto page = getAdvertisementURL(type))
-        m_desktop.openUrl(*page);
+    if (auto page = getAdvertisementURL(type)) {
+        if (m_desktop.openUrl(*page))
+            return true;
+        Logger::shared().warning(QStringLiteral("DiskUsage"), QStringLiteral("cannot open ") + page->toString());
+        return false;
+    }
+    Logger::shared().warning(
+        QStringLiteral("DiskUsage"), QStringLiteral("nothing to open for type ") + QString::number(type));
+    return false;
 }
 
 QString AppsLauncher::getWillOpenedAppNameIsExited(bool* exists, int type) const

@@ -18,7 +18,8 @@ public:
     AppsLauncher(SiblingRegistry registry, SiblingDesktop& desktop, CopyApplicationsTask unpacked,
         StartScanningInLaunchedAppManager* handOff);
 
-    void launchApp(int type);
+    // False when nothing could be opened; each failure is logged.
+    bool launchApp(int type);
     bool ifAppExistForType(int type) const;
 
     // Every id a type is searched by: its own list, then the entries of its categories.

@@ -6,7 +6,8 @@
 class DiskUsageAppsLauncher {
 public:
     virtual ~DiskUsageAppsLauncher() = default;
-    virtual void launchApp(DiskUsageCategoryType type) = 0;
+    // False when nothing could be opened (already logged).
+    virtual bool launchApp(DiskUsageCategoryType type) = 0;
     // True when that application runs or is installed.
     virtual bool ifAppExistForType(DiskUsageCategoryType type) = 0;
 };

@@ -60,6 +60,12 @@ QString DiskUsageLocalizable::getAppLabelWithAppName(const QString& appName)
         "Disk usage section -> btn get app title (%@ - argument for app name)", appName);
 }
 
+QString DiskUsageLocalizable::launchFailedLabelWithAppName(const QString& appName)
+{
+    return formatted(QStringLiteral("LaunchFailedLabel"), QStringLiteral("Could not open %@"),
+        "Disk usage section -> btn title after a failed launch (%@ - argument for app name)", appName);
+}
+
 QString DiskUsageLocalizable::potentialDuplicatesFileCountWithCount(std::int64_t count)
 {
     return formatted(QStringLiteral("DiskUsage_PotentialDuplicatesFileCount"), QStringLiteral("%d Files"),

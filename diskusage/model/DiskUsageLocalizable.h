@@ -32,6 +32,8 @@ public:
 
     static QString openAppLabelWithAppName(const QString& appName);
     static QString getAppLabelWithAppName(const QString& appName);
+    // Shown on the launch button after a launch that opened nothing.
+    static QString launchFailedLabelWithAppName(const QString& appName);
     static QString potentialDuplicatesFileCountWithCount(std::int64_t count);
     static QString applicationsCountWithCount(std::int64_t count);
     static QString biggestFilesCountWithCount(std::int64_t count);

@@ -46,11 +46,10 @@ int DiskUsageSectionBridgedAdapter::searcherNumber(DiskUsageCategoryType type)
     return kSearcherNumbers[indexOf(type)];
 }
 
-void DiskUsageSectionBridgedAdapter::launchApp(DiskUsageCategoryType type)
+bool DiskUsageSectionBridgedAdapter::launchApp(DiskUsageCategoryType type)
 {
     const int sibling = siblingType(type);
-    if (m_appLauncher)
-        m_appLauncher->launchApp(sibling);
+    return m_appLauncher && m_appLauncher->launchApp(sibling);
 }
 
 bool DiskUsageSectionBridgedAdapter::ifAppExistForType(DiskUsageCategoryType type)

@@ -25,7 +25,7 @@ public:
     // siblings and the session-bus hand-off, and the shared searcher manager. Main thread.
     static std::unique_ptr<DiskUsageSectionBridgedAdapter> createStandard();
 
-    void launchApp(DiskUsageCategoryType type) override;
+    bool launchApp(DiskUsageCategoryType type) override;
     bool ifAppExistForType(DiskUsageCategoryType type) override;
     void startSearchWithDelegate(std::weak_ptr<FilesInfoFinder> finder, bool forced) override;
     void startSearchForType(DiskUsageCategoryType type) override;
