@@ -1,9 +1,8 @@
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <mutex>
+
+#include "foundation/system/ModuleBundleLocator.h"
 
 namespace {
 
@@ -13,19 +12,11 @@ bool hasOverride = false;
 
 std::optional<platform::Bundle> locate()
 {
-    const platform::Bundle main = platform::Bundle::main();
-    // The folder of the module's code is the main bundle's here: one program holds it all.
-    for (const QString& folder : {main.resourcePath(), main.bundlePath()}) {
-        if (folder.isEmpty())
-            continue;
-        const QString path = QDir(folder).filePath(QString::fromLatin1(ZTCommonCocoaControlsBundle::bundleName));
-        if (QFileInfo(path).isDir()) {
-            platform::Bundle bundle = platform::Bundle::withPath(path);
-            if (bundle.isValid())
-                return bundle;
-        }
-    }
-    return std::nullopt;
+    platform::Bundle bundle = ModuleBundleLocator::find(ModuleBundleLocator::candidateFolders(platform::Bundle::main()),
+        QString::fromLatin1(ZTCommonCocoaControlsBundle::bundleName));
+    if (!bundle.isValid())
+        return std::nullopt;
+    return bundle;
 }
 
 } // namespace
