@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "foundation/system/ModuleBundleLocator.h"
+#include "foundation/text/LocalizationManager.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ const std::optional<platform::Bundle>& ZTCommonCocoaControlsBundle::module()
 {
     static const std::optional<platform::Bundle> bundle = locate();
     return bundle;
+}
+
+QString ZTCommonCocoaControlsBundle::localizedString(const QString& key, const QString& table, const QString& english)
+{
+    const auto& bundle = module();
+    if (!bundle)
+        return english;
+    return LocalizationManager::shared().localizedString(key, table, *bundle, english);
 }
 
 std::shared_ptr<const ui::ColorCatalog> ZTCommonCocoaControlsBundle::catalog()
