@@ -184,13 +184,8 @@ void ZTDiskAccessVC::applyConfigurator()
     m_noAccessNeededField->setAttributedStringValue(
         convert(c.noAccessNeededStyle, ZTDiskAccessLocalizable::fullDiskAccessIsNotRequired()));
 
-    if (c.logoViewConfigurator) {
-        const LogoViewConfigurator& logo = *c.logoViewConfigurator;
-        m_logoBackgroundView->setBackgroundColor(logo.logoContainerColor);
-        m_logoBackgroundView->setCornerRadius(logo.logoContainerCornerRadius);
-        placeView(m_logoView, logo.logoView, m_logoViewContainer);
-        m_logoViewContainer->setFrameSize(ui::Size(logo.logoContainerWidth, logo.logoContainerHeight));
-    }
+    if (c.logoViewConfigurator)
+        c.logoViewConfigurator->apply(m_logoBackgroundView, m_logoView, m_logoViewContainer);
 
     // Linux parts: what cannot be read, and the sandbox's command and restart.
     m_unreadable->setFolders(c.isDiskAccessGranted ? QStringList() : c.unreadableFolders);
@@ -265,9 +260,8 @@ void ZTDiskAccessVC::relayout()
 
 void ZTDiskAccessVC::startLogoAnimation()
 {
-    if (m_configurator && m_configurator->logoViewConfigurator
-        && m_configurator->logoViewConfigurator->logoAnimationAction)
-        m_configurator->logoViewConfigurator->logoAnimationAction(m_logoView);
+    if (m_configurator && m_configurator->logoViewConfigurator)
+        m_configurator->logoViewConfigurator->animate(m_logoView);
 }
 
 void ZTDiskAccessVC::linkButtonPressed()

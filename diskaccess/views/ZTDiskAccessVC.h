@@ -15,6 +15,7 @@
 #include "diskaccess/help/GrantAccessHelpViewConfig.h"
 #include "diskaccess/poll/SandboxInfo.h"
 #include "diskaccess/views/FlippedView.h"
+#include "diskaccess/views/LogoViewConfigurator.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/text/AttributedString.h"
@@ -38,15 +39,7 @@ public:
         Generator attrStringStyle;
         std::map<QString, ZTDecorativeTextViewTagStyle> decorativeTextViewStyles;
     };
-    struct LogoViewConfigurator {
-        std::optional<ui::Color> logoContainerColor;
-        double logoContainerCornerRadius = 0;
-        ui::View* logoView = nullptr; // handed over: the panel owns it once placed
-        std::function<void(ui::View*)> logoAnimationAction;
-        double logoContainerHeight = 0;
-        double logoContainerWidth = 0;
-        double logoContainerBottomDistance = 0;
-    };
+    using LogoViewConfigurator = ::LogoViewConfigurator;
     struct Configurator {
         bool isDiskAccessGranted = false;
         QString appName;

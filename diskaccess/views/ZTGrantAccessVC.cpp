@@ -118,13 +118,8 @@ void ZTGrantAccessVC::applyConfigurator()
     else
         applyLayout(c.layoutConfigurator, false, c.hideActionButton);
     m_actionBtn->setHidden(c.hideActionButton);
-    if (c.logoViewConfigurator) {
-        const LogoViewConfigurator& logo = *c.logoViewConfigurator;
-        m_logoBackgroundView->setBackgroundColor(logo.logoContainerColor);
-        m_logoBackgroundView->setCornerRadius(logo.logoContainerCornerRadius);
-        placeView(m_logoView, logo.logoView, m_logoViewContainer);
-        m_logoViewContainer->setFrameSize(ui::Size(logo.logoContainerWidth, logo.logoContainerHeight));
-    }
+    if (c.logoViewConfigurator)
+        c.logoViewConfigurator->apply(m_logoBackgroundView, m_logoView, m_logoViewContainer);
     m_noAccessNeededField->setHidden(true);
     m_imageContainer->setHidden(false);
     m_rightContainer->setHidden(false);
@@ -187,9 +182,8 @@ void ZTGrantAccessVC::relayout()
 
 void ZTGrantAccessVC::startLogoAnimation()
 {
-    if (m_configurator && m_configurator->logoViewConfigurator
-        && m_configurator->logoViewConfigurator->logoAnimationAction)
-        m_configurator->logoViewConfigurator->logoAnimationAction(m_logoView);
+    if (m_configurator && m_configurator->logoViewConfigurator)
+        m_configurator->logoViewConfigurator->animate(m_logoView);
 }
 
 void ZTGrantAccessVC::linkButtonPressed()

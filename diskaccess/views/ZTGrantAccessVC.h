@@ -12,6 +12,7 @@
 #include "controls/views/ColoredView.h"
 #include "diskaccess/help/GrantAccessHelpViewConfig.h"
 #include "diskaccess/views/FlippedView.h"
+#include "diskaccess/views/LogoViewConfigurator.h"
 #include "diskaccess/views/ZTCustomLinkButton.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
@@ -45,15 +46,7 @@ public:
         double rightContainerTrailingDistance = 0;
         double activeButtonWidth = 304;
     };
-    struct LogoViewConfigurator {
-        std::optional<ui::Color> logoContainerColor;
-        double logoContainerCornerRadius = 0;
-        ui::View* logoView = nullptr;
-        std::function<void(ui::View*)> logoAnimationAction;
-        double logoContainerHeight = 0;
-        double logoContainerWidth = 0;
-        double logoContainerBottomDistance = 0;
-    };
+    using LogoViewConfigurator = ::LogoViewConfigurator;
     struct Configurator {
         Generator titleStyle;
         Generator descriptionStyle;
