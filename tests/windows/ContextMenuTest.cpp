@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowsTestSupport.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/ui/app/Application.h"
 #include "platform/ui/app/Menu.h"
@@ -354,4 +355,49 @@ TEST_F(ContextMenu, RenderedRows)
     const QImage image = content->renderToImage(2.0);
     windows_test::writeTestOutput(image, QStringLiteral("windows-context-menu.png"));
     EXPECT_EQ(presenter->window()->frame().height(), 2 + 10 + 4 * 26);
+}
+
+TEST_F(ContextMenu, SubMenusFollowThePointerBetweenRows)
+{
+    auto shared = ZTContextMenuPresenterImpl::create(std::make_shared<FakeEventHandler>());
+    shared->configure(
+        {ZTContextMenuItem::make(QStringLiteral("By mail")), ZTContextMenuItem::make(QStringLiteral("By link"))});
+    auto first = ZTContextMenuItem::make(QStringLiteral("Share"));
+    auto second = ZTContextMenuItem::make(QStringLiteral("Send"));
+    for (const auto& item : {first, second}) {
+        item->setSubMenu(shared);
+        item->setSubMenuEnabled(true);
+    }
+    auto plain = ZTContextMenuItem::make(QStringLiteral("Rename"));
+    presenter->configure({first, second, plain});
+    open();
+    ui::Window* menuWindow = presenter->window();
+    ZTContextMenuTableView* table = presenter->contextMenu()->tableView();
+    const auto over = [&](int row) {
+        const ui::Rect r = table->convertRectToView(table->rectOfRow(row), nullptr);
+        return ui::Event::mouse(ui::EventType::MouseMoved, r.center(), 0, 0, menuWindow);
+    };
+    EXPECT_TRUE(presenter->handleSubmenu(over(0)));
+    EXPECT_EQ(presenter->visibleSubMenu(), shared);
+    QPointer<ui::Window> subWindow = shared->window();
+    ASSERT_TRUE(subWindow);
+    // The sub-menu opens right of the row, its first row level with it.
+    EXPECT_GE(subWindow->frame().minX(), menuWindow->frame().maxX());
+    EXPECT_TRUE(presenter->handleSubmenu(over(1)));
+    EXPECT_EQ(shared->window(), subWindow.data());
+    EXPECT_FALSE(presenter->handleSubmenu(over(2)));
+    EXPECT_EQ(presenter->visibleSubMenu(), nullptr);
+    EXPECT_EQ(shared->contextMenu(), nullptr);
+    // An event of another window finds its row but changes nothing.
+    const ui::Event elsewhere
+        = ui::Event::mouse(ui::EventType::MouseMoved, over(0).locationInWindow(), 0, 0, owner.get());
+    EXPECT_FALSE(presenter->handleSubmenu(elsewhere));
+}
+
+TEST_F(ContextMenu, TheOwnerWindowResigningKeyClosesTheMenu)
+{
+    presenter->configure({ZTContextMenuItem::make(QStringLiteral("Open"))});
+    open();
+    platform::NotificationCenter::defaultCenter().post(ui::WindowDidResignKeyNotification, owner.get());
+    EXPECT_FALSE(presenter->contextMenuIsActive());
 }

@@ -294,3 +294,21 @@ TEST(FooterRender, BothCountersOnOutlinedBackgrounds)
     EXPECT_FALSE(p->vc().rightBackground()->isHidden());
     EXPECT_GT(p->vc().rightBackground()->frame().minX(), p->vc().leftBackground()->frame().maxX());
 }
+
+TEST(Footer, AnAppearanceChangeRelaysOutlinesKeepingTheirColours)
+{
+    FakeSelection selection;
+    selection.count = 3;
+    selection.size = 4096;
+    auto p = presenter(selection);
+    auto layer = p->vc().leftBackground()->strokeLayer;
+    ASSERT_TRUE(layer);
+    ASSERT_EQ(layer->strokeLayers().size(), 1u);
+    const auto shape = layer->strokeLayers()[0];
+    const ui::Color before = shape->strokeColor();
+    p->vc().leftBackground()->setFrame(ui::Rect(0, 0, 150, 36));
+    p->vc().appearanceChanged();
+    EXPECT_EQ(layer->strokeLayers()[0], shape);
+    EXPECT_TRUE(shape->strokeColor() == before);
+    EXPECT_EQ(shape->bounds().size.width, 150);
+}

@@ -268,3 +268,16 @@ TEST(DecorativeTextViewContainer, TagStyleSetBeforeLayoutAppliesAtLayout)
     container.layoutSubtreeIfNeeded();
     EXPECT_EQ(container.decorativeTextView()->styledRanges().size(), 1u);
 }
+
+TEST(TextContainer, TextThatDoesNotFitStillHasAFiniteSize)
+{
+    for (double width : {0.0, 1.0, 3.0}) {
+        auto container = awakeContainer(width, 10);
+        container->setText(ui::AttributedString(kLong, wrappingAttributes()));
+        container->layoutSubtreeIfNeeded();
+        const ui::Size s = container->intrinsicContentSize();
+        EXPECT_TRUE(std::isfinite(s.width) && std::isfinite(s.height)) << width;
+        EXPECT_GT(s.height, 0) << width;
+        EXPECT_LT(s.height, 1e6) << width;
+    }
+}

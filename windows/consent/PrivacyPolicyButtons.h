@@ -8,7 +8,12 @@
 class PrivacyPolicyButton : public HoverCustomButton {
     Q_OBJECT
 public:
-    explicit PrivacyPolicyButton(const ui::Rect& frame = ui::Rect(0, 0, 120, 36)) : HoverCustomButton(frame) {}
+    explicit PrivacyPolicyButton(const ui::Rect& frame = ui::Rect(0, 0, 120, 36)) : HoverCustomButton(frame)
+    {
+        // The style draws the whole face.
+        setBordered(false);
+        setAlignment(ui::TextAlignment::Center);
+    }
 
     ZTCommonCocoaControlsFigmaAppearance ztAppearance() const { return m_appearance; }
     // Rebuilds the state looks.

@@ -1,0 +1,10 @@
+#pragma once
+
+class ZTPrivacyPolicyWindowController;
+
+// Receives the user's decision in the configurable consent window.
+class PrivacyPolicyWindowControllerDelegate {
+public:
+    virtual ~PrivacyPolicyWindowControllerDelegate() = default;
+    virtual void privacyPolicyWindowUserDidDecisionTo(bool decision, ZTPrivacyPolicyWindowController& wc) = 0;
+};
