@@ -1,13 +1,28 @@
 #include "alerts/alert/ZTAlert.h"
 
+#include <QObject>
+
 #include "alerts/alert/ZTAlertsManager.h"
 #include "alerts/alert/ZTCustomAlertWindowLocalizable.h"
 #include "alerts/cells/ZTCustomAlertSuppressionButton.h"
 #include "alerts/window/ZTCustomAlertWindowImpl.h"
 #include "controls/windows/SheetPresenter.h"
-#include "platform/core/dispatch/Dispatch.h"
 #include "platform/ui/app/Application.h"
 #include "platform/ui/app/Window.h"
+
+namespace {
+
+// Holds an alert until the event loop comes round; one the loop never reaches again is left
+// alone at exit rather than torn down inside the application's own teardown.
+class AlertKeeper : public QObject {
+public:
+    explicit AlertKeeper(std::shared_ptr<ZTAlert> alert) : m_alert(std::move(alert)) {}
+
+private:
+    std::shared_ptr<ZTAlert> m_alert;
+};
+
+} // namespace
 
 std::shared_ptr<ZTAlert> ZTAlert::make()
 {
@@ -91,9 +106,9 @@ void ZTAlert::applyContent()
 void ZTAlert::release()
 {
     // The alert may be deep inside its own button's click: keep it until that has unwound.
-    std::shared_ptr<ZTAlert> keep = shared_from_this();
+    auto* keeper = new AlertKeeper(shared_from_this());
     ZTAlertsManager::shared().removeAlert(this);
-    platform::dispatch::main().async([keep] {});
+    keeper->deleteLater();
 }
 
 int ZTAlert::runModal()

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "alerts/alert/AlertApplicationIcon.h"
+#include "alerts/cells/ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth.h"
+#include "alerts/window/ZTCustomAlertWindowImpl.h"
 #include "controls/views/ViewExtensions.h"
 #include "platform/ui/accessibility/Accessibility.h"
 #include "platform/ui/app/NibRegistry.h"
@@ -14,6 +16,7 @@ constexpr double kButtonHeight = 32;
 constexpr double kButtonWidth = 112;
 constexpr double kTitleHeight = 20;
 constexpr double kCheckboxHeight = 18;
+constexpr double kMinimumTextHeight = 24;
 
 struct SizeRow {
     double iconLeft, iconTop, iconSize, titleTop, textTop, textLeft, checkboxTop, checkboxBottom, width, height;
@@ -91,8 +94,12 @@ void ZTAlertWindowImpl::build(std::vector<QObject*>& topLevel)
     m_firstButton = makeButton(&ZTAlertWindowImpl::okButtonPressed);
     m_secondButton = makeButton(&ZTAlertWindowImpl::cancelButtonPressed);
     m_thirdButton = makeButton(&ZTAlertWindowImpl::thirdButtonPressed);
-    m_checkboxButton = add(new ui::Button(ui::Rect(0, 0, 200, kCheckboxHeight)));
-    m_checkboxButton->setButtonType(ui::ButtonType::Switch);
+    auto* checkbox
+        = add(new ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth(ui::Rect(0, 0, 200, kCheckboxHeight)));
+    checkbox->setButtonType(ui::ButtonType::Switch);
+    checkbox->setBordered(false);
+    checkbox->setImagePosition(ui::ImagePosition::ImageLeft);
+    m_checkboxButton = checkbox;
     m_readMoreButton = add(new CustomButton(ui::Rect(0, 0, 120, 16), CustomButton::Origin::Nib));
     m_readMoreButton->setBordered(false);
     m_readMoreButton->awakeFromNib();
@@ -175,7 +182,10 @@ void ZTAlertWindowImpl::configureButtons(const std::map<AlertWindowButtonType, A
         m_checkboxButton->setHidden(!m_checkboxActionWithUserDesision);
         m_checkboxButton->setImage(*box->image);
         m_checkboxButton->setAlternateImage(*box->alternateImage);
-        m_checkboxButton->setAttributedTitle(box->titleWithAttr);
+        if (auto* titled = qobject_cast<ZTCheckBoxButtonVerticallyCentered*>(m_checkboxButton.data()))
+            titled->setAttributedTitle(box->titleWithAttr);
+        else
+            m_checkboxButton->setAttributedTitle(box->titleWithAttr);
     }
 }
 
@@ -228,6 +238,8 @@ void ZTAlertWindowImpl::applyLayoutSize()
     if (ui::Window* w = window()) {
         const ui::Size s(row.width, row.height);
         w->setFrame(ui::Rect(w->frame().origin, s), false);
+        if (w->contentView())
+            w->contentView()->setFrameSize(s);
         w->setMinSize(s);
         w->setMaxSize(s);
     }
@@ -257,8 +269,10 @@ void ZTAlertWindowImpl::layoutViews()
     const double buttonsTop = H - 20 - kButtonHeight;
     const bool box = m_checkboxButton && !m_checkboxButton->isHidden();
     const double boxRoom = box ? k("checkboxTopConstraint") + kCheckboxHeight + k("checkboxBottomConstraint") : 0;
-    const double textH = std::max(0.0, buttonsTop - textTop - boxRoom);
+    // At least one line of text, however crowded the size.
+    const double textH = std::max(kMinimumTextHeight, buttonsTop - textTop - boxRoom);
     place(m_alertSubtitleField, textX, textTop, textW, textH);
+    ZTCustomAlertWindowImpl::showFitted(m_alertSubtitleField, m_config.text, textW, textH);
     place(m_checkboxButton, textX, textTop + textH + k("checkboxTopConstraint"), textW, kCheckboxHeight);
     const double w1 = k("mostRightButtonWidthConstraint");
     const double x1 = W - 24 - w1;

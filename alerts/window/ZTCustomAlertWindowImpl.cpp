@@ -525,6 +525,8 @@ void ZTCustomAlertWindowImpl::setWindowSize(double width, double height)
     w->setMinSize(size);
     w->setMaxSize(size);
     w->setFrame(ui::Rect(w->frame().origin, size), false);
+    if (w->contentView())
+        w->contentView()->setFrameSize(size);
 }
 
 void ZTCustomAlertWindowImpl::setWidth(double width)

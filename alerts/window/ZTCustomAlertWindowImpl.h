@@ -104,6 +104,9 @@ public:
     // The constraint of that name (see constraintNames()); none for an unknown name.
     const LayoutConstraint* constraint(const QString& name) const;
     static const std::vector<QString>& constraintNames();
+    // Shows the text in the label, cut at the end with an ellipsis when the label would draw it
+    // taller than height at width.
+    static void showFitted(ui::TextField* label, const ui::AttributedString& text, double width, double height);
 
     // --- outlets -----------------------------------------------------------------------------
     ui::TextField* messageTextLabel() const { return m_messageTextLabel; }
@@ -149,9 +152,6 @@ private:
     HoverCustomButton* responseButton(Response response) const;
     bool isAlternated(std::size_t position) const;
     void layoutViews();
-    // Shows the text in the label, cut at the end with an ellipsis when the label would draw it
-    // taller than height at width.
-    static void showFitted(ui::TextField* label, const ui::AttributedString& text, double width, double height);
 
     QPointer<ui::TextField> m_messageTextLabel;
     QPointer<ui::TextField> m_informativeTextLabel;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QImage>
 
 #include "alerts/cells/ZTCustomAlertSuppressionButton.h"
@@ -53,6 +55,11 @@ struct WidthCase {
     double atLeast;
     double labelLeading;
 };
+
+[[maybe_unused]] void PrintTo(const WidthCase& k, std::ostream* os)
+{
+    *os << k.image << "/" << k.alternate << "/" << k.title << (k.paddedCell ? "/padded" : "/plain");
+}
 
 class CalculatedWidth : public ::testing::TestWithParam<WidthCase> {};
 

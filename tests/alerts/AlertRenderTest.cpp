@@ -5,6 +5,8 @@
 #include "AlertTestSupport.h"
 #include "alerts/alert/ZTAlertsManager.h"
 #include "alerts/styles/AlertsStylesApplyer.h"
+#include "alerts/window/AlertWindowFactory.h"
+#include "alerts/window/ZTAlertWindowImpl.h"
 #include "alerts/window/ZTCustomAlertWindowImpl.h"
 #include "platform/ui/app/Window.h"
 
@@ -63,6 +65,58 @@ INSTANTIATE_TEST_SUITE_P(Variants, AlertRender,
         Variant{"three-buttons-checkbox-link", 3, true, true, ZTCustomAlertWindowLayoutType::thirdButtonGrouped, false},
         Variant{"long-texts", 2, true, false, ZTCustomAlertWindowLayoutType::thirdButtonGrouped, true}),
     [](const ::testing::TestParamInfo<Variant>& info) {
+        QString n = QString::fromLatin1(info.param.name);
+        return n.replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+    });
+
+} // namespace
+
+namespace {
+
+struct OlderVariant {
+    const char* name;
+    bool cancel;
+    bool checkbox;
+    bool readMore;
+};
+
+class OlderAlertRender : public ::testing::TestWithParam<OlderVariant> {};
+
+// One picture per size of the older alert window.
+TEST_P(OlderAlertRender, WritesTheSizesPicture)
+{
+    const OlderVariant v = GetParam();
+    const ZTCustomAlertWindowConfig look = AlertsStylesApplyer::makeConfiguration();
+    AlertWindowConfig config;
+    config.title = look.messageTextStyle->convertString(QStringLiteral("Free up memory now?"));
+    config.text = look.informativeTextStyle->convertString(
+        QStringLiteral("Applications that are not in use give their memory back."));
+    auto* background = look.backgroundViewCreater();
+    config.styleConfig.backgroundView = background;
+    config.styleConfig.buttonsConfig[AlertWindowButtonType::m_okButton]
+        = {QStringLiteral("Free up"), look.mainButtonStyle.style, look.mainButtonStyle.imagesSet};
+    if (v.cancel)
+        config.styleConfig.buttonsConfig[AlertWindowButtonType::m_cancelButton]
+            = {QStringLiteral("Later"), look.standartButtonStyle.style, look.standartButtonStyle.imagesSet};
+    config.styleConfig.buttonsConfig[AlertWindowButtonType::readMoreButton]
+        = {std::nullopt, look.linkButtonConfig->style, std::nullopt};
+    config.styleConfig.checkboxConfig = AlertWindowCheckboxConfig{look.suppressionButtonConfig->titleWithAttr,
+        look.suppressionButtonConfig->image, look.suppressionButtonConfig->alternateImage};
+    auto window = AlertWindowFactory::create(config, {});
+    if (v.checkbox)
+        window->setCheckboxActionWithUserDesision([](bool) {});
+    if (v.readMore)
+        window->setReadMoreButton(QStringLiteral("Read more"), [] {});
+    const QImage image = window->window()->contentView()->renderToImage(2.0);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(
+        image.save(alerts_test::outputImagePath(QStringLiteral("older-alert-%1").arg(QString::fromLatin1(v.name)))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OlderAlertRender,
+    ::testing::Values(OlderVariant{"standard", true, false, false}, OlderVariant{"one-button", false, false, false},
+        OlderVariant{"checkbox", true, true, false}, OlderVariant{"read-more", true, false, true}),
+    [](const ::testing::TestParamInfo<OlderVariant>& info) {
         QString n = QString::fromLatin1(info.param.name);
         return n.replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
     });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "AlertTestSupport.h"
 #include "alerts/alert/ZTAlert.h"
 #include "alerts/alert/ZTAlertDefault.h"
@@ -56,6 +58,11 @@ struct ButtonLook {
     double margin;
     float baseline;
 };
+
+[[maybe_unused]] void PrintTo(const ButtonLook& k, std::ostream* os)
+{
+    *os << k.kind;
+}
 
 class ApplierButtons : public AlertTest, public ::testing::WithParamInterface<ButtonLook> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QKeyEvent>
 
 #include "AlertTestSupport.h"
@@ -34,6 +36,11 @@ struct LayoutRow {
     int buttons;
     double fiveTop, checkboxTop, checkboxBottom, fourthLeft, informativeMinHeight;
 };
+
+[[maybe_unused]] void PrintTo(const LayoutRow& k, std::ostream* os)
+{
+    *os << (k.checkbox ? "box" : "nobox") << "_" << (k.link ? "link" : "nolink") << "_" << k.buttons;
+}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "AlertTestSupport.h"
 #include "alerts/window/AlertWindowFactory.h"
 #include "alerts/window/ZTAlertWindowImpl.h"
@@ -40,6 +42,11 @@ struct SizeCase {
     ZTAlertWindowImpl::AlertWindowLayoutSize expected;
     ui::Size size;
 };
+
+[[maybe_unused]] void PrintTo(const SizeCase& k, std::ostream* os)
+{
+    *os << int(k.expected);
+}
 
 } // namespace
 

@@ -121,3 +121,14 @@ TEST(PanelViewTest, ClearsTheStripUnderTheTopEdge)
     EXPECT_EQ(at(img, 50, 20).alpha(), 0);
     EXPECT_GT(at(img, 50, 60).alpha(), 0);
 }
+
+TEST(PopupBackground, WritesAPictureWithHeaderAndGradientBorder)
+{
+    PopupWindowMainView v(ui::Rect(0, 0, 320, 200));
+    v.setCornerRadius(popupWindowCornerRadius);
+    v.setGradientBorderConfig(PopupWindowMainView::PopupGradientBorderConfig{
+        ui::Color::fromHex(u"FF2D92", ui::Color::red()), ui::Color::fromHex(u"3D7BFF", ui::Color::blue()), 3});
+    const QImage img = v.renderToImage(2.0);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(img.save(alerts_test::outputImagePath(QStringLiteral("popup-background"))));
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QTest>
 #include <QTimer>
 
@@ -101,6 +103,11 @@ struct KeyCase {
     bool escape;
     int expected; // -1: nothing answers
 };
+
+[[maybe_unused]] void PrintTo(const KeyCase& k, std::ostream* os)
+{
+    *os << k.titles.join(QLatin1Char('_')).toStdString() << (k.escape ? "_esc" : "_return");
+}
 
 class ZTAlertKeys : public AlertTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -248,6 +255,11 @@ struct AlternateCase {
     bool heldWhenPressed;
     const char* expected; // "plain", "alternate"
 };
+
+[[maybe_unused]] void PrintTo(const AlternateCase& k, std::ostream* os)
+{
+    *os << (k.twoHandlers ? "two" : "one") << (k.heldWhenPressed ? "_held" : "_free");
+}
 
 class ZTAlertAlternateHandlers : public AlertTest, public ::testing::WithParamInterface<AlternateCase> {};
 
