@@ -20,11 +20,11 @@
 #include "platform/ui/text/AttributedString.h"
 
 class AttributedStringGenerator;
-class ColoredView;
+#include "controls/views/ColoredView.h"
 class GrantAccessHelpViewController;
-class UnreadableFoldersView;
-class ZTCustomLinkButton;
-class ZTDecorativeTextViewContainer;
+#include "diskaccess/views/UnreadableFoldersView.h"
+#include "diskaccess/views/ZTCustomLinkButton.h"
+#include "windows/text/ZTDecorativeTextViewContainer.h"
 
 // The panel that asks for disk access or confirms it: on the left the logo container and the
 // help pane (or a still picture), on the right the title, the styled steps, the folders that
@@ -148,4 +148,5 @@ private:
     std::optional<Configurator> m_configurator;
     Geometry m_geometry;
     int m_helpPanesMade = 0;
+    ui::Size m_leftViewSize{315, 214};
 };
