@@ -12,6 +12,7 @@ packages=(
   xvfb xauth dbus dbus-x11 trayer xdotool x11-utils
   fonts-dejavu-core fonts-inter fonts-jetbrains-mono
   policykit-1 desktop-file-utils xdg-utils
+  gdu
 )
 
 missing=()

@@ -3,9 +3,14 @@
 #include "platform/core/ProcessInfo.h"
 #include "platform/kernel/CgroupMemory.h"
 #include "platform/kernel/MemoryPressure.h"
+#include "platform/kernel/SystemConstants.h"
 #include "platform/kernel/VmStat.h"
+#include "platform/kernel/VmStatistics.h"
 
-KernelMemoryStatisticsSource::KernelMemoryStatisticsSource(std::filesystem::path root) : m_root(std::move(root)) {}
+KernelMemoryStatisticsSource::KernelMemoryStatisticsSource(std::filesystem::path root, const platform::Clock* clock)
+    : m_root(std::move(root)), m_zram(m_root, clock)
+{
+}
 
 std::shared_ptr<KernelMemoryStatisticsSource> KernelMemoryStatisticsSource::shared()
 {
@@ -15,7 +20,10 @@ std::shared_ptr<KernelMemoryStatisticsSource> KernelMemoryStatisticsSource::shar
 
 std::optional<platform::kernel::VmStatistics> KernelMemoryStatisticsSource::vmStatistics()
 {
-    return platform::kernel::vmStatistics(m_root);
+    auto info = platform::kernel::readMemInfo(m_root);
+    if (!info)
+        return std::nullopt;
+    return platform::kernel::VmStatistics::fromMemInfo(*info, platform::kernel::pageSize(), m_zram.usedBytes());
 }
 
 uint64_t KernelMemoryStatisticsSource::physicalMemory()

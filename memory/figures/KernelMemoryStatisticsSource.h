@@ -1,14 +1,16 @@
 #pragma once
 
 #include "memory/figures/MemoryStatisticsSource.h"
+#include "platform/kernel/ZramDevices.h"
 
 #include <filesystem>
 #include <memory>
 
-// Memory figures of the running kernel, read below a root folder ("/" on a real system).
+// Memory figures of the running kernel, read below a root folder ("/" on a real system). The
+// zram device list is kept for a minute; the figures are read at every call.
 class KernelMemoryStatisticsSource final : public MemoryStatisticsSource {
 public:
-    explicit KernelMemoryStatisticsSource(std::filesystem::path root = "/");
+    explicit KernelMemoryStatisticsSource(std::filesystem::path root = "/", const platform::Clock* clock = nullptr);
 
     static std::shared_ptr<KernelMemoryStatisticsSource> shared();
 
@@ -21,4 +23,5 @@ public:
 
 private:
     std::filesystem::path m_root;
+    platform::kernel::ZramDevices m_zram;
 };

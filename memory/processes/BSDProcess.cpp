@@ -7,7 +7,7 @@ std::vector<platform::kernel::ProcessRecord> BSDProcess::allProcesses(const std:
     platform::kernel::ProcessReadOptions options;
     options.includeKernelThreads = true;
     options.includeZombies = true;
-    options.readStatus = options.readCgroup = options.readExecutable = false;
+    options.readStatus = false;
     return platform::kernel::processes(root, options);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "memory/figures/CpuRecord.h"
-#include "memory/processes/RunningApplication.h"
+#include "platform/desktop/RunningApplication.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@
 struct ProcessRow {
     pid_t pid = 0; // "pid"
     QString name; // "name"
-    std::shared_ptr<const RunningApplication> app; // "app"
+    std::shared_ptr<const platform::RunningApplication> app; // "app": the group's main process
     QString url; // "url": the desktop entry's file
     std::optional<uint64_t> size; // "size": bytes, own + merged (lists by memory)
     std::optional<uint64_t> main_size; // "main_size": own bytes when the row was made

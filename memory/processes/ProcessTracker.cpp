@@ -128,7 +128,7 @@ void ProcessTracker::processTerminatedApps()
             largest = std::max(largest, *row.size);
         if (largest >= sizeOfAnAppToTerminateImmediatelly()) {
             qInfo("ProcessTracker on huge application terminated: %s, path = %s\npid %d, size %llu",
-                qUtf8Printable(row.app->localizedName()), qUtf8Printable(row.url), row.pid,
+                qUtf8Printable(row.app->localizedName), qUtf8Printable(row.url), row.pid,
                 static_cast<unsigned long long>(row.size.value_or(0)));
             startPurgeImmediately();
             return;

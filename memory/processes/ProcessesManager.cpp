@@ -2,11 +2,10 @@
 
 #include "foundation/logging/ZTAssert.h"
 #include "memory/figures/KernelMemoryStatisticsSource.h"
-#include "memory/processes/InstalledApplications.h"
 #include "platform/core/Clock.h"
 #include "platform/core/dispatch/ThreadQueue.h"
-#include "platform/kernel/AppScope.h"
-#include "platform/kernel/FlatpakInstance.h"
+#include "platform/desktop/InstalledApplications.h"
+#include "platform/kernel/ProcessGrouping.h"
 #include "platform/kernel/Processes.h"
 #include "platform/kernel/SystemConstants.h"
 
@@ -14,17 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <unistd.h>
 
+using platform::kernel::ProcessEntry;
+using platform::kernel::ProcessGrouping;
 using platform::kernel::ProcessRecord;
-
-struct ProcessesManager::Group {
-    std::string key;
-    DesktopApplication application;
-    // Ancestor groups name their main process; scope and Flatpak groups take their oldest one.
-    std::optional<Identity> main;
-};
 
 namespace {
 
@@ -51,7 +44,8 @@ ProcessesManager::ProcessesManager() : ProcessesManager(Configuration()) {}
 
 ProcessesManager::ProcessesManager(Configuration configuration)
     : m_config(std::move(configuration)),
-      m_registry(m_config.registry ? m_config.registry : std::make_shared<InstalledApplications>()),
+      m_applications(m_config.applications ? m_config.applications : platform::InstalledApplications::shared()),
+      m_table(m_config.root),
       m_ownQueue(m_config.queue
               ? nullptr
               : std::make_unique<platform::dispatch::SerialQueue>(QStringLiteral("ProcessesManager"))),
@@ -60,6 +54,8 @@ ProcessesManager::ProcessesManager(Configuration configuration)
 {
     if (m_config.currentPid == 0)
         m_config.currentPid = ::getpid();
+    if (!m_config.uid)
+        m_config.uid = ::getuid();
     m_ramManager.initValues();
     initCacher();
     clearCacheEachPeriod(60.0);
@@ -89,7 +85,6 @@ void ProcessesManager::clearCacheEachPeriod(double seconds)
 {
     m_queue->after(seconds, [this, seconds] {
         initCacher();
-        m_registry->reload();
         clearCacheEachPeriod(seconds);
     });
 }
@@ -162,7 +157,7 @@ CpuRecord ProcessesManager::provideProcessCPUDict(const ProcessRecord& process)
 pid_t ProcessesManager::getParentIDFrom(pid_t pid) const
 {
     platform::kernel::ProcessReadOptions options;
-    options.readStatus = options.readCgroup = options.readExecutable = false;
+    options.readStatus = false;
     options.includeZombies = true;
     auto r = platform::kernel::readProcess(pid, m_config.root, options);
     return r ? r->ppid : -1;
@@ -172,9 +167,9 @@ pid_t ProcessesManager::cachedGetParentIDFrom(pid_t pid)
 {
     {
         std::lock_guard lock(m_mutex);
-        auto current = m_currentByPid.find(pid);
-        if (current != m_currentByPid.end())
-            return current->second->ppid;
+        auto current = m_currentParents.find(pid);
+        if (current != m_currentParents.end())
+            return current->second;
         auto it = processesParrents.find(pid);
         if (it != processesParrents.end())
             return it->second;
@@ -205,31 +200,6 @@ void ProcessesManager::appendSubProcessInfo(const ProcessRow& sub, ProcessRow& m
     }
 }
 
-std::optional<ProcessesManager::Group> ProcessesManager::identify(
-    const ProcessRecord& process, const std::map<pid_t, const ProcessRecord*>& byPid)
-{
-    if (auto scope = platform::kernel::AppScope::fromCgroupPath(process.cgroup)) {
-        if (auto app = m_registry->applicationForDesktopId(QString::fromStdString(scope->appId)))
-            return Group{"scope:" + scope->unit, *app, std::nullopt};
-    }
-    if (auto flatpak = platform::kernel::readFlatpakInstance(process.pid, m_config.root)) {
-        if (auto app = m_registry->applicationForDesktopId(QString::fromStdString(flatpak->appId))) {
-            std::string instance = flatpak->instanceId.empty() ? flatpak->appId : flatpak->instanceId;
-            return Group{"flatpak:" + instance, *app, std::nullopt};
-        }
-    }
-    const ProcessRecord* walk = &process;
-    for (int depth = 0; walk && depth <= 10; ++depth) {
-        if (auto app = m_registry->applicationForExecutable(QString::fromStdString(walk->executable))) {
-            return Group{"ancestor:" + std::to_string(walk->pid) + ":" + std::to_string(walk->startTime), *app,
-                Identity{walk->pid, walk->startTime}};
-        }
-        auto parent = byPid.find(walk->ppid);
-        walk = parent == byPid.end() || walk->ppid == walk->pid ? nullptr : parent->second;
-    }
-    return std::nullopt;
-}
-
 std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includingCurrent)
 {
     uint64_t usedTotal = 0;
@@ -237,61 +207,41 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
         m_ramManager.checkMemoryUsage();
         usedTotal = m_ramManager.usedSize();
     }
-    const std::vector<ProcessRecord> records = platform::kernel::processes(m_config.root);
-    std::map<pid_t, const ProcessRecord*> byPid;
-    for (const auto& r : records)
-        byPid.emplace(r.pid, &r);
-    {
-        std::lock_guard lock(m_mutex);
-        m_currentByPid = byPid;
-    }
+    const std::vector<ProcessEntry>& processes = m_table.refresh(m_config.uid);
+    const ProcessGrouping grouping = ProcessGrouping::of(processes, *m_applications);
 
-    // Group membership, and each scope or Flatpak group's oldest process as its main one.
-    std::vector<std::optional<Group>> groups(records.size());
-    std::map<std::string, Identity> mainOfGroup;
-    for (size_t i = 0; i < records.size(); ++i) {
-        groups[i] = identify(records[i], byPid);
-        if (!groups[i])
-            continue;
-        const Identity id{records[i].pid, records[i].startTime};
-        if (groups[i]->main) {
-            mainOfGroup.emplace(groups[i]->key, *groups[i]->main);
-            continue;
-        }
-        auto it = mainOfGroup.find(groups[i]->key);
-        if (it == mainOfGroup.end()
-            || std::make_pair(id.second, id.first) < std::make_pair(it->second.second, it->second.first))
-            mainOfGroup[groups[i]->key] = id;
-    }
+    auto ownSize = [&](const ProcessRecord& r) { return sortOption == BySize ? r.footprintBytes() : 0; };
+    // A helper can never hold more than all used memory; a torn read can say so.
+    auto helperSize = [&](const ProcessRecord& r) {
+        const uint64_t size = ownSize(r);
+        return size > usedTotal ? 0 : size;
+    };
+    auto addHelper = [&](const ProcessRecord& r, ProcessRow& main) {
+        if (sortOption == BySize)
+            main.size = main.size.value_or(0) + helperSize(r);
+        else if (sortOption == ByCPU && main.CPUIInfoDict)
+            main.CPUIInfoDict->CPU += provideProcessCPUDict(r).CPU;
+    };
 
     struct Candidate {
         ProcessRow row;
-        std::string groupKey;
+        size_t process; // index of the main process
     };
-    std::vector<Candidate> mainRows, otherRows, extensionRows;
-    std::set<Identity> seen;
+    std::vector<Candidate> mainRows, demotedRows, extensionRows;
 
-    for (size_t i = 0; i < records.size(); ++i) {
-        const ProcessRecord& r = records[i];
+    for (const ProcessGrouping::Group& group : grouping.groups) {
+        const ProcessRecord& r = processes[group.main].record;
+        if (!includingCurrent && std::any_of(group.members.begin(), group.members.end(), [&](size_t m) {
+                return processes[m].record.pid == m_config.currentPid;
+            }))
+            continue; // this program's own row
+        const auto entry = group.installed ? m_applications->entry(QString::fromStdString(group.appId)) : std::nullopt;
+        if (!entry)
+            continue; // a row needs an entry's name and file
+        if (sortOption == BySize)
+            for (size_t member : group.members)
+                m_table.readFootprint(member);
         const Identity id{r.pid, r.startTime};
-        seen.insert(id);
-        const uint64_t size = sortOption == BySize ? r.footprintBytes() : 0;
-        const bool isMain = groups[i] && mainOfGroup[groups[i]->key] == id;
-        const std::string groupKey = groups[i] ? groups[i]->key : std::string();
-
-        if (!isMain) {
-            ProcessRow row;
-            row.pid = r.pid;
-            row.name = QString::fromStdString(r.name);
-            if (sortOption == ByCPU)
-                row.CPUIInfoDict = provideProcessCPUDict(r);
-            else if (sortOption == BySize)
-                row.size = size > usedTotal ? 0 : size;
-            otherRows.push_back({row, groupKey});
-            continue;
-        }
-
-        const DesktopApplication& entry = groups[i]->application;
         ProcessRow row;
         bool cached = false;
         {
@@ -303,48 +253,60 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
             }
         }
         if (!cached) {
+            auto app = std::make_shared<platform::RunningApplication>();
+            app->pid = r.pid;
+            app->startTime = r.startTime;
+            app->bundleIdentifier = entry->id;
+            app->localizedName = entry->name;
+            app->iconName = entry->iconName;
+            app->bundlePath = entry->path;
+            app->executablePath = QString::fromStdString(processes[group.main].identity->executable);
+            app->activationPolicy
+                = entry->noDisplay ? platform::ActivationPolicy::Accessory : platform::ActivationPolicy::Regular;
+            app->root = m_config.root;
             row.pid = r.pid;
-            row.app = std::make_shared<RunningApplication>(r.pid, r.startTime, entry.desktopId, entry.name, entry.path,
-                entry.noDisplay ? ActivationPolicy::Accessory : ActivationPolicy::Regular, m_config.root);
+            row.app = std::move(app);
             if (sortOption == BySize)
-                row.main_size = size;
-            row.name = entry.name;
-            row.url = entry.path;
+                row.main_size = ownSize(r);
+            row.name = entry->name;
+            row.url = entry->path;
         }
-        if (!includingCurrent && r.pid == m_config.currentPid)
-            continue;
+        row.size.reset();
+        row.CPUIInfoDict.reset();
         if (sortOption == ByCPU)
             row.CPUIInfoDict = provideProcessCPUDict(r);
         else if (sortOption == BySize)
-            row.size = size;
+            row.size = ownSize(r);
+        for (size_t member : group.members)
+            if (member != group.main)
+                addHelper(processes[member].record, row);
         {
             std::lock_guard lock(m_mutex);
             processesAppData[id] = row;
         }
 
-        switch (row.app->activationPolicy()) {
-        case ActivationPolicy::Regular:
-            mainRows.push_back({row, groupKey});
+        switch (row.app->activationPolicy) {
+        case platform::ActivationPolicy::Regular:
+            mainRows.push_back({row, group.main});
             break;
-        case ActivationPolicy::Accessory: {
-            const QString name = row.name.isEmpty() ? row.app->localizedName() : row.name;
+        case platform::ActivationPolicy::Accessory: {
+            const QString& name = row.name;
             if (name.startsWith(QLatin1String("Google")) || name.startsWith(QLatin1String("Safari"))
                 || name.startsWith(QLatin1String("Firefox")) || name == QLatin1String("Dropbox Finder Integration")) {
-                otherRows.push_back({row, groupKey});
+                demotedRows.push_back({row, group.main});
                 break;
             }
-            const QString url = row.url.isEmpty() ? row.app->bundleURL() : row.url;
-            if (url.isEmpty())
+            if (row.url.isEmpty())
                 break;
-            const QString suffix = QFileInfo(url).suffix();
+            const QString suffix = QFileInfo(row.url).suffix();
             if (suffix == QLatin1String("appex") || suffix == QLatin1String("xpc"))
-                extensionRows.push_back({row, groupKey});
-            else if (url.split(QLatin1Char('/'), Qt::SkipEmptyParts).size() + 1 > 1)
-                mainRows.push_back({row, groupKey});
+                extensionRows.push_back({row, group.main});
+            else
+                mainRows.push_back({row, group.main});
             break;
         }
-        case ActivationPolicy::Prohibited:
-            otherRows.push_back({row, groupKey});
+        case platform::ActivationPolicy::Prohibited:
+            demotedRows.push_back({row, group.main});
             break;
         }
     }
@@ -352,38 +314,77 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
     // Extensions join the application whose folder encloses them.
     for (auto& ext : extensionRows) {
         const QString enclosing = parentAppPath(ext.row.url);
-        bool merged = false;
-        if (!enclosing.isEmpty()) {
-            for (auto& main : mainRows) {
-                if (main.row.url.startsWith(enclosing + QLatin1Char('/')) || main.row.url == enclosing) {
-                    appendSubProcessInfo(ext.row, main.row, sortOption);
-                    merged = true;
-                    break;
-                }
-            }
-            if (!merged)
-                mainRows.push_back(ext);
-        } else {
-            otherRows.push_back(ext);
+        if (enclosing.isEmpty()) {
+            demotedRows.push_back(ext);
+            continue;
         }
-    }
-
-    // Helpers: same group first, then ancestry and the name rules; unmatched rows are dropped.
-    for (const auto& other : otherRows) {
+        bool merged = false;
         for (auto& main : mainRows) {
-            bool match = !other.groupKey.empty() && other.groupKey == main.groupKey;
-            if (!match)
-                match = isProcessHasParentProcess(other.row.pid, main.row.pid);
-            if (!match && !other.row.name.isEmpty() && !main.row.name.isEmpty()) {
-                if (!other.row.url.isEmpty() && !main.row.url.isEmpty())
-                    match = other.row.url.startsWith(main.row.url + QLatin1Char('/'));
-                match = match || other.row.name == main.row.name + QStringLiteral(" Web Content")
-                    || other.row.name == main.row.name + QStringLiteral(" Finder Integration");
-            }
-            if (match) {
-                appendSubProcessInfo(other.row, main.row, sortOption);
+            if (main.row.url.startsWith(enclosing + QLatin1Char('/')) || main.row.url == enclosing) {
+                appendSubProcessInfo(ext.row, main.row, sortOption);
+                merged = true;
                 break;
             }
+        }
+        if (!merged)
+            mainRows.push_back(ext);
+    }
+
+    // Rows by name, for helpers the desktop names after their application.
+    std::unordered_map<std::string, size_t> byHelperName;
+    for (size_t i = 0; i < mainRows.size(); ++i) {
+        const std::string name = mainRows[i].row.name.toStdString();
+        byHelperName.emplace(name + " Web Content", i);
+        byHelperName.emplace(name + " Finder Integration", i);
+    }
+    auto endsWith = [](const std::string& s, std::string_view suffix) {
+        return s.size() >= suffix.size() && std::string_view(s).substr(s.size() - suffix.size()) == suffix;
+    };
+
+    // Demoted rows join the row of their nearest ancestor, else one that encloses their entry or
+    // names them; the others are dropped.
+    if (!demotedRows.empty()) {
+        std::unordered_map<pid_t, size_t> rowOfPid;
+        for (size_t i = 0; i < mainRows.size(); ++i)
+            rowOfPid.emplace(mainRows[i].row.pid, i);
+        {
+            std::lock_guard lock(m_mutex);
+            for (const auto& p : processes)
+                m_currentParents.emplace(p.record.pid, p.record.ppid);
+        }
+        for (const auto& other : demotedRows) {
+            std::optional<size_t> target;
+            pid_t at = other.row.pid;
+            for (int depth = 0; depth < 10 && !target && at > 0; ++depth) {
+                at = cachedGetParentIDFrom(at);
+                if (auto it = rowOfPid.find(at); it != rowOfPid.end())
+                    target = it->second;
+            }
+            for (size_t i = 0; i < mainRows.size() && !target; ++i)
+                if (!other.row.url.isEmpty() && !mainRows[i].row.url.isEmpty()
+                    && other.row.url.startsWith(mainRows[i].row.url + QLatin1Char('/')))
+                    target = i;
+            if (!target)
+                if (auto it = byHelperName.find(other.row.name.toStdString()); it != byHelperName.end())
+                    target = it->second;
+            if (target)
+                appendSubProcessInfo(other.row, mainRows[*target].row, sortOption);
+        }
+        std::lock_guard lock(m_mutex);
+        m_currentParents.clear();
+    }
+
+    // Processes of no group join a row only by those names.
+    for (size_t i = 0; i < processes.size(); ++i) {
+        if (grouping.groupOf[i] >= 0)
+            continue;
+        const ProcessRecord& r = processes[i].record;
+        if (!endsWith(r.name, " Web Content") && !endsWith(r.name, " Finder Integration"))
+            continue;
+        if (auto it = byHelperName.find(r.name); it != byHelperName.end()) {
+            if (sortOption == BySize)
+                m_table.readFootprint(i);
+            addHelper(r, mainRows[it->second].row);
         }
     }
 
@@ -391,8 +392,8 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
     for (auto& main : mainRows) {
         const QStringList components = main.row.url.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         const bool systemLike
-            = components.size() + 1 < 2 || (!components.isEmpty() && components.front() == QLatin1String("System"));
-        if (systemLike && main.row.app->activationPolicy() != ActivationPolicy::Regular)
+            = components.isEmpty() || (!components.isEmpty() && components.front() == QLatin1String("System"));
+        if (systemLike && main.row.app->activationPolicy != platform::ActivationPolicy::Regular)
             continue;
         result.push_back(std::move(main.row));
     }
@@ -406,11 +407,18 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
     }
 
     // Samples of processes that are gone would only grow and could meet a reused pid.
+    std::unordered_map<pid_t, uint64_t> startOfPid;
+    startOfPid.reserve(processes.size());
+    for (const auto& p : processes)
+        startOfPid.emplace(p.record.pid, p.record.startTime);
+    auto gone = [&](const Identity& id) {
+        auto it = startOfPid.find(id.first);
+        return it == startOfPid.end() || it->second != id.second;
+    };
     std::lock_guard lock(m_mutex);
     for (auto it = cpuDict.begin(); it != cpuDict.end();)
-        it = seen.count(it->first) ? std::next(it) : cpuDict.erase(it);
+        it = gone(it->first) ? cpuDict.erase(it) : std::next(it);
     for (auto it = processesAppData.begin(); it != processesAppData.end();)
-        it = seen.count(it->first) ? std::next(it) : processesAppData.erase(it);
-    m_currentByPid.clear();
+        it = gone(it->first) ? processesAppData.erase(it) : std::next(it);
     return result;
 }

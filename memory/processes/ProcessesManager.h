@@ -2,9 +2,9 @@
 
 #include "memory/figures/CpuRecord.h"
 #include "memory/figures/RamManager.h"
-#include "memory/processes/ApplicationRegistry.h"
 #include "memory/processes/ProcessRow.h"
 #include "platform/kernel/ProcessRecord.h"
+#include "platform/kernel/ProcessTable.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,25 +12,30 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
 class Clock;
-}
+class InstalledApplications;
+} // namespace platform
 namespace platform::dispatch {
 class Queue;
 }
 
-// The running applications with their memory and processor use, each with its helper processes
-// folded in (see docs/memory.md for the grouping rule). Lists are built on the manager's serial
-// queue and handed to the completion there.
+// The running applications of this user with their memory and processor use, each with its
+// helper processes folded in (platform::kernel::ProcessGrouping; docs/memory.md has the rule).
+// Lists are built on the manager's serial queue and handed to the completion there. A build
+// reads the stat file of each process and the footprint (status) of the processes in a row;
+// what never changes for a process is read once.
 class ProcessesManager {
 public:
     enum SortOption { BySize = 0, ByCPU = 1 };
 
     struct Configuration {
         std::filesystem::path root = "/";
-        std::shared_ptr<ApplicationRegistry> registry; // default: the installed desktop entries
+        std::shared_ptr<platform::InstalledApplications> applications; // default: the shared installed set
+        std::optional<uid_t> uid; // whose processes are listed; default: this process's real uid
         const platform::Clock* clock = nullptr; // default: the system clock
         platform::dispatch::Queue* queue = nullptr; // default: a serial queue of its own
         pid_t currentPid = 0; // default: this process
@@ -66,14 +71,11 @@ public:
     void clearCacheEachPeriod(double seconds);
 
 private:
-    struct Group;
     using Identity = std::pair<pid_t, uint64_t>; // (pid, start time)
 
-    std::optional<Group> identify(const platform::kernel::ProcessRecord& process,
-        const std::map<pid_t, const platform::kernel::ProcessRecord*>& byPid);
-
     Configuration m_config;
-    std::shared_ptr<ApplicationRegistry> m_registry;
+    std::shared_ptr<platform::InstalledApplications> m_applications;
+    platform::kernel::ProcessTable m_table; // used on the queue only
     std::unique_ptr<platform::dispatch::Queue> m_ownQueue;
     platform::dispatch::Queue* m_queue;
     RamManager m_ramManager;
@@ -82,5 +84,5 @@ private:
     std::map<pid_t, pid_t> processesParrents;
     std::map<Identity, ProcessRow> processesAppData;
     std::map<Identity, CpuRecord> cpuDict;
-    std::map<pid_t, const platform::kernel::ProcessRecord*> m_currentByPid; // during a build
+    std::unordered_map<pid_t, pid_t> m_currentParents; // during a build
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #undef signals
 #include <gio/gdesktopappinfo.h>
@@ -49,7 +50,18 @@ DesktopEntry entryFrom(GDesktopAppInfo* info, const QString& fileId)
 
 QString DesktopEntry::execProgram() const
 {
-    return DesktopEntryText::execArguments(exec).value(0);
+    // "env VAR=x program …" starts program.
+    const QStringList words = DesktopEntryText::execArguments(exec);
+    if (words.isEmpty())
+        return {};
+    if (QFileInfo(words.first()).fileName() != QLatin1String("env"))
+        return words.first();
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString& word = words.at(i);
+        if (!word.startsWith(QLatin1Char('-')) && !word.contains(QLatin1Char('=')))
+            return word;
+    }
+    return {};
 }
 
 std::optional<DesktopEntry> DesktopEntryRegistry::entryForId(const QString& id) const
@@ -61,6 +73,13 @@ std::optional<DesktopEntry> DesktopEntryRegistry::entryForId(const QString& id) 
 }
 
 GioDesktopEntryRegistry::GioDesktopEntryRegistry(QStringList folders) : m_folders(std::move(folders)) {}
+
+QStringList GioDesktopEntryRegistry::folders() const
+{
+    if (!m_folders.isEmpty())
+        return m_folders;
+    return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+}
 
 std::optional<DesktopEntry> GioDesktopEntryRegistry::readFile(const QString& path)
 {

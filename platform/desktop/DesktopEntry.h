@@ -18,7 +18,8 @@ struct DesktopEntry {
     QString tryExec;
     bool noDisplay = false;
 
-    // The program Exec runs: its first word, unquoted; empty when there is none.
+    // The program Exec runs: its first word, unquoted, or after "env" the first word that is
+    // neither an option nor an assignment; empty when there is none.
     QString execProgram() const;
 };
 
@@ -28,6 +29,8 @@ public:
     virtual ~DesktopEntryRegistry() = default;
     virtual QList<DesktopEntry> allEntries() const = 0;
     virtual std::optional<DesktopEntry> entryForId(const QString& id) const;
+    // The folders the entries are read from (watched for changes); none when unknown.
+    virtual QStringList folders() const { return {}; }
 };
 
 // Entries read through GIO: the installed applications, or only the files of `folders` when given.
@@ -36,6 +39,8 @@ public:
     explicit GioDesktopEntryRegistry(QStringList folders = {});
     QList<DesktopEntry> allEntries() const override;
     std::optional<DesktopEntry> entryForId(const QString& id) const override;
+    // `folders`, else the XDG applications folders.
+    QStringList folders() const override;
 
     // Reads one file; none when GIO refuses it (hidden, wrong type, unparsable).
     static std::optional<DesktopEntry> readFile(const QString& path);

@@ -1,6 +1,6 @@
 #include "platform/desktop/RunningApplication.h"
 
-#include <QFile>
+#include "platform/kernel/Processes.h"
 
 #include <csignal>
 #include <sys/syscall.h>
@@ -10,32 +10,25 @@ namespace platform {
 
 namespace {
 
-// Field 22 of /proc/<pid>/stat (after the parenthesised command, which may hold spaces).
-quint64 startTimeOf(qint64 pid)
+// The start time of the live (not zombie) process with this pid; 0 when there is none.
+quint64 startTimeOf(qint64 pid, const std::filesystem::path& root)
 {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = f.readAll();
-    const int close = text.lastIndexOf(')');
-    if (close < 0)
-        return 0;
-    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
-    // fields[0] is field 3 (state); field 22 is fields[19]. A zombie has ended.
-    if (fields.isEmpty() || fields[0] == "Z" || fields[0] == "X")
-        return 0;
-    return fields.size() > 19 ? fields[19].toULongLong() : 0;
+    kernel::ProcessReadOptions options;
+    options.readStatus = false;
+    auto now = kernel::readProcess(pid_t(pid), root, options);
+    return now ? now->startTime : 0;
 }
 
 bool sendSignal(const RunningApplication& app, int sig)
 {
-    if (app.pid <= 0 || app.isTerminated())
+    if (app.pid <= 0 || app.root != "/" || app.isTerminated())
         return false;
 #ifdef SYS_pidfd_open
     const int fd = int(syscall(SYS_pidfd_open, pid_t(app.pid), 0));
     if (fd >= 0) {
         // Re-check after pinning the process, so the signal cannot reach a reused pid.
-        bool ok = startTimeOf(app.pid) == app.startTime && syscall(SYS_pidfd_send_signal, fd, sig, nullptr, 0) == 0;
+        bool ok = startTimeOf(app.pid, app.root) == app.startTime
+            && syscall(SYS_pidfd_send_signal, fd, sig, nullptr, 0) == 0;
         ::close(fd);
         return ok;
     }
@@ -45,17 +38,50 @@ bool sendSignal(const RunningApplication& app, int sig)
 
 } // namespace
 
+RunningApplication::RunningApplication(const RunningApplication& other)
+    : pid(other.pid),
+      startTime(other.startTime),
+      bundleIdentifier(other.bundleIdentifier),
+      localizedName(other.localizedName),
+      iconName(other.iconName),
+      bundlePath(other.bundlePath),
+      executablePath(other.executablePath),
+      activationPolicy(other.activationPolicy),
+      root(other.root),
+      m_terminated(other.m_terminated.load())
+{
+}
+
+RunningApplication& RunningApplication::operator=(const RunningApplication& other)
+{
+    pid = other.pid;
+    startTime = other.startTime;
+    bundleIdentifier = other.bundleIdentifier;
+    localizedName = other.localizedName;
+    iconName = other.iconName;
+    bundlePath = other.bundlePath;
+    executablePath = other.executablePath;
+    activationPolicy = other.activationPolicy;
+    root = other.root;
+    m_terminated = other.m_terminated.load();
+    return *this;
+}
+
 bool RunningApplication::isCurrentApplication() const
 {
-    return pid == qint64(::getpid());
+    return root == "/" && pid == qint64(::getpid());
 }
 
 bool RunningApplication::isTerminated() const
 {
-    if (pid <= 0)
+    if (m_terminated.load())
         return true;
-    const quint64 now = startTimeOf(pid);
-    return now == 0 || (startTime != 0 && now != startTime);
+    const quint64 now = pid > 0 ? startTimeOf(pid, root) : 0;
+    if (now == 0 || (startTime != 0 && now != startTime)) {
+        m_terminated = true;
+        return true;
+    }
+    return false;
 }
 
 bool RunningApplication::terminate() const

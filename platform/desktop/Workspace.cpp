@@ -1,5 +1,7 @@
 #include "platform/desktop/Workspace.h"
 
+#include "platform/kernel/ProcessGrouping.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -7,17 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QSettings>
 #include <QTimer>
 
 #undef signals
 #include <gio/gdesktopappinfo.h>
 
+#include <algorithm>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcWorkspace, "virelle.workspace")
@@ -26,117 +26,25 @@ namespace platform {
 
 namespace {
 
-QByteArray readSmallFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.read(64 * 1024);
-}
-
-QString readLink(const QString& path)
-{
-    char buf[4096];
-    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buf, sizeof buf - 1);
-    if (n <= 0)
-        return {};
-    QString target = QFile::decodeName(QByteArray(buf, int(n)));
-    // A replaced binary reads "/usr/bin/x (deleted)".
-    if (target.endsWith(QLatin1String(" (deleted)")))
-        target.chop(10);
-    return target;
-}
-
-quint64 statStartTime(const QByteArray& stat)
-{
-    const int close = stat.lastIndexOf(')');
-    if (close < 0)
-        return 0;
-    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-    return fields.size() > 19 ? fields[19].toULongLong() : 0;
-}
-
-// "app-gnome-org.example.App-1234.scope" → candidates "gnome-org.example.App", "org.example.App".
-QStringList scopeCandidates(const QByteArray& cgroup)
-{
-    static const QRegularExpression unitRe(QStringLiteral("^app-(.+?)(?:@[^.]*)?\\.(?:scope|service)$"));
-    QStringList out;
-    for (const QByteArray& line : cgroup.split('\n')) {
-        const int colon = line.lastIndexOf(':');
-        if (colon < 0)
-            continue;
-        const QString path = QString::fromUtf8(line.mid(colon + 1));
-        const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        for (auto it = parts.crbegin(); it != parts.crend(); ++it) {
-            const auto m = unitRe.match(*it);
-            if (!m.hasMatch())
-                continue;
-            QString body = m.captured(1).replace(QLatin1String("\\x2d"), QLatin1String("-"));
-            if (it->endsWith(QLatin1String(".scope"))) {
-                // A scope ends in "-<random>".
-                const int dash = body.lastIndexOf(QLatin1Char('-'));
-                if (dash > 0)
-                    body.truncate(dash);
-            }
-            out << body;
-            // An optional launcher prefix ("gnome-", "kde-", "flatpak-") comes first.
-            const int dash = body.indexOf(QLatin1Char('-'));
-            if (dash > 0)
-                out << body.mid(dash + 1);
-            return out;
-        }
-    }
-    return out;
-}
-
-QString flatpakAppId(const QString& infoPath)
-{
-    if (!QFileInfo::exists(infoPath))
-        return {};
-    QSettings info(infoPath, QSettings::IniFormat);
-    return info.value(QStringLiteral("Application/name")).toString();
-}
-
-RunningApplication fromEntry(qint64 pid, const DesktopEntry& e)
+RunningApplication fromEntry(const kernel::ProcessEntry& process, const DesktopEntry& e)
 {
     RunningApplication a;
-    a.pid = pid;
     a.bundleIdentifier = e.id;
     a.localizedName = e.name;
     a.iconName = e.iconName;
     a.bundlePath = e.path;
-    a.activationPolicy = e.noDisplay ? ApplicationActivationPolicy::Accessory : ApplicationActivationPolicy::Regular;
+    a.activationPolicy = e.noDisplay ? ActivationPolicy::Accessory : ActivationPolicy::Regular;
+    a.pid = process.record.pid;
     return a;
-}
-
-// Programs that only start other programs: their names say nothing about the application.
-bool isGenericLauncher(const QString& base)
-{
-    static const QStringList generic = {QStringLiteral("env"), QStringLiteral("sh"), QStringLiteral("bash"),
-        QStringLiteral("flatpak"), QStringLiteral("snap"), QStringLiteral("gio"), QStringLiteral("xdg-open")};
-    return generic.contains(base);
 }
 
 } // namespace
 
-struct Workspace::Scan {
-    QList<DesktopEntry> entries;
-    QHash<QString, int> byId;
-    QHash<QString, int> byPath; // absolute Exec/TryExec program
-    QHash<QString, int> byName; // bare program name
-    QHash<QString, qint64> ownPids;
-
-    const DesktopEntry* entry(const QString& id) const
-    {
-        auto it = byId.constFind(id);
-        return it == byId.cend() ? nullptr : &entries[*it];
-    }
-};
-
-Workspace::Workspace(std::shared_ptr<const DesktopEntryRegistry> registry, QString procRoot, QObject* parent)
+Workspace::Workspace(std::shared_ptr<InstalledApplications> applications, std::filesystem::path root, QObject* parent)
     : QObject(parent),
-      m_registry(registry ? std::move(registry) : std::make_shared<GioDesktopEntryRegistry>()),
-      m_procRoot(std::move(procRoot)),
+      m_applications(applications ? std::move(applications) : InstalledApplications::shared()),
+      m_root(root),
+      m_table(std::make_unique<kernel::ProcessTable>(std::move(root))),
       m_allowedSchemes{
           QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"), QStringLiteral("file")},
       m_opener([](const QUrl& url) {
@@ -233,137 +141,64 @@ void Workspace::setBusNamePidResolver(BusNamePid resolver)
     m_busNamePid = std::move(resolver);
 }
 
-QList<qint64> Workspace::pids() const
+QHash<qint64, QString> Workspace::ownPids() const
 {
-    QList<qint64> out;
-    const QStringList names = QDir(m_procRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& n : names) {
-        bool ok = false;
-        const qint64 pid = n.toLongLong(&ok);
-        if (ok && pid > 0)
-            out << pid;
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::optional<RunningApplication> Workspace::classify(qint64 pid, const Scan& scan, bool includeUnmatched) const
-{
-    const QString dir = m_procRoot + QLatin1Char('/') + QString::number(pid);
-    const QByteArray stat = readSmallFile(dir + QLatin1String("/stat"));
-    const QString exe = readLink(dir + QLatin1String("/exe"));
-    if (stat.isEmpty() && exe.isEmpty() && !QFileInfo::exists(dir))
-        return std::nullopt;
-
-    auto finish = [&](RunningApplication a) {
-        a.startTime = statStartTime(stat);
-        a.executablePath = exe;
-        return a;
-    };
-
-    // 1. Our own programs, by the session-bus names they own.
-    for (auto it = scan.ownPids.cbegin(); it != scan.ownPids.cend(); ++it) {
-        if (it.value() != pid)
-            continue;
-        RunningApplication a;
-        if (const DesktopEntry* e = scan.entry(it.key()))
-            a = fromEntry(pid, *e);
-        a.pid = pid;
-        a.bundleIdentifier = it.key();
-        if (a.localizedName.isEmpty())
-            a.localizedName = QString::fromUtf8(readSmallFile(dir + QLatin1String("/comm"))).trimmed();
-        a.activationPolicy = ApplicationActivationPolicy::Accessory;
-        return finish(a);
-    }
-    // 2. The systemd scope the desktop started it in.
-    for (const QString& id : scopeCandidates(readSmallFile(dir + QLatin1String("/cgroup"))))
-        if (const DesktopEntry* e = scan.entry(id))
-            return finish(fromEntry(pid, *e));
-    // 3. A Flatpak instance names its application.
-    const QString flatpakId = flatpakAppId(dir + QLatin1String("/root/.flatpak-info"));
-    if (!flatpakId.isEmpty()) {
-        RunningApplication a;
-        if (const DesktopEntry* e = scan.entry(flatpakId))
-            a = fromEntry(pid, *e);
-        a.pid = pid;
-        a.bundleIdentifier = flatpakId;
-        if (a.localizedName.isEmpty())
-            a.localizedName = flatpakId;
-        if (a.bundlePath.isEmpty())
-            a.activationPolicy = ApplicationActivationPolicy::Regular;
-        return finish(a);
-    }
-    // 4. The executable against the entries' programs.
-    QStringList programs;
-    if (!exe.isEmpty())
-        programs << exe;
-    const QByteArray cmdline = readSmallFile(dir + QLatin1String("/cmdline"));
-    const QString argv0 = QString::fromUtf8(cmdline.left(cmdline.indexOf('\0')));
-    if (!argv0.isEmpty())
-        programs << argv0;
-    for (const QString& program : programs) {
-        if (program.startsWith(QLatin1Char('/'))) {
-            auto it = scan.byPath.constFind(program);
-            if (it != scan.byPath.cend())
-                return finish(fromEntry(pid, scan.entries[*it]));
-        }
-        const QString base = QFileInfo(program).fileName();
-        auto it = scan.byName.constFind(base);
-        if (it != scan.byName.cend())
-            return finish(fromEntry(pid, scan.entries[*it]));
-    }
-    if (!includeUnmatched)
-        return std::nullopt;
-    RunningApplication a;
-    a.pid = pid;
-    a.localizedName = QString::fromUtf8(readSmallFile(dir + QLatin1String("/comm"))).trimmed();
-    a.activationPolicy = ApplicationActivationPolicy::Prohibited;
-    return finish(a);
-}
-
-namespace {
-
-void indexEntries(
-    QList<DesktopEntry> entries, QHash<QString, int>& byId, QHash<QString, int>& byPath, QHash<QString, int>& byName)
-{
-    for (int i = 0; i < entries.size(); ++i) {
-        const DesktopEntry& e = entries[i];
-        byId.insert(e.id, i);
-        for (const QString& program : {e.tryExec, e.execProgram()}) {
-            if (program.isEmpty())
-                continue;
-            const QString base = QFileInfo(program).fileName();
-            if (isGenericLauncher(base))
-                continue;
-            if (program.startsWith(QLatin1Char('/')) && !byPath.contains(program))
-                byPath.insert(program, i);
-            if (!byName.contains(base))
-                byName.insert(base, i);
-        }
-    }
-}
-
-} // namespace
-
-Workspace::Scan Workspace::currentScan() const
-{
-    Scan scan;
-    scan.entries = m_registry->allEntries();
-    indexEntries(scan.entries, scan.byId, scan.byPath, scan.byName);
+    QHash<qint64, QString> out;
     if (m_busNamePid)
         for (const QString& name : m_ownBusNames)
             if (auto pid = m_busNamePid(name))
-                scan.ownPids.insert(name, *pid);
-    return scan;
+                out.insert(*pid, name);
+    return out;
+}
+
+RunningApplication Workspace::applicationOf(const kernel::ProcessEntry& process,
+    const kernel::ProcessGrouping::Group* group, const QHash<qint64, QString>& own) const
+{
+    RunningApplication a;
+    const QString ownName = own.value(process.record.pid);
+    if (!ownName.isEmpty()) {
+        // Our own programs, by the session-bus names they own.
+        if (auto e = m_applications->entry(ownName))
+            a = fromEntry(process, *e);
+        a.bundleIdentifier = ownName;
+        if (a.localizedName.isEmpty())
+            a.localizedName = QString::fromStdString(process.record.name);
+        a.activationPolicy = ActivationPolicy::Accessory;
+    } else if (group) {
+        const QString id = QString::fromStdString(group->appId);
+        if (auto e = m_applications->entry(id)) {
+            a = fromEntry(process, *e);
+        } else {
+            // A Flatpak instance names its application even without an exported entry.
+            a.bundleIdentifier = id;
+            a.localizedName = id;
+            a.activationPolicy = ActivationPolicy::Regular;
+        }
+    } else {
+        a.localizedName = QString::fromStdString(process.record.name);
+        a.activationPolicy = ActivationPolicy::Prohibited;
+    }
+    a.pid = process.record.pid;
+    a.startTime = process.record.startTime;
+    a.executablePath = QString::fromStdString(process.identity->executable);
+    a.root = m_root;
+    return a;
 }
 
 QList<RunningApplication> Workspace::runningApplications() const
 {
-    const Scan scan = currentScan();
+    const auto& processes = m_table->refresh(::getuid());
+    const kernel::ProcessGrouping grouping = kernel::ProcessGrouping::of(processes, *m_applications);
+    const QHash<qint64, QString> own = ownPids();
     QList<RunningApplication> out;
-    for (qint64 pid : pids())
-        if (auto a = classify(pid, scan, false))
-            out << *a;
+    for (const auto& group : grouping.groups)
+        if (!own.contains(processes[group.main].record.pid))
+            out << applicationOf(processes[group.main], &group, own);
+    for (const auto& process : processes)
+        if (own.contains(process.record.pid))
+            out << applicationOf(process, grouping.groupFor(&process - processes.data()), own);
+    std::sort(
+        out.begin(), out.end(), [](const RunningApplication& a, const RunningApplication& b) { return a.pid < b.pid; });
     return out;
 }
 
@@ -378,14 +213,26 @@ QList<RunningApplication> Workspace::runningApplicationsWithBundleIdentifier(con
 
 std::optional<RunningApplication> Workspace::runningApplicationForPid(qint64 pid) const
 {
-    return classify(pid, currentScan(), true);
+    // The process and its ancestors are all the grouping needs to answer for one process.
+    std::vector<kernel::ProcessEntry> chain;
+    for (qint64 at = pid; at > 0 && chain.size() <= 10;) {
+        auto entry = m_table->read(pid_t(at));
+        if (!entry)
+            break;
+        at = entry->record.ppid == entry->record.pid ? 0 : entry->record.ppid;
+        chain.push_back(std::move(*entry));
+    }
+    if (chain.empty())
+        return std::nullopt;
+    const kernel::ProcessGrouping grouping = kernel::ProcessGrouping::of(chain, *m_applications);
+    return applicationOf(chain.front(), grouping.groupFor(0), ownPids());
 }
 
 QUrl Workspace::urlForApplicationWithBundleIdentifier(const QString& identifier) const
 {
     if (identifier.isEmpty())
         return {};
-    const auto e = m_registry->entryForId(identifier);
+    const auto e = m_applications->entry(identifier);
     return e && !e->path.isEmpty() ? QUrl::fromLocalFile(e->path) : QUrl();
 }
 
@@ -408,7 +255,7 @@ bool Workspace::launchApplication(const QString& identifierOrPath, const QString
         } else if (fi.isFile() && fi.isExecutable()) {
             program = fi.absoluteFilePath();
         }
-    } else if (const auto e = m_registry->entryForId(identifierOrPath)) {
+    } else if (const auto e = m_applications->entry(identifierOrPath)) {
         entryPath = e->path;
     }
     if (!program.isEmpty())

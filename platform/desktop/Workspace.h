@@ -1,12 +1,15 @@
 #pragma once
 
-#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/InstalledApplications.h"
 #include "platform/desktop/RunningApplication.h"
+#include "platform/kernel/ProcessGrouping.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,17 +19,19 @@ class QTimer;
 namespace platform {
 
 // The desktop as one program sees it: opening URLs and files, the file manager, installed and
-// running applications. Running applications are desktop entries matched to processes, in this
-// order: our own programs by the session-bus names they own, the systemd scope
-// (app-<id>-….scope), a Flatpak instance, then the executable against Exec/TryExec.
+// running applications. Running applications are the user's own processes grouped by
+// kernel::ProcessGrouping (systemd scope, Flatpak instance, executable, else the parent's
+// application), one per group (its main process); our own programs are found first, by the
+// session-bus names they own.
 class Workspace : public QObject {
     Q_OBJECT
 public:
     using UrlOpener = std::function<bool(const QUrl&)>;
     using BusNamePid = std::function<std::optional<qint64>(const QString& busName)>;
 
-    explicit Workspace(std::shared_ptr<const DesktopEntryRegistry> registry = {},
-        QString procRoot = QStringLiteral("/proc"), QObject* parent = nullptr);
+    // Default: the shared installed applications, and /proc of this system ("/").
+    explicit Workspace(std::shared_ptr<InstalledApplications> applications = {}, std::filesystem::path root = "/",
+        QObject* parent = nullptr);
     ~Workspace() override;
 
     // Created on first use on the main thread, never freed.
@@ -48,9 +53,12 @@ public:
     void setOwnBusNames(QStringList names);
     void setBusNamePidResolver(BusNamePid resolver);
 
+    // Main thread (the process table behind them is kept between calls).
     QList<RunningApplication> runningApplications() const;
     QList<RunningApplication> runningApplicationsWithBundleIdentifier(const QString& identifier) const;
-    // Any process: unmatched ones come back with the prohibited policy and their command name.
+    // The application process `pid` belongs to, with that process's pid, start time and
+    // executable; any process: unmatched ones come back with the prohibited policy and their
+    // command name.
     std::optional<RunningApplication> runningApplicationForPid(qint64 pid) const;
 
     // The desktop entry file of the application, or an empty URL.
@@ -72,14 +80,14 @@ protected:
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
-    struct Scan;
-    // The desktop entries, indexed, and the pids behind our own bus names.
-    Scan currentScan() const;
-    std::optional<RunningApplication> classify(qint64 pid, const Scan& scan, bool includeUnmatched) const;
-    QList<qint64> pids() const;
+    // The pids behind our own bus names.
+    QHash<qint64, QString> ownPids() const;
+    RunningApplication applicationOf(const kernel::ProcessEntry& process, const kernel::ProcessGrouping::Group* group,
+        const QHash<qint64, QString>& own) const;
 
-    std::shared_ptr<const DesktopEntryRegistry> m_registry;
-    QString m_procRoot;
+    std::shared_ptr<InstalledApplications> m_applications;
+    std::filesystem::path m_root;
+    std::unique_ptr<kernel::ProcessTable> m_table; // identities kept between polls
     QStringList m_allowedSchemes;
     UrlOpener m_opener;
     QStringList m_ownBusNames;

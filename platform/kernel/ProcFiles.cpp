@@ -40,6 +40,30 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, size
     return text;
 }
 
+std::optional<std::string_view> readIntoBuffer(int dirFd, const char* path, char* buffer, size_t size)
+{
+    int fd = ::openat(dirFd, path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    size_t used = 0;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer + used, size - used);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        used += static_cast<size_t>(n);
+        if (n == 0 || used < size)
+            break;
+        ::close(fd);
+        return std::nullopt; // larger than the buffer
+    }
+    ::close(fd);
+    return std::string_view(buffer, used);
+}
+
 std::optional<uint64_t> parseUnsigned(std::string_view text)
 {
     if (text.empty())

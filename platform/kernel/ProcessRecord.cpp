@@ -66,7 +66,17 @@ bool ProcessRecord::parseStat(std::string_view line)
 
 void ProcessRecord::parseStatus(std::string_view text)
 {
-    forEachKeyLine(text, ':', [&](std::string_view key, std::string_view value) {
+    // Uid, VmRSS, RssAnon, RssFile, RssShmem come in this order; nothing after is needed.
+    forEachLine(text, [&](std::string_view line) {
+        size_t sep = line.find(':');
+        if (sep == std::string_view::npos)
+            return true;
+        std::string_view key = line.substr(0, sep);
+        std::string_view value = line.substr(sep + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+            value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+            value.remove_suffix(1);
         if (key == "Uid") {
             size_t e = value.find_first_of(" \t");
             if (auto v = parseUnsigned(value.substr(0, e)))
@@ -78,7 +88,9 @@ void ProcessRecord::parseStatus(std::string_view text)
             hasRssBreakdown = true;
         } else if (key == "RssShmem") {
             rssShmemBytes = parseKilobytes(value).value_or(0);
+            return false;
         }
+        return true;
     });
 }
 

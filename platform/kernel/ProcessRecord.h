@@ -23,8 +23,6 @@ struct ProcessRecord {
     uint64_t rssAnonBytes = 0;
     uint64_t rssShmemBytes = 0;
     bool hasRssBreakdown = false; // status had RssAnon (kernels since 4.5)
-    std::string executable; // target of /proc/<pid>/exe, else argv[0]; may be empty
-    std::string cgroup; // path of the unified (v2) or name=systemd hierarchy
 
     bool isKernelThread() const { return (flags & 0x00200000u) != 0; } // PF_KTHREAD
     bool isZombie() const { return state == 'Z' || state == 'X'; }

@@ -3,17 +3,57 @@
 #include "platform/kernel/ProcFiles.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
 namespace platform::kernel {
 
-std::optional<ProcessRecord> readProcess(
-    pid_t pid, const std::filesystem::path& root, const ProcessReadOptions& options)
+ProcDirectory::ProcDirectory(const std::filesystem::path& root)
+    : m_fd(::open(underRoot(root, "/proc").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    std::filesystem::path dir = underRoot(root, "/proc/" + std::to_string(pid));
-    auto stat = readSmallFile(dir / "stat", 4096);
+}
+
+ProcDirectory::~ProcDirectory()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::vector<pid_t> ProcDirectory::pids() const
+{
+    std::vector<pid_t> pids;
+    const int fd = m_fd >= 0 ? ::dup(m_fd) : -1;
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return pids;
+    }
+    ::rewinddir(dir);
+    while (dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
+            continue;
+        auto v = parseUnsigned(entry->d_name);
+        if (v && *v > 0 && *v <= static_cast<uint64_t>(INT_MAX))
+            pids.push_back(static_cast<pid_t>(*v));
+    }
+    ::closedir(dir);
+    std::sort(pids.begin(), pids.end());
+    return pids;
+}
+
+std::optional<ProcessRecord> ProcDirectory::read(pid_t pid, const ProcessReadOptions& options) const
+{
+    if (m_fd < 0 || pid <= 0)
+        return std::nullopt;
+    char path[32];
+    char buffer[8192];
+    std::snprintf(path, sizeof path, "%d/stat", pid);
+    auto stat = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
     if (!stat)
         return std::nullopt;
     ProcessRecord r;
@@ -23,49 +63,56 @@ std::optional<ProcessRecord> readProcess(
         return std::nullopt;
     if (!options.includeZombies && r.isZombie())
         return std::nullopt;
-    if (options.readStatus) {
-        auto status = readSmallFile(dir / "status", 16384);
-        if (!status)
-            return std::nullopt; // gone between the two reads
-        r.parseStatus(*status);
-    }
-    if (options.readCgroup) {
-        if (auto cg = readSmallFile(dir / "cgroup", 16384))
-            r.cgroup = ProcessRecord::cgroupPath(*cg);
-    }
-    if (options.readExecutable) {
-        char target[PATH_MAX];
-        ssize_t n = ::readlink((dir / "exe").c_str(), target, sizeof target - 1);
-        if (n > 0) {
-            r.executable.assign(target, static_cast<size_t>(n));
-            const std::string deleted = " (deleted)";
-            if (r.executable.size() > deleted.size()
-                && r.executable.compare(r.executable.size() - deleted.size(), deleted.size(), deleted) == 0)
-                r.executable.resize(r.executable.size() - deleted.size());
-        } else if (auto cmdline = readSmallFile(dir / "cmdline", 4096)) {
-            r.executable = cmdline->substr(0, cmdline->find('\0'));
-        }
-    }
+    if (options.readStatus && !readStatus(r))
+        return std::nullopt; // gone between the two reads
     return r;
+}
+
+bool ProcDirectory::readStatus(ProcessRecord& record) const
+{
+    if (m_fd < 0)
+        return false;
+    char path[32];
+    char buffer[8192];
+    std::snprintf(path, sizeof path, "%d/status", record.pid);
+    auto status = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
+    if (!status)
+        return false;
+    record.parseStatus(*status);
+    return true;
+}
+
+std::optional<double> ProcDirectory::uptime() const
+{
+    char buffer[128];
+    auto text = m_fd >= 0 ? readIntoBuffer(m_fd, "uptime", buffer, sizeof buffer - 1) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    buffer[text->size()] = 0;
+    char* end = nullptr;
+    const double seconds = std::strtod(buffer, &end);
+    return end != buffer ? std::optional<double>(seconds) : std::nullopt;
+}
+
+std::optional<ProcessRecord> readProcess(
+    pid_t pid, const std::filesystem::path& root, const ProcessReadOptions& options)
+{
+    return ProcDirectory(root).read(pid, options);
+}
+
+std::vector<pid_t> processIds(const std::filesystem::path& root)
+{
+    return ProcDirectory(root).pids();
 }
 
 std::vector<ProcessRecord> processes(const std::filesystem::path& root, const ProcessReadOptions& options)
 {
-    std::vector<pid_t> pids;
-    DIR* dir = ::opendir(underRoot(root, "/proc").c_str());
-    if (!dir)
-        return {};
-    while (dirent* entry = ::readdir(dir)) {
-        auto v = parseUnsigned(entry->d_name);
-        if (v && *v > 0 && *v <= static_cast<uint64_t>(INT_MAX))
-            pids.push_back(static_cast<pid_t>(*v));
-    }
-    ::closedir(dir);
-    std::sort(pids.begin(), pids.end());
+    const ProcDirectory proc(root);
+    const std::vector<pid_t> pids = proc.pids();
     std::vector<ProcessRecord> out;
     out.reserve(pids.size());
     for (pid_t pid : pids) {
-        if (auto r = readProcess(pid, root, options))
+        if (auto r = proc.read(pid, options))
             out.push_back(std::move(*r));
     }
     return out;

@@ -12,16 +12,39 @@ struct ProcessReadOptions {
     bool includeKernelThreads = false;
     bool includeZombies = false;
     bool readStatus = true; // uid and Rss figures
-    bool readCgroup = true;
-    bool readExecutable = true;
 };
 
-// One process; none when it is gone or its stat line is unreadable.
+// /proc below a root, open for one pass over its processes: files are opened relative to it.
+class ProcDirectory {
+public:
+    explicit ProcDirectory(const std::filesystem::path& root = "/");
+    ~ProcDirectory();
+    ProcDirectory(const ProcDirectory&) = delete;
+    ProcDirectory& operator=(const ProcDirectory&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // The numeric entries, sorted.
+    std::vector<pid_t> pids() const;
+    std::optional<ProcessRecord> read(pid_t pid, const ProcessReadOptions& options = {}) const;
+    // Fills uid and the Rss figures of `record` from its status file; false when it is gone.
+    bool readStatus(ProcessRecord& record) const;
+    // Seconds since boot (/proc/uptime).
+    std::optional<double> uptime() const;
+
+private:
+    int m_fd = -1;
+};
+
+// One process from its stat (and status) file; none when it is gone or its stat line is
+// unreadable. What never changes for a process is in ProcessIdentity.
 std::optional<ProcessRecord> readProcess(
     pid_t pid, const std::filesystem::path& root = "/", const ProcessReadOptions& options = {});
 
 // Every process of the numeric entries of /proc, in pid order. Processes that vanish while
 // they are read are left out.
 std::vector<ProcessRecord> processes(const std::filesystem::path& root = "/", const ProcessReadOptions& options = {});
+
+// The numeric entries of /proc, sorted.
+std::vector<pid_t> processIds(const std::filesystem::path& root = "/");
 
 } // namespace platform::kernel

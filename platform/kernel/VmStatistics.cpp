@@ -33,35 +33,45 @@ VmStatistics VmStatistics::fromMemInfo(const MemInfo& m, uint64_t pageSize, uint
     return s;
 }
 
-uint64_t zramUsedBytes(const std::filesystem::path& root)
+std::vector<std::filesystem::path> zramStatFiles(const std::filesystem::path& root)
 {
-    uint64_t total = 0;
+    std::vector<std::filesystem::path> files;
     std::error_code ec;
     std::filesystem::directory_iterator it(underRoot(root, "/sys/block"), ec);
     if (ec)
+        return files;
+    for (const auto& entry : it)
+        if (entry.path().filename().string().rfind("zram", 0) == 0)
+            files.push_back(entry.path() / "mm_stat");
+    return files;
+}
+
+uint64_t zramMemUsed(const std::filesystem::path& mmStat)
+{
+    auto text = readSmallFile(mmStat, 4096);
+    if (!text)
         return 0;
-    for (const auto& entry : it) {
-        std::string name = entry.path().filename().string();
-        if (name.rfind("zram", 0) != 0)
-            continue;
-        auto text = readSmallFile(entry.path() / "mm_stat", 4096);
-        if (!text)
-            continue;
-        // orig_data_size compr_data_size mem_used_total ...
-        size_t pos = 0;
-        for (int field = 0; field < 3 && pos != std::string::npos; ++field) {
-            pos = text->find_first_not_of(" \t", pos);
-            if (pos == std::string::npos)
-                break;
-            size_t end = text->find_first_of(" \t\n", pos);
-            if (field == 2) {
-                if (auto v = parseUnsigned(
-                        std::string_view(*text).substr(pos, end == std::string::npos ? std::string::npos : end - pos)))
-                    total += *v;
-            }
-            pos = end;
-        }
+    // orig_data_size compr_data_size mem_used_total ...
+    size_t pos = 0;
+    for (int field = 0; field < 3 && pos != std::string::npos; ++field) {
+        pos = text->find_first_not_of(" \t", pos);
+        if (pos == std::string::npos)
+            break;
+        size_t end = text->find_first_of(" \t\n", pos);
+        if (field == 2)
+            return parseUnsigned(
+                std::string_view(*text).substr(pos, end == std::string::npos ? std::string::npos : end - pos))
+                .value_or(0);
+        pos = end;
     }
+    return 0;
+}
+
+uint64_t zramUsedBytes(const std::filesystem::path& root)
+{
+    uint64_t total = 0;
+    for (const auto& file : zramStatFiles(root))
+        total += zramMemUsed(file);
     return total;
 }
 

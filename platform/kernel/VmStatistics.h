@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace platform::kernel {
 
@@ -28,6 +29,10 @@ struct VmStatistics {
     static VmStatistics fromMemInfo(const MemInfo& info, uint64_t pageSize, uint64_t zramBytes = 0);
 };
 
+// The mm_stat files of /sys/block/zram*.
+std::vector<std::filesystem::path> zramStatFiles(const std::filesystem::path& root = "/");
+// mem_used_total of one mm_stat file; 0 when unreadable.
+uint64_t zramMemUsed(const std::filesystem::path& mmStat);
 // Bytes held by compressed swap on zram devices (mem_used_total of /sys/block/zram*/mm_stat).
 uint64_t zramUsedBytes(const std::filesystem::path& root = "/");
 

@@ -75,7 +75,9 @@ protected:
     {
         table.setDataSource(&rows);
         table.setDelegate(&rows);
-        table.addTableColumn(ui::TableColumn{QStringLiteral("c")});
+        ui::TableColumn column;
+        column.identifier = QStringLiteral("c");
+        table.addTableColumn(column);
         table.setFrame(ui::Rect(0, 0, 200, 200));
         table.reloadData();
     }

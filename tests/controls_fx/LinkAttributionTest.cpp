@@ -10,6 +10,7 @@
 #include "foundation/system/AccessProbe.h"
 #include "foundation/system/SecurityAndPrivacyAccessManager.h"
 #include "platform/core/Bundle.h"
+#include "platform/desktop/InstalledApplications.h"
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/desktop/Workspace.h"
 
@@ -91,7 +92,8 @@ TEST(ZTFullDiskAccessManagerTest, AnswersAsTheSharedProbeAndLinksWhereTheWorkspa
     QFile file(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    platform::Workspace workspace(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{dir.path()}));
+    platform::Workspace workspace(std::make_shared<platform::InstalledApplications>(
+        std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{dir.path()})));
     QList<QUrl> opened;
     workspace.setUrlOpener([&](const QUrl& url) {
         opened << url;

@@ -15,6 +15,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/InstalledApplications.h"
 #include "platform/desktop/Workspace.h"
 #include "platform/web/WebView.h"
 
@@ -45,7 +46,7 @@ protected:
                                  QStringLiteral("Tool"), {}, QStringLiteral("/bin/true"), {}, false},
             {QStringLiteral("org.other.app"), dir.filePath(QStringLiteral("other.desktop")), QStringLiteral("Other"),
                 {}, QStringLiteral("/bin/true"), {}, false}};
-        workspace = std::make_unique<platform::Workspace>(registry);
+        workspace = std::make_unique<platform::Workspace>(std::make_shared<platform::InstalledApplications>(registry));
         workspace->setUrlOpener([this](const QUrl& url) {
             opened << url;
             return true;

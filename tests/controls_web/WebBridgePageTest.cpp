@@ -91,7 +91,7 @@ TEST(WebBridgePageTest, LinkClicksInACachedPageAreDecidedByTheBridge)
             out = r;
             done = true;
         });
-        QTest::qWaitFor([&] { return done; }, 10000);
+        (void)QTest::qWaitFor([&] { return done; }, 10000);
         return out;
     };
     EXPECT_EQ(evaluate(QStringLiteral("window.__ztAnalyticsConsent")).toBool(), true);

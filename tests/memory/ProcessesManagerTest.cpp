@@ -1,13 +1,14 @@
 #include "memory/processes/ProcessesManager.h"
 #include "memory/figures/CPUInfoManager.h"
 #include "memory/processes/BSDProcess.h"
-#include "memory/processes/InstalledApplications.h"
+#include "memory/processes/ProcessTracker.h"
 #include "platform/core/Clock.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/ManualExecutor.h"
-#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/InstalledApplications.h"
 #include "platform/kernel/SystemConstants.h"
 
-#include "FakeApplicationRegistry.h"
+#include "FakeDesktopEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,32 +24,35 @@ using platform::kernel::ProcessRecord;
 
 namespace {
 
-const fs::path kGrouping = VIRELLE_FIXTURES_DIR "/memory/grouping";
+const fs::path kFixtures = VIRELLE_FIXTURES_DIR "/memory";
+const fs::path kGrouping = kFixtures / "grouping";
 constexpr uint64_t KiB = 1024;
+constexpr uid_t kUser = 1000; // the owner of the fixtures' processes
 
 class ProcessListFixture : public ::testing::Test {
 protected:
-    std::shared_ptr<FakeApplicationRegistry> registry = std::make_shared<FakeApplicationRegistry>();
+    std::shared_ptr<FakeDesktopEntries> entries = std::make_shared<FakeDesktopEntries>();
     platform::dispatch::ManualExecutor queue;
     platform::ManualClock clock;
 
     void SetUp() override
     {
-        registry->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
-        registry->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
-        registry->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser"));
-        registry->add(
+        entries->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
+        entries->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
+        entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser %U"));
+        entries->add(
             QStringLiteral("tray-helper"), QStringLiteral("Tray Helper"), QStringLiteral("/usr/bin/tray-helper"), true);
     }
 
-    std::unique_ptr<ProcessesManager> make(fs::path root, pid_t current = 1)
+    std::unique_ptr<ProcessesManager> make(fs::path root, pid_t current = 1, std::optional<uid_t> uid = kUser)
     {
         ProcessesManager::Configuration c;
         c.root = std::move(root);
-        c.registry = registry;
+        c.applications = std::make_shared<platform::InstalledApplications>(entries);
         c.clock = &clock;
         c.queue = &queue;
         c.currentPid = current;
+        c.uid = uid;
         return std::make_unique<ProcessesManager>(c);
     }
 };
@@ -59,18 +63,6 @@ std::vector<std::pair<QString, uint64_t>> namesAndSizes(const std::vector<Proces
     for (const auto& r : rows)
         out.emplace_back(r.name, r.size.value_or(0));
     return out;
-}
-
-void writeStat(const fs::path& root, pid_t pid, uint64_t start, uint64_t utime)
-{
-    fs::create_directories(root / "proc" / std::to_string(pid));
-    QFile f(QString::fromStdString((root / "proc" / std::to_string(pid) / "stat").string()));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QStringLiteral("%1 (worker) S 1 1 1 0 -1 4194304 0 0 0 0 %2 0 0 0 20 0 1 0 %3 0 0\n")
-                .arg(pid)
-                .arg(utime)
-                .arg(start)
-                .toUtf8());
 }
 
 } // namespace
@@ -92,7 +84,7 @@ TEST_F(ProcessListFixture, GroupsHelpersByScopeFlatpakInstanceAndAncestor)
     EXPECT_EQ(rows[0].pid, 3000);
     EXPECT_EQ(rows[1].pid, 2001); // the instance's oldest process
     EXPECT_EQ(rows[2].main_size.value_or(0), 42000 * KiB);
-    EXPECT_EQ(rows[3].app->activationPolicy(), ActivationPolicy::Accessory);
+    EXPECT_EQ(rows[3].app->activationPolicy, platform::ActivationPolicy::Accessory);
     EXPECT_EQ(rows[2].url, QStringLiteral("/usr/share/applications/org.gnome.Terminal.desktop"));
 }
 
@@ -148,54 +140,6 @@ TEST_F(ProcessListFixture, CpuShareIsMeasuredPerProcessAndSurvivesPidReuse)
     EXPECT_NEAR(manager->provideProcessCPUDict(reused).CPU, 0.25, 1e-9);
 }
 
-TEST_F(ProcessListFixture, RunningApplicationStaysTerminatedAfterItsPidIsReused)
-{
-    QTemporaryDir dir;
-    const fs::path root = dir.path().toStdString();
-    writeStat(root, 7000, 100, 1);
-    RunningApplication app(
-        7000, 100, QStringLiteral("x.desktop"), QStringLiteral("X"), {}, ActivationPolicy::Regular, root);
-    EXPECT_FALSE(app.isTerminated());
-    writeStat(root, 7000, 555, 1); // the pid now names another process
-    EXPECT_TRUE(app.isTerminated());
-    writeStat(root, 7000, 100, 1);
-    EXPECT_TRUE(app.isTerminated());
-
-    RunningApplication gone(7001, 1, {}, {}, {}, ActivationPolicy::Regular, root);
-    EXPECT_TRUE(gone.isTerminated());
-}
-
-TEST(InstalledApplications, EntriesByIdAndByProgram)
-{
-    QTemporaryDir dir;
-    auto write = [&](const QString& name, const QByteArray& text) {
-        QFile f(dir.path() + QLatin1Char('/') + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    };
-    write(QStringLiteral("vendor-tool.desktop"),
-        "[Desktop Entry]\nType=Application\nName=Tool\nExec=env FOO=1 /opt/tool/bin/tool --new %U\nNoDisplay=true\n"
-        "[Desktop Action new]\nName=Other\nExec=/opt/other\n");
-    write(
-        QStringLiteral("gone.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\nExec=/opt/gone\nHidden=true\n");
-    write(QStringLiteral("link.desktop"), "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.org\n");
-    write(QStringLiteral("script.desktop"), "[Desktop Entry]\nType=Application\nName=Script\nExec=python3 /opt/s.py\n");
-
-    InstalledApplications apps(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{dir.path()}));
-    auto tool = apps.applicationForDesktopId(QStringLiteral("vendor-tool"));
-    ASSERT_TRUE(tool);
-    EXPECT_EQ(tool->name, QStringLiteral("Tool"));
-    EXPECT_TRUE(tool->noDisplay);
-    EXPECT_EQ(tool->executables, QStringList{QStringLiteral("/opt/tool/bin/tool")});
-    auto byExe = apps.applicationForExecutable(QStringLiteral("/opt/tool/bin/tool"));
-    ASSERT_TRUE(byExe);
-    EXPECT_EQ(byExe->desktopId, QStringLiteral("vendor-tool.desktop"));
-    EXPECT_FALSE(apps.applicationForDesktopId(QStringLiteral("gone")));
-    EXPECT_FALSE(apps.applicationForDesktopId(QStringLiteral("link")));
-    EXPECT_FALSE(apps.applicationForExecutable(QStringLiteral("/opt/other"))); // an action, not the entry
-    EXPECT_FALSE(apps.applicationForExecutable(QStringLiteral("/usr/bin/python3.11"))); // interpreters name nothing
-}
-
 TEST(CPUInfoManager, FirstCallSinceBootThenTheDifference)
 {
     QTemporaryDir dir;
@@ -227,17 +171,117 @@ TEST(BSDProcess, RawTableHoldsEveryListedProcess)
 TEST_F(ProcessListFixture, ThisMachineWithThisTestAsAnApplication)
 {
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    registry->add(QStringLiteral("virelle-test"), QStringLiteral("Test"), self);
-    auto manager = make("/", ::getpid());
-    auto hasSelf = [](const std::vector<ProcessRow>& rows) {
-        return std::any_of(rows.begin(), rows.end(), [](const ProcessRow& r) { return r.pid == ::getpid(); });
+    entries->add(QStringLiteral("virelle-test"), QStringLiteral("Test"), self);
+    auto manager = make("/", ::getpid(), std::nullopt);
+    // Other runs of this binary may be older, and so the row's main process.
+    auto testRow = [](const std::vector<ProcessRow>& rows) {
+        auto it = std::find_if(
+            rows.begin(), rows.end(), [](const ProcessRow& r) { return r.name == QStringLiteral("Test"); });
+        return it == rows.end() ? nullptr : &*it;
     };
     auto with = manager->buildList(ProcessesManager::BySize, true);
-    ASSERT_TRUE(hasSelf(with));
-    for (const auto& r : with)
-        if (r.pid == ::getpid()) {
-            EXPECT_GT(r.size.value_or(0), 0u);
-            EXPECT_FALSE(r.app->isTerminated());
-        }
-    EXPECT_FALSE(hasSelf(manager->buildList(ProcessesManager::BySize, false)));
+    const ProcessRow* row = testRow(with);
+    ASSERT_TRUE(row);
+    EXPECT_GT(row->size.value_or(0), 0u);
+    EXPECT_FALSE(row->app->isTerminated());
+    EXPECT_EQ(row->app->executablePath, self);
+    EXPECT_FALSE(testRow(manager->buildList(ProcessesManager::BySize, false)));
+}
+
+namespace {
+
+// Trees of real-looking processes, each with the applications it has entries for.
+class GroupingFaultsFixture : public ProcessListFixture {
+protected:
+    void SetUp() override {}
+
+    std::vector<ProcessRow> list(const fs::path& root)
+    {
+        return make(root)->buildList(ProcessesManager::BySize, false);
+    }
+    // Name, main pid and KiB of each row.
+    static std::vector<std::tuple<std::string, pid_t, uint64_t>> rowsOf(const std::vector<ProcessRow>& rows)
+    {
+        std::vector<std::tuple<std::string, pid_t, uint64_t>> out;
+        for (const auto& r : rows)
+            out.emplace_back(r.name.toStdString(), r.pid, r.size.value_or(0) / KiB);
+        return out;
+    }
+    using Rows = std::vector<std::tuple<std::string, pid_t, uint64_t>>;
+};
+
+} // namespace
+
+TEST_F(GroupingFaultsFixture, OwnScopeOrInstanceWinsOverTheShellAndTerminalAbove)
+{
+    entries->add(
+        QStringLiteral("org.gnome.Shell"), QStringLiteral("Shell"), QStringLiteral("/usr/bin/gnome-shell"), true);
+    entries->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"), QStringLiteral("gnome-terminal"));
+    entries->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"),
+        QStringLiteral("/usr/bin/flatpak run org.example.Editor"));
+    entries->add(QStringLiteral("org.example.Viewer"), QStringLiteral("Viewer"), QStringLiteral("/opt/viewer/viewer"));
+    entries->add(QStringLiteral("org.example.Notes"), QStringLiteral("Notes"), QStringLiteral("/opt/notes/notes"));
+    EXPECT_EQ(rowsOf(list(kFixtures / "owngroup")),
+        (Rows{
+            {"Shell", 900, 300000}, // none of the applications it started
+            {"Viewer", 3000, 100000 + 60000}, // its scope
+            {"Editor", 1101, 1000 + 80000 + 20000}, // its own scope, though started in a terminal
+            {"Terminal", 1000, 40000 + 5000 + 3000}, // the shell and the flatpak launcher in its scope
+            {"Notes", 3100, 9000 + 7000}, // a scope of another id: by its executable
+        })); // the tool in a scope of its own joins nobody
+}
+
+TEST_F(GroupingFaultsFixture, HelpersRunningTheApplicationsOwnProgramMakeOneRow)
+{
+    entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser %U"));
+    entries->add(QStringLiteral("chat"), QStringLiteral("Chat"), QStringLiteral("/opt/Chat/chat --no-sandbox %U"));
+    EXPECT_EQ(rowsOf(list(kFixtures / "ownexecutable")),
+        (Rows{
+            {"Browser", 3000, 150000 + 20000 + 300000 + 310000 + 50000},
+            {"Chat", 4000, 120000 + 90000 + 2000 + 30000},
+        }));
+}
+
+TEST_F(GroupingFaultsFixture, OnlyThisUsersProcessesAreListed)
+{
+    entries->add(QStringLiteral("editor"), QStringLiteral("Editor"), QStringLiteral("/usr/bin/editor"));
+    entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser"));
+    EXPECT_EQ(rowsOf(list(kFixtures / "otherusers")), (Rows{{"Editor", 2000, 64000}}));
+}
+
+TEST_F(GroupingFaultsFixture, ClosingATabIsNoLargeApplicationQuitting)
+{
+    entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser %U"));
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    fs::copy(kFixtures / "ownexecutable", root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    auto manager = make(root);
+
+    platform::dispatch::ManualExecutor main;
+    platform::NotificationCenter center;
+    int posted = 0;
+    center.addObserver(ProcessTracker::HugeProcessTerminatedNotificationName(), nullptr,
+        [&](const platform::Notification&) { ++posted; });
+    ProcessTracker::Configuration c;
+    c.list = [&](ProcessTracker::ListCompletion done) { done(manager->buildList(ProcessesManager::BySize, false)); };
+    c.isPurging = [] { return false; };
+    c.center = &center;
+    c.mainQueue = &main;
+    ProcessTracker tracker(c);
+    auto tick = [&] {
+        tracker.updateInfo();
+        main.drain();
+    };
+
+    tick();
+    fs::remove_all(root / "proc/3003"); // a 300 MB tab closed
+    tick();
+    tick();
+    EXPECT_EQ(posted, 0);
+    EXPECT_FALSE(tracker.hasDelayedPurge());
+
+    for (pid_t pid : {3000, 3001, 3002, 3004}) // the browser quit
+        fs::remove_all(root / "proc" / std::to_string(pid));
+    tick();
+    EXPECT_EQ(posted, 1);
 }

@@ -56,8 +56,14 @@ protected:
         ProcessRow row;
         row.pid = pid;
         row.size = size;
-        row.app = std::make_shared<RunningApplication>(
-            pid, 77, QStringLiteral("a.desktop"), QStringLiteral("App"), QString(), ActivationPolicy::Regular, root);
+        auto app = std::make_shared<platform::RunningApplication>();
+        app->pid = pid;
+        app->startTime = 77;
+        app->bundleIdentifier = QStringLiteral("a");
+        app->localizedName = QStringLiteral("App");
+        app->activationPolicy = platform::ActivationPolicy::Regular;
+        app->root = root;
+        row.app = std::move(app);
         listed.push_back(row);
     }
     void quit(pid_t pid) { fs::remove_all(root / "proc" / std::to_string(pid)); }

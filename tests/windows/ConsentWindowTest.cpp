@@ -119,7 +119,7 @@ TEST(ConsentWindow, OverridesAreUsedAsGivenAndDefaultsCarryAttribution)
 
 TEST(ConsentWindow, WithoutAMakerHostTheTagsStayUnlinked)
 {
-    MakerHost host(QString());
+    MakerHost host{QString()};
     ZTPrivacyPolicyWC wc;
     EXPECT_FALSE(linkIn(wc.privacyPolicyTitleTextViewContainer()->text()).has_value());
     EXPECT_TRUE(wc.termsTextViewContainer()->text().string().contains(QStringLiteral("Terms & Conditions")));

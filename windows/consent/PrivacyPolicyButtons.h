@@ -26,6 +26,7 @@ protected:
     virtual Tokens tokens() const = 0;
     virtual double cornerRadius() const = 0;
     virtual bool keepsAlphaWhenDisabled() const = 0;
+    using HoverCustomButton::defaultModifier;
     CustomButtonStyleModifierPtr defaultModifier() const override;
 
 private:

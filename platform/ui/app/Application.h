@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/ActivationPolicy.h"
 #include "platform/ui/app/ApplicationDelegate.h"
 #include "platform/ui/app/Menu.h"
 
@@ -16,7 +17,7 @@ namespace ui {
 
 class Window;
 
-enum class ActivationPolicy { Regular, Accessory, Prohibited };
+using platform::ActivationPolicy;
 
 // Responses of modal sessions and sheets.
 namespace ModalResponse {

@@ -1,3 +1,4 @@
+#include "platform/core/Clock.h"
 #include "platform/kernel/CgroupMemory.h"
 #include "platform/kernel/CpuTicks.h"
 #include "platform/kernel/MemInfo.h"
@@ -5,7 +6,10 @@
 #include "platform/kernel/SystemConstants.h"
 #include "platform/kernel/VmStat.h"
 #include "platform/kernel/VmStatistics.h"
+#include "platform/kernel/ZramDevices.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -181,4 +185,30 @@ TEST(CpuTicks, AggregateLine)
     EXPECT_FALSE(CpuTicks::parse("cpu  1 2\n"));
     EXPECT_TRUE(CpuTicks::parse("cpu  1 2 3 4\n")); // very old kernels: four fields
     EXPECT_TRUE(cpuTicks("/"));
+}
+
+TEST(ZramDevices, DeviceListIsKeptForAMinuteWhileTheirFiguresAreReadEachTime)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    auto device = [&](const char* name, uint64_t used) {
+        std::filesystem::create_directories(root / "sys/block" / name);
+        QFile f(QString::fromStdString((root / "sys/block" / name / "mm_stat").string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("  4096 1024 ") + QByteArray::number(qulonglong(used)) + " 0 0 0 0 0 0\n");
+    };
+    device("zram0", 1000);
+    std::filesystem::create_directories(root / "sys/block/sda");
+    platform::ManualClock clock;
+    ZramDevices zram(root, &clock, 60.0);
+    EXPECT_EQ(zram.usedBytes(), 1000u);
+
+    device("zram0", 3000);
+    device("zram1", 500);
+    EXPECT_EQ(zram.usedBytes(), 3000u); // the new device is not listed yet
+    clock.advance(59);
+    EXPECT_EQ(zram.usedBytes(), 3000u);
+    clock.advance(1);
+    EXPECT_EQ(zram.usedBytes(), 3500u);
+    EXPECT_EQ(zramUsedBytes(root), 3500u);
 }

@@ -1,6 +1,13 @@
 #include "platform/kernel/Processes.h"
 #include "platform/kernel/AppScope.h"
 #include "platform/kernel/FlatpakInstance.h"
+#include "platform/kernel/LauncherPrograms.h"
+#include "platform/kernel/ProcessIdentity.h"
+#include "platform/kernel/ProcessTable.h"
+#include "platform/kernel/SystemConstants.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -60,8 +67,10 @@ TEST(Processes, FiguresOfStatStatusCgroupAndExe)
     EXPECT_EQ(r->userTicks, 250u);
     EXPECT_EQ(r->systemTicks, 50u);
     EXPECT_EQ(r->footprintBytes(), 2048u * 1024u);
-    EXPECT_EQ(r->cgroup, "/user.slice/user-1000.slice/session-2.scope");
-    EXPECT_EQ(r->executable, "/usr/bin/bash");
+    const ProcessIdentity id = ProcessIdentity::read(100, kProcs);
+    EXPECT_EQ(id.cgroup, "/user.slice/user-1000.slice/session-2.scope");
+    EXPECT_FALSE(id.scope);
+    EXPECT_EQ(id.executable, "/usr/bin/bash");
 
     auto old = readProcess(700, kProcs); // no RssAnon line: resident size instead
     ASSERT_TRUE(old);
@@ -74,7 +83,7 @@ TEST(Processes, ThisProcessOnTheRealSystem)
     ASSERT_TRUE(r);
     EXPECT_GT(r->footprintBytes(), 0u);
     EXPECT_GT(r->startTime, 0u);
-    EXPECT_FALSE(r->executable.empty());
+    EXPECT_FALSE(ProcessIdentity::read(::getpid()).executable.empty());
     EXPECT_NE(find(processes(), ::getpid()), nullptr);
 }
 
@@ -121,4 +130,98 @@ TEST(FlatpakInstance, KeyFile)
     EXPECT_EQ(f->appId, "org.example.Editor");
     EXPECT_EQ(f->instanceId, "3141");
     EXPECT_FALSE(FlatpakInstance::parse("[Instance]\nname=org.example.Editor\n"));
+}
+
+namespace {
+
+void writeText(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    QFile f(QString::fromStdString(path.string()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.data(), qint64(text.size()));
+}
+
+void writeProcess(const std::filesystem::path& root, pid_t pid, uint64_t start, uid_t uid, const std::string& cgroup,
+    const std::string& name = "app")
+{
+    const auto dir = root / "proc" / std::to_string(pid);
+    writeText(dir / "stat",
+        std::to_string(pid) + " (" + name + ") S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " + std::to_string(start)
+            + " 0 0\n");
+    writeText(
+        dir / "status", "Name:\tapp\nUid:\t" + std::to_string(uid) + "\t0\t0\t0\nRssAnon:\t10 kB\nRssShmem:\t0 kB\n");
+    writeText(dir / "cgroup", "0::" + cgroup + "\n");
+}
+
+} // namespace
+
+TEST(ProcessTable, IdentityIsReadOncePerProcessAndOnlyTheUsersProcessesAreListed)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    writeProcess(root, 10, 500, 1000, "/app.slice/app-org.example.A-1.scope");
+    writeProcess(root, 11, 600, 1000, "/app.slice/app-org.example.B-2.scope");
+    writeProcess(root, 12, 700, 0, "/system.slice/x.service");
+    ProcessTable table(root);
+
+    auto pidsOf = [](const std::vector<ProcessEntry>& list) {
+        std::vector<pid_t> out;
+        for (const auto& e : list)
+            out.push_back(e.record.pid);
+        return out;
+    };
+    EXPECT_EQ(pidsOf(table.refresh(1000)), (std::vector<pid_t>{10, 11}));
+    EXPECT_EQ(pidsOf(table.refresh()), (std::vector<pid_t>{10, 11, 12}));
+    EXPECT_EQ(table.identityReads(), 3u);
+
+    // What never changes is not read again; a new process under a reused pid is.
+    writeProcess(root, 10, 500, 1000, "/app.slice/app-org.example.Moved-3.scope");
+    writeProcess(root, 11, 900, 1000, "/app.slice/app-org.example.C-4.scope");
+    const auto& list = table.refresh(1000);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].identity->scope->appId, "org.example.A");
+    EXPECT_EQ(list[1].identity->scope->appId, "org.example.C");
+    EXPECT_EQ(table.identityReads(), 4u);
+
+    // A process that went away and came back with its old start time is read again too.
+    std::filesystem::remove_all(root / "proc/10");
+    table.refresh(1000);
+    writeProcess(root, 10, 500, 1000, "/app.slice/app-org.example.D-5.scope");
+    EXPECT_EQ(table.refresh(1000)[0].identity->scope->appId, "org.example.D");
+}
+
+TEST(LauncherPrograms, ProgramsThatOnlyStartOthers)
+{
+    for (const char* name : {"sh", "bash", "env", "python3", "python3.11", "node", "electron", "electron25", "java",
+             "flatpak", "gjs", "perl", "xdg-open"})
+        EXPECT_TRUE(isLauncherProgram(name)) << name;
+    for (const char* name : {"firefox", "code", "gnome-terminal-server", "electronic", "nodepad", ""})
+        EXPECT_FALSE(isLauncherProgram(name)) << name;
+}
+
+TEST(ProcessTable, NewProcessesAndOnesThatRanAnotherProgramAreReadAgain)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    const uint64_t hz = clockTicksPerSecond();
+    writeText(root / "proc/uptime", "100.00 350.00\n");
+    writeProcess(root, 10, 100 * hz - hz / 2, 1000, "/session.scope"); // half a second old
+    writeProcess(root, 11, 5 * hz, 1000, "/app.slice/app-org.example.B-2.scope");
+    ProcessTable table(root);
+    table.refresh();
+    EXPECT_EQ(table.identityReads(), 2u);
+
+    // The desktop moved the new process into its scope: still young, so looked at again.
+    writeProcess(root, 10, 100 * hz - hz / 2, 1000, "/app.slice/app-org.example.A-1.scope");
+    EXPECT_EQ(table.refresh()[0].identity->scope->appId, "org.example.A");
+    writeText(root / "proc/uptime", "200.00 700.00\n");
+    table.refresh(); // read once more now that it is old enough
+    table.refresh();
+    EXPECT_EQ(table.identityReads(), 4u);
+
+    // A fork that ran another program keeps pid and start time but has a new name.
+    writeProcess(root, 11, 5 * hz, 1000, "/app.slice/app-org.example.C-3.scope", "other");
+    EXPECT_EQ(table.refresh()[1].identity->scope->appId, "org.example.C");
+    EXPECT_EQ(table.identityReads(), 5u);
 }

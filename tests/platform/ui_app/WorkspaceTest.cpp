@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/InstalledApplications.h"
 #include "platform/desktop/LoginItems.h"
 #include "platform/desktop/Workspace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -44,25 +46,34 @@ protected:
     }
 
     void process(qint64 pid, const QString& exe, const QByteArray& cgroup = "0::/user.slice\n",
-        const QByteArray& flatpakInfo = {}, const QByteArray& comm = "proc\n")
+        const QByteArray& flatpakInfo = {}, const QByteArray& comm = "proc\n", qint64 ppid = 1, uid_t uid = ::getuid())
     {
         const QString d = proc + "/" + QString::number(pid);
         writeFile(d + "/stat",
-            QByteArray::number(pid) + " (" + comm.trimmed() + ") S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 "
-                + QByteArray::number(1000 + pid) + " 0 0\n");
+            QByteArray::number(pid) + " (" + comm.trimmed() + ") S " + QByteArray::number(ppid)
+                + " 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " + QByteArray::number(1000 + pid) + " 0 0\n");
+        writeFile(
+            d + "/status", "Name:\t" + comm + "Uid:\t" + QByteArray::number(uid) + "\t0\t0\t0\nRssAnon:\t100 kB\n");
         writeFile(d + "/cgroup", cgroup);
         writeFile(d + "/comm", comm);
         writeFile(d + "/cmdline", exe.toUtf8() + '\0');
-        if (!exe.isEmpty())
+        if (!exe.isEmpty()) {
             ASSERT_EQ(::symlink(QFile::encodeName(exe).constData(), QFile::encodeName(d + "/exe").constData()), 0);
+        }
         if (!flatpakInfo.isEmpty())
             writeFile(d + "/root/.flatpak-info", flatpakInfo);
     }
 
-    platform::Workspace workspace()
+    std::shared_ptr<platform::InstalledApplications> installed()
     {
-        return platform::Workspace(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{apps}), proc);
+        if (!applications)
+            applications = std::make_shared<platform::InstalledApplications>(
+                std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{apps}));
+        return applications;
     }
+    platform::Workspace workspace() { return platform::Workspace(installed(), dir.path().toStdString()); }
+
+    std::shared_ptr<platform::InstalledApplications> applications;
 
     QTemporaryDir dir;
     QString proc;
@@ -80,7 +91,9 @@ TEST_F(WorkspaceFixture, MatchesRunningApplicationsInOrder)
     process(15, "/usr/bin/tool"); // TryExec
     process(16, "/work/Virelle.app/Contents/MacOS/Virelle"); // own bus name
     process(17, "/usr/bin/x", "0::/app.slice/app-com.dashed\\x2dname.App-99.scope\n"); // escaped dash
-
+    process(18, "/opt/viewer/bin/viewer", "0::/user.slice\n", {}, "viewer\n", 11); // a helper of 11
+    process(19, "/usr/bin/editor", "0::/user.slice\n", {}, "editor\n", 1, ::getuid() + 1); // another user's
+    process(20, "/usr/bin/helper", "0::/user.slice\n", {}, "helper\n", 10); // joins 10
     platform::Workspace ws = workspace();
     ws.setOwnBusNames({"app.virelle.Virelle"});
     ws.setBusNamePidResolver([](const QString& name) -> std::optional<qint64> {
@@ -96,9 +109,9 @@ TEST_F(WorkspaceFixture, MatchesRunningApplicationsInOrder)
     struct Want {
         qint64 pid;
         const char* id;
-        platform::ApplicationActivationPolicy policy;
+        platform::ActivationPolicy policy;
     };
-    using P = platform::ApplicationActivationPolicy;
+    using P = platform::ActivationPolicy;
     const Want wants[] = {
         {10, "org.example.Editor", P::Regular},
         {11, "org.example.Viewer", P::Regular},
@@ -117,6 +130,11 @@ TEST_F(WorkspaceFixture, MatchesRunningApplicationsInOrder)
     EXPECT_EQ(byPid[10].localizedName, "Editor");
     EXPECT_EQ(byPid[10].iconName, "org.example.Editor");
     EXPECT_FALSE(byPid.contains(14));
+    EXPECT_FALSE(byPid.contains(18)); // one application, however many of its processes
+    EXPECT_FALSE(byPid.contains(19));
+    EXPECT_FALSE(byPid.contains(20));
+    EXPECT_EQ(ws.runningApplicationForPid(20)->bundleIdentifier, "org.example.Editor");
+    EXPECT_EQ(ws.runningApplicationForPid(20)->pid, 20);
 
     const auto unmatched = ws.runningApplicationForPid(14);
     ASSERT_TRUE(unmatched);
@@ -140,6 +158,21 @@ TEST_F(WorkspaceFixture, LaunchAndTerminateNoticesFromProcDiff)
     EXPECT_EQ(terminated, QList<qint64>{10});
 }
 
+TEST_F(WorkspaceFixture, EntriesAreReadOnceAndAgainWhenTheirFolderChanges)
+{
+    process(10, "/usr/bin/editor");
+    process(30, "/usr/bin/newapp");
+    platform::Workspace ws = workspace();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ws.runningApplications().size(), 1);
+    EXPECT_TRUE(ws.runningApplicationForPid(10));
+    EXPECT_EQ(installed()->loads(), 1);
+
+    entry("org.example.New", "New", "/usr/bin/newapp");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ws.runningApplications().size() == 2; }, 5000));
+    EXPECT_EQ(installed()->loads(), 2);
+}
+
 TEST_F(WorkspaceFixture, ApplicationUrlByIdentifier)
 {
     platform::Workspace ws = workspace();
@@ -151,7 +184,8 @@ TEST_F(WorkspaceFixture, ApplicationUrlByIdentifier)
 
 TEST(Workspace, ReadsThisProcessFromTheRealProc)
 {
-    platform::Workspace ws(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{"/nonexistent"}));
+    platform::Workspace ws(std::make_shared<platform::InstalledApplications>(
+        std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{"/nonexistent"})));
     const auto self = ws.runningApplicationForPid(::getpid());
     ASSERT_TRUE(self);
     EXPECT_TRUE(self->isCurrentApplication());
@@ -167,7 +201,8 @@ TEST(Workspace, ReadsThisProcessFromTheRealProc)
 
 TEST(Workspace, OpensOnlyAllowedSchemes)
 {
-    platform::Workspace ws(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{"/nonexistent"}));
+    platform::Workspace ws(std::make_shared<platform::InstalledApplications>(
+        std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{"/nonexistent"})));
     QList<QUrl> opened;
     ws.setUrlOpener([&](const QUrl& u) {
         opened << u;

@@ -115,8 +115,9 @@ TEST(AttributedStringModel, RandomEditsMatchAPerCharacterModel)
             s.enumerateAttributes({0, s.length()}, [&](const TextAttributes& a, TextRange rr, bool&) {
                 EXPECT_EQ(rr.location, covered);
                 covered += rr.length;
-                if (previous)
+                if (previous) {
                     EXPECT_FALSE(*previous == a) << "equal neighbours were not merged";
+                }
                 previous = a;
             });
             ASSERT_EQ(covered, s.length());

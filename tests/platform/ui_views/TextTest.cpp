@@ -273,12 +273,13 @@ TEST(Text, IndentsAndAlignmentPlaceTheLines)
             const Rect used = lines[i].usedRect;
             const double indent = i == 0 ? c.firstLine : c.head;
             EXPECT_LE(used.maxX(), right + 0.5) << "line " << i;
-            if (c.alignment == TextAlignment::Left)
+            if (c.alignment == TextAlignment::Left) {
                 EXPECT_NEAR(used.minX(), indent, 0.5) << "line " << i;
-            else if (c.alignment == TextAlignment::Right && i + 1 < lines.size())
+            } else if (c.alignment == TextAlignment::Right && i + 1 < lines.size()) {
                 EXPECT_NEAR(used.maxX(), right, 1.0) << "line " << i;
-            else if (c.alignment == TextAlignment::Center && i + 1 < lines.size())
+            } else if (c.alignment == TextAlignment::Center && i + 1 < lines.size()) {
                 EXPECT_NEAR(used.midX(), right / 2, 1.0) << "line " << i;
+            }
         }
     }
 }

@@ -120,7 +120,10 @@ TEST(UserNotificationCenter, WithoutAServiceIsUnavailableAndFailsDelivery)
         QDBusConnection::sessionBus(), QStringLiteral("org.virelle.test.NoNotifications"));
     EXPECT_FALSE(center.isAvailable());
     QSignalSpy failed(&center, &platform::UserNotificationCenter::deliveryFailed);
-    center.deliverNotification(platform::UserNotification{"x", "Title"});
+    platform::UserNotification notification;
+    notification.identifier = QStringLiteral("x");
+    notification.title = QStringLiteral("Title");
+    center.deliverNotification(notification);
     ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 1; }, 5000));
     EXPECT_TRUE(center.deliveredNotifications().isEmpty());
 }

@@ -130,7 +130,7 @@ TEST(StatusItemX11, IconInTheTrayAndItsClicksReachTheActions)
     // The embedder maps the icon a moment after it docks: click until the icon has it.
     for (int attempt = 0; attempt < 20 && clicks == 0; ++attempt) {
         ASSERT_TRUE(xdotool({"click", "1"}));
-        QTest::qWaitFor([&] { return clicks > 0; }, 500);
+        (void)QTest::qWaitFor([&] { return clicks > 0; }, 500);
     }
     ASSERT_EQ(clicks, 1);
     // The item's frame holds the click, whatever position the embedder told Qt.

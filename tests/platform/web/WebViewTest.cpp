@@ -59,7 +59,7 @@ protected:
             out = r;
             done = true;
         });
-        QTest::qWaitFor([&] { return done; }, 10000);
+        (void)QTest::qWaitFor([&] { return done; }, 10000);
         return out;
     }
 

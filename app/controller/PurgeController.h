@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/controller/MemoryReading.h"
+#include "platform/core/dispatch/WorkItem.h"
+
+class CpuSampler;
+class FreeUpNotifier;
+class MemoryStatisticsSource;
+class PreferencesModel;
+class PurgeControllerListener;
+class PurgeEngine;
+class ShellDefaults;
+
+namespace platform {
+class Clock;
+}
+namespace platform::dispatch {
+class Queue;
+}
+
+// Measures memory once a second, hands the figures to the status item and the panel, starts
+// automatic free-ups by the settings' rule and handles the result of every free-up. Main thread.
+class PurgeController {
+public:
+    static constexpr qint64 kNotificationThreshold = 500000000;
+    static constexpr qint64 kRateDialogThreshold = 524288000;
+    static constexpr qint64 kAutostartPromptThreshold = 104857600;
+
+    struct Dependencies {
+        platform::dispatch::Queue* mainQueue = nullptr; // default: the main queue
+        const platform::Clock* clock = nullptr; // default: the system clock
+        std::shared_ptr<MemoryStatisticsSource> statistics; // default: the kernel
+        std::shared_ptr<CpuSampler> cpu; // default: the shared sampler
+        std::shared_ptr<PurgeEngine> engine; // default: the shared purge manager
+        std::shared_ptr<FreeUpNotifier> notifier; // none: no notices
+        PreferencesModel* preferences = nullptr; // default: the shared model
+        ShellDefaults* shellDefaults = nullptr; // default: the standard store
+        std::function<QString()> appDisplayName;
+        // After a large free-up by hand; the dialog decides itself whether to show.
+        std::function<void()> showRateDialog;
+        // The autostart prompt: whether it may show (launch at login is off), and showing it.
+        std::function<bool()> autostartPromptShouldBeShown;
+        std::function<void(qint64 freedBytes)> showAutostartPrompt;
+    };
+
+    explicit PurgeController(Dependencies dependencies);
+    ~PurgeController();
+    PurgeController(const PurgeController&) = delete;
+    PurgeController& operator=(const PurgeController&) = delete;
+
+    // Starts the one-second loop; a second call adds no second chain.
+    void start();
+    bool isStarted() const { return m_started; }
+
+    // Not owned; removed before they go.
+    void addListener(PurgeControllerListener* listener);
+    void removeListener(PurgeControllerListener* listener);
+
+    // One free-up; dropped while one runs. `byHand` when the user pressed a button.
+    void freeUp(bool byHand);
+    bool isPurging() const { return m_purging; }
+
+    // One measuring tick; `rearm` continues the loop (only the loop's own chain passes true).
+    void tick(bool rearm);
+
+    const MemoryReading& reading() const { return m_reading; }
+    bool hasReading() const { return m_hasReading; }
+    bool isStale() const { return m_stale; }
+    long long ticksSinceLastAttempt() const { return m_ticksSinceLastAttempt; }
+    qint64 lastPurgedSize() const { return m_lastPurgedSize; }
+    // Wall time of the last free-up that freed memory; none before the first.
+    std::optional<double> lastFreeTime() const { return m_lastFreeTime; }
+    int pendingTickChains() const { return m_pendingTick && !m_pendingTick->isCancelled() ? 1 : 0; }
+
+    // Size -1 when nothing was freed yet; the time text is empty on another day.
+    void updateLastFreeLabel();
+
+private:
+    bool measure();
+    void notifyFigures();
+    void checkAutoPurge();
+    void onPurged();
+    void scheduleTick(double seconds);
+    double now() const;
+
+    Dependencies m_deps;
+    std::vector<PurgeControllerListener*> m_listeners;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    platform::dispatch::WorkItemPtr m_pendingTick;
+    bool m_started = false;
+    bool m_purging = false;
+    bool m_requestByHand = false;
+    bool m_hasReading = false;
+    bool m_stale = false;
+    bool m_failureLogged = false;
+    MemoryReading m_reading;
+    std::optional<double> m_lastCpu;
+    qint64 m_freeBeforePurge = 0;
+    long long m_ticksSinceLastAttempt = 0;
+    double m_lastAttemptTime = 0;
+    std::optional<double> m_lastFreeTime;
+    qint64 m_lastPurgedSize = 0;
+};

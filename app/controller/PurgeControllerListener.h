@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+struct MemoryReading;
+
+// What the status item and the panel hear from the purge controller, on the main thread.
+class PurgeControllerListener {
+public:
+    virtual ~PurgeControllerListener() = default;
+    // Every measured tick; `stale` when the last reading failed and these are older figures.
+    virtual void memoryFiguresChanged(const MemoryReading& reading, bool stale) = 0;
+    virtual void purgeStarted() {}
+    virtual void purgeProgress(float progress) { Q_UNUSED(progress); }
+    virtual void purgeEnded() {}
+    // After a free-up that freed memory.
+    virtual void purgedMemory(qint64 freedBytes) { Q_UNUSED(freedBytes); }
+    // The last free-up that freed memory (size -1 when none) and its time text.
+    virtual void lastFreeChanged(qint64 size, const QString& timeText)
+    {
+        Q_UNUSED(size);
+        Q_UNUSED(timeText);
+    }
+};

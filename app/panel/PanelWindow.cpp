@@ -1,0 +1,649 @@
+#include "app/panel/PanelWindow.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVariantAnimation>
+#include <QtDebug>
+
+#include "alerts/background/DrawingConstants.h"
+#include "alerts/background/PanelView.h"
+#include "alerts/background/PopupWindowMainView.h"
+#include "app/controller/MemoryReading.h"
+#include "app/panel/ClickableTextfield.h"
+#include "app/panel/MemoryUsageAFM.h"
+#include "app/panel/MemoryUsageDiagram.h"
+#include "app/panel/PanelArrowView.h"
+#include "app/panel/PanelBottomSection.h"
+#include "app/panel/PanelPalette.h"
+#include "app/panel/PanelWindowDelegate.h"
+#include "app/processes/ProcessTableviewController.h"
+#include "controls/buttons/CustomButtonStyleDefaultModifier.h"
+#include "controls/buttons/HoverCustomButton.h"
+#include "controls/views/ColoredView.h"
+#include "foundation/text/ByteCountFormatterExtension.h"
+#include "platform/core/dispatch/Dispatch.h"
+#include "platform/core/dispatch/MainQueue.h"
+#include "platform/ui/app/Screen.h"
+#include "platform/ui/controls/TextField.h"
+#include "preferences/state/PanelWindowDefaults.h"
+#include "preferences/state/ShellDefaults.h"
+#include "preferences/strings/PanelWindowLocalizable.h"
+#include "styles/FigmaButtonStyle.h"
+#include "styles/FigmaColor.h"
+#include "styles/TextStyleApplierGenerator.h"
+
+namespace {
+
+constexpr double kPadding = 16;
+constexpr double kTitleTop = 14;
+constexpr double kTitleHeight = 24;
+constexpr double kSectionTop = 48;
+constexpr double kHeaderHeight = 40;
+constexpr double kFreeUpHeight = 32;
+constexpr double kSectionBottomPadding = 12;
+constexpr double kHeavyTitleHeight = 24;
+constexpr double kAppsHeight = 5 * 26;
+
+// Places a view by its top edge in a parent of the given height (frames are y up).
+void placeTop(ui::View* view, double parentHeight, double x, double top, double width, double height)
+{
+    if (view)
+        view->setFrame(ui::Rect(x, parentHeight - top - height, width, height));
+}
+
+QString memorySize(qint64 bytes)
+{
+    return ByteCountFormatterExtension::localizedSizeFromCountStyle(
+        quint64(std::max<qint64>(0, bytes)), ByteCountFormatter::CountStyle::Memory);
+}
+
+ui::AttributedString styled(FigmaTextStyle style, FigmaColor color, const QString& text,
+    ui::TextAlignment alignment = ui::TextAlignment::Natural)
+{
+    const auto applier = TextStyleApplierGenerator::applier(style, PanelPalette::color(color), alignment);
+    return applier->convertString(applier->prepareString(text));
+}
+
+ui::TextField* makeLabel()
+{
+    ui::TextField* label = ui::TextField::labelWithString(QString());
+    label->setDrawsBackground(false);
+    return label;
+}
+
+HoverCustomButton* makeImageButton(const QString& images, const ui::Rect& frame)
+{
+    auto* b = new HoverCustomButton(frame, CustomButton::Origin::Nib);
+    b->setAlignment(ui::TextAlignment::Center);
+    b->setImagePosition(ui::ImagePosition::ImageOverlaps);
+    b->setImageScaling(ui::ImageScaling::AxesIndependently);
+    b->setBordered(false);
+    b->awakeFromNib();
+    b->setImages(images);
+    b->setTitle(QString());
+    return b;
+}
+
+} // namespace
+
+PanelWindow::PanelWindow(Dependencies dependencies)
+    : DraggableWindow(ui::Rect(0, 0, kWidth, 560)), m_deps(std::move(dependencies))
+{
+    if (!m_deps.mainQueue)
+        m_deps.mainQueue = &platform::dispatch::main();
+    if (!m_deps.isApplicationActive)
+        m_deps.isApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+    setLevel(ui::WindowLevel::Floating);
+    setOpaque(false);
+    setBackgroundColor(ui::Color::clear());
+    build();
+    connect(this, &ui::Window::didMove, this, [this] {
+        // Only the user's drag holds a button; the window manager's own moves after a show
+        // (decorations, struts) must not detach the panel.
+        if (!m_placing && isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+            windowDragged();
+    });
+    connect(this, &ui::Window::didResignKey, this, [this] {
+        // The application's state changes a moment after the window's: decide on the next turn.
+        std::weak_ptr<bool> alive = m_alive;
+        m_deps.mainQueue->async([this, alive] {
+            if (alive.lock())
+                windowDidResignKey();
+        });
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] {
+        std::weak_ptr<bool> alive = m_alive;
+        m_deps.mainQueue->async([this, alive] {
+            if (alive.lock())
+                ensureOnSomeScreen();
+        });
+    });
+}
+
+PanelWindow::~PanelWindow()
+{
+    *m_alive = false;
+    if (m_pendingShow)
+        m_pendingShow->cancel();
+    if (m_pendingLabelFlip)
+        m_pendingLabelFlip->cancel();
+}
+
+void PanelWindow::build()
+{
+    m_panelView = new PanelView(ui::Rect(0, 0, kWidth, 560));
+    setContentView(m_panelView);
+    m_panelView->setControllerWindow(this);
+
+    m_arrow = new PanelArrowView(ui::Rect(0, 0, 22, kArrowHeight + 1));
+    m_panelView->addSubview(m_arrow);
+
+    m_background = new PopupWindowMainView(ui::Rect(0, 0, kWidth, 552));
+    m_background->setDrawHeader(false);
+    m_background->setBackgroundColor(PanelPalette::color(FigmaColor::popup_fill));
+    m_background->setCornerRadius(mainBackgroundCornerRadius);
+    m_background->setSolidBorder(PanelPalette::color(FigmaColor::stroke_1));
+    m_background->setBorderWidth(0.5);
+    m_panelView->addSubview(m_background);
+
+    m_windowTitle = makeLabel();
+    m_windowTitle->setAttributedStringValue(styled(FigmaTextStyle::title2, FigmaColor::text_1, m_deps.appName));
+    m_background->addSubview(m_windowTitle);
+    m_closeButton = makeImageButton(QStringLiteral("close_btn_icon"), ui::Rect(0, 0, 20, 20));
+    m_closeButton->setAction([this](QObject*) { closeButtonPressed(); });
+    m_background->addSubview(m_closeButton);
+    m_settingsButton = makeImageButton(QStringLiteral("settings_icon"), ui::Rect(0, 0, 20, 20));
+    m_settingsButton->setAction([this](QObject*) {
+        if (m_deps.settingsPressed)
+            m_deps.settingsPressed(m_settingsButton->convertRectToScreen(m_settingsButton->bounds()));
+    });
+    m_background->addSubview(m_settingsButton);
+
+    m_memorySection = new ColoredView();
+    m_memorySection->setBackgroundColor(PanelPalette::color(FigmaColor::bg_02));
+    m_memorySection->setBorderColor(PanelPalette::color(FigmaColor::stroke_1));
+    m_memorySection->setBorderWidth(0.5);
+    m_memorySection->setCornerRadius(10);
+    m_background->addSubview(m_memorySection);
+
+    m_colorMarker = new ColoredView();
+    m_colorMarker->setBackgroundColor(PanelPalette::color(FigmaColor::bar_pink));
+    m_colorMarker->setCornerRadius(5);
+    m_memorySection->addSubview(m_colorMarker);
+
+    m_memoryTitle = new ClickableTextfield();
+    const auto titleStyle
+        = TextStyleApplierGenerator::applier(FigmaTextStyle::title2, PanelPalette::color(FigmaColor::text_1));
+    m_memoryTitle->setMainStyle(titleStyle);
+    m_memoryTitle->setHoveredStyle(titleStyle);
+    m_memoryTitle->setText(PanelWindowLocalizable::memoryUsageTitle());
+    m_memoryTitle->setClickAction([this] { disclosureMemoryUsageBtnPressed(); });
+    m_memorySection->addSubview(m_memoryTitle);
+
+    m_disclosure = makeImageButton(QStringLiteral("expanded_triangle"), ui::Rect(0, 0, 12, 12));
+    m_disclosure->setAction([this](QObject*) { disclosureMemoryUsageBtnPressed(); });
+    m_memorySection->addSubview(m_disclosure);
+
+    m_expandable = new ui::View();
+    m_expandable->setWantsLayer(true);
+    m_memorySection->addSubview(m_expandable);
+
+    m_ramUsedLabel = makeLabel();
+    m_expandable->addSubview(m_ramUsedLabel);
+
+    m_diagramContainer = new ui::View();
+    m_expandable->addSubview(m_diagramContainer);
+    m_diagram = std::make_unique<MemoryUsageDiagram>();
+    m_diagramContainer->setFrame(ui::Rect(0, 0, kWidth - 2 * kPadding - 24, 12));
+    m_diagram->loadDiagramWithContainer(m_diagramContainer);
+
+    m_infoLabel = new ClickableTextfield();
+    m_expandable->addSubview(m_infoLabel);
+    const auto caption
+        = TextStyleApplierGenerator::applier(FigmaTextStyle::caption, PanelPalette::color(FigmaColor::text_3));
+    m_infoLabel->setMainStyle(caption);
+    m_infoLabel->setHoveredStyle(caption);
+    // Until the first free-up the label shows the used text and ignores clicks.
+    m_infoLabel->setDisabled(true);
+    m_infoLabel->setTrackingEnabled(false);
+    m_infoLabel->setClickAction([this] { subtitleLabelClicked(); });
+    m_infoTag = 1;
+
+    m_afm = std::make_unique<MemoryUsageAFMPresenter>(*m_deps.preferences);
+    m_expandable->addSubview(m_afm->view());
+
+    m_separator = new ColoredView();
+    m_separator->setBackgroundColor(PanelPalette::color(FigmaColor::other_divider));
+
+    m_freeButton = makeImageButton(QStringLiteral("free_up_btn"), ui::Rect(0, 0, 200, kFreeUpHeight));
+    m_freeButton->apply(FigmaButtonStyle::makeWithFigmaTextStyle(FigmaTextStyle::text_button7));
+    m_freeButton->apply(CustomButtonStyleDefaultModifier::textColor(PanelPalette::color(FigmaColor::text_2)));
+    m_freeButton->setTitle(PanelWindowLocalizable::freeUpBtnTitle());
+    m_freeButton->setAction([this](QObject*) {
+        if (m_deps.freeUp)
+            m_deps.freeUp();
+    });
+    m_memorySection->addSubview(m_freeButton);
+    m_progressBar = new ColoredView();
+    m_progressBar->setBackgroundColor(PanelPalette::color(FigmaColor::bar_pink));
+    m_progressBar->setCornerRadius(1.5);
+    m_progressBar->setHidden(true);
+    m_memorySection->addSubview(m_progressBar);
+
+    m_heavyTitle = makeLabel();
+    m_heavyTitle->setAttributedStringValue(
+        styled(FigmaTextStyle::title2, FigmaColor::text_1, PanelWindowLocalizable::heavyApplications()));
+    m_background->addSubview(m_heavyTitle);
+
+    m_appsContainer = new ui::View();
+    m_background->addSubview(m_appsContainer);
+    m_processes = std::make_unique<ProcessTableviewController>(m_deps.processes);
+    m_appsContainer->addSubview(m_processes->view());
+    m_processes->updateApps();
+
+    m_bottomContainer = new ui::View();
+    m_background->addSubview(m_bottomContainer);
+
+    // The stored docked flag is written back, so a first start stores the docked state.
+    showTriangle(isLocked());
+    configureExpandedStateOfMemoryUsageSection();
+    infoSubtitleStyle();
+}
+
+void PanelWindow::relayout()
+{
+    const double inner = kWidth - 2 * kPadding;
+    const double sectionHeight
+        = kHeaderHeight + m_expandHeight + m_freeUpSpacing + kFreeUpHeight + kSectionBottomPadding;
+    const double heavyTop = kSectionTop + sectionHeight + 14;
+    const double appsTop = heavyTop + kHeavyTitleHeight + 6;
+    const double bottomHeight = m_bottom ? m_bottom->height() : 0;
+    const double bottomTop = appsTop + kAppsHeight + (m_bottom ? 12 : 0);
+    const double backgroundHeight = bottomTop + bottomHeight + kPadding;
+    const double total = backgroundHeight + kArrowHeight;
+
+    // Keep the top edge where it is while the height changes.
+    const ui::Rect old = frame();
+    const double top = old.origin.y + old.size.height;
+    if (std::abs(old.size.height - total) > 0.01) {
+        const bool wasPlacing = m_placing;
+        m_placing = true;
+        setFrame(ui::Rect(old.origin.x, top - total, kWidth, total), true, false);
+        m_placing = wasPlacing;
+    }
+    m_panelView->setFrame(ui::Rect(0, 0, kWidth, total));
+    m_arrow->setFrame(ui::Rect(kWidth / 2 - 11, backgroundHeight - 1, 22, kArrowHeight + 1));
+    m_background->setFrame(ui::Rect(0, 0, kWidth, backgroundHeight));
+
+    const double bh = backgroundHeight;
+    placeTop(m_windowTitle, bh, kPadding, kTitleTop, inner - 30, kTitleHeight);
+    placeTop(m_closeButton, bh, kWidth - kPadding - 20, kTitleTop + 1, 20, 20);
+    placeTop(m_settingsButton, bh, kWidth - kPadding - 20 - 28, kTitleTop + 1, 20, 20);
+    placeTop(m_memorySection, bh, kPadding, kSectionTop, inner, sectionHeight);
+
+    const double sh = sectionHeight;
+    const double sectionInner = inner - 24;
+    placeTop(m_colorMarker, sh, 12, (kHeaderHeight - 10) / 2, 10, 10);
+    placeTop(m_memoryTitle, sh, 30, (kHeaderHeight - 24) / 2, 180, 24);
+    placeTop(m_disclosure, sh, inner - 12 - 12, (kHeaderHeight - 12) / 2, 12, 12);
+    placeTop(m_expandable, sh, 12, kHeaderHeight, sectionInner, m_expandHeight);
+
+    // The expandable part is laid out at its full height and clipped from below.
+    const double eh = m_expandHeight;
+    auto placeInExpandable = [&](ui::View* v, double topInFull, double h) {
+        if (v)
+            v->setFrame(ui::Rect(0, eh - topInFull - h, sectionInner, h));
+    };
+    placeInExpandable(m_ramUsedLabel, 0, 36);
+    placeInExpandable(m_diagramContainer, 44, 12);
+    placeInExpandable(m_infoLabel, 62, 18);
+    if (m_infoLabel)
+        m_infoLabel->setOriginY(m_infoLabel->frame().origin.y);
+    placeInExpandable(m_afm->view(), 90, MemoryUsageAFMViewController::kHeight);
+    if (m_expandable->layer())
+        m_expandable->layer()->setMasksToBounds(true);
+
+    const double freeTop = kHeaderHeight + m_expandHeight + m_freeUpSpacing;
+    placeTop(m_freeButton, sh, 12, freeTop, sectionInner, kFreeUpHeight);
+    placeTop(m_progressBar, sh, 24, freeTop + kFreeUpHeight - 5, (sectionInner - 24) * m_progress, 3);
+
+    placeTop(m_heavyTitle, bh, kPadding, heavyTop, inner, kHeavyTitleHeight);
+    placeTop(m_appsContainer, bh, kPadding, appsTop, inner, kAppsHeight);
+    if (ui::View* table = m_processes->view())
+        table->setFrame(ui::Rect(0, 0, inner, kAppsHeight));
+    placeTop(m_bottomContainer, bh, kPadding, bottomTop, inner, bottomHeight);
+    if (m_bottom && m_bottom->view())
+        m_bottom->view()->setFrame(ui::Rect(0, 0, inner, bottomHeight));
+}
+
+void PanelWindow::setBottomSection(std::unique_ptr<PanelBottomSection> section)
+{
+    m_bottom = std::move(section);
+    if (m_bottom && m_bottom->view())
+        m_bottomContainer->addSubview(m_bottom->view());
+    relayout();
+    if (m_bottom)
+        m_bottom->startScanOpenApp();
+}
+
+// --- docking -------------------------------------------------------------------------------
+
+bool PanelWindow::isLocked() const
+{
+    return m_deps.panelDefaults->isWindowLocked();
+}
+
+void PanelWindow::setLocked(bool locked)
+{
+    m_deps.panelDefaults->saveWindowLockedState(locked);
+}
+
+void PanelWindow::showTriangle(bool show)
+{
+    setLocked(show);
+    if (m_panelView)
+        m_panelView->showTriangle(show);
+    if (m_arrow)
+        m_arrow->setHidden(!show);
+}
+
+void PanelWindow::windowDragged()
+{
+    if (isLocked())
+        showTriangle(false);
+    m_deps.panelDefaults->saveWindowFramePosition(this);
+}
+
+void PanelWindow::closeAndMakeItLocked()
+{
+    close();
+    showTriangle(true);
+}
+
+void PanelWindow::processActionOfStatusItem(bool canBeClosed)
+{
+    if (isVisible()) {
+        if (isLocked()) {
+            if (canBeClosed)
+                close();
+            return;
+        }
+        closeAndMakeItLocked();
+        if (canBeClosed)
+            return;
+    }
+    if (m_pendingShow)
+        m_pendingShow->cancel();
+    m_retries = 0;
+    std::weak_ptr<bool> alive = m_alive;
+    m_pendingShow = m_deps.mainQueue->after(0, [this, alive] {
+        if (alive.lock())
+            showWindowIfPosible();
+    });
+}
+
+void PanelWindow::showWindowIfPosible()
+{
+    const PanelPlacement placement = m_deps.placement ? m_deps.placement() : PanelPlacement();
+    // A tray that has not told where its icon is yet is waited for a little, not for ever.
+    if (!placement.knowsItem() && m_retries < PanelPlacement::kMaxRetries && !placement.screens.empty()
+        && placement.trayGeometry.has_value()) {
+        ++m_retries;
+        std::weak_ptr<bool> alive = m_alive;
+        m_pendingShow = m_deps.mainQueue->after(PanelPlacement::kRetryMilliseconds / 1000.0, [this, alive] {
+            if (alive.lock())
+                showWindowIfPosible();
+        });
+        return;
+    }
+    if (isLocked())
+        place();
+    showNow();
+}
+
+void PanelWindow::place()
+{
+    const PanelPlacement placement = m_deps.placement ? m_deps.placement() : PanelPlacement();
+    relayout();
+    const ui::Rect f = frame();
+    const QSize size(int(std::ceil(f.size.width)), int(std::ceil(f.size.height)));
+    const auto topLeft = placement.topLeft(size);
+    if (!topLeft)
+        return;
+    m_lastPlaced = topLeft;
+    m_placing = true;
+    setFrameTopLeftPoint(ui::Screen::fromQtGlobal(QPointF(*topLeft)));
+    m_placing = false;
+}
+
+void PanelWindow::showNow()
+{
+    relayout();
+    m_placing = true;
+    makeKeyAndOrderFront();
+    m_placing = false;
+    m_processes->scrollToFirstRow();
+    m_processes->updateApps();
+}
+
+void PanelWindow::showWindowIfNotLocked()
+{
+    if (isLocked())
+        return;
+    relayout();
+    m_placing = true;
+    m_deps.panelDefaults->restoreWindowFramePosition(this);
+    m_placing = false;
+    showNow();
+    ensureOnSomeScreen();
+}
+
+void PanelWindow::ensureOnSomeScreen()
+{
+    if (!isVisible())
+        return;
+    const QRectF mine = ui::Screen::toQtGlobal(frame());
+    for (QScreen* screen : QGuiApplication::screens())
+        if (QRectF(screen->availableGeometry()).intersects(mine))
+            return;
+    // Nothing of the panel is on a screen any more: bring it back under the item.
+    m_placing = true;
+    const PanelPlacement placement = m_deps.placement ? m_deps.placement() : PanelPlacement();
+    if (const auto topLeft = placement.topLeft(mine.size().toSize())) {
+        m_lastPlaced = topLeft;
+        setFrameTopLeftPoint(ui::Screen::fromQtGlobal(QPointF(*topLeft)));
+    }
+    m_placing = false;
+}
+
+void PanelWindow::windowDidResignKey()
+{
+    if (!isVisible() || !isLocked())
+        return;
+    if (m_deps.isApplicationActive && m_deps.isApplicationActive())
+        return;
+    if (m_deps.isMouseDownOnStatusItem && m_deps.isMouseDownOnStatusItem())
+        return;
+    close();
+}
+
+void PanelWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Comma && (event->modifiers() & Qt::ControlModifier)) {
+        if (m_delegate)
+            m_delegate->panelWindowWantsToOpenPreferences(*this);
+        return;
+    }
+    DraggableWindow::keyPressEvent(event);
+}
+
+// --- figures -------------------------------------------------------------------------------
+
+void PanelWindow::fillInfoPanel(double usedFraction, qint64 usedBytes, qint64 totalBytes)
+{
+    const float percent = float(usedFraction * 100.0);
+    m_orange = percent > 60.0f;
+    const QString text = QString::asprintf("%2.0f%c", double(percent), '%');
+    m_ramUsedLabel->setAttributedStringValue(
+        styled(FigmaTextStyle::large_title, m_orange ? FigmaColor::other_status_number_orange : FigmaColor::text_1,
+            text.trimmed(), ui::TextAlignment::Left));
+    m_usedSizeString = PanelWindowLocalizable::memoryUsedLabel(memorySize(usedBytes), memorySize(totalBytes));
+    if (m_infoTag == 1)
+        infoSubtitleStyle();
+    m_diagram->updateCategorySize(MemoryUsageCategory::Used, usedBytes);
+    m_diagram->updateCategorySize(MemoryUsageCategory::Free, std::max<qint64>(0, totalBytes - usedBytes));
+}
+
+void PanelWindow::fillLastCleanedLabel(qint64 size, const QString& timeDescription)
+{
+    m_cleanedSizeString.clear();
+    if (size > 0 && !timeDescription.isEmpty())
+        m_cleanedSizeString = PanelWindowLocalizable::memoryCleaned(memorySize(size), timeDescription);
+}
+
+void PanelWindow::onPurgedMemory()
+{
+    m_infoLabel->setTrackingEnabled(true);
+    m_infoLabel->setDisabled(false);
+    m_infoTag = 1;
+    subtitleLabelClicked();
+}
+
+void PanelWindow::subtitleLabelClicked()
+{
+    if (m_pendingLabelFlip)
+        m_pendingLabelFlip->cancel();
+    if (m_infoTag == 1) {
+        m_infoTag = 2;
+        const auto style = TextStyleApplierGenerator::applier(
+            FigmaTextStyle::caption2, PanelPalette::color(FigmaColor::other_ramsize_click));
+        m_infoLabel->setMainStyle(style);
+        m_infoLabel->setHoveredStyle(style);
+        m_infoLabel->setText(m_cleanedSizeString);
+        std::weak_ptr<bool> alive = m_alive;
+        m_pendingLabelFlip = m_deps.mainQueue->after(kCleanedTextSeconds, [this, alive] {
+            if (alive.lock())
+                subtitleLabelClicked();
+        });
+    } else {
+        m_infoTag = 1;
+        const auto style
+            = TextStyleApplierGenerator::applier(FigmaTextStyle::caption, PanelPalette::color(FigmaColor::text_3));
+        m_infoLabel->setMainStyle(style);
+        m_infoLabel->setHoveredStyle(style);
+        m_infoLabel->setText(m_usedSizeString);
+    }
+}
+
+void PanelWindow::infoSubtitleStyle()
+{
+    if (m_infoLabel)
+        m_infoLabel->setText(m_infoTag == 1 ? m_usedSizeString : m_cleanedSizeString);
+}
+
+void PanelWindow::updateContentData()
+{
+    m_processes->updateApps();
+}
+
+void PanelWindow::rescan()
+{
+    m_processes->updateApps();
+    if (m_bottom)
+        m_bottom->rescan();
+}
+
+// --- memory section ------------------------------------------------------------------------
+
+void PanelWindow::configureExpandedStateOfMemoryUsageSection()
+{
+    m_expanded = m_deps.shellDefaults->isMemoryUsageSectionExpanded();
+    m_expandable->setAlphaValue(m_expanded ? 1 : 0);
+    m_freeUpSpacing = m_expanded ? kFreeUpSpacingExpanded : 0;
+    setExpandableHeight(m_expanded ? kExpandedHeight : 0);
+    m_disclosure->setImages(m_expanded ? QStringLiteral("expanded_triangle") : QStringLiteral("collapsed_triangle"));
+}
+
+void PanelWindow::setExpandableHeight(double height)
+{
+    m_expandHeight = height;
+    relayout();
+}
+
+void PanelWindow::disclosureMemoryUsageBtnPressed()
+{
+    finishExpandAnimation();
+    const bool expand = m_expandable->alphaValue() == 0;
+    m_disclosure->setImages(expand ? QStringLiteral("expanded_triangle") : QStringLiteral("collapsed_triangle"));
+    auto* animation = new QVariantAnimation(this);
+    animation->setDuration(int(kExpandDuration * 1000));
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    animation->setStartValue(expand ? 0.0 : 1.0);
+    animation->setEndValue(expand ? 1.0 : 0.0);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        const double t = v.toDouble();
+        m_expandable->setAlphaValue(t);
+        m_freeUpSpacing = kFreeUpSpacingExpanded * t;
+        setExpandableHeight(kExpandedHeight * t);
+    });
+    connect(animation, &QVariantAnimation::finished, this, [this, expand] {
+        m_expandable->setAlphaValue(expand ? 1 : 0);
+        m_freeUpSpacing = expand ? kFreeUpSpacingExpanded : 0;
+        setExpandableHeight(expand ? kExpandedHeight : 0);
+        // Stored only once the animation is done.
+        m_expanded = m_expandable->alphaValue() != 0;
+        m_deps.shellDefaults->setIsMemoryUsageSectionExpanded(m_expanded);
+    });
+    m_expandAnimation = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void PanelWindow::finishExpandAnimation()
+{
+    if (m_expandAnimation && m_expandAnimation->state() == QAbstractAnimation::Running)
+        m_expandAnimation->setCurrentTime(m_expandAnimation->duration());
+}
+
+// --- purge controller ----------------------------------------------------------------------
+
+void PanelWindow::memoryFiguresChanged(const MemoryReading& reading, bool)
+{
+    fillInfoPanel(reading.usedFraction(), reading.usedBytes(), reading.totalBytes());
+    if (isVisible())
+        updateContentData();
+}
+
+void PanelWindow::purgeStarted()
+{
+    m_freeButton->setEnabled(false);
+    m_freeButton->setTitle(PanelWindowLocalizable::cleaningBtnTitle());
+    m_progress = 0;
+    m_progressBar->setHidden(false);
+    relayout();
+}
+
+void PanelWindow::purgeProgress(float progress)
+{
+    m_progress = std::clamp(double(progress), 0.0, 1.0);
+    relayout();
+}
+
+void PanelWindow::purgeEnded()
+{
+    m_freeButton->setEnabled(true);
+    m_freeButton->setTitle(PanelWindowLocalizable::freeUpBtnTitle());
+    m_progress = 1;
+    m_progressBar->setHidden(true);
+    relayout();
+}
+
+void PanelWindow::purgedMemory(qint64)
+{
+    onPurgedMemory();
+}
+
+void PanelWindow::lastFreeChanged(qint64 size, const QString& timeText)
+{
+    fillLastCleanedLabel(size, timeText);
+}

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/controller/PurgeControllerListener.h"
+#include "app/panel/ClickableTextfield.h"
+#include "app/panel/DraggableWindow.h"
+#include "app/panel/PanelPlacement.h"
+#include "controls/buttons/HoverCustomButton.h"
+#include "platform/core/dispatch/WorkItem.h"
+#include "platform/ui/controls/TextField.h"
+
+class ClickableTextfield;
+class ColoredView;
+class HoverCustomButton;
+class MemoryUsageAFMPresenter;
+class MemoryUsageDiagram;
+class PanelBottomSection;
+class PanelView;
+class PanelWindowDefaults;
+class PanelWindowDelegate;
+class PopupWindowMainView;
+class PreferencesModel;
+class ProcessListSource;
+class ProcessTableviewController;
+class QVariantAnimation;
+class ShellDefaults;
+
+namespace platform::dispatch {
+class Queue;
+}
+namespace ui {
+class TextField;
+class View;
+} // namespace ui
+
+// The panel under the status item: the memory section (used share, bar, info label, auto-free
+// row and the free-up button), the heavy applications and the bottom slot for the disk section.
+// Docked it hangs under the item with an arrow and closes when the application loses focus;
+// dragged away it is detached, stays open and comes back where it was left.
+class PanelWindow : public DraggableWindow, public PurgeControllerListener {
+    Q_OBJECT
+public:
+    static constexpr double kWidth = 300;
+    static constexpr double kArrowHeight = 8;
+    static constexpr double kExpandedHeight = 141; // 112 + 29
+    static constexpr double kFreeUpSpacingExpanded = 7;
+    static constexpr double kExpandDuration = 0.18;
+    static constexpr double kCleanedTextSeconds = 30;
+
+    struct Dependencies {
+        PreferencesModel* preferences = nullptr;
+        ShellDefaults* shellDefaults = nullptr;
+        PanelWindowDefaults* panelDefaults = nullptr;
+        std::shared_ptr<ProcessListSource> processes;
+        platform::dispatch::Queue* mainQueue = nullptr;
+        // Where the status item is now (tray geometry, last click, screens).
+        std::function<PanelPlacement()> placement;
+        std::function<bool()> isApplicationActive;
+        // Whether a mouse button is down on the status item (the click that will toggle us).
+        std::function<bool()> isMouseDownOnStatusItem;
+        std::function<void()> freeUp;
+        // The gear button: pops the shell's menu; the rectangle is the button's, on screen, y up.
+        std::function<void(const ui::Rect& buttonOnScreen)> settingsPressed;
+        QString appName;
+    };
+
+    explicit PanelWindow(Dependencies dependencies);
+    ~PanelWindow() override;
+
+    void setPanelWindowDelegate(PanelWindowDelegate* delegate) { m_delegate = delegate; }
+    // Takes the section; its view goes to the bottom slot.
+    void setBottomSection(std::unique_ptr<PanelBottomSection> section);
+    PanelBottomSection* bottomSection() const { return m_bottom.get(); }
+
+    // --- showing -----------------------------------------------------------------------------
+    // A click on the status item (canBeClosed) or a request to show the panel.
+    void processActionOfStatusItem(bool canBeClosed);
+    void showWindowIfNotLocked();
+    void showWindowIfPosible();
+    void closeAndMakeItLocked();
+    void closeButtonPressed() { closeAndMakeItLocked(); }
+    bool isLocked() const;
+    void setLocked(bool locked);
+    void showTriangle(bool show);
+    // The user dragged the panel away from the item.
+    void windowDragged();
+    // The closing rule when the panel lost the focus.
+    void windowDidResignKey();
+    // Where the panel went at the last placement (Qt coordinates), for tests.
+    std::optional<QPoint> lastPlacedTopLeft() const { return m_lastPlaced; }
+    int placementRetries() const { return m_retries; }
+
+    // --- figures ------------------------------------------------------------------------------
+    void fillInfoPanel(double usedFraction, qint64 usedBytes, qint64 totalBytes);
+    void fillLastCleanedLabel(qint64 size, const QString& timeDescription);
+    void onPurgedMemory();
+    void updateContentData();
+    void rescan();
+    void subtitleLabelClicked();
+
+    // --- memory section -----------------------------------------------------------------------
+    void configureExpandedStateOfMemoryUsageSection();
+    void disclosureMemoryUsageBtnPressed();
+    double expandableHeight() const { return m_expandHeight; }
+    // Ends a running expand or collapse at once (tests, and before a new one).
+    void finishExpandAnimation();
+
+    // --- PurgeControllerListener ----------------------------------------------------------------
+    void memoryFiguresChanged(const MemoryReading& reading, bool stale) override;
+    void purgeStarted() override;
+    void purgeProgress(float progress) override;
+    void purgeEnded() override;
+    void purgedMemory(qint64 freedBytes) override;
+    void lastFreeChanged(qint64 size, const QString& timeText) override;
+
+    // --- parts, for the controller and tests ---------------------------------------------------
+    ui::TextField* ramUsedLabel() const { return m_ramUsedLabel.data(); }
+    ClickableTextfield* memoryInfoLabel() const { return m_infoLabel.data(); }
+    int infoLabelTag() const { return m_infoTag; }
+    QString usedSizeString() const { return m_usedSizeString; }
+    QString cleanedSizeString() const { return m_cleanedSizeString; }
+    HoverCustomButton* freeUpButton() const { return m_freeButton.data(); }
+    HoverCustomButton* settingsButton() const { return m_settingsButton.data(); }
+    MemoryUsageDiagram& diagram() { return *m_diagram; }
+    ProcessTableviewController& processTable() { return *m_processes; }
+    MemoryUsageAFMPresenter& autoFreeRow() { return *m_afm; }
+    bool isRamUsedOrange() const { return m_orange; }
+    double purgeProgressShown() const { return m_progress; }
+
+    void relayout();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build();
+    void place();
+    void showNow();
+    void infoSubtitleStyle();
+    void setExpandableHeight(double height);
+    void ensureOnSomeScreen();
+
+    Dependencies m_deps;
+    PanelWindowDelegate* m_delegate = nullptr;
+    std::unique_ptr<PanelBottomSection> m_bottom;
+    std::unique_ptr<MemoryUsageDiagram> m_diagram;
+    std::unique_ptr<MemoryUsageAFMPresenter> m_afm;
+    std::unique_ptr<ProcessTableviewController> m_processes;
+
+    QPointer<PanelView> m_panelView;
+    QPointer<ui::View> m_arrow;
+    QPointer<PopupWindowMainView> m_background;
+    QPointer<ui::TextField> m_windowTitle;
+    QPointer<HoverCustomButton> m_closeButton;
+    QPointer<HoverCustomButton> m_settingsButton;
+    QPointer<ColoredView> m_memorySection;
+    QPointer<ColoredView> m_colorMarker;
+    QPointer<ClickableTextfield> m_memoryTitle;
+    QPointer<HoverCustomButton> m_disclosure;
+    QPointer<ui::TextField> m_ramUsedLabel;
+    QPointer<ui::View> m_expandable;
+    QPointer<ui::View> m_diagramContainer;
+    QPointer<ClickableTextfield> m_infoLabel;
+    QPointer<ColoredView> m_separator;
+    QPointer<HoverCustomButton> m_freeButton;
+    QPointer<ColoredView> m_progressBar;
+    QPointer<ui::TextField> m_heavyTitle;
+    QPointer<ui::View> m_appsContainer;
+    QPointer<ui::View> m_bottomContainer;
+    QPointer<QVariantAnimation> m_expandAnimation;
+
+    double m_expandHeight = kExpandedHeight;
+    double m_freeUpSpacing = kFreeUpSpacingExpanded;
+    bool m_expanded = true;
+    int m_infoTag = 1;
+    QString m_usedSizeString;
+    QString m_cleanedSizeString;
+    bool m_orange = false;
+    double m_progress = 0;
+    bool m_placing = false;
+    int m_retries = 0;
+    std::optional<QPoint> m_lastPlaced;
+    platform::dispatch::WorkItemPtr m_pendingShow;
+    platform::dispatch::WorkItemPtr m_pendingLabelFlip;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+class PanelWindow;
+
+class PanelWindowDelegate {
+public:
+    virtual ~PanelWindowDelegate() = default;
+    virtual void panelWindowWantsToOpenPreferences(PanelWindow& panel) = 0;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+
+#include <functional>
+
+#include "platform/ui/views/View.h"
+
+class ProcessTableModel;
+
+// The rows of the process table: icon, name and size, with a rounded selection. It draws the
+// model it is given and reports clicks; the controller does the rest.
+class ProcessTableView : public ui::View {
+    Q_OBJECT
+public:
+    static constexpr double kRowHeight = 26;
+
+    explicit ProcessTableView(const ProcessTableModel& model, const ui::Rect& frame = ui::Rect());
+
+    bool isFlipped() const override { return true; }
+    // The row under a point of this view (y down); -1 below the rows.
+    int rowAtPoint(ui::Point point) const;
+    // The height the rows need.
+    double contentHeight() const;
+    // How far the rows are scrolled up; kept within the rows.
+    double scrollOffset() const { return m_scrollOffset; }
+    void setScrollOffset(double offset);
+
+    std::function<void(int row)> onSelect;
+    std::function<void(int row)> onDoubleClick;
+    std::function<void(int row, ui::Point where)> onContextMenu;
+
+    void drawRect(const ui::Rect& dirtyRect) override;
+    void mouseDown(const ui::Event& event) override;
+    void rightMouseDown(const ui::Event& event) override;
+    void scrollWheel(const ui::Event& event) override;
+
+    // The application's icon from its desktop entry; a generic one without entry or icon.
+    QIcon iconFor(const QString& desktopEntryPath);
+
+private:
+    const ProcessTableModel& m_model;
+    QHash<QString, QIcon> m_icons;
+    double m_scrollOffset = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the process table (table "ProcessTableViewLocalizable").
+class ProcessTableViewLocalizable {
+public:
+    ProcessTableViewLocalizable() = delete;
+    static QString unknownAppName();
+    static QString activateMenuItemTitle();
+    static QString quitMenuItemTitle();
+    static QString forceQuitMenuItemTitle();
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/ui/controls/TextField.h"
+
+class AutostartWindow;
+class HoverCustomButton;
+class PanelPlacement;
+class PopupWindowMainView;
+class PreferencesModel;
+class ShellDefaults;
+namespace ui {
+class TextField;
+class Window;
+class View;
+} // namespace ui
+
+// After a large free-up by hand: the offer to start at login, hanging under the status item.
+// "Yes" turns on launch at login and automatic free-up (and says so when launch at login
+// failed); "No" never asks again; closing it otherwise changes nothing.
+class AutostartWC {
+public:
+    static constexpr double kWidth = 320;
+    static constexpr double kHeight = 196;
+    static constexpr double kArrowHeight = 8.5;
+
+    AutostartWC(
+        ShellDefaults& shellDefaults, PreferencesModel& preferences, QString appName = QStringLiteral("Virelle"));
+    ~AutostartWC();
+
+    // Launch at login is off.
+    static bool shouldBeShown();
+
+    // The prompt's window (a window with its own controls that can become key and main).
+    ui::Window* window() const;
+    void setCleanedSize(quint64 bytes);
+    std::optional<quint64> cleanedSize() const { return m_cleanedSize; }
+    void updateCleanedMemoryLabel();
+    // The window's top-left under the item: centred 17 points right of its left edge.
+    void placeUnder(const PanelPlacement& placement);
+    void showWindow();
+
+    void mainButtonPressed();
+    void secondaryButtonPressed();
+    // Shown when launch at login could not be turned on (default: an alert).
+    void setLoginFailureAlert(std::function<void()> alert) { m_failureAlert = std::move(alert); }
+
+    ui::TextField* cleanedMemoryLabel() const { return m_cleanedLabel.data(); }
+
+private:
+    void configureUI();
+
+    ShellDefaults& m_shell;
+    PreferencesModel& m_preferences;
+    QString m_appName;
+    std::unique_ptr<AutostartWindow> m_window;
+    QPointer<PopupWindowMainView> m_background;
+    QPointer<ui::TextField> m_titleLabel;
+    QPointer<ui::TextField> m_cleanedLabel;
+    QPointer<ui::TextField> m_promptLabel;
+    QPointer<HoverCustomButton> m_secondaryButton;
+    QPointer<HoverCustomButton> m_mainButton;
+    QPointer<ui::TextField> m_hintLabel;
+    std::optional<quint64> m_cleanedSize;
+    std::function<void()> m_failureAlert;
+};

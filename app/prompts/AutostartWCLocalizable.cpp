@@ -1,0 +1,40 @@
+#include "app/prompts/AutostartWCLocalizable.h"
+
+#include <QVariantList>
+
+#include "foundation/text/StringFormatter.h"
+#include "preferences/strings/StringTable.h"
+
+namespace {
+const StringTable& table()
+{
+    static const StringTable t(QStringLiteral("AutostartWCLocalizable"));
+    return t;
+}
+} // namespace
+
+QString AutostartWCLocalizable::cleanedMemoryLabel(const QString& cleanedMemory)
+{
+    const QString format = table().text(QStringLiteral("AutostartWC_CleanedMemoryLabel"),
+        QStringLiteral("You have cleaned <progress>%@ of memory</progress>."));
+    return StringFormatter::format(format, {cleanedMemory});
+}
+QString AutostartWCLocalizable::autostartPromptLabel()
+{
+    return table().text(QStringLiteral("AutostartWC_AutostartPromtLabel"),
+        QStringLiteral("Would you like to run Virelle on system startup?"));
+}
+QString AutostartWCLocalizable::secondaryButtonTitle()
+{
+    return table().text(QStringLiteral("AutostartWC_SecondaryButtonTitle"), QStringLiteral("No"));
+}
+QString AutostartWCLocalizable::mainButtonTitle()
+{
+    return table().text(QStringLiteral("AutostartWC_MainButtonTitle"), QStringLiteral("Yes"));
+}
+QString AutostartWCLocalizable::preferencesHint()
+{
+    // The desktop's settings are "System Settings" on every current desktop.
+    return table().text(QStringLiteral("AutostartWC_PreferencesHintLabelMacOS13OrHigher"),
+        QStringLiteral("You can change the option in the System Settings"));
+}

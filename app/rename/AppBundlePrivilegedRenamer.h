@@ -1,0 +1,28 @@
+#pragma once
+
+#include "windows/rename/AppBundlePrivilegedRenaming.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Renames the bundle as administrator: pkexec runs "mv -n -T --" with the two paths as their
+// own arguments (no shell). Never for a path under /usr or a file a package installed.
+class AppBundlePrivilegedRenamer : public AppBundlePrivilegedRenaming {
+public:
+    // Runs a program with arguments and reports its exit status (-1: it could not start).
+    using Runner
+        = std::function<void(const QString& program, const QStringList& arguments, std::function<void(int)> done)>;
+
+    AppBundlePrivilegedRenamer();
+    explicit AppBundlePrivilegedRenamer(Runner runner, std::function<bool(const QString& path)> isPackageOwned = {});
+
+    void rename(const QUrl& from, const QUrl& to, std::function<void(bool performed)> completion) override;
+    static bool isRefusedPath(const QString& path);
+    static bool isPackageOwnedByDpkg(const QString& path);
+
+private:
+    Runner m_runner;
+    std::function<bool(const QString&)> m_isPackageOwned;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ui {
+class Window;
+}
+
+// What the entry point and the panel see of the bundle rename.
+class AppBundleRenameService {
+public:
+    // Renamed and relaunched: the caller ends at once.
+    static bool relaunchIfRenamed();
+    // Once the panel is on screen: offers the rename that needs administrator rights.
+    static void presentOfferIfNeededIn(ui::Window* window);
+};

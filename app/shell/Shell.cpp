@@ -1,0 +1,212 @@
+#include "app/shell/Shell.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtDebug>
+
+#include "app/controller/FreeUpNotifier.h"
+#include "app/controller/PurgeController.h"
+#include "app/panel/PanelPlacement.h"
+#include "app/panel/PanelWindow.h"
+#include "app/processes/ProcessListSource.h"
+#include "app/prompts/AutostartWC.h"
+#include "app/shell/ShellMenu.h"
+#include "app/statusitem/StatusItemController.h"
+#include "memory/processes/ProcessTracker.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/dispatch/Dispatch.h"
+#include "platform/core/dispatch/MainQueue.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/StatusItem.h"
+#include "preferences/settings/PreferencesModel.h"
+#include "preferences/state/PanelWindowDefaults.h"
+#include "preferences/state/ShellDefaults.h"
+
+namespace {
+
+QString displayName()
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("Virelle") : name;
+}
+
+} // namespace
+
+Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
+{
+    m_shellDefaults = std::make_unique<ShellDefaults>();
+    m_panelDefaults = std::make_unique<PanelWindowDefaults>();
+    m_notifier = FreeUpNotifier::system([] { ShowMainWindowAndMakeActive(); });
+    PreferencesModel& model = PreferencesModel::shared();
+
+    PurgeController::Dependencies deps;
+    deps.preferences = &model;
+    deps.shellDefaults = m_shellDefaults.get();
+    deps.notifier = m_notifier;
+    deps.appDisplayName = displayName;
+    deps.showRateDialog = [this] {
+        if (m_hooks.showRateDialog)
+            m_hooks.showRateDialog();
+    };
+    deps.autostartPromptShouldBeShown = [] { return AutostartWC::shouldBeShown(); };
+    deps.showAutostartPrompt = [this](qint64 freed) { showAutostartPrompt(freed); };
+    m_controller = std::make_unique<PurgeController>(deps);
+
+    StatusItemController::Actions actions;
+    actions.togglePanel = [this] {
+        m_lastClick = QCursor::pos();
+        statusItemAction();
+    };
+    actions.openPanel = [this] { showMainWindowAndMakeActive(); };
+    actions.freeUp = [this] { m_controller->freeUp(false); };
+    actions.preferences = [this] {
+        if (m_hooks.openPreferences)
+            m_hooks.openPreferences();
+        else
+            qInfo("Shell: the preferences window is not part of this build yet");
+    };
+    actions.quit = [this] {
+        if (m_hooks.quit)
+            m_hooks.quit();
+        else
+            QCoreApplication::quit();
+    };
+    actions.isPurging = [this] { return m_controller->isPurging(); };
+    m_statusItem = std::make_unique<StatusItemController>(model, actions, displayName());
+
+    PanelWindow::Dependencies panelDeps;
+    panelDeps.preferences = &model;
+    panelDeps.shellDefaults = m_shellDefaults.get();
+    panelDeps.panelDefaults = m_panelDefaults.get();
+    panelDeps.processes = ProcessListSource::system();
+    panelDeps.appName = displayName();
+    panelDeps.freeUp = [this] { m_controller->freeUp(true); };
+    panelDeps.placement = [this] {
+        PanelPlacement p;
+        if (ui::StatusItem* item = m_statusItem->statusItem())
+            p.trayGeometry = item->trayIcon()->geometry();
+        p.clickPosition = m_lastClick;
+        if (QScreen* primary = QGuiApplication::primaryScreen())
+            p.screens.push_back(primary->availableGeometry());
+        for (QScreen* s : QGuiApplication::screens())
+            if (s != QGuiApplication::primaryScreen())
+                p.screens.push_back(s->availableGeometry());
+        return p;
+    };
+    panelDeps.isMouseDownOnStatusItem = [this] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            return false;
+        const QRect tray = m_statusItem->statusItem()->trayIcon()->geometry();
+        return tray.isValid() && tray.contains(QCursor::pos());
+    };
+    panelDeps.settingsPressed = [this](const ui::Rect& button) {
+        // Just below the button's bottom-left corner.
+        m_menu->menu().popUpAtScreenLocation(ui::Point(button.origin.x - 2, button.origin.y - 5));
+    };
+    m_panel = std::make_unique<PanelWindow>(panelDeps);
+
+    ShellMenu::Actions menuActions;
+    menuActions.freeUp = [this] { m_controller->freeUp(false); };
+    menuActions.isPurging = [this] { return m_controller->isPurging(); };
+    menuActions.rescan = [this] { m_panel->rescan(); };
+    menuActions.preferences = m_hooks.openPreferences;
+    menuActions.about = m_hooks.about;
+    menuActions.checkForUpdates = m_hooks.checkForUpdates;
+    menuActions.contactUs = m_hooks.contactUs;
+    menuActions.news = m_hooks.news;
+    menuActions.quit = actions.quit;
+    m_menu = std::make_unique<ShellMenu>(menuActions);
+
+    m_controller->addListener(m_panel.get());
+    m_controller->addListener(m_statusItem.get());
+    m_panel->setPanelWindowDelegate(this);
+    connect(m_panel.get(), &ui::Window::willClose, this,
+        [this] { m_shellDefaults->saveBoolValue(false, QStringLiteral("ShowInfo")); });
+
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, ShowMainWindowAndMakeActiveNotificationName(), nullptr,
+        [this](const platform::Notification&) { showMainWindowAndMakeActive(); });
+    center.addObserver(this, QStringLiteral("ShowWindowAfterStart"), nullptr,
+        [this](const platform::Notification&) { showMainWindowAndMakeActive(); });
+    center.addObserver(
+        this, ProcessTracker::HugeProcessTerminatedNotificationName(), nullptr,
+        [this](const platform::Notification&) { m_controller->freeUp(false); }, &platform::dispatch::main());
+
+    model.setShouldCleanupMemoryIfLargeAppQuitsListener(this, this);
+    if (model.shouldCleanupMemoryIfLargeAppQuits()->value())
+        ProcessTracker::sharedManager().startTrackingHugeProcesses();
+}
+
+Shell::~Shell()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    if (m_controller) {
+        m_controller->removeListener(m_panel.get());
+        m_controller->removeListener(m_statusItem.get());
+    }
+}
+
+void Shell::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    // Written at the first start; nothing reads "ShowInfo" but the shell's own state.
+    if (!m_shellDefaults->getBoolValueForKey(QStringLiteral("Initialized"), false)) {
+        m_shellDefaults->saveBoolValue(true, QStringLiteral("ShowInfo"));
+        m_shellDefaults->saveBoolValue(true, QStringLiteral("Initialized"));
+    }
+    m_controller->start();
+    m_panel->showWindowIfNotLocked();
+}
+
+void Shell::statusItemAction()
+{
+    m_panel->processActionOfStatusItem(true);
+}
+
+void Shell::showMainWindowAndMakeActive()
+{
+    if (m_panel->isVisible()) {
+        m_panel->makeKeyAndOrderFront();
+        return;
+    }
+    platform::dispatch::main().after(0.1, [this] { m_panel->processActionOfStatusItem(false); });
+}
+
+void Shell::ShowMainWindowAndMakeActive()
+{
+    platform::NotificationCenter::defaultCenter().post(ShowMainWindowAndMakeActiveNotificationName());
+}
+
+void Shell::preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(PreferencesModel& model)
+{
+    if (model.shouldCleanupMemoryIfLargeAppQuits()->value())
+        ProcessTracker::sharedManager().startTrackingHugeProcesses();
+    else
+        ProcessTracker::sharedManager().stopTrackingHugeProcesses();
+}
+
+void Shell::showAutostartPrompt(qint64 freedBytes)
+{
+    m_autostart = std::make_unique<AutostartWC>(*m_shellDefaults, PreferencesModel::shared(), displayName());
+    PanelPlacement p;
+    if (ui::StatusItem* item = m_statusItem->statusItem())
+        p.trayGeometry = item->trayIcon()->geometry();
+    p.clickPosition = m_lastClick;
+    for (QScreen* s : QGuiApplication::screens())
+        p.screens.push_back(s->availableGeometry());
+    m_autostart->placeUnder(p);
+    m_autostart->setCleanedSize(quint64(freedBytes));
+    m_autostart->showWindow();
+}
+
+void Shell::panelWindowWantsToOpenPreferences(PanelWindow&)
+{
+    if (m_hooks.openPreferences)
+        m_hooks.openPreferences();
+    else
+        qInfo("Shell: the preferences window is not part of this build yet");
+}

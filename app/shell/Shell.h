@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/panel/PanelWindowDelegate.h"
+#include "preferences/settings/PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier.h"
+
+class FreeUpNotifier;
+class PanelWindow;
+class PanelWindowDefaults;
+class PurgeController;
+class ShellDefaults;
+class StatusItemController;
+class AutostartWC;
+class ShellMenu;
+class PreferencesModel;
+class ProcessListSource;
+
+// What the application starts with: the purge controller and its loop, the status item and
+// the panel, wired together. The application delegate owns one and calls start().
+class Shell : public QObject,
+              public PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier,
+              public PanelWindowDelegate {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<void()> openPreferences; // none yet: logged
+        std::function<void()> showRateDialog;
+        std::function<void()> quit; // default: the application quits
+        // Windows of other parts; an item without one stays disabled.
+        std::function<void()> about;
+        std::function<void()> checkForUpdates;
+        std::function<void()> contactUs;
+        std::function<void()> news;
+    };
+
+    explicit Shell(Hooks hooks = {}, QObject* parent = nullptr);
+    ~Shell() override;
+
+    // Starts the memory loop and, when the panel was left detached, shows it. Once.
+    void start();
+    // The status item's click and the requests to show the panel.
+    void statusItemAction();
+    void showMainWindowAndMakeActive();
+
+    PurgeController& purgeController() { return *m_controller; }
+    StatusItemController& statusItem() { return *m_statusItem; }
+    PanelWindow& panel() { return *m_panel; }
+    AutostartWC* autostartPrompt() const { return m_autostart.get(); }
+    ShellMenu& menu() { return *m_menu; }
+
+    static QString ShowMainWindowAndMakeActiveNotificationName()
+    {
+        return QStringLiteral("ShowMainWindowAndMakeActive");
+    }
+    // Posts the request on the in-process centre.
+    static void ShowMainWindowAndMakeActive();
+
+    void preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(PreferencesModel& model) override;
+    void panelWindowWantsToOpenPreferences(PanelWindow& panel) override;
+
+private:
+    void showAutostartPrompt(qint64 freedBytes);
+
+    Hooks m_hooks;
+    std::unique_ptr<ShellDefaults> m_shellDefaults;
+    std::unique_ptr<PanelWindowDefaults> m_panelDefaults;
+    std::shared_ptr<FreeUpNotifier> m_notifier;
+    std::unique_ptr<PurgeController> m_controller;
+    std::unique_ptr<StatusItemController> m_statusItem;
+    std::unique_ptr<PanelWindow> m_panel;
+    std::unique_ptr<AutostartWC> m_autostart;
+    std::unique_ptr<ShellMenu> m_menu;
+    std::optional<QPoint> m_lastClick;
+    bool m_started = false;
+};

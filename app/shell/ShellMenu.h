@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+class Menu;
+class MenuItem;
+} // namespace ui
+
+// The menu of the panel's gear button: free up, rescan, settings, about, updates, contact,
+// news, the hidden reset item and quit. Actions that belong to windows not built into the
+// shell come in as hooks; an item without a hook stays disabled.
+class ShellMenu {
+public:
+    struct Actions {
+        std::function<void()> freeUp;
+        std::function<bool()> isPurging;
+        std::function<void()> rescan;
+        std::function<void()> preferences;
+        std::function<void()> about;
+        std::function<void()> checkForUpdates;
+        std::function<void()> contactUs;
+        std::function<void()> news;
+        std::function<void()> resetUserDefaults;
+        std::function<void()> quit;
+    };
+
+    explicit ShellMenu(Actions actions);
+    ~ShellMenu();
+
+    ui::Menu& menu() { return *m_menu; }
+    // Enabled state of an item as the validation table has it.
+    bool validate(ui::MenuItem& item) const;
+    ui::MenuItem* freeUpItem() const { return m_freeUp; }
+    ui::MenuItem* resetItem() const { return m_reset; }
+
+private:
+    Actions m_actions;
+    std::unique_ptr<ui::Menu> m_menu;
+    ui::MenuItem* m_freeUp = nullptr;
+    ui::MenuItem* m_reset = nullptr;
+    ui::MenuItem* m_resetSeparator = nullptr;
+};

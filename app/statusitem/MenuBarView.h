@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "app/statusitem/StatusItemTitle.h"
+
+// The status item's picture as data: the start icon before the first reading, the cleaning
+// icon during a free-up, else the ring of the used share with the title. A tray shows only a
+// square icon, so the title's number is drawn inside the ring and the widths below are kept as
+// the item's computed length.
+class MenuBarView {
+public:
+    enum class ViewState { Initial = 0, Cleaning = 1, Usage = 2 };
+    using TextSizeType = StatusItemTitle::TextSizeType;
+    using TextWidth = std::function<double(const QString&)>;
+
+    // `textWidth` measures the title (default: the title font).
+    explicit MenuBarView(TextWidth textWidth = {});
+
+    ViewState viewState() const { return m_viewState; }
+    // The same state again lays out only for Usage, which redraws the ring each second.
+    void setViewState(ViewState state);
+    // Taken at the next layout.
+    void setTextSizeType(TextSizeType type) { m_textSizeType = type; }
+    TextSizeType textSizeType() const { return m_textSizeType; }
+    void setUsedPercent(double fraction) { m_usedPercent = fraction; }
+    double usedPercent() const { return m_usedPercent; }
+    void setText(const QString& text) { m_text = text; }
+    QString text() const { return m_text; }
+    void setStale(bool stale) { m_stale = stale; }
+    bool isStale() const { return m_stale; }
+
+    // Sent on a press (left or right), before the highlight.
+    void setAction(std::function<void()> action) { m_action = std::move(action); }
+    void press();
+    void release();
+    bool isHighlighted() const { return m_highlighted; }
+
+    void updateLayout();
+    int layoutCount() const { return m_layoutCount; }
+    double barWidth() const { return m_barWidth; }
+    std::optional<double> barWidthRounded() const { return m_barWidthRounded; }
+    // What the tray shows now: the ring drawn for the last layout's share and text.
+    double shownProgress() const { return m_shownProgress; }
+    bool isTextShown() const { return m_textShown; }
+
+    // The icon, `pixels` square, for a light or dark tray. The share is drawn to the whole
+    // percent, so a picture changes only when the figure the user reads changes.
+    QImage render(int pixels, bool darkTray) const;
+    // What the picture depends on; equal keys draw equal pictures, so a tick can skip drawing.
+    QString pictureKey(int pixels, bool darkTray) const;
+
+    static constexpr double kImageWidth = 14;
+
+private:
+    TextWidth m_textWidth;
+    ViewState m_viewState = ViewState::Initial;
+    TextSizeType m_textSizeType = TextSizeType::NoText;
+    double m_usedPercent = 0;
+    QString m_text;
+    bool m_stale = false;
+    bool m_highlighted = false;
+    std::function<void()> m_action;
+    int m_layoutCount = 0;
+    double m_barWidth = kImageWidth;
+    std::optional<double> m_barWidthRounded;
+    double m_shownProgress = 0;
+    bool m_textShown = false;
+};

@@ -1,0 +1,154 @@
+#include "app/statusitem/StatusItemController.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QtDebug>
+
+#include "app/controller/MemoryReading.h"
+#include "foundation/text/ByteCountFormatterExtension.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/MenuItem.h"
+#include "platform/ui/app/StatusItem.h"
+#include "platform/ui/app/StatusItemButton.h"
+#include "platform/ui/drawing/Image.h"
+#include "preferences/settings/PreferencesModel.h"
+#include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
+#include "preferences/strings/PanelWindowLocalizable.h"
+
+bool StatusItemController::statusNotifierHostPresent()
+{
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+}
+
+StatusItemController::StatusItemController(PreferencesModel& preferences, Actions actions, QString appDisplayName,
+    std::optional<bool> menuOnTray, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_actions(std::move(actions)), m_appName(std::move(appDisplayName))
+{
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    m_darkTray = window.lightness() < 128;
+    m_item = new ui::StatusItem(ui::VariableStatusItemLength, this);
+    if (!ui::StatusItem::isAvailable())
+        qWarning("StatusItemController: no tray host is there yet; the icon shows once one appears");
+    m_view.setAction([this] {
+        if (m_actions.togglePanel)
+            m_actions.togglePanel();
+    });
+    m_item->button()->setAction([this](QObject*) {
+        m_view.press();
+        m_view.release();
+    });
+
+    m_menu = std::make_unique<ui::Menu>();
+    m_infoItem = m_menu->addItemWithTitle(QString(), {});
+    m_infoItem->setEnabled(false);
+    m_menu->addSeparator();
+    m_menu->addItemWithTitle(m_appName, [this](QObject*) {
+        if (m_actions.openPanel)
+            m_actions.openPanel();
+    });
+    m_freeItem
+        = m_menu->addItemWithTitle(PanelWindowContextualMenuLocalizable::cleanMemoryMenuItemTitle(), [this](QObject*) {
+              if (m_actions.freeUp)
+                  m_actions.freeUp();
+          });
+    m_menu->addItemWithTitle(PanelWindowContextualMenuLocalizable::settingsMenuItemTitle(), [this](QObject*) {
+        if (m_actions.preferences)
+            m_actions.preferences();
+    });
+    m_menu->addSeparator();
+    m_menu->addItemWithTitle(PanelWindowContextualMenuLocalizable::quitMenuItemTitle(), [this](QObject*) {
+        if (m_actions.quit)
+            m_actions.quit();
+    });
+    m_menu->setItemValidator([this](ui::MenuItem& item) {
+        if (&item == m_freeItem)
+            return !(m_actions.isPurging && m_actions.isPurging());
+        return &item != m_infoItem;
+    });
+    if (menuOnTray.value_or(statusNotifierHostPresent())) {
+        m_item->setMenu(m_menu.get());
+    } else {
+        m_item->button()->setSecondaryAction([this](QObject*) {
+            m_view.press();
+            m_view.release();
+        });
+    }
+    m_item->button()->setToolTip(m_appName);
+    pushIcon();
+}
+
+StatusItemController::~StatusItemController()
+{
+    if (m_item)
+        m_item->setMenu(nullptr);
+}
+
+void StatusItemController::setDarkTray(bool dark)
+{
+    m_darkTray = dark;
+    pushIcon();
+}
+
+bool StatusItemController::pushIcon()
+{
+    const QString key = m_view.pictureKey(kIconPixels, m_darkTray);
+    if (key == m_lastKey)
+        return false;
+    m_lastKey = key;
+    const QImage icon = m_view.render(kIconPixels, m_darkTray);
+    if (icon == m_lastIcon)
+        return false;
+    m_lastIcon = icon;
+    ++m_pushes;
+    if (m_item) {
+        m_item->button()->setImage(ui::Image::fromQImage(icon, double(kIconPixels) / 22.0));
+        m_item->setNeedsDisplay();
+    }
+    return true;
+}
+
+QString StatusItemController::memoryInfoTitle() const
+{
+    return m_infoItem ? m_infoItem->title() : QString();
+}
+
+void StatusItemController::memoryFiguresChanged(const MemoryReading& reading, bool stale)
+{
+    const StatusItemTitle title = StatusItemTitle::forMode(m_preferences.visionIndex()->value(), reading);
+    m_view.setText(title.text);
+    if (title.sizeType)
+        m_view.setTextSizeType(*title.sizeType);
+    m_view.setUsedPercent(reading.usedFraction());
+    m_view.setStale(stale);
+    m_view.setViewState(MenuBarView::ViewState::Usage);
+
+    QLocale locale;
+    const QString percent
+        = locale.toString(reading.usedFraction() * 100.0, 'f', 2).remove(QRegularExpression(QStringLiteral("[.,]?0+$")))
+        + QLatin1Char('%');
+    const QString total = ByteCountFormatterExtension::localizedSizeFromCountStyle(
+        quint64(reading.totalBytes()), ByteCountFormatter::CountStyle::Memory);
+    m_infoItem->setTitle(PanelWindowContextualMenuLocalizable::memoryInfoMenuItemTitle(percent, total));
+
+    QString tip = PanelWindowLocalizable::statusItemTooltip(
+        m_appName, StatusItemTitle::sizeText(reading.usedBytes()), StatusItemTitle::sizeText(reading.freeBytes()));
+    if (stale)
+        tip += QStringLiteral("\n(%1)").arg(tr("figures not updated"));
+    if (tip != m_toolTip) {
+        m_toolTip = tip;
+        if (m_item)
+            m_item->button()->setToolTip(tip);
+    }
+    pushIcon();
+}
+
+void StatusItemController::purgeStarted()
+{
+    m_view.setViewState(MenuBarView::ViewState::Cleaning);
+    pushIcon();
+}

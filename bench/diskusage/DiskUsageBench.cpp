@@ -1,0 +1,400 @@
+// Disk usage engine on a generated home-like tree of 200,000 files (made once under the build
+// folder, warm cache, normal priority): the folder walk beside du and gdu, a full scan of the four
+// categories beside one find pass, the scan's main-thread stalls and how fast a walk stops.
+#include "diskusage/apps/AppInventory.h"
+#include "diskusage/model/DiskUsageSettings.h"
+#include "diskusage/search/CacheAndDownloadsSearcher.h"
+#include "diskusage/search/HomeCensus.h"
+#include "diskusage/search/SearcherManager.h"
+#include "diskusage/walk/FolderWalker.h"
+#include "diskusage/walk/PathsGenerator.h"
+#include "diskusage/walk/SizeCalculation.h"
+#include "platform/core/Clock.h"
+#include "platform/core/dispatch/Dispatch.h"
+#include "platform/core/dispatch/ThreadQueue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kTopFolders = 200;
+constexpr int kSubFolders = 10;
+constexpr int kFilesPerFolder = 100; // 200 × 10 × 100 = 200,000 files
+const char* const kMarker = ".virelle-bench-tree-v1";
+
+struct Figures {
+    double wall = 0; // seconds
+    double cpu = 0; // user + system seconds
+    double rssMB = 0; // peak resident memory (children: their peak; us: extra over the start)
+};
+
+double now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double cpuSelf()
+{
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long statusKiB(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(strlen(field))).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+QString treeRoot()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-home");
+}
+
+void writeFile(const std::string& path, int bytes, bool sparse)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    if (sparse && bytes > 0) {
+        ::lseek(fd, bytes - 1, SEEK_SET);
+        (void)::write(fd, "z", 1);
+    } else if (bytes > 0) {
+        static const std::string chunk(4096, 'x');
+        (void)::write(fd, chunk.data(), size_t(std::min<int>(bytes, 4096)));
+    }
+    ::close(fd);
+}
+
+// A home-like tree: user folders, a cache, a trash and downloads, mostly small and empty files,
+// some in the duplicate bands, a few hard links.
+void makeTreeOnce()
+{
+    const QString root = treeRoot();
+    if (QFile::exists(root + u'/' + QLatin1String(kMarker)))
+        return;
+    QDir(root).removeRecursively();
+    std::fprintf(stderr, "making the benchmark tree under %s ...\n", qPrintable(root));
+    const char* tops[]
+        = {"Documents", "Projects", "Pictures", "Music", ".cache", ".local/share/Trash/files", "Downloads"};
+    int made = 0;
+    for (int d = 0; d < kTopFolders; ++d) {
+        const std::string top = (root + u'/' + QLatin1String(tops[d % 7])).toStdString();
+        for (int s = 0; s < kSubFolders; ++s) {
+            const std::string folder = top + "/d" + std::to_string(d) + "/s" + std::to_string(s);
+            QDir().mkpath(QString::fromStdString(folder));
+            for (int i = 0; i < kFilesPerFolder; ++i, ++made) {
+                const std::string path = folder + "/f" + std::to_string(i) + (i % 3 ? ".txt" : ".jpg");
+                if (made % 997 == 0)
+                    writeFile(path, 2'000'000 + (made % 5) * 4096, true);
+                else if (made % 199 == 0)
+                    writeFile(path, 60'000 + (made % 7) * 512, true);
+                else
+                    writeFile(path, (made % 5 == 0) ? 100 + made % 300 : 0, false);
+                if (made % 1000 == 1)
+                    ::link(path.c_str(), (path + ".link").c_str());
+            }
+        }
+    }
+    QFile marker(root + u'/' + QLatin1String(kMarker));
+    if (marker.open(QIODevice::WriteOnly))
+        marker.write(QByteArray::number(made));
+}
+
+// A child program's wall, CPU and peak memory.
+Figures runChild(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Figures f;
+    pid_t pid = 0;
+    const double start = now();
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return f;
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    f.wall = now() - start;
+    f.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    f.rssMB = double(usage.ru_maxrss) / 1024.0;
+    posix_spawn_file_actions_destroy(&actions);
+    return f;
+}
+
+// The median (by wall time) of `runs` measurements.
+template <typename F>
+Figures median(int runs, F&& measure)
+{
+    std::vector<Figures> all;
+    for (int i = 0; i < runs; ++i)
+        all.push_back(measure());
+    std::sort(all.begin(), all.end(), [](const Figures& a, const Figures& b) { return a.wall < b.wall; });
+    return all[all.size() / 2];
+}
+
+template <typename F>
+Figures measureSelf(F&& work)
+{
+    const long rssBefore = statusKiB("VmRSS:");
+    resetPeak();
+    const double cpu0 = cpuSelf();
+    const double t0 = now();
+    work();
+    Figures f;
+    f.wall = now() - t0;
+    f.cpu = cpuSelf() - cpu0;
+    f.rssMB = double(std::max(0L, statusKiB("VmHWM:") - rssBefore)) / 1024.0;
+    return f;
+}
+
+platform::dispatch::ThreadQueue& walkers()
+{
+    static platform::dispatch::ThreadQueue queue(
+        QStringLiteral("bench.walk"), FolderWalker::defaultHelperThreads() + 1, platform::dispatch::QoS::Default);
+    return queue;
+}
+
+platform::dispatch::ThreadQueue& background()
+{
+    static platform::dispatch::ThreadQueue queue(
+        QStringLiteral("bench.background"), 4, platform::dispatch::QoS::Default);
+    return queue;
+}
+
+std::uint64_t ourWalk(const QString& root)
+{
+    WalkOptions options;
+    options.helperThreads = FolderWalker::defaultHelperThreads();
+    options.backgroundPriority = false;
+    return FolderWalker::walk(QFile::encodeName(root).toStdString(), options, walkers()).allocatedBytes;
+}
+
+struct BenchSettings final : DiskUsageSettings {
+    bool scanDiskUsageAtAppStartUp() const override { return true; }
+    std::optional<double> rescanIntervalOverride() const override { return std::nullopt; }
+    bool calculationLogEnabled() const override { return false; }
+    bool includeNetworkFileSystems() const override { return false; }
+    QStringList duplicatesExcludedHomeEntries() const override { return {QStringLiteral("Library")}; }
+    bool hiddenHomeEntriesExcludedFromDuplicates() const override { return true; }
+};
+
+struct ScanRig {
+    BenchSettings settings;
+    PathsGenerator paths{treeRoot()};
+    SizeCalculation sizes;
+    std::unique_ptr<AppInventory> inventory;
+    ScanRig()
+    {
+        sizes.setQueue(&walkers());
+        sizes.setBackgroundPriority(false);
+        InventoryRoots roots;
+        roots.dpkgStatus = roots.dpkgInfo = roots.aptExtendedStates = roots.snaps = QStringLiteral("/nonexistent");
+        roots.appImageFolders = {treeRoot() + QStringLiteral("/Applications")};
+        inventory = std::make_unique<AppInventory>(roots, sizes);
+    }
+    SearchEnvironment environment()
+    {
+        SearchEnvironment e;
+        e.main = &platform::dispatch::main();
+        e.background = &background();
+        e.walkers = &walkers();
+        e.clock = &platform::Clock::system();
+        e.settings = &settings;
+        e.paths = &paths;
+        e.sizes = &sizes;
+        e.inventory = inventory.get();
+        e.backgroundPriority = false;
+        return e;
+    }
+};
+
+struct Finder final : FilesInfoFinder {
+    int received = 0;
+    void onSpotlightManagerFoundFilesInfo(std::shared_ptr<const DiskUsageFileInfoProtocol>) override { ++received; }
+};
+
+// The four categories' work back to back, without the junk searcher's fixed start delays:
+// one census walk, the three junk walks and the inventory, run side by side as a scan runs them.
+void fullScanWork(ScanRig& rig)
+{
+    HomeCensus::Options options;
+    options.home = treeRoot();
+    options.excludedHomeEntries = {QStringLiteral("Library")};
+    options.backgroundPriority = false;
+    std::thread census([&] { HomeCensus::run(options, platform::Clock::system().now(), CancelToken(), walkers()); });
+    std::thread junk([&] {
+        rig.sizes.measure(rig.paths.buildCacheDirectory(), true);
+        rig.sizes.measure(rig.paths.buildDownloadsDirectory(), true);
+        rig.sizes.measure(rig.paths.buildTrashDirectory(), true);
+        rig.inventory->applications();
+    });
+    census.join();
+    junk.join();
+}
+
+// The manager's whole scan: wall time to the fourth result, and the longest main-thread stall.
+Figures managerScan(ScanRig& rig, double* maxStallMs)
+{
+    SearcherManager manager(rig.environment());
+    auto finder = std::make_shared<Finder>();
+    QTimer heartbeat;
+    heartbeat.setInterval(5);
+    QElapsedTimer beat;
+    double worst = 0;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        worst = std::max(worst, double(beat.nsecsElapsed()) / 1e6 - 5.0);
+        beat.restart();
+    });
+    Figures f = measureSelf([&] {
+        beat.start();
+        heartbeat.start();
+        manager.startSearchWithDelegate(finder, true);
+        while (finder->received < 4)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        heartbeat.stop();
+    });
+    *maxStallMs = std::max(0.0, worst);
+    return f;
+}
+
+// Time from cancelling a walk in progress to its return.
+double stopLatencyMs()
+{
+    WalkOptions options;
+    options.helperThreads = FolderWalker::defaultHelperThreads();
+    options.backgroundPriority = false;
+    double returned = 0;
+    std::thread walk([&] {
+        FolderWalker::walk(QFile::encodeName(treeRoot()).toStdString(), options, walkers());
+        returned = now();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const double cancelled = now();
+    options.cancel.cancel();
+    walk.join();
+    return std::max(0.0, returned - cancelled) * 1000;
+}
+
+void printComparison()
+{
+    const QString root = treeRoot();
+    const std::string r = root.toStdString();
+    runChild({"du", "-s", "-B1", "-x", r}); // warm the caches
+    const Figures first = measureSelf([&] { ourWalk(root); }); // threads and buffers made here
+    const bool haveGdu = runChild({"gdu", "--version"}).wall > 0;
+
+    const Figures walk = median(5, [&] { return measureSelf([&] { ourWalk(root); }); });
+    const Figures du = median(5, [&] { return runChild({"du", "-s", "-B1", "-x", r}); });
+    const Figures gdu = haveGdu ? median(5, [&] { return runChild({"gdu", "-n", "-p", "-s", r}); }) : Figures{};
+    const Figures find = median(5, [&] { return runChild({"find", r, "-xdev"}); });
+    ScanRig rig;
+    const Figures work = median(5, [&] { return measureSelf([&] { fullScanWork(rig); }); });
+    double stall = 0, worstStall = 0;
+    const Figures scan = median(3, [&] {
+        Figures f = managerScan(rig, &stall);
+        worstStall = std::max(worstStall, stall);
+        return f;
+    });
+    std::vector<double> stops;
+    for (int i = 0; i < 5; ++i)
+        stops.push_back(stopLatencyMs());
+    std::sort(stops.begin(), stops.end());
+
+    std::printf("\nDisk usage engine on %s (200,000 files, warm cache, normal priority; medians)\n", r.c_str());
+    std::printf("%-34s %9s %9s %9s\n", "", "wall s", "cpu s", "rss MB");
+    auto row = [](const char* name, const Figures& f) {
+        std::printf("%-34s %9.3f %9.3f %9.1f\n", name, f.wall, f.cpu, f.rssMB);
+    };
+    row("folder walk, first in the process", first);
+    row("folder walk (extra peak RSS)", walk);
+    row("du -s -B1 -x", du);
+    if (haveGdu)
+        row("gdu -n -p -s", gdu);
+    row("find -xdev", find);
+    row("full scan, work of 4 categories", work);
+    row("full scan through the manager", scan);
+    std::printf("ratios: walk/du wall %.2f cpu %.2f | walk/gdu wall %.2f cpu %.2f | scan work/find %.2f | "
+                "manager scan/find %.2f\n",
+        walk.wall / du.wall, walk.cpu / du.cpu, haveGdu ? walk.wall / gdu.wall : 0.0,
+        haveGdu ? walk.cpu / gdu.cpu : 0.0, work.wall / find.wall, scan.wall / find.wall);
+    std::printf(
+        "longest main-thread stall during a scan: %.1f ms; walk stops %.1f ms after cancel (median, max %.1f)\n\n",
+        worstStall, stops[stops.size() / 2], stops.back());
+}
+
+void BM_FolderWalk(benchmark::State& state)
+{
+    std::uint64_t bytes = 0;
+    for (auto _ : state)
+        bytes = ourWalk(treeRoot());
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_FolderWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HomeCensus(benchmark::State& state)
+{
+    HomeCensus::Options options;
+    options.home = treeRoot();
+    options.backgroundPriority = false;
+    std::uint64_t duplicates = 0;
+    for (auto _ : state)
+        duplicates
+            = HomeCensus::run(options, platform::Clock::system().now(), CancelToken(), walkers()).duplicates().count;
+    state.counters["duplicates"] = double(duplicates);
+}
+BENCHMARK(BM_HomeCensus)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    makeTreeOnce();
+    printComparison();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the application inventory looks; tests point every entry at a fixture tree.
+struct InventoryRoots {
+    QString dpkgStatus = QStringLiteral("/var/lib/dpkg/status");
+    QString dpkgInfo = QStringLiteral("/var/lib/dpkg/info");
+    QString aptExtendedStates = QStringLiteral("/var/lib/apt/extended_states");
+    QString desktopEntries = QStringLiteral("/usr/share/applications");
+    QStringList flatpakInstallations; // each holds app/<id>/
+    QString snaps = QStringLiteral("/var/lib/snapd/snaps");
+    QString snapMounts = QStringLiteral("/snap");
+    QStringList appImageFolders;
+
+    // The system's folders, the user's Flatpak installation and AppImage folders below `home`.
+    static InventoryRoots standard(const QString& home);
+};

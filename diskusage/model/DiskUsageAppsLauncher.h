@@ -1,0 +1,13 @@
+#pragma once
+
+#include "diskusage/model/DiskUsageCategoryType.h"
+
+// The section's handle on the applications that take a category's job over.
+class DiskUsageAppsLauncher {
+public:
+    virtual ~DiskUsageAppsLauncher() = default;
+    // False when nothing could be opened (already logged).
+    virtual bool launchApp(DiskUsageCategoryType type) = 0;
+    // True when that application runs or is installed.
+    virtual bool ifAppExistForType(DiskUsageCategoryType type) = 0;
+};

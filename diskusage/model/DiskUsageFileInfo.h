@@ -1,0 +1,32 @@
+#pragma once
+
+#include "diskusage/model/DiskUsageFileInfoProtocol.h"
+
+// One category's result as the searcher manager delivers it; nobody changes it afterwards.
+class DiskUsageFileInfo final : public DiskUsageFileInfoProtocol {
+public:
+    std::uint64_t cachesSize() const override { return m_cachesSize; }
+    void setCachesSize(std::uint64_t value) override { m_cachesSize = value; }
+    std::uint64_t downloadsSize() const override { return m_downloadsSize; }
+    void setDownloadsSize(std::uint64_t value) override { m_downloadsSize = value; }
+    std::uint64_t trashSize() const override { return m_trashSize; }
+    void setTrashSize(std::uint64_t value) override { m_trashSize = value; }
+    std::uint64_t size() const override { return m_size; }
+    void setSize(std::uint64_t value) override { m_size = value; }
+    std::uint64_t count() const override { return m_count; }
+    void setCount(std::uint64_t value) override { m_count = value; }
+    DiskUsageCategoryType fileCategory() const override { return m_fileCategory; }
+    void setFileCategory(DiskUsageCategoryType value) override { m_fileCategory = value; }
+    std::uint64_t getTotalSize() const override;
+    bool isComplete() const override { return m_complete; }
+    void setComplete(bool complete) { m_complete = complete; }
+
+private:
+    std::uint64_t m_cachesSize = 0;
+    std::uint64_t m_downloadsSize = 0;
+    std::uint64_t m_trashSize = 0;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_count = 0;
+    DiskUsageCategoryType m_fileCategory = DiskUsageCategoryType::junkFiles;
+    bool m_complete = true;
+};

@@ -1,0 +1,85 @@
+#include "diskusage/model/DiskUsageLocalizable.h"
+
+#include "diskusage/model/DiskUsageSectionBundle.h"
+#include "foundation/text/LocalizationManager.h"
+#include "foundation/text/StringFormatter.h"
+
+QString DiskUsageLocalizable::localized(const QString& key, const QString& defaultValue, const char*)
+{
+    return LocalizationManager::shared().localizedString(
+        key, tableName(), DiskUsageSectionBundle::module(), defaultValue);
+}
+
+namespace {
+QString formatted(const QString& key, const QString& defaultFormat, const char* comment, const QVariant& argument)
+{
+    // The argument is never read as a format, so a "%" inside a name stays as it is.
+    return StringFormatter::format(DiskUsageLocalizable::localized(key, defaultFormat, comment), {argument});
+}
+} // namespace
+
+#define DU_TEXT(fn, key, value, comment)                                                                               \
+    QString DiskUsageLocalizable::fn()                                                                                 \
+    {                                                                                                                  \
+        return localized(QStringLiteral(key), QStringLiteral(value), comment);                                         \
+    }
+
+DU_TEXT(dummyHintText, "DummyHintText", "Click to start scan", "Hint for dummy diagram segment")
+DU_TEXT(junkFilesCategoryName, "JunkFilesCategoryName", "Junk Files", "Junk Files Category Name")
+DU_TEXT(duplicateFilesCategoryName, "DuplicateFilesCategoryName", "Duplicate Files", "Duplicate Files Category Name")
+DU_TEXT(applicationsCategoryName, "ApplicationsCategoryName", "Applications", "Applications Category Name")
+DU_TEXT(largeAndOldFilesCategoryName, "LargeAndOldFilesCategoryName", "Large & Old Files",
+    "Large & Old Files Category Name")
+DU_TEXT(diskUsageSectionTitle, "DiskUsageSectionTitle", "Disk Usage", "Disk usage section title")
+DU_TEXT(cachesSubcategory, "CachesSubcategory", "Caches", "Caches subcategory")
+DU_TEXT(downloadsSubcategory, "DownloadsSubcategory", "Downloads", "Downloads subcategory")
+DU_TEXT(uncleanedTrashSubcategory, "UncleanedTrashSubcategory", "Uncleaned Trash",
+    "Uncleaned Trash subcategory. It's size on disk that can be emptied by cleaning Trash.")
+DU_TEXT(potentialDuplicatesSubcategory, "PotentialDuplicatesSubcategory", "Potential Duplicates",
+    "Potential Duplicates subcategory")
+DU_TEXT(usedSpaceSubcategory, "UsedSpaceSubcategory", "Used Space", "Used Space subcategory")
+DU_TEXT(biggestFilesSubcategory, "BiggestFilesSubcategory", "Biggest Files", "Biggest Files subcategory")
+DU_TEXT(scanningLabel, "ScanningLabel", "Scanning...", "Disk usage section -> btn scanning title")
+DU_TEXT(launchCalvenorProButton, "Launch Calvenor Pro Button", "Launch Calvenor Pro",
+    "Launch button in detailed category section")
+DU_TEXT(launchMarlowenButton, "Launch Marlowen Button", "Launch Marlowen", "Launch button in detailed category section")
+DU_TEXT(launchTarnwickButton, "Launch Tarnwick Button", "Launch Tarnwick", "Launch button in detailed category section")
+DU_TEXT(launchBrennickButton, "Launch Brennick Button", "Launch Brennick", "Launch button in detailed category section")
+
+#undef DU_TEXT
+
+QString DiskUsageLocalizable::openAppLabelWithAppName(const QString& appName)
+{
+    return formatted(QStringLiteral("OpenAppLabel"), QStringLiteral("Open %@"),
+        "Disk usage section -> btn open app title (%@ - argument for app name)", appName);
+}
+
+QString DiskUsageLocalizable::getAppLabelWithAppName(const QString& appName)
+{
+    return formatted(QStringLiteral("GetAppLabel"), QStringLiteral("Get %@"),
+        "Disk usage section -> btn get app title (%@ - argument for app name)", appName);
+}
+
+QString DiskUsageLocalizable::launchFailedLabelWithAppName(const QString& appName)
+{
+    return formatted(QStringLiteral("LaunchFailedLabel"), QStringLiteral("Could not open %@"),
+        "Disk usage section -> btn title after a failed launch (%@ - argument for app name)", appName);
+}
+
+QString DiskUsageLocalizable::potentialDuplicatesFileCountWithCount(std::int64_t count)
+{
+    return formatted(QStringLiteral("DiskUsage_PotentialDuplicatesFileCount"), QStringLiteral("%d Files"),
+        "Disk usage section -> category container with detailed info", qlonglong(count));
+}
+
+QString DiskUsageLocalizable::applicationsCountWithCount(std::int64_t count)
+{
+    return formatted(QStringLiteral("DiskUsage_ApplicationsCount"), QStringLiteral("%d Apps"),
+        "Disk usage section -> category container with detailed info", qlonglong(count));
+}
+
+QString DiskUsageLocalizable::biggestFilesCountWithCount(std::int64_t count)
+{
+    return formatted(QStringLiteral("DiskUsage_BiggestFilesCount"), QStringLiteral("%d Files"),
+        "Disk usage section -> category container with detailed info", qlonglong(count));
+}

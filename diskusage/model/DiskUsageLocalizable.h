@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The disk section's texts, from the strings table "DiskUsageLocalizable" of its resource bundle,
+// with the English defaults when the table has no entry.
+class DiskUsageLocalizable {
+public:
+    DiskUsageLocalizable() = delete;
+
+    static QString tableName() { return QStringLiteral("DiskUsageLocalizable"); }
+
+    static QString dummyHintText();
+    static QString junkFilesCategoryName();
+    static QString duplicateFilesCategoryName();
+    static QString applicationsCategoryName();
+    static QString largeAndOldFilesCategoryName();
+    static QString diskUsageSectionTitle();
+    static QString cachesSubcategory();
+    static QString downloadsSubcategory();
+    static QString uncleanedTrashSubcategory();
+    static QString potentialDuplicatesSubcategory();
+    static QString usedSpaceSubcategory();
+    static QString biggestFilesSubcategory();
+    static QString scanningLabel();
+    static QString launchCalvenorProButton();
+    static QString launchMarlowenButton();
+    static QString launchTarnwickButton();
+    static QString launchBrennickButton();
+
+    static QString openAppLabelWithAppName(const QString& appName);
+    static QString getAppLabelWithAppName(const QString& appName);
+    // Shown on the launch button after a launch that opened nothing.
+    static QString launchFailedLabelWithAppName(const QString& appName);
+    static QString potentialDuplicatesFileCountWithCount(std::int64_t count);
+    static QString applicationsCountWithCount(std::int64_t count);
+    static QString biggestFilesCountWithCount(std::int64_t count);
+
+    // The lookup every text goes through (the comment is for translators only).
+    static QString localized(const QString& key, const QString& defaultValue, const char* comment);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Keys of the result dictionaries the searchers hand to their manager.
+namespace DiskUsageResultKeys {
+inline const QString kCachesSize = QStringLiteral("CachesSize");
+inline const QString kDownloadsSize = QStringLiteral("DownloadsSize");
+inline const QString kTrashSize = QStringLiteral("TrashSize");
+inline const QString kSize = QStringLiteral("Size");
+inline const QString kCount = QStringLiteral("Count");
+inline const QString kPath = QStringLiteral("Path");
+// Set to false when part of the measured tree could not be read (the figures are a lower bound).
+inline const QString kComplete = QStringLiteral("Complete");
+} // namespace DiskUsageResultKeys

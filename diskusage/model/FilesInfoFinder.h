@@ -1,0 +1,12 @@
+#pragma once
+
+#include "diskusage/model/DiskUsageFileInfoProtocol.h"
+
+#include <memory>
+
+// Receives the category results, on the main thread, once per delivered result.
+class FilesInfoFinder {
+public:
+    virtual ~FilesInfoFinder() = default;
+    virtual void onSpotlightManagerFoundFilesInfo(std::shared_ptr<const DiskUsageFileInfoProtocol> info) = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Told of a press on a category row's background.
+class DiskUsageCategoryBackgroundViewDelegate {
+public:
+    virtual ~DiskUsageCategoryBackgroundViewDelegate() = default;
+    virtual void diskUsageCategoryBackgroundViewWasClicked() = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Told after every state computation of a category row's view.
+class DiskUsageCategoryStateListener {
+public:
+    virtual ~DiskUsageCategoryStateListener() = default;
+    virtual void diskUsageCategoryViewStateChanged() = 0;
+};

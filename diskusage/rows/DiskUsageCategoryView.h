@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "controls/views/ZTEventAnnouncerView.h"
+#include "diskusage/rows/DiskUsageCategoryStateListener.h"
+#include "diskusage/rows/DiskUsageCategoryViewKeyWindowListener.h"
+#include "foundation/listeners/WeakDelegates.h"
+#include "foundation/text/AttributedStringGenerator.h"
+
+// The root view of a category row: it works out the row's look (open, pressed, hovered or
+// normal, in that order) and paints its fill and border for it.
+class DiskUsageCategoryView : public ZTEventAnnouncerView {
+    Q_OBJECT
+public:
+    enum class ViewState { normal = 0, clicked = 1, hovered = 2, opened = 3 };
+
+    // The looks of one state.
+    struct UIConfigurator {
+        std::optional<ui::Color> backgroundColor;
+        double borderWidth = 0;
+        std::optional<ui::Color> borderColor;
+        std::shared_ptr<const AttributedStringGenerator> nameLabelStyle;
+        std::shared_ptr<const AttributedStringGenerator> sizeLabelStyle;
+    };
+
+    explicit DiskUsageCategoryView(const ui::Rect& frame = ui::Rect());
+
+    void awakeFromNib();
+
+    WeakDelegates<DiskUsageCategoryViewKeyWindowListener>& keyWindowListeners() { return m_keyWindowListeners; }
+    WeakDelegates<DiskUsageCategoryStateListener>& stateListeners() { return m_stateListeners; }
+    ViewState state() const { return m_state; }
+    bool isOpenSectionCategory() const { return m_isOpenSectionCategory; }
+    void setIsOpenSectionCategory(bool open) { m_isOpenSectionCategory = open; }
+
+    const std::optional<UIConfigurator>& normalStateConfigurator() const { return m_normal; }
+    void setNormalStateConfigurator(std::optional<UIConfigurator> c) { m_normal = std::move(c); }
+    const std::optional<UIConfigurator>& hoverStateConfigurator() const { return m_hover; }
+    void setHoverStateConfigurator(std::optional<UIConfigurator> c) { m_hover = std::move(c); }
+    const std::optional<UIConfigurator>& clickStateConfigurator() const { return m_click; }
+    void setClickStateConfigurator(std::optional<UIConfigurator> c) { m_click = std::move(c); }
+    const std::optional<UIConfigurator>& openStateConfigurator() const { return m_open; }
+    void setOpenStateConfigurator(std::optional<UIConfigurator> c) { m_open = std::move(c); }
+    // The looks of the state last computed.
+    const std::optional<UIConfigurator>& configuratorForState(ViewState state) const;
+
+    void updateState();
+
+private:
+    class AnnouncerAnswer;
+
+    WeakDelegates<DiskUsageCategoryViewKeyWindowListener> m_keyWindowListeners;
+    WeakDelegates<DiskUsageCategoryStateListener> m_stateListeners;
+    ViewState m_state = ViewState::normal;
+    bool m_isOpenSectionCategory = false;
+    std::optional<UIConfigurator> m_normal;
+    std::optional<UIConfigurator> m_hover;
+    std::optional<UIConfigurator> m_click;
+    std::optional<UIConfigurator> m_open;
+    std::shared_ptr<AnnouncerAnswer> m_answer;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Told of each press on a row's launch button, once the press is over.
+class LaunchCategoryButtonDelegate {
+public:
+    virtual ~LaunchCategoryButtonDelegate() = default;
+    virtual void launchCategoryButtonWasClicked() = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QVariantList>
+
+#include <cstdint>
+
+class AppsSearcherDelegate {
+public:
+    virtual ~AppsSearcherDelegate() = default;
+    // File entries { "Path", "Size" }, one per installed application.
+    virtual void onSpotlightAppsSearcherDoneWithApps(const QVariantList& apps, std::uint64_t generation) = 0;
+};

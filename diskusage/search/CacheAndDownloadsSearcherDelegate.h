@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QVariantMap>
+
+#include <cstdint>
+
+class CacheAndDownloadsSearcherDelegate {
+public:
+    virtual ~CacheAndDownloadsSearcherDelegate() = default;
+    // { "CachesSize", "DownloadsSize", "TrashSize", "Complete" }; `generation` names the search.
+    virtual void onCacheAndDownloadsSearcherDoneWithDict(const QVariantMap& dict, std::uint64_t generation) = 0;
+};

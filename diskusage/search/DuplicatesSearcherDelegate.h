@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QVariantMap>
+
+#include <cstdint>
+
+class DuplicatesSearcherDelegate {
+public:
+    virtual ~DuplicatesSearcherDelegate() = default;
+    // { "Size", "Count", "Complete" } of the possible duplicates.
+    virtual void onDuplicatesSearcherDoneWithDict(const QVariantMap& dict, std::uint64_t generation) = 0;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "diskusage/search/DuplicateGroups.h"
+#include "diskusage/walk/CancelToken.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Clock;
+}
+namespace platform::dispatch {
+class Queue;
+}
+
+// What one walk of the home folder (on its own file system) tells the large-and-old and the
+// duplicates searchers.
+struct CensusResult {
+    static constexpr std::uint64_t kLargeFileBytes = 20'000'000; // strictly above
+    static constexpr double kOldSeconds = 7'776'000; // 90 days, strictly older
+    static constexpr std::uint64_t kUpperBandFloor = 1'048'576; // strictly above
+    static constexpr std::uint64_t kLowerBandFloor = 50'000; // strictly above, and below 1 MiB
+    static constexpr std::uint64_t kWideningThreshold = 104'857'600;
+
+    std::uint64_t largeOldCount = 0;
+    std::uint64_t largeOldSize = 0;
+    DuplicateGroups upperBand; // files above 1 MiB
+    DuplicateGroups lowerBand; // files of 50,000 bytes to 1 MiB, both excluded
+    bool complete = true;
+    // Paths with sizes, kept only while the calculation log is on.
+    std::vector<std::pair<QString, std::uint64_t>> largeOldFiles;
+
+    // Duplicates over the upper band, widened to the lower band too when the upper band's
+    // total is below 100 MiB (a group never spans both bands, their sizes differ).
+    DuplicateGroups::Totals duplicates(bool* widened = nullptr) const;
+};
+
+// One census walk, shared by the searchers of one scan. Runs on a background queue and reports
+// on the main queue to every subscriber, once; cancelling drops the report.
+class HomeCensus {
+public:
+    struct Options {
+        QString home;
+        QStringList excludedHomeEntries; // left out of the duplicates
+        bool excludeHiddenHomeEntries = true;
+        bool allowNetworkFileSystems = false;
+        bool keepPaths = false; // for the calculation log
+        int helperThreads = -1; // default: one per core
+        bool backgroundPriority = true;
+    };
+    using Subscriber = std::function<void(const CensusResult&)>;
+
+    HomeCensus(Options options, platform::dispatch::Queue& main, platform::dispatch::Queue& background,
+        const platform::Clock& clock, platform::dispatch::Queue* walkQueue = nullptr);
+    ~HomeCensus();
+
+    // Main thread. The first call starts the walk; a subscriber added after the report never runs.
+    void subscribe(Subscriber subscriber);
+    void start();
+    void cancel();
+    bool isRunning() const { return m_started && !m_finished && !m_cancel.isCancelled(); }
+    bool isFinished() const { return m_finished; }
+
+    // The walk itself, on the calling thread (also used by benchmarks).
+    static CensusResult run(
+        const Options& options, double now, const CancelToken& cancel, platform::dispatch::Queue& walkQueue);
+
+private:
+    Options m_options;
+    platform::dispatch::Queue& m_main;
+    platform::dispatch::Queue& m_background;
+    const platform::Clock& m_clock;
+    platform::dispatch::Queue* m_walkQueue;
+    CancelToken m_cancel;
+    bool m_started = false;
+    bool m_finished = false;
+    std::shared_ptr<std::vector<Subscriber>> m_subscribers;
+};

@@ -1,0 +1,348 @@
+#include "diskusage/walk/FolderWalker.h"
+
+#include "platform/core/dispatch/ThreadQueue.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr unsigned kStatxMask
+    = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_INO | STATX_BLOCKS | STATX_SIZE | STATX_CTIME;
+constexpr int kIoprioWhoProcess = 1;
+constexpr int kIoprioClassShift = 13;
+constexpr int kIoprioClassIdle = 3;
+constexpr std::size_t kDirentBufferSize = 64 * 1024;
+constexpr std::size_t kInodeShards = 64;
+
+struct linux_dirent64 {
+    ino64_t d_ino;
+    off64_t d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[];
+};
+
+struct Folder {
+    std::string path;
+    int tag;
+    bool isRoot;
+};
+
+struct InodeShard {
+    std::mutex mutex;
+    std::unordered_set<std::uint64_t> seen;
+};
+
+struct Totals {
+    std::uint64_t allocatedBytes = 0;
+    std::uint64_t entries = 0;
+    std::uint64_t folders = 0;
+    std::uint64_t unreadableFolders = 0;
+};
+
+struct SharedState {
+    const WalkOptions* options = nullptr;
+    std::uint32_t devMajor = 0;
+    std::uint32_t devMinor = 0;
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::vector<Folder> stack;
+    int active = 0; // folders being read
+    bool closed = false; // the caller has finished; late helpers leave at once
+    int runningHelpers = 0;
+    Totals totals;
+    std::vector<std::unique_ptr<WalkSink>> sinks;
+
+    std::array<InodeShard, kInodeShards> inodes;
+
+    bool firstSighting(std::uint64_t inode)
+    {
+        InodeShard& shard = inodes[inode % kInodeShards];
+        std::lock_guard lock(shard.mutex);
+        return shard.seen.insert(inode).second;
+    }
+};
+
+bool isMountRoot(const struct statx& st)
+{
+#ifdef STATX_ATTR_MOUNT_ROOT
+    if ((st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT))
+        return true;
+#endif
+    return false;
+}
+
+class Walker {
+public:
+    explicit Walker(SharedState& state) : m_state(state), m_buffer(new char[kDirentBufferSize]) {}
+
+    void run()
+    {
+        const CancelToken& cancel = m_state.options->cancel;
+        std::unique_lock lock(m_state.mutex);
+        for (;;) {
+            while (m_state.stack.empty() && m_state.active > 0 && !cancel.isCancelled())
+                m_state.wake.wait_for(lock, std::chrono::milliseconds(50));
+            if (cancel.isCancelled() || m_state.stack.empty())
+                break;
+            Folder folder = std::move(m_state.stack.back());
+            m_state.stack.pop_back();
+            ++m_state.active;
+            lock.unlock();
+            read(folder);
+            lock.lock();
+            if (!m_children.empty()) {
+                for (auto& child : m_children)
+                    m_state.stack.push_back(std::move(child));
+                m_children.clear();
+                m_state.wake.notify_all();
+            }
+            --m_state.active;
+            if (m_state.active == 0 && m_state.stack.empty())
+                m_state.wake.notify_all();
+        }
+        m_state.totals.allocatedBytes += m_totals.allocatedBytes;
+        m_state.totals.entries += m_totals.entries;
+        m_state.totals.folders += m_totals.folders;
+        m_state.totals.unreadableFolders += m_totals.unreadableFolders;
+        if (m_sink)
+            m_state.sinks.push_back(std::move(m_sink));
+        m_state.wake.notify_all();
+    }
+
+private:
+    void read(const Folder& folder)
+    {
+        const int fd = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            // A folder that vanished or turned into something else since it was listed holds nothing.
+            if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+                ++m_totals.unreadableFolders;
+            return;
+        }
+        if (!folder.isRoot) {
+            struct statx st;
+            if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &st) != 0) {
+                ::close(fd);
+                ++m_totals.unreadableFolders;
+                return;
+            }
+            if (st.stx_dev_major != m_state.devMajor || st.stx_dev_minor != m_state.devMinor || isMountRoot(st)) {
+                ::close(fd);
+                return; // a mount point: not entered
+            }
+        }
+        ++m_totals.folders;
+        const CancelToken& cancel = m_state.options->cancel;
+        for (;;) {
+            const long n = ::syscall(SYS_getdents64, fd, m_buffer.get(), kDirentBufferSize);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                // A folder removed while it is read reports ENOENT: it holds nothing any more.
+                if (errno != ENOENT)
+                    ++m_totals.unreadableFolders;
+                break;
+            }
+            for (long offset = 0; offset < n;) {
+                auto* d = reinterpret_cast<linux_dirent64*>(m_buffer.get() + offset);
+                offset += d->d_reclen;
+                entry(fd, folder, d);
+            }
+            if (cancel.isCancelled())
+                break;
+        }
+        ::close(fd);
+    }
+
+    void entry(int fd, const Folder& folder, const linux_dirent64* d)
+    {
+        const char* name = d->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            return;
+        if (d->d_type == DT_DIR) {
+            pushChild(folder, name);
+            return;
+        }
+        struct statx st;
+        if (::statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, kStatxMask, &st) != 0)
+            return; // gone since the listing
+        if (S_ISDIR(st.stx_mode)) {
+            pushChild(folder, name);
+            return;
+        }
+        bool first = true;
+        if (st.stx_nlink > 1)
+            first = m_state.firstSighting(st.stx_ino);
+        ++m_totals.entries;
+        if (first)
+            m_totals.allocatedBytes += std::uint64_t(st.stx_blocks) * 512;
+        if (m_state.options->makeSink) {
+            if (!m_sink)
+                m_sink = m_state.options->makeSink();
+            int tag = folder.tag;
+            if (folder.isRoot)
+                tag = m_state.options->topLevelTagger ? m_state.options->topLevelTagger(name) : 0;
+            m_sink->entry(WalkEntry{folder.path, std::string_view(name), st, tag, first});
+        }
+    }
+
+    void pushChild(const Folder& parent, const char* name)
+    {
+        int tag = parent.tag;
+        if (parent.isRoot) {
+            tag = m_state.options->topLevelTagger ? m_state.options->topLevelTagger(name) : 0;
+            if (tag < 0)
+                return;
+        }
+        std::string path;
+        path.reserve(parent.path.size() + std::strlen(name) + 1);
+        path = parent.path;
+        if (path.empty() || path.back() != '/')
+            path += '/';
+        path += name;
+        m_children.push_back(Folder{std::move(path), tag, false});
+    }
+
+    SharedState& m_state;
+    std::unique_ptr<char[]> m_buffer;
+    std::vector<Folder> m_children;
+    Totals m_totals;
+    std::unique_ptr<WalkSink> m_sink;
+};
+
+int currentIoPriority()
+{
+    return int(::syscall(SYS_ioprio_get, kIoprioWhoProcess, int(::syscall(SYS_gettid))));
+}
+
+void setIoPriority(int value)
+{
+    ::syscall(SYS_ioprio_set, kIoprioWhoProcess, int(::syscall(SYS_gettid)), value);
+}
+
+} // namespace
+
+void FolderWalker::lowerCurrentThreadPriority()
+{
+    setIoPriority(kIoprioClassIdle << kIoprioClassShift);
+    const id_t tid = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, tid);
+    if (errno == 0 && nice < 10)
+        setpriority(PRIO_PROCESS, tid, 10);
+}
+
+bool FolderWalker::isNetworkOrFuse(long type)
+{
+    switch (static_cast<unsigned long>(type)) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case 0xFF534D42UL: // CIFS
+    case 0xFE534D42UL: // SMB2
+    case 0x65735546UL: // FUSE
+    case CODA_SUPER_MAGIC:
+    case 0x6B414653UL: // AFS
+    case 0x47504653UL: // GPFS
+    case 0x19830326UL: // FhGFS / BeeGFS
+    case 0x0BD00BD0UL: // Lustre
+    case 0x564C: // NCP
+        return true;
+    default:
+        return false;
+    }
+}
+
+int FolderWalker::defaultHelperThreads()
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return int(std::min(7u, cores - 1));
+}
+
+platform::dispatch::Queue& FolderWalker::sharedQueue()
+{
+    static platform::dispatch::ThreadQueue queue(
+        QStringLiteral("diskusage.walk"), defaultHelperThreads() + 1, platform::dispatch::QoS::Background);
+    return queue;
+}
+
+WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& options, platform::dispatch::Queue& queue)
+{
+    WalkResult result;
+    struct statx rootStatus;
+    if (root.empty()
+        || ::statx(
+               AT_FDCWD, root.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &rootStatus)
+            != 0
+        || !S_ISDIR(rootStatus.stx_mode)) {
+        return result; // a missing root (or one that is no folder) measures 0
+    }
+    if (!options.allowNetworkFileSystems) {
+        struct statfs fs;
+        if (::statfs(root.c_str(), &fs) == 0 && isNetworkOrFuse(long(fs.f_type))) {
+            result.skippedFileSystem = true;
+            return result;
+        }
+    }
+
+    auto state = std::make_shared<SharedState>();
+    state->options = &options;
+    state->devMajor = rootStatus.stx_dev_major;
+    state->devMinor = rootStatus.stx_dev_minor;
+    state->stack.push_back(Folder{root, 0, true});
+
+    const bool lower = options.backgroundPriority;
+    for (int i = 0; i < options.helperThreads; ++i) {
+        queue.async([state, lower] {
+            {
+                std::lock_guard lock(state->mutex);
+                if (state->closed)
+                    return;
+                ++state->runningHelpers;
+            }
+            if (lower)
+                lowerCurrentThreadPriority();
+            Walker(*state).run();
+            std::lock_guard lock(state->mutex);
+            --state->runningHelpers;
+            state->wake.notify_all();
+        });
+    }
+
+    // The calling thread walks too, at idle I/O class while it does (its nice value is its queue's).
+    const int savedIo = lower ? currentIoPriority() : -1;
+    if (lower)
+        setIoPriority(kIoprioClassIdle << kIoprioClassShift);
+    Walker(*state).run();
+    if (savedIo >= 0)
+        setIoPriority(savedIo);
+
+    std::unique_lock lock(state->mutex);
+    state->closed = true;
+    while (state->runningHelpers > 0)
+        state->wake.wait(lock);
+    result.allocatedBytes = state->totals.allocatedBytes;
+    result.entries = state->totals.entries;
+    result.folders = state->totals.folders;
+    result.unreadableFolders = state->totals.unreadableFolders;
+    result.cancelled = options.cancel.isCancelled();
+    result.sinks = std::move(state->sinks);
+    return result;
+}

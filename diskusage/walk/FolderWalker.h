@@ -1,0 +1,84 @@
+#pragma once
+
+#include "diskusage/walk/CancelToken.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace platform::dispatch {
+class Queue;
+}
+
+// One non-folder entry met by a walk. `tag` is the one the tagger gave the entry's top-level
+// item below the root (the entry itself when it lies directly in the root); 0 without a tagger.
+struct WalkEntry {
+    std::string_view folder; // the folder's path, as bytes (names need not be UTF-8)
+    std::string_view name;
+    const struct statx& status;
+    int tag;
+    // True the first time the walk meets this inode (always true for single-link files).
+    bool firstLink;
+};
+
+// Receives entries on one walker thread; every thread gets a sink of its own, so sinks need no
+// locks. The walk's owner merges them afterwards.
+class WalkSink {
+public:
+    virtual ~WalkSink() = default;
+    virtual void entry(const WalkEntry& entry) = 0;
+};
+
+struct WalkOptions {
+    // Walker threads besides the calling one; 0 walks on the calling thread alone.
+    int helperThreads = 7;
+    // Idle I/O class and nice +10 on the threads that walk.
+    bool backgroundPriority = true;
+    // Walks that start on a network or FUSE file system measure nothing unless this is set.
+    bool allowNetworkFileSystems = false;
+    CancelToken cancel;
+    // Tags the items directly inside the root (by name); a folder's whole subtree carries its
+    // tag. A negative tag leaves a folder out of the walk.
+    std::function<int(std::string_view name)> topLevelTagger;
+    // One sink per walking thread; none when only the sizes are wanted.
+    std::function<std::unique_ptr<WalkSink>()> makeSink;
+};
+
+struct WalkResult {
+    std::uint64_t allocatedBytes = 0; // every non-folder entry, each inode once
+    std::uint64_t entries = 0; // non-folder entries met (each link)
+    std::uint64_t folders = 0; // folders read
+    std::uint64_t unreadableFolders = 0; // could not be opened or read (vanished ones not counted)
+    bool skippedFileSystem = false; // the root lies on a network or FUSE file system
+    bool cancelled = false;
+    std::vector<std::unique_ptr<WalkSink>> sinks;
+
+    // The figures cover the whole tree.
+    bool isComplete() const { return !cancelled && unreadableFolders == 0 && !skippedFileSystem; }
+};
+
+// The allocated size of a folder tree, read in parallel: each folder is read in bulk
+// (getdents64) and each entry examined relative to its folder (statx, links never followed).
+// Folders on another device (mount points) add nothing and are not entered. Folders that cannot
+// be read add nothing. Safe to run any number of walks at once; each has its own state.
+class FolderWalker {
+public:
+    // Helper threads run on `queue`; the calling thread walks too, so the walk always makes
+    // progress even when the queue is busy. Returns when the tree is done or the walk cancelled.
+    static WalkResult walk(const std::string& root, const WalkOptions& options, platform::dispatch::Queue& queue);
+
+    // The queue shared by the application's walks (nice +10 threads, one per core up to 8).
+    static platform::dispatch::Queue& sharedQueue();
+    // Helper threads suited to the machine (cores − 1, at most 7).
+    static int defaultHelperThreads();
+
+    // Idle I/O class and nice +10 for the calling thread (Linux sets both per thread).
+    static void lowerCurrentThreadPriority();
+    // True for file systems a walk stays out of by default (NFS, CIFS, FUSE, …).
+    static bool isNetworkOrFuse(long fileSystemType);
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The user's home folder and the folders the searchers measure below it.
+class PathsGenerator {
+public:
+    static PathsGenerator& GetInstance();
+    // With `followEnvironment`, the caches, downloads and trash folders come from the XDG
+    // settings; without, they are the XDG defaults below `homeDirectory` (for fixtures).
+    explicit PathsGenerator(QString homeDirectory, bool followEnvironment = false);
+
+    QString getCurrentDiskDirectory() const { return QStringLiteral("/"); }
+    QString getHomeDirectory() const { return m_sHomeDirectory; }
+
+    // The home trash of the freedesktop trash layout ($XDG_DATA_HOME/Trash).
+    QString buildTrashDirectory() const;
+    QString buildUserApplicationsDirectory() const; // ~/Applications
+    QString buildCacheDirectory() const; // $XDG_CACHE_HOME, else ~/.cache
+    // The XDG download folder; empty when it resolves to the home folder itself (or above it),
+    // so that the home folder is never measured as downloads.
+    QString buildDownloadsDirectory() const;
+
+    // The account's home from the password database, else /home/<login name>.
+    static QString findHomeDirectory();
+
+private:
+    bool m_followEnvironment;
+    QString m_sHomeDirectory;
+};

@@ -1,3 +1,0 @@
-#include "memory/processes/ApplicationRegistry.h"
-
-ApplicationRegistry::~ApplicationRegistry() = default;

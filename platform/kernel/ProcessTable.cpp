@@ -1,0 +1,74 @@
+#include "platform/kernel/ProcessTable.h"
+
+#include "platform/kernel/Processes.h"
+#include "platform/kernel/SystemConstants.h"
+
+namespace platform::kernel {
+
+ProcessTable::ProcessTable(std::filesystem::path root) : m_root(std::move(root)) {}
+
+std::shared_ptr<const ProcessIdentity> ProcessTable::identityOf(
+    const ProcessRecord& record, std::optional<double> uptime)
+{
+    Known& known = m_known[record.pid];
+    known.generation = m_generation;
+    if (!known.identity || known.startTime != record.startTime || known.name != record.name || !known.settled) {
+        known.startTime = record.startTime;
+        known.name = record.name;
+        known.identity = std::make_shared<const ProcessIdentity>(ProcessIdentity::read(record.pid, m_root));
+        const double age = uptime ? *uptime - double(record.startTime) / double(clockTicksPerSecond()) : 1e9;
+        known.settled = age >= 1.0;
+        ++m_identityReads;
+    }
+    return known.identity;
+}
+
+const std::vector<ProcessEntry>& ProcessTable::refresh(std::optional<uid_t> uid)
+{
+    ++m_generation;
+    m_entries.clear();
+    m_proc = std::make_unique<ProcDirectory>(m_root);
+    const std::optional<double> uptime = m_proc->uptime();
+    ProcessReadOptions statOnly;
+    statOnly.readStatus = false;
+    for (pid_t pid : m_proc->pids()) {
+        auto record = m_proc->read(pid, statOnly);
+        if (!record)
+            continue;
+        auto identity = identityOf(*record, uptime);
+        if (uid && identity->uid != uid)
+            continue;
+        record->uid = identity->uid.value_or(static_cast<uid_t>(-1));
+        m_entries.push_back({std::move(*record), std::move(identity)});
+    }
+    // Forget processes that are gone, so a reused pid never meets an old identity.
+    for (auto it = m_known.begin(); it != m_known.end();)
+        it = it->second.generation == m_generation ? std::next(it) : m_known.erase(it);
+    return m_entries;
+}
+
+bool ProcessTable::readFootprint(size_t index)
+{
+    if (!m_proc || index >= m_entries.size())
+        return false;
+    ProcessRecord& r = m_entries[index].record;
+    const uid_t uid = r.uid; // the one read with the identity stays
+    const bool ok = m_proc->readStatus(r);
+    r.uid = uid;
+    return ok;
+}
+
+std::optional<ProcessEntry> ProcessTable::read(pid_t pid)
+{
+    const ProcDirectory proc(m_root);
+    ProcessReadOptions statOnly;
+    statOnly.readStatus = false;
+    auto record = proc.read(pid, statOnly);
+    if (!record)
+        return std::nullopt;
+    auto identity = identityOf(*record, proc.uptime());
+    record->uid = identity->uid.value_or(static_cast<uid_t>(-1));
+    return ProcessEntry{std::move(*record), std::move(identity)};
+}
+
+} // namespace platform::kernel

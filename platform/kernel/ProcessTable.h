@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/kernel/ProcessIdentity.h"
+#include "platform/kernel/ProcessRecord.h"
+#include "platform/kernel/Processes.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::kernel {
+
+struct ProcessEntry {
+    ProcessRecord record;
+    std::shared_ptr<const ProcessIdentity> identity; // never null
+};
+
+// The processes of /proc with what never changes for each of them kept between refreshes: a
+// refresh reads the stat file of every process, and the identity (executable, user, cgroup,
+// Flatpak sandbox) only of processes it has not seen with the same pid and start time. A
+// process is read again when its command name changed (it ran another program) and while it is
+// less than a second old (a desktop moves a new process into its scope, a login drops to the
+// user's uid, just after the start). The footprint (status) is read only for the processes a
+// caller asks for. One owner, one thread.
+class ProcessTable {
+public:
+    explicit ProcessTable(std::filesystem::path root = "/");
+
+    const std::filesystem::path& root() const { return m_root; }
+
+    // Every process but kernel threads and zombies, in pid order, with its stat figures and its
+    // uid; only those whose real uid is `uid` when one is given. The list stays valid until the
+    // next refresh.
+    const std::vector<ProcessEntry>& refresh(std::optional<uid_t> uid = std::nullopt);
+    // Reads the Rss figures of the listed process at `index` (its status file) into its record;
+    // false when it is gone.
+    bool readFootprint(size_t index);
+    // One process with its stat figures, read now; none when it is gone.
+    std::optional<ProcessEntry> read(pid_t pid);
+
+    // How many identities were read from /proc so far.
+    size_t identityReads() const { return m_identityReads; }
+
+private:
+    std::shared_ptr<const ProcessIdentity> identityOf(const ProcessRecord& record, std::optional<double> uptime);
+
+    struct Known {
+        uint64_t startTime = 0;
+        std::string name;
+        std::shared_ptr<const ProcessIdentity> identity;
+        uint64_t generation = 0;
+        bool settled = false; // read when the process was old enough
+    };
+    std::filesystem::path m_root;
+    std::unique_ptr<ProcDirectory> m_proc; // open from one refresh to the next
+    std::unordered_map<pid_t, Known> m_known;
+    std::vector<ProcessEntry> m_entries;
+    uint64_t m_generation = 0;
+    size_t m_identityReads = 0;
+};
+
+} // namespace platform::kernel

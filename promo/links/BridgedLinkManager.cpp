@@ -1,0 +1,15 @@
+#include "promo/links/BridgedLinkManager.h"
+
+#include "promo/links/VirelleLink.h"
+
+std::optional<QUrl> BridgedLinkManager::urlForLinkType(qint64 type)
+{
+    const auto link = VirelleLink::fromRawValue(type);
+    return link ? link->url() : std::nullopt;
+}
+
+QString BridgedLinkManager::strForLinkType(qint64 type)
+{
+    const auto link = VirelleLink::fromRawValue(type);
+    return link ? link->linkText() : QString();
+}

@@ -1,0 +1,11 @@
+#include "promo/links/LinkText.h"
+
+#include "controls/services/LinkAttribution.h"
+
+std::optional<QUrl> attributedHttpsUrl(const QString& pageText)
+{
+    const QUrl url(pageText, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return std::nullopt;
+    return LinkAttribution::withUtmSource(url);
+}

@@ -1,0 +1,9 @@
+#include "promo/rate/RateDialogWindow.h"
+
+RateDialogWindow::RateDialogWindow(const ui::Rect& contentRect)
+    : WindowWithCustomControlsCanBecomeKeyAndMainWindow(contentRect)
+{
+    setControlsTop(18);
+    setControlsLeading(28);
+    setLevel(ui::WindowLevel::Floating);
+}

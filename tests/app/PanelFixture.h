@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/panel/PanelWindow.h"
+#include "app/processes/ProcessListSource.h"
+#include "platform/core/dispatch/ManualExecutor.h"
+#include "preferences/state/PanelWindowDefaults.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace apptest {
+
+// Hands out lists only when the test says so.
+struct HeldProcessList : ProcessListSource {
+    std::vector<std::function<void(std::vector<ProcessRow>)>> waiting;
+    void fetch(std::function<void(std::vector<ProcessRow>)> completion) override
+    {
+        waiting.push_back(std::move(completion));
+    }
+    void deliver(const std::vector<ProcessRow>& rows)
+    {
+        auto all = std::move(waiting);
+        waiting.clear();
+        for (auto& c : all)
+            c(rows);
+    }
+};
+
+inline ProcessRow row(qint64 pid, const QString& name, uint64_t size)
+{
+    ProcessRow r;
+    r.pid = pid_t(pid);
+    r.name = name;
+    r.size = size;
+    return r;
+}
+
+struct PanelFixture {
+    platform::dispatch::ManualExecutor queue;
+    TestSettings settings;
+    PanelWindowDefaults panelDefaults{settings.defaults.get()};
+    std::shared_ptr<HeldProcessList> processes = std::make_shared<HeldProcessList>();
+    PanelPlacement placement;
+    bool appActive = false;
+    int freeUps = 0;
+    std::unique_ptr<PanelWindow> panel;
+
+    PanelFixture()
+    {
+        placement.screens = {QRect(0, 0, 1920, 1080)};
+        placement.trayGeometry = QRect(1700, 0, 22, 22);
+        PanelWindow::Dependencies d;
+        d.preferences = &settings.model;
+        d.shellDefaults = &settings.shell;
+        d.panelDefaults = &panelDefaults;
+        d.processes = processes;
+        d.mainQueue = &queue;
+        d.placement = [this] { return placement; };
+        d.isApplicationActive = [this] { return appActive; };
+        d.isMouseDownOnStatusItem = [] { return false; };
+        d.freeUp = [this] { ++freeUps; };
+        d.appName = QStringLiteral("Virelle");
+        panel = std::make_unique<PanelWindow>(d);
+    }
+};
+
+} // namespace apptest

@@ -1,0 +1,207 @@
+#include "app/processes/ProcessTableviewController.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/processes/ProcessListSource.h"
+#include "app/processes/ProcessQuitter.h"
+#include "app/processes/ProcessTableView.h"
+#include "memory/processes/ProcessesManager.h"
+#include "platform/desktop/RunningApplication.h"
+#include "platform/core/Clock.h"
+#include "platform/core/dispatch/ManualExecutor.h"
+#include "platform/ui/app/Menu.h"
+#include "tests/app/PanelFixture.h"
+#include "platform/desktop/InstalledApplications.h"
+#include "tests/memory/FakeDesktopEntries.h"
+
+using namespace apptest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<QString> names(const ProcessTableModel& model)
+{
+    std::vector<QString> out;
+    for (const auto& r : model.rows())
+        out.push_back(r.name);
+    return out;
+}
+
+TEST(ProcessTableTest, ApplicationsWithTheirHelpersGroupedAndSortedByMemory)
+{
+    auto entries = std::make_shared<FakeDesktopEntries>();
+    entries->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
+    entries->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
+    entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser %U"));
+    platform::dispatch::ManualExecutor queue;
+    platform::ManualClock clock;
+    ProcessesManager::Configuration c;
+    c.root = VIRELLE_FIXTURES_DIR "/memory/grouping";
+    c.applications = std::make_shared<platform::InstalledApplications>(entries);
+    c.uid = 1000; // the owner of the fixture's processes
+    c.clock = &clock;
+    c.queue = &queue;
+    c.currentPid = 1;
+    ProcessesManager manager(c);
+    ProcessTableviewController table(ProcessListSource::over(manager, &queue));
+    EXPECT_TRUE(table.isWaitingForFirstList());
+    table.updateApps();
+    queue.drain();
+    EXPECT_FALSE(table.isWaitingForFirstList());
+    EXPECT_EQ(names(table.model()),
+        (std::vector<QString>{QStringLiteral("Browser"), QStringLiteral("Editor"), QStringLiteral("Terminal")}));
+    EXPECT_EQ(ProcessTableModel::sizeText(table.model().rows()[0]), QStringLiteral("361 MB"));
+}
+
+TEST(ProcessTableTest, SelectionFollowsItsProcessAcrossAReorderAndIsDroppedWhenItIsGone)
+{
+    auto source = std::make_shared<HeldProcessList>();
+    ProcessTableviewController table(source);
+    table.updateApps();
+    source->deliver({row(1, "A", 900), row(2, "B", 800), row(3, "C", 700), row(4, "D", 600)});
+    table.select(3);
+    table.updateApps();
+    // D grew to the top; a second D (same name, another pid) does not take the selection.
+    source->deliver({row(4, "D", 2000), row(5, "D", 1900), row(1, "A", 900), row(2, "B", 800)});
+    EXPECT_EQ(table.model().selectedRow(), 0);
+    table.select(2);
+    table.updateApps();
+    source->deliver({row(4, "D", 2000), row(2, "B", 800)});
+    EXPECT_EQ(table.model().selectedRow(), -1) << "A quit";
+    // Two entries with the same name and pid: the first from the top.
+    table.select(1);
+    table.updateApps();
+    source->deliver({row(2, "B", 3000), row(2, "B", 10)});
+    EXPECT_EQ(table.model().selectedRow(), 0);
+}
+
+TEST(ProcessTableTest, SelectionIsTakenBeforeTheRequestAndAPickMadeMeanwhileWins)
+{
+    auto source = std::make_shared<HeldProcessList>();
+    ProcessTableviewController table(source);
+    table.updateApps();
+    source->deliver({row(1, "A", 900), row(2, "B", 800)});
+    table.select(0);
+    table.updateApps();
+    table.updateApps(); // not stacked while one is on its way
+    EXPECT_EQ(source->waiting.size(), 1u);
+    table.select(1);
+    source->deliver({row(2, "B", 950), row(1, "A", 900)});
+    EXPECT_EQ(table.model().selectedRow(), 0) << "B, picked while the list was coming";
+}
+
+TEST(ProcessTableTest, ContextMenuDoubleClickAndRowNames)
+{
+    auto source = std::make_shared<HeldProcessList>();
+    std::vector<QString> opened;
+    std::vector<std::pair<qint64, bool>> quits;
+    ProcessTableviewController table(
+        source,
+        [&](const QString& path) {
+            opened.push_back(path);
+            return true;
+        },
+        [&](const ProcessRow& r, bool forced) {
+            quits.emplace_back(r.pid, forced);
+            return ProcessQuitter::Result::Sent;
+        });
+    table.updateApps();
+    ProcessRow withEntry = row(7, QString(), 100);
+    withEntry.url = QStringLiteral(VIRELLE_FIXTURES_DIR "/no-such-entry/org.example.Notes.desktop");
+    source->deliver({row(6, "A", 900), withEntry});
+    EXPECT_EQ(table.menuNeedsUpdate(-1)->numberOfItems(), 0) << "empty space below the rows";
+    EXPECT_EQ(table.menuNeedsUpdate(5)->numberOfItems(), 0);
+    ui::Menu* menu = table.menuNeedsUpdate(1);
+    ASSERT_EQ(menu->numberOfItems(), 4);
+    EXPECT_EQ(menu->itemAtIndex(0)->title(), QStringLiteral("Activate"));
+    EXPECT_TRUE(menu->itemAtIndex(1)->isSeparatorItem());
+    EXPECT_EQ(menu->itemAtIndex(3)->title(), QStringLiteral("Force Quit"));
+    table.menuQuitPressed(false);
+    table.menuQuitPressed(true);
+    table.menuActivatePressed();
+    EXPECT_EQ(quits, (std::vector<std::pair<qint64, bool>>{{7, false}, {7, true}}));
+    table.doubleClickAction(1);
+    table.doubleClickAction(0); // no entry file: nothing to open
+    EXPECT_EQ(opened.size(), 2u);
+    // No name and no readable entry: the entry file's name; nothing at all: "Unknown".
+    EXPECT_EQ(ProcessTableModel::displayName(withEntry), QStringLiteral("org.example.Notes"));
+    EXPECT_EQ(ProcessTableModel::displayName(row(8, QString(), 1)), QStringLiteral("Unknown"));
+    ProcessRow noSize = row(9, "X", 0);
+    noSize.size.reset();
+    EXPECT_TRUE(ProcessTableModel::sizeText(noSize).isEmpty());
+}
+
+uint64_t startTimeOf(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = f.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? fields[19].toULongLong() : 0;
+}
+
+ProcessRow rowFor(qint64 pid, uint64_t startTime, const fs::path& procRoot = "/")
+{
+    ProcessRow r;
+    r.pid = pid_t(pid);
+    r.name = QStringLiteral("sleeper");
+    auto app = std::make_shared<platform::RunningApplication>();
+    app->pid = pid;
+    app->startTime = startTime;
+    app->localizedName = QStringLiteral("sleeper");
+    app->executablePath = QStringLiteral("sleeper");
+    app->activationPolicy = platform::ActivationPolicy::Regular;
+    app->root = procRoot;
+    r.app = app;
+    return r;
+}
+
+TEST(ProcessQuitterTest, QuitReachesOnlyTheListedProcess)
+{
+    QProcess child;
+    child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(child.waitForStarted());
+    const qint64 pid = child.processId();
+    const uint64_t start = startTimeOf(pid);
+    ASSERT_NE(start, 0u);
+
+    // Another start time names another process: no signal.
+    EXPECT_NE(ProcessQuitter::quit(rowFor(pid, start + 1), false), ProcessQuitter::Result::Sent);
+    EXPECT_FALSE(child.waitForFinished(200));
+
+    EXPECT_EQ(ProcessQuitter::quit(rowFor(pid, start), false), ProcessQuitter::Result::Sent);
+    EXPECT_TRUE(child.waitForFinished(5000));
+    // Gone between the listing and the click.
+    EXPECT_EQ(ProcessQuitter::quit(rowFor(pid, start), true), ProcessQuitter::Result::Gone);
+}
+
+TEST(ProcessQuitterTest, AProcessOfAnotherUserIsLeftAlone)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to give the fixture another owner";
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    const qint64 pid = 4242;
+    fs::create_directories(root / "proc" / "4242");
+    QFile stat(QString::fromStdString((root / "proc/4242/stat").string()));
+    ASSERT_TRUE(stat.open(QIODevice::WriteOnly));
+    stat.write("4242 (other) S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 777 0 0\n");
+    stat.close();
+    ASSERT_EQ(::chown((root / "proc/4242").c_str(), 65534, 65534), 0);
+    const QString procRoot = QString::fromStdString((root / "proc").string());
+    EXPECT_EQ(ProcessQuitter::ownerOf(pid, procRoot), 65534);
+    EXPECT_EQ(ProcessQuitter::quit(rowFor(pid, 777, root), true, procRoot), ProcessQuitter::Result::OtherUser);
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class AppBundleRenameOfferSettings {
+public:
+    virtual ~AppBundleRenameOfferSettings() = default;
+    virtual bool isSuppressed(const QString& name) const = 0;
+    virtual void setSuppressed(const QString& name) = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "windows/rename/AppBundleRenameAlertPresenting.h"
+
+// The offer in the application's own alert, as a sheet on the window.
+class AppBundleRenameZTAlertPresenter : public AppBundleRenameAlertPresenting {
+public:
+    void present(const AppBundleRenameAlertConfiguration& configuration, ui::Window* window,
+        std::function<void(const AppBundleRenameAlertResponse&)> completion) override;
+};
