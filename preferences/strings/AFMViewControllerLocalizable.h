@@ -2,11 +2,12 @@
 
 #include <QString>
 
-// Texts of automatic free-up, shared by the panel's row and the automation tab (table
-// "AFMViewControllerLocalizable"; the plural frequency forms live in the same table).
+// Texts of automatic free-up (table "AFMViewControllerLocalizable"), shared by the panel's row
+// and the preferences' automation tab. The frequency texts are plural formats of the table.
 class AFMViewControllerLocalizable {
 public:
     AFMViewControllerLocalizable() = delete;
+
     static QString automaticalyFreeupTitle();
     static QString frequencyTitle();
     static QString frequency1mTitle();
@@ -15,4 +16,9 @@ public:
     static QString memoryUsageTitle();
     static QString cpuUsageTitle();
     static QString checkOnDescription();
+    static QString freeUpDescription(const QString& frequencyDescription, int memoryUsageLimit, int cpuUsageLimit);
+    static QString everyPrefixHours(int hours);
+    static QString everyPrefixMinutes(int minutes);
+    // The form follows the minutes.
+    static QString everyPrefixCombined(int hours, int minutes);
 };

@@ -63,7 +63,7 @@ QString PreferencesStringsLocalizable::prefWindowSettingsName()
 QString PreferencesStringsLocalizable::gaTitleNeedsAccess()
 {
     return table().text(
-        QStringLiteral("GaTitleNeedsAccess"), QStringLiteral("Grant Full Disk Access to find all files"));
+        QStringLiteral("GaTitleNeedsAccess"), QStringLiteral("Allow reading your folders to find all files"));
 }
 
 QString PreferencesStringsLocalizable::checkboxTitleLaunchAtSystemStartup()

@@ -43,7 +43,8 @@ public:
     }
     double tickMarkValueAtIndex(int index) const;
     double closestTickMarkValueToValue(double value) const;
-    double knobThickness() const { return 16; }
+    // The knob's width along the track; subclasses with a knob picture of their own answer its width.
+    virtual double knobThickness() const { return 16; }
 
     // The value under a point of the slider (y up).
     double valueAtPoint(Point point) const;

@@ -113,7 +113,7 @@ public:
     // --- drawing ---
     bool needsDisplay() const { return m_needsDisplay; }
     void setNeedsDisplay(bool needs = true);
-    void setNeedsDisplayInRect(const Rect& rect);
+    virtual void setNeedsDisplayInRect(const Rect& rect);
     // Draws now (outside the normal pass).
     void display();
     // Draws the dirty part of the bounds with GraphicsContext::current() set up for this view.

@@ -1,0 +1,8 @@
+#pragma once
+
+// Told when automatic free-up was switched on or off.
+class PreferencesAutomationControllerDelegate {
+public:
+    virtual ~PreferencesAutomationControllerDelegate() = default;
+    virtual void autoFreeStateDidChange() = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/controls/Slider.h"
+#include "preferences/controls/CustomSliderCell.h"
+
+// The automation tabs' slider: drawn by its CustomSliderCell, always redrawn whole, so the fill
+// and the marks beside the knob never keep stale pixels while it moves.
+class CustomSlider : public ui::Slider {
+    Q_OBJECT
+public:
+    explicit CustomSlider(const ui::Rect& frame = ui::Rect(0, 0, 300, 24));
+    ~CustomSlider() override;
+
+    CustomSliderCell* cell() const { return m_cell.get(); }
+
+    double knobThickness() const override;
+    void setNeedsDisplayInRect(const ui::Rect& rect) override;
+    void drawRect(const ui::Rect& dirtyRect) override;
+
+private:
+    std::unique_ptr<CustomSliderCell> m_cell;
+};

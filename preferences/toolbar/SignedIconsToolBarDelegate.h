@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+class SignedIconsToolBarViewController;
+
+// Told of the toolbar's selection changes and of clicks on its items.
+class SignedIconsToolBarDelegate {
+public:
+    virtual ~SignedIconsToolBarDelegate() = default;
+    virtual void toolBarDidSelectItemAt(SignedIconsToolBarViewController& toolBar, std::optional<int> index) = 0;
+    virtual void toolBarDidClickItemAt(SignedIconsToolBarViewController&, std::optional<int>) {}
+};

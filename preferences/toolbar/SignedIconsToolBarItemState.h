@@ -1,0 +1,12 @@
+#pragma once
+
+// The five flags an item of the icon-over-title toolbar is drawn by.
+struct SignedIconsToolBarItemState {
+    bool isSelected = false;
+    bool isInKeyWindow = false;
+    bool isHovered = false;
+    bool isPressed = false;
+    bool isDisabled = false;
+
+    friend bool operator==(const SignedIconsToolBarItemState&, const SignedIconsToolBarItemState&) = default;
+};

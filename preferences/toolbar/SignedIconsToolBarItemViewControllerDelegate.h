@@ -1,0 +1,11 @@
+#pragma once
+
+class SignedIconsToolBarItemViewController;
+
+// The toolbar that owns an item controller.
+class SignedIconsToolBarItemViewControllerDelegate {
+public:
+    virtual ~SignedIconsToolBarItemViewControllerDelegate() = default;
+    virtual void itemViewControllerDidSelect(SignedIconsToolBarItemViewController& item) = 0;
+    virtual void itemViewControllerDidClick(SignedIconsToolBarItemViewController& item) = 0;
+};

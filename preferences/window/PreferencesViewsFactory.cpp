@@ -1,0 +1,38 @@
+#include "preferences/window/PreferencesViewsFactory.h"
+
+#include "controls/buttons/ZTCheckBox.h"
+#include "platform/ui/controls/TextField.h"
+#include "styles/ImageResource.h"
+#include "styles/TextStyleApplierGenerator.h"
+#include "windows/views/ZTPreferencesCheckboxButtonCell.h"
+
+ZTCheckBox* PreferencesViewsFactory::makeCheckBox()
+{
+    auto* box = new ZTCheckBox(ui::Rect(0, 0, 400, 20));
+    auto cell = std::make_unique<ZTPreferencesCheckboxButtonCell>();
+    cell->awakeFromNib();
+    cell->setTextPaddingLeft(8);
+    box->setCell(std::move(cell));
+    box->setButtonType(ui::ButtonType::Switch);
+    box->setImagePosition(ui::ImagePosition::ImageLeft);
+    box->setBordered(false);
+    box->setImage(ImageResource::checkbox_0().image(), ui::ControlStateValue::Off);
+    box->setImage(ImageResource::checkbox_1().image(), ui::ControlStateValue::On);
+    box->setAccessibilityElement(true);
+    box->setAccessibilityRole(ui::AccessibilityRole::CheckBox);
+    return box;
+}
+
+ui::TextField* PreferencesViewsFactory::makeLabel()
+{
+    ui::TextField* label = ui::TextField::labelWithString(QString());
+    label->setDrawsBackground(false);
+    label->setBordered(false);
+    return label;
+}
+
+ui::AttributedString PreferencesViewsFactory::styledText(const QString& text, FigmaTextStyle style, FigmaColor color,
+    ui::TextAlignment alignment, ui::LineBreakMode lineBreakMode)
+{
+    return TextStyleApplierGenerator::applier(style, color, alignment, lineBreakMode)->convertString(text);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/ui/text/AttributedString.h"
+#include "platform/ui/text/ParagraphStyle.h"
+#include "styles/FigmaColor.h"
+#include "styles/FigmaTextStyle.h"
+
+class ZTCheckBox;
+namespace ui {
+class TextField;
+}
+
+// The controls the preferences tabs are made of, as their layout files would give them.
+class PreferencesViewsFactory {
+public:
+    PreferencesViewsFactory() = delete;
+
+    // A check box with the application's box pictures; its title comes later.
+    static ZTCheckBox* makeCheckBox();
+    static ui::TextField* makeLabel();
+    static ui::AttributedString styledText(const QString& text, FigmaTextStyle style, FigmaColor color,
+        ui::TextAlignment alignment = ui::TextAlignment::Left,
+        ui::LineBreakMode lineBreakMode = ui::LineBreakMode::ByTruncatingTail);
+};

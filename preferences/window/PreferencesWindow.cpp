@@ -1,0 +1,18 @@
+#include "preferences/window/PreferencesWindow.h"
+
+#include <QKeyEvent>
+
+PreferencesWindow::PreferencesWindow(const ui::Rect& contentRect)
+    : WindowWithCustomControlsCanBecomeKeyAndMainWindow(contentRect, ui::WindowStyleMaskBorderless)
+{
+    setControlsTop(18.0);
+}
+
+void PreferencesWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (m_keyHandler && m_keyHandler(ui::Event::fromQt(event, this))) {
+        event->accept();
+        return;
+    }
+    WindowWithCustomControlsCanBecomeKeyAndMainWindow::keyPressEvent(event);
+}
