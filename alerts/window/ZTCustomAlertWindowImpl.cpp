@@ -145,16 +145,18 @@ void ZTCustomAlertWindowImpl::build(std::vector<QObject*>& topLevel)
     m_messageTextLabel->setMaximumNumberOfLines(1);
     m_informativeTextLabel = add(ui::TextField::wrappingLabelWithString(QString()));
 
+    // Every response and link button answers with the type its place gives it.
+    const auto respond = [this](QObject* sender) {
+        if (auto type = buttonType(sender))
+            handle(*type);
+    };
     auto makeResponse = [&]() {
         auto* b = add(new HoverCustomButton(ui::Rect(0, 0, 105, kButtonHeight), CustomButton::Origin::Nib));
         b->setImagePosition(ui::ImagePosition::ImageOverlaps);
         b->setImageScaling(ui::ImageScaling::AxesIndependently);
         b->setBordered(false);
         b->awakeFromNib();
-        b->setAction([this](QObject* sender) {
-            if (auto type = buttonType(sender))
-                handle(*type);
-        });
+        b->setAction(respond);
         return b;
     };
     m_firstButton = makeResponse();
@@ -164,10 +166,7 @@ void ZTCustomAlertWindowImpl::build(std::vector<QObject*>& topLevel)
         auto* b = add(new CustomButton(ui::Rect(0, 0, 100, kLinkHeight), CustomButton::Origin::Nib));
         b->setBordered(false);
         b->awakeFromNib();
-        b->setAction([this](QObject* sender) {
-            if (auto type = buttonType(sender))
-                handle(*type);
-        });
+        b->setAction(respond);
         return b;
     };
     m_fourthButton = makeLink();

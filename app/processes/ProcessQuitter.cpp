@@ -6,6 +6,7 @@
 
 #include "memory/processes/ProcessRow.h"
 #include "platform/desktop/RunningApplication.h"
+#include "platform/desktop/RunningApplication.h"
 
 qint64 ProcessQuitter::ownerOf(qint64 pid, const QString& procRoot)
 {

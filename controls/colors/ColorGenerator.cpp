@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "foundation/logging/Logger.h"
+#include "platform/core/HexDigit.h"
 
 namespace {
 
@@ -36,18 +37,6 @@ QStringList graphemes(const QString& text)
     return parts;
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
 // Reads like a hexadecimal scanner: leading white space skipped, an optional "0x", then the
 // digits; trailing characters are ignored and nothing read counts as 0.
 int scanHexGroup(const QString& group)
@@ -56,11 +45,11 @@ int scanHexGroup(const QString& group)
     while (i < group.size() && group.at(i).isSpace())
         ++i;
     if (i + 2 < group.size() && group.at(i) == u'0' && (group.at(i + 1) == u'X' || group.at(i + 1) == u'x')
-        && hexDigit(group.at(i + 2)) >= 0)
+        && platform::HexDigit::value(group.at(i + 2)) >= 0)
         i += 2;
     long long value = 0;
     for (; i < group.size(); ++i) {
-        const int d = hexDigit(group.at(i));
+        const int d = platform::HexDigit::value(group.at(i));
         if (d < 0)
             break;
         value = value * 16 + d;

@@ -1,10 +1,12 @@
 #include "diskaccess/poll/SandboxInfo.h"
 
 #include <QDir>
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <cerrno>
 
 namespace {
 
@@ -85,5 +87,23 @@ SandboxInfo SandboxInfo::detect(const QString& root, const QString& snap, const 
         info.kind = Kind::Snap;
         info.appId = snapName;
     }
+    return info;
+}
+
+void SandboxInfo::applyTo(AccessProbe::Report& report, const QString& home) const
+{
+    if (kind != Kind::Flatpak || homeGranted || home.isEmpty())
+        return;
+    for (const AccessProbe::Unreadable& u : report.unreadable) {
+        if (u.path == home)
+            return;
+    }
+    report.unreadable.prepend(
+        {home, EACCES, QStringLiteral("the sandbox was started without access to the home folder")});
+}
+
+const SandboxInfo& SandboxInfo::current()
+{
+    static const SandboxInfo info = detect();
     return info;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/system/AccessProbe.h"
+
 // Whether we run inside a Flatpak or Snap sandbox, and what grants it home access. Filesystem
 // grants reach a sandbox only when it starts, so a grant made now needs a restart.
 struct SandboxInfo {
@@ -17,6 +19,12 @@ struct SandboxInfo {
     // The exact command that grants home access, or empty (unsandboxed, or no usable id).
     QString grantCommand() const;
     bool needsRestartToApply() const { return isSandboxed(); }
+
+    // A Flatpak started without home access sees an almost empty home that lists fine: the
+    // report then names the home folder as not readable, so the answer stays truthful.
+    void applyTo(AccessProbe::Report& report, const QString& home) const;
+    // The sandbox this process runs in, read once.
+    static const SandboxInfo& current();
 
     // Reads <root>/.flatpak-info, else $SNAP and $SNAP_NAME of the environment.
     static SandboxInfo detect(const QString& root = QStringLiteral("/"));

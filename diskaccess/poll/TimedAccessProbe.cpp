@@ -1,5 +1,8 @@
 #include "diskaccess/poll/TimedAccessProbe.h"
 
+#include "diskaccess/poll/SandboxInfo.h"
+#include "platform/core/Paths.h"
+
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/Queue.h"
 
@@ -33,6 +36,15 @@ AccessProbe::Report TimedAccessProbe::timedOutReport(double limit)
     for (const QString& folder : AccessProbe::folders())
         report.unreadable.append({folder, ETIMEDOUT, reason});
     return report;
+}
+
+TimedAccessProbe::Probe TimedAccessProbe::defaultProbe()
+{
+    return [] {
+        AccessProbe::Report report = AccessProbe::probe();
+        SandboxInfo::current().applyTo(report, platform::Paths::home());
+        return report;
+    };
 }
 
 AccessProbe::Report TimedAccessProbe::probe(double limit)

@@ -16,13 +16,15 @@ class TimedAccessProbe final : public DiskAccessCheck {
 public:
     using Probe = std::function<AccessProbe::Report()>;
 
-    explicit TimedAccessProbe(Probe probe = [] { return AccessProbe::probe(); });
+    // The default probe is AccessProbe's, made truthful inside a sandbox (SandboxInfo::applyTo).
+    explicit TimedAccessProbe(Probe probe = defaultProbe());
     TimedAccessProbe(Probe probe, platform::dispatch::Queue& queue);
 
     AccessProbe::Report probe(double limit) override;
 
     // The report given for a probe that did not answer in time.
     static AccessProbe::Report timedOutReport(double limit);
+    static Probe defaultProbe();
 
 private:
     struct State;

@@ -4,17 +4,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace diskaccess {
 
-// What the legal consent window needs.
+// What the consent window links to (its look is the shared windows' default).
 struct ConsentConfigurator {
-    QUrl privacyPolicyURL;
-    QUrl termsAndConditionsURL;
+    std::optional<QUrl> privacyPolicyURL;
+    std::optional<QUrl> termsAndConditionsURL;
 };
 
 // The legal consent window, shown free-standing; it closes itself before it calls back with the
-// user's decision (true = accepted). The application wires the shared windows' consent window.
+// user's decision (true = accepted). Tests stand in for it.
 class ConsentPresenter {
 public:
     virtual ~ConsentPresenter() = default;

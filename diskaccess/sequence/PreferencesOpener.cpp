@@ -16,4 +16,12 @@ void PreferencesOpener::setShared(PreferencesOpener* opener)
     sharedOpener = opener;
 }
 
+bool PreferencesOpener::openShared()
+{
+    if (!sharedOpener)
+        return false;
+    sharedOpener->openDiskAccessTab();
+    return true;
+}
+
 } // namespace diskaccess

@@ -12,6 +12,9 @@ public:
     // The opener the screens use by default (none until the application sets one).
     static PreferencesOpener* shared();
     static void setShared(PreferencesOpener* opener); // not owned
+    // What the screens' "Show How to Grant Access" does by default: our own help, the access
+    // tab. False when no opener is set.
+    static bool openShared();
 };
 
 } // namespace diskaccess

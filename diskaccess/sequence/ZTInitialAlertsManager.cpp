@@ -1,6 +1,7 @@
 #include "diskaccess/sequence/ZTInitialAlertsManager.h"
 
 #include "diskaccess/poll/DiskAccessCheck.h"
+#include "diskaccess/sequence/PrivacyPolicyConsentPresenter.h"
 #include "diskaccess/windows/ZTDiskAccessAlertPresenterImpl.h"
 #include "diskaccess/windows/ZTDiskAccessInstructionPopupPresenterImpl.h"
 #include "platform/core/dispatch/Dispatch.h"
@@ -16,6 +17,11 @@ ZTInitialAlertsManager::ZTInitialAlertsManager(TrackEventAction trackEventAction
       m_alertFactory(std::move(alertFactory)),
       m_popupFactory(std::move(popupFactory))
 {
+    if (!m_consentFactory)
+        m_consentFactory
+            = [](const diskaccess::ConsentConfigurator& c) -> std::unique_ptr<diskaccess::ConsentPresenter> {
+            return std::make_unique<diskaccess::PrivacyPolicyConsentPresenter>(c);
+        };
     if (!m_alertFactory)
         m_alertFactory = [](const ZTDiskAccessAlertWC::Configurator& c) {
             return std::make_shared<ZTDiskAccessAlertPresenterImpl>(c);
@@ -59,12 +65,6 @@ void ZTInitialAlertsManager::runCompletion()
 void ZTInitialAlertsManager::showPrivacyPolicy(
     const diskaccess::ConsentConfigurator& configurator, std::function<void(bool)> completion)
 {
-    if (!m_consentFactory) {
-        // No consent window wired: nothing was accepted.
-        if (completion)
-            completion(false);
-        return;
-    }
     m_consent = m_consentFactory(configurator);
     if (!m_consent) {
         if (completion)

@@ -1,15 +1,11 @@
 #include "diskaccess/strings/DiskAccessStrings.h"
 
-#include "foundation/text/LocalizationManager.h"
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
 QString DiskAccessStrings::text(const QString& table, const QString& key, const QString& defaultText)
 {
-    const auto& bundle = ZTCommonCocoaControlsBundle::module();
-    if (!bundle)
-        return defaultText;
-    return LocalizationManager::shared().localizedString(key, table, *bundle, defaultText);
+    return ZTCommonCocoaControlsBundle::localizedString(key, table, defaultText);
 }
 
 QString DiskAccessStrings::format(

@@ -30,7 +30,7 @@ QString ZTDiskAccessLocalizable::fullDiskAccessGrantedDescriptionWithAppName(con
 {
     return DiskAccessStrings::format(QString::fromLatin1(kTable), QStringLiteral("FullDiskAccessGrantedDescription"),
         QStringLiteral(
-            "%@ can read your home, cache, download and trash folders\nto fully analyze your disk and help you clean up unneeded junk."),
+            "%@ can read your home, cache, download and trash folders to fully analyze your disk and help you clean up unneeded junk."),
         {appName});
 }
 

@@ -5,6 +5,7 @@
 ZTCustomLinkButton::ZTCustomLinkButton(const ui::Rect& frame) : ui::Button(frame)
 {
     setBordered(false);
+    setAlignment(ui::TextAlignment::Left);
 }
 
 void ZTCustomLinkButton::setLinkTitle(const QString& text)

@@ -7,6 +7,7 @@
 #include "diskaccess/strings/ZTDiskAccessLocalizable.h"
 #include "diskaccess/views/UnreadableFoldersView.h"
 #include "diskaccess/views/ViewPlacement.h"
+#include "diskaccess/views/WrappedLabelHeight.h"
 #include "diskaccess/views/ZTCustomLinkButton.h"
 #include "foundation/text/AttributedStringGenerator.h"
 #include "platform/desktop/Workspace.h"
@@ -14,16 +15,11 @@
 #include "windows/text/ZTDecorativeTextViewContainer.h"
 
 namespace {
-double wrappedHeight(ui::TextField* field, double width)
-{
-    field->setPreferredMaxLayoutWidth(width);
-    return field->intrinsicContentSize().height;
-}
 
-constexpr double kWidth = 700;
+constexpr double kWidth = 730;
 constexpr double kHeight = 380;
-constexpr double kLeftWidth = 340;
-constexpr double kRightX = 360;
+constexpr double kLeftWidth = 366;
+constexpr double kRightX = 386;
 constexpr double kRightWidth = kWidth - kRightX - 24;
 
 ui::AttributedString convert(const ZTDiskAccessVC::Generator& style, const QString& text)
@@ -134,6 +130,8 @@ QString ZTDiskAccessVC::descriptionText(const Configurator& c)
 void ZTDiskAccessVC::setHelpController(std::unique_ptr<GrantAccessHelpViewController> controller)
 {
     ui::View* newView = controller ? controller->view() : nullptr;
+    // The pane's own size (scaled or not) sets the picture's place, not the container's old one.
+    m_leftViewSize = newView ? newView->frame().size : ui::Size(315, 214);
     placeView(m_leftView, newView, m_screenshotContainer);
     m_help = std::move(controller); // the old pane and its view go here
 }
@@ -155,9 +153,10 @@ void ZTDiskAccessVC::applyConfigurator()
     m_description->setLinkTextAttributes(c.linkTextAttributes);
     if (c.descriptionTextInset)
         m_description->setCustomTextContainerInset(*c.descriptionTextInset);
-    m_description->setText(convert(c.descriptionStyle.attrStringStyle, descriptionText(c)));
+    // Styles first: the text is measured with its markers already resolved.
     for (const auto& [tag, style] : c.descriptionStyle.decorativeTextViewStyles)
         m_description->setTagStyle(style, tag);
+    m_description->setText(convert(c.descriptionStyle.attrStringStyle, descriptionText(c)));
 
     if (c.actionBtnStyle)
         m_actionBtn->apply(*c.actionBtnStyle);
@@ -185,20 +184,17 @@ void ZTDiskAccessVC::applyConfigurator()
     m_noAccessNeededField->setAttributedStringValue(
         convert(c.noAccessNeededStyle, ZTDiskAccessLocalizable::fullDiskAccessIsNotRequired()));
 
-    if (c.logoViewConfigurator) {
-        const LogoViewConfigurator& logo = *c.logoViewConfigurator;
-        m_logoBackgroundView->setBackgroundColor(logo.logoContainerColor);
-        m_logoBackgroundView->setCornerRadius(logo.logoContainerCornerRadius);
-        placeView(m_logoView, logo.logoView, m_logoViewContainer);
-        m_logoViewContainer->setFrameSize(ui::Size(logo.logoContainerWidth, logo.logoContainerHeight));
-    }
+    if (c.logoViewConfigurator)
+        c.logoViewConfigurator->apply(m_logoBackgroundView, m_logoView, m_logoViewContainer);
 
     // Linux parts: what cannot be read, and the sandbox's command and restart.
     m_unreadable->setFolders(c.isDiskAccessGranted ? QStringList() : c.unreadableFolders);
     const QString command = c.sandbox.grantCommand();
     const bool sandboxSteps = !c.isDiskAccessGranted && c.sandbox.isSandboxed() && !command.isEmpty();
+    // The command is in the steps, which can be selected and copied.
     m_commandField->setStringValue(command);
-    m_commandField->setHidden(!sandboxSteps);
+    m_commandField->setHidden(true);
+    m_description->setTextSelectionEnabled(sandboxSteps);
     m_restartBtn->setHidden(!sandboxSteps || !c.restartAction);
 
     // The layout for systems that need the grant.
@@ -225,7 +221,7 @@ void ZTDiskAccessVC::relayout()
         : 24;
     const ui::Size logo = m_logoViewContainer->frame().size;
     m_logoViewContainer->setFrameOrigin(ui::Point((kLeftWidth - logo.width) / 2, kHeight - bottom - logo.height));
-    const ui::Size shot = m_leftView ? m_leftView->frame().size : ui::Size(315, 214);
+    const ui::Size shot = m_leftView ? m_leftViewSize : ui::Size(315, 214);
     const ui::Rect shotFrame(g.screenshotContainerXCenter - 17 + (kLeftWidth - shot.width) / 2,
         g.screenshotContainerTop, shot.width, shot.height);
     m_screenshotContainer->setFrame(shotFrame);
@@ -236,14 +232,14 @@ void ZTDiskAccessVC::relayout()
 
     // The right column, top to bottom.
     double y = 28;
-    const double titleHeight = std::max(24.0, wrappedHeight(m_titleField, kRightWidth));
+    const double titleHeight = std::max(24.0, wrappedLabelHeight(m_titleField, kRightWidth));
     m_titleField->setFrame(ui::Rect(kRightX, y, kRightWidth, titleHeight));
     y += titleHeight + (g.descriptionTop - 252);
     const double textHeight = m_description->fittingSize(kRightWidth).height;
     m_description->setFrame(ui::Rect(kRightX, y, kRightWidth, textHeight));
     y += textHeight + 10;
     if (!m_commandField->isHidden()) {
-        const double h = std::max(18.0, wrappedHeight(m_commandField, kRightWidth));
+        const double h = std::max(18.0, wrappedLabelHeight(m_commandField, kRightWidth));
         m_commandField->setFrame(ui::Rect(kRightX, y, kRightWidth, h));
         y += h + 10;
     }
@@ -264,9 +260,8 @@ void ZTDiskAccessVC::relayout()
 
 void ZTDiskAccessVC::startLogoAnimation()
 {
-    if (m_configurator && m_configurator->logoViewConfigurator
-        && m_configurator->logoViewConfigurator->logoAnimationAction)
-        m_configurator->logoViewConfigurator->logoAnimationAction(m_logoView);
+    if (m_configurator && m_configurator->logoViewConfigurator)
+        m_configurator->logoViewConfigurator->animate(m_logoView);
 }
 
 void ZTDiskAccessVC::linkButtonPressed()

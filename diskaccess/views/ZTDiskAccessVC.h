@@ -15,16 +15,17 @@
 #include "diskaccess/help/GrantAccessHelpViewConfig.h"
 #include "diskaccess/poll/SandboxInfo.h"
 #include "diskaccess/views/FlippedView.h"
+#include "diskaccess/views/LogoViewConfigurator.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/text/AttributedString.h"
 
 class AttributedStringGenerator;
-class ColoredView;
+#include "controls/views/ColoredView.h"
 class GrantAccessHelpViewController;
-class UnreadableFoldersView;
-class ZTCustomLinkButton;
-class ZTDecorativeTextViewContainer;
+#include "diskaccess/views/UnreadableFoldersView.h"
+#include "diskaccess/views/ZTCustomLinkButton.h"
+#include "windows/text/ZTDecorativeTextViewContainer.h"
 
 // The panel that asks for disk access or confirms it: on the left the logo container and the
 // help pane (or a still picture), on the right the title, the styled steps, the folders that
@@ -38,15 +39,7 @@ public:
         Generator attrStringStyle;
         std::map<QString, ZTDecorativeTextViewTagStyle> decorativeTextViewStyles;
     };
-    struct LogoViewConfigurator {
-        std::optional<ui::Color> logoContainerColor;
-        double logoContainerCornerRadius = 0;
-        ui::View* logoView = nullptr; // handed over: the panel owns it once placed
-        std::function<void(ui::View*)> logoAnimationAction;
-        double logoContainerHeight = 0;
-        double logoContainerWidth = 0;
-        double logoContainerBottomDistance = 0;
-    };
+    using LogoViewConfigurator = ::LogoViewConfigurator;
     struct Configurator {
         bool isDiskAccessGranted = false;
         QString appName;
@@ -148,4 +141,5 @@ private:
     std::optional<Configurator> m_configurator;
     Geometry m_geometry;
     int m_helpPanesMade = 0;
+    ui::Size m_leftViewSize{315, 214};
 };

@@ -4,6 +4,8 @@
 #include "diskaccess/strings/DiskAccessStrings.h"
 #include "diskaccess/strings/ZTDiskAccessInstructionPopupLocalizable.h"
 #include "diskaccess/views/FlippedView.h"
+#include "diskaccess/views/WrappedLabelHeight.h"
+#include "diskaccess/windows/RaiseWindowControls.h"
 #include "foundation/text/AttributedStringGenerator.h"
 #include "platform/desktop/Workspace.h"
 #include "platform/ui/layers/Layer.h"
@@ -20,11 +22,6 @@ ui::AttributedString convert(const ZTDiskAccessInstructionPopupWC::Generator& st
     return style ? style->convertString(text) : ui::AttributedString(text);
 }
 
-double wrappedHeight(ui::TextField* field, double width)
-{
-    field->setPreferredMaxLayoutWidth(width);
-    return field->intrinsicContentSize().height;
-}
 } // namespace
 
 ZTDiskAccessInstructionPopupWC::ZTDiskAccessInstructionPopupWC()
@@ -57,7 +54,7 @@ QString ZTDiskAccessInstructionPopupWC::otherStepsText()
 
 void ZTDiskAccessInstructionPopupWC::build()
 {
-    m_window = new WindowWithCustomControls(ui::Rect(0, 0, kWidth, kHeight), ui::WindowStyleMaskBorderless);
+    m_window = new WindowWithCustomControls(ui::Rect(0, 0, kWidth, kHeight), ui::WindowStyleMaskClosable);
     m_window->setBackgroundColor(ui::Color::fromRGBA(0, 0, 0, 0));
     m_window->setOpaque(true);
     m_window->setTitlebarAppearsTransparent(true);
@@ -97,7 +94,7 @@ void ZTDiskAccessInstructionPopupWC::build()
     m_grantAccessButton = new HoverCustomButton(ui::Rect(kRightX, 0, 230, 34));
     m_grantAccessButton->setAction([this](QObject*) { grantAccessButtonPressed(); });
     content->addSubview(m_grantAccessButton);
-    m_continueButton = new HoverCustomButton(ui::Rect(kRightX + 240, 0, 170, 34));
+    m_continueButton = new HoverCustomButton(ui::Rect(kRightX, 0, 230, 30));
     m_continueButton->setAction([this](QObject*) { continueButtonPressed(); });
     content->addSubview(m_continueButton);
     m_helpButton = new HoverCustomButton(ui::Rect(kWidth - 32 - 24, 20, 24, 24));
@@ -110,6 +107,7 @@ void ZTDiskAccessInstructionPopupWC::build()
     // The border lies over everything but must not take the clicks.
     m_borderColoredView->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    raiseWindowControls(m_window);
     m_window->setTarget(WindowButton::Close, this, [this](QObject*) { closeButtonPressed(); });
     m_window->setKeyEquivalent(WindowButton::Close, QString(QChar(27)));
     m_firstStepTextView->setTextSelectionEnabled(false);
@@ -168,12 +166,12 @@ void ZTDiskAccessInstructionPopupWC::applyConfigurator()
     m_grantAccessButton->set(c.grantAccessButtonImageSet);
     if (c.grantAccessButtonStyle)
         m_grantAccessButton->apply(*c.grantAccessButtonStyle);
-    m_firstStepTextView->setText(convert(c.firstStepInstructionTextStyle.attrStringStyle, firstStepText()));
     for (const auto& [tag, style] : c.firstStepInstructionTextStyle.decorativeTextViewStyles)
         m_firstStepTextView->setTagStyle(style, tag);
-    m_otherStepsTextView->setText(convert(c.otherStepsInstructionTextStyle.attrStringStyle, otherStepsText()));
+    m_firstStepTextView->setText(convert(c.firstStepInstructionTextStyle.attrStringStyle, firstStepText()));
     for (const auto& [tag, style] : c.otherStepsInstructionTextStyle.decorativeTextViewStyles)
         m_otherStepsTextView->setTagStyle(style, tag);
+    m_otherStepsTextView->setText(convert(c.otherStepsInstructionTextStyle.attrStringStyle, otherStepsText()));
     m_dragIconLabel->setAttributedStringValue(
         convert(c.dragIconLabelStyle, ZTDiskAccessInstructionPopupLocalizable::dragIconToFullDiskAccess()));
     m_helpButton->set(c.helpBtnImagesSet);
@@ -191,10 +189,10 @@ void ZTDiskAccessInstructionPopupWC::layout()
     const double top = m_configurator ? m_configurator->instructionTopDistance : 24;
     m_instructionImageView->setFrameOrigin(ui::Point(20, top + 40));
     double y = 40;
-    const double titleHeight = wrappedHeight(m_titleLabel, kRightWidth - 30);
+    const double titleHeight = wrappedLabelHeight(m_titleLabel, kRightWidth - 30);
     m_titleLabel->setFrame(ui::Rect(kRightX, y, kRightWidth - 30, titleHeight));
     y += titleHeight + 8;
-    const double descriptionHeight = wrappedHeight(m_descriptionLabel, kRightWidth);
+    const double descriptionHeight = wrappedLabelHeight(m_descriptionLabel, kRightWidth);
     m_descriptionLabel->setFrame(ui::Rect(kRightX, y, kRightWidth, descriptionHeight));
     y += descriptionHeight + 18;
     for (ZTDecorativeTextViewContainer* step : {m_firstStepTextView.data(), m_otherStepsTextView.data()}) {
@@ -205,12 +203,13 @@ void ZTDiskAccessInstructionPopupWC::layout()
     y += 6;
     m_draggableLogoView->setFrame(ui::Rect(kRightX, y, 56, 56));
     const double captionWidth = kRightWidth - 72;
-    const double captionHeight = wrappedHeight(m_dragIconLabel, captionWidth);
+    const double captionHeight = wrappedLabelHeight(m_dragIconLabel, captionWidth);
     m_dragIconLabel->setFrame(ui::Rect(kRightX + 72, y + (56 - captionHeight) / 2, captionWidth, captionHeight));
     y += 56 + kActionButtonSpacing;
     m_grantAccessButton->setFrameOrigin(ui::Point(kRightX, y));
-    m_continueButton->setFrameOrigin(ui::Point(kRightX + 240, y));
-    const double height = std::max(kHeight, y + 34 + kActionButtonSpacing);
+    // The way out sits under the main button, so both titles have room.
+    m_continueButton->setFrameOrigin(ui::Point(kRightX, y + 42));
+    const double height = std::max(kHeight, y + 42 + 30 + kActionButtonSpacing);
     if (m_window && height != m_window->contentView()->frame().size.height) {
         m_window->setContentSize(ui::Size(kWidth, height));
         m_window->contentView()->setFrameSize(ui::Size(kWidth, height));

@@ -1,6 +1,7 @@
 #include "platform/core/StringsFile.h"
 
 #include "platform/core/FileManager.h"
+#include "platform/core/HexDigit.h"
 
 #include <QStringDecoder>
 
@@ -82,7 +83,7 @@ private:
     {
         char32_t v = 0;
         for (int i = 0; i < digits; ++i) {
-            const int d = QChar(peek()).isNull() ? -1 : hexValue(peek());
+            const int d = QChar(peek()).isNull() ? -1 : HexDigit::value(peek());
             if (d < 0)
                 return false;
             v = v * 16 + char32_t(d);
@@ -90,18 +91,6 @@ private:
         }
         *out = v;
         return true;
-    }
-
-    static int hexValue(QChar c)
-    {
-        const char16_t u = c.unicode();
-        if (u >= '0' && u <= '9')
-            return u - '0';
-        if (u >= 'a' && u <= 'f')
-            return u - 'a' + 10;
-        if (u >= 'A' && u <= 'F')
-            return u - 'A' + 10;
-        return -1;
     }
 
     bool readString(QString* out)

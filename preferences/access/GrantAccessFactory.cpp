@@ -12,6 +12,7 @@
 #include "styles/TagweaveBridge.h"
 #include "styles/TextStyleApplierGenerator.h"
 
+#include <QDir>
 #include <QPointer>
 
 namespace {
@@ -60,9 +61,6 @@ Bridge descriptionStyle(ui::TextAlignment a)
     step3->headIndent = 15;
     bridge->setParagraphStyle(step3, QStringLiteral("step3"));
     bridge->applyFigmaStyleForTag(FigmaTextStyle::popups_text01, FigmaColor::popups_text_1, QStringLiteral("a1"));
-    // The boxed phrases of the first step sit inside "a1": without the step's paragraph they would
-    // fall back to the default one, and their wrapped lines' boxes would overlap.
-    bridge->setParagraphStyle(step1, QStringLiteral("a1"));
     bridge->applyFigmaStyleForTag(FigmaTextStyle::popups_text02, FigmaColor::popups_text_1, QStringLiteral("a2"));
     auto a2 = paragraph(a);
     a2->firstLineHeadIndent = 15;
@@ -100,7 +98,9 @@ GrantAccessFactory::Inputs GrantAccessFactory::Inputs::current()
         return inputsProvider()();
     Inputs inputs;
     inputs.report = AccessProbe::probe();
-    inputs.sandbox = SandboxInfo::detect();
+    inputs.sandbox = SandboxInfo::current();
+    // A sandbox started without home access lists an almost empty home: not a grant.
+    inputs.sandbox.applyTo(inputs.report, QDir::homePath());
     inputs.settingsUrl = AccessProbe::settingsUrl();
     return inputs;
 }

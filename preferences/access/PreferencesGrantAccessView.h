@@ -16,7 +16,7 @@
 class PreferencesGrantAccessView : public ui::View, public PreferencesViewProtocol {
     Q_OBJECT
 public:
-    explicit PreferencesGrantAccessView(const ui::Rect& frame = ui::Rect(0, 0, 700, 400));
+    explicit PreferencesGrantAccessView(const ui::Rect& frame = ui::Rect(0, 0, 760, 400));
     ~PreferencesGrantAccessView() override;
 
     bool isFlipped() const override { return true; }

@@ -23,7 +23,7 @@ class PreferencesMainView : public ui::View, public SignedIconsToolBarDelegate {
     Q_OBJECT
 public:
     static constexpr double kTitleBarHeight = 89;
-    static constexpr double kWidth = 700;
+    static constexpr double kWidth = 760;
     static constexpr double kTabHeight = 400;
 
     explicit PreferencesMainView(const PreferencesServices& services = {});

@@ -1,9 +1,9 @@
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <mutex>
+
+#include "foundation/system/ModuleBundleLocator.h"
+#include "foundation/text/LocalizationManager.h"
 
 namespace {
 
@@ -13,19 +13,11 @@ bool hasOverride = false;
 
 std::optional<platform::Bundle> locate()
 {
-    const platform::Bundle main = platform::Bundle::main();
-    // The folder of the module's code is the main bundle's here: one program holds it all.
-    for (const QString& folder : {main.resourcePath(), main.bundlePath()}) {
-        if (folder.isEmpty())
-            continue;
-        const QString path = QDir(folder).filePath(QString::fromLatin1(ZTCommonCocoaControlsBundle::bundleName));
-        if (QFileInfo(path).isDir()) {
-            platform::Bundle bundle = platform::Bundle::withPath(path);
-            if (bundle.isValid())
-                return bundle;
-        }
-    }
-    return std::nullopt;
+    platform::Bundle bundle = ModuleBundleLocator::find(ModuleBundleLocator::candidateFolders(platform::Bundle::main()),
+        QString::fromLatin1(ZTCommonCocoaControlsBundle::bundleName));
+    if (!bundle.isValid())
+        return std::nullopt;
+    return bundle;
 }
 
 } // namespace
@@ -34,6 +26,14 @@ const std::optional<platform::Bundle>& ZTCommonCocoaControlsBundle::module()
 {
     static const std::optional<platform::Bundle> bundle = locate();
     return bundle;
+}
+
+QString ZTCommonCocoaControlsBundle::localizedString(const QString& key, const QString& table, const QString& english)
+{
+    const auto& bundle = module();
+    if (!bundle)
+        return english;
+    return LocalizationManager::shared().localizedString(key, table, *bundle, english);
 }
 
 std::shared_ptr<const ui::ColorCatalog> ZTCommonCocoaControlsBundle::catalog()

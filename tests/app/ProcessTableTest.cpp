@@ -39,19 +39,19 @@ std::vector<QString> names(const ProcessTableModel& model)
 
 TEST(ProcessTableTest, ApplicationsWithTheirHelpersGroupedAndSortedByMemory)
 {
-    auto registry = std::make_shared<FakeDesktopEntries>();
-    registry->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
-    registry->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
-    registry->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser"));
+    auto entries = std::make_shared<FakeDesktopEntries>();
+    entries->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
+    entries->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
+    entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser %U"));
     platform::dispatch::ManualExecutor queue;
     platform::ManualClock clock;
     ProcessesManager::Configuration c;
     c.root = VIRELLE_FIXTURES_DIR "/memory/grouping";
-    c.applications = std::make_shared<platform::InstalledApplications>(registry);
+    c.applications = std::make_shared<platform::InstalledApplications>(entries);
+    c.uid = 1000; // the owner of the fixture's processes
     c.clock = &clock;
     c.queue = &queue;
     c.currentPid = 1;
-    c.uid = 1000; // the owner of the fixtures' processes
     ProcessesManager manager(c);
     ProcessTableviewController table(ProcessListSource::over(manager, &queue));
     EXPECT_TRUE(table.isWaitingForFirstList());
@@ -159,8 +159,8 @@ ProcessRow rowFor(qint64 pid, uint64_t startTime, const fs::path& procRoot = "/"
     auto app = std::make_shared<platform::RunningApplication>();
     app->pid = pid;
     app->startTime = startTime;
-    app->bundleIdentifier = QStringLiteral("sleeper");
     app->localizedName = QStringLiteral("sleeper");
+    app->executablePath = QStringLiteral("sleeper");
     app->activationPolicy = platform::ActivationPolicy::Regular;
     app->root = procRoot;
     r.app = app;

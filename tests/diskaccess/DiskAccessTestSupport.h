@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestOutput.h"
+
 #include "diskaccess/poll/DiskAccessCheck.h"
 
 #include <QCoreApplication>
@@ -38,13 +40,6 @@ inline void pumpMainQueue(int rounds = 3)
         QCoreApplication::processEvents();
 }
 
-inline QString writeTestOutput(const QImage& image, const QString& name)
-{
-    const QString dir = QStringLiteral(VIRELLE_BUILD_DIR "/test-output");
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name;
-    image.save(path);
-    return path;
-}
+using virelle::test::writeTestOutput;
 
 } // namespace diskaccess_test

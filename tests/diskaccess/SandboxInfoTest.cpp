@@ -56,3 +56,24 @@ TEST(SandboxInfo, SnapAndUnconfined)
     EXPECT_TRUE(none.grantCommand().isEmpty());
     EXPECT_FALSE(none.needsRestartToApply());
 }
+
+TEST(SandboxInfo, FlatpakWithoutHomeNeverReadsAsGranted)
+{
+    SandboxInfo noHome;
+    noHome.kind = SandboxInfo::Kind::Flatpak;
+    AccessProbe::Report report; // the sandbox's near-empty home lists fine
+    noHome.applyTo(report, QStringLiteral("/home/user"));
+    ASSERT_FALSE(report.readable());
+    EXPECT_EQ(report.unreadable.first().path, QStringLiteral("/home/user"));
+    noHome.applyTo(report, QStringLiteral("/home/user"));
+    EXPECT_EQ(report.unreadable.size(), 1) << "named once";
+
+    SandboxInfo withHome = noHome;
+    withHome.homeGranted = true;
+    AccessProbe::Report clean;
+    withHome.applyTo(clean, QStringLiteral("/home/user"));
+    EXPECT_TRUE(clean.readable());
+    SandboxInfo none;
+    none.applyTo(clean, QStringLiteral("/home/user"));
+    EXPECT_TRUE(clean.readable());
+}

@@ -1,6 +1,7 @@
 #include "DiskAccessTestSupport.h"
 
 #include "diskaccess/poll/ZTDiskAccessTimer.h"
+#include "diskaccess/sequence/PreferencesOpener.h"
 #include "diskaccess/sequence/ZTInitialAlertsManager.h"
 #include "diskaccess/windows/ZTDiskAccessAlertPresenterImpl.h"
 #include "diskaccess/windows/ZTDiskAccessInstructionPopupPresenterImpl.h"
@@ -167,4 +168,27 @@ TEST(StartupSequenceLabels, EveryActionHasItsLabel)
         QStringLiteral("CloseWithRoundBtnAfterOpenSettings"));
     EXPECT_EQ(ZTInitialAlertsManager::popupLabel(P::dragIcon(false)), QStringLiteral("DragIcon"));
     EXPECT_EQ(ZTInitialAlertsManager::popupLabel(P::firstShown()), QStringLiteral("Shown"));
+}
+
+TEST(StartupSequenceConsent, WithoutAStandInTheSharedConsentWindowShows)
+{
+    auto check = std::make_shared<FakeAccessCheck>();
+    ZTInitialAlertsManager manager({}, {}, check);
+    bool called = false;
+    manager.showPrivacyPolicy({}, [&](bool) { called = true; });
+    EXPECT_NE(manager.privacyPolicyPopup(), nullptr);
+    EXPECT_FALSE(called) << "the decision waits for the user";
+}
+
+TEST(PreferencesOpenerTest, ScreensReachTheAccessTabOnlyThroughTheWiredOpener)
+{
+    struct Opener final : diskaccess::PreferencesOpener {
+        int opened = 0;
+        void openDiskAccessTab() override { ++opened; }
+    } opener;
+    EXPECT_FALSE(diskaccess::PreferencesOpener::openShared());
+    diskaccess::PreferencesOpener::setShared(&opener);
+    EXPECT_TRUE(diskaccess::PreferencesOpener::openShared());
+    diskaccess::PreferencesOpener::setShared(nullptr);
+    EXPECT_EQ(opener.opened, 1);
 }

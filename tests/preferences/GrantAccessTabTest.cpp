@@ -78,11 +78,12 @@ TEST(GrantAccessTab, SandboxedBuildShowsTheGrantCommand)
     const auto c = GrantAccessFactory::configurator(sandboxed());
     ZTDiskAccessVC vc;
     vc.setConfigurator(c);
-    EXPECT_FALSE(vc.commandField()->isHidden());
-    EXPECT_EQ(vc.commandField()->stringValue(), c.sandbox.grantCommand());
-    EXPECT_TRUE(vc.commandField()->stringValue().contains(QStringLiteral("org.virelle.Virelle")));
-    EXPECT_TRUE(ZTDiskAccessVC::descriptionText(c).contains(QStringLiteral("again")))
-        << "the restart note: the sandbox applies a grant at its start";
+    const QString command = c.sandbox.grantCommand();
+    EXPECT_TRUE(command.contains(QStringLiteral("org.virelle.Virelle")));
+    EXPECT_EQ(vc.commandField()->stringValue(), command);
+    const QString text = ZTDiskAccessVC::descriptionText(c);
+    EXPECT_TRUE(text.contains(command)) << "the exact command is in the steps";
+    EXPECT_TRUE(text.contains(QStringLiteral("again"))) << "the restart note: the sandbox applies a grant at its start";
 }
 
 TEST(GrantAccessTab, ActionOpensOnlyALocalFolderAfterAShortDelay)

@@ -44,7 +44,7 @@ TEST(PreferencesWindowRender, EveryTabInLightAndDark)
             content->layoutSubtreeIfNeeded();
             const QImage image = content->renderToImage(2.0);
             ASSERT_FALSE(image.isNull());
-            EXPECT_EQ(image.width(), 1400);
+            EXPECT_EQ(image.width(), 1520);
             writeTestImage(image, QStringLiteral("preferences-%1-%2").arg(face.name, appearance));
             wc.window()->close();
         }

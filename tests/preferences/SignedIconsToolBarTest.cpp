@@ -1,4 +1,5 @@
 #include "preferences/toolbar/PreferencesToolBarGenerator.h"
+#include "preferences/toolbar/SignedIconsShellToolBar.h"
 #include "preferences/toolbar/SignedIconsToolBarDelegate.h"
 #include "preferences/toolbar/SignedIconsToolBarViewController.h"
 
@@ -189,4 +190,26 @@ TEST(SignedIconsToolBar, ANarrowCentredBarSwitchesToProportionalWidthsForGood)
     view->setFrame(ui::Rect(0, 0, 400, 70));
     view->layoutSubtreeIfNeeded();
     EXPECT_TRUE(bar->fillsProportionally()) << "never undone";
+}
+
+TEST(SignedIconsToolBar, TheSharedShellDrivesItThroughItsAdapter)
+{
+    struct ShellDelegate : PreferencesShellToolBarDelegate {
+        std::vector<std::optional<int>> selected;
+        void toolBarDidSelectItemAt(PreferencesShellToolBar&, std::optional<int> i) override { selected.push_back(i); }
+    } shell;
+    ui::View tabView;
+    auto bar = std::make_unique<SignedIconsToolBarViewController>();
+    bar->setItems({{ui::Image(), QStringLiteral("One"), {}, &tabView}, {ui::Image(), QStringLiteral("Two"), {}, {}}});
+    SignedIconsShellToolBar adapter(std::move(bar));
+    adapter.setDelegate(&shell);
+    ASSERT_TRUE(adapter.view());
+    EXPECT_EQ(adapter.itemCount(), 2);
+    EXPECT_EQ(adapter.tab(0).tabView, &tabView);
+    EXPECT_EQ(adapter.tab(5).tabView, nullptr);
+    adapter.setItemConfigurator(std::make_shared<PreferencesToolBarGenerator::Configurator>());
+    EXPECT_TRUE(adapter.toolBar().itemController(1)->configurator());
+    adapter.toolBar().itemController(1)->shouldSelect();
+    EXPECT_EQ(shell.selected, (std::vector<std::optional<int>>{1}));
+    EXPECT_EQ(adapter.selectedIndex(), 1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestOutput.h"
+
 #include <QDir>
 #include <QImage>
 #include <QString>
@@ -26,14 +28,6 @@ inline ui::TextAttributes wrappingAttributes(ui::LineBreakMode mode = ui::LineBr
     return a;
 }
 
-// Writes an image under the build's test-output folder and answers its path.
-inline QString writeTestOutput(const QImage& image, const QString& name)
-{
-    const QString dir = QStringLiteral(VIRELLE_BUILD_DIR "/test-output");
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name;
-    image.save(path);
-    return path;
-}
+using virelle::test::writeTestOutput;
 
 } // namespace windows_test

@@ -1,6 +1,5 @@
 #include "windows/about/AboutLocalizable.h"
 
-#include "foundation/text/LocalizationManager.h"
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
@@ -8,11 +7,8 @@ namespace {
 
 QString lookup(const char* key, const QString& english)
 {
-    const auto& bundle = ZTCommonCocoaControlsBundle::module();
-    if (!bundle)
-        return english;
-    return LocalizationManager::shared().localizedString(
-        QString::fromLatin1(key), QStringLiteral("AboutLocalizable"), *bundle, english);
+    return ZTCommonCocoaControlsBundle::localizedString(
+        QString::fromLatin1(key), QStringLiteral("AboutLocalizable"), english);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "windows/consent/PrivacyPolicyLocalizable.h"
 
-#include "foundation/text/LocalizationManager.h"
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
@@ -8,11 +7,7 @@ namespace {
 
 QString lookup(const QString& key, const QString& english)
 {
-    const auto& bundle = ZTCommonCocoaControlsBundle::module();
-    if (!bundle)
-        return english;
-    return LocalizationManager::shared().localizedString(
-        key, QStringLiteral("PrivacyPolicyLocalizable"), *bundle, english);
+    return ZTCommonCocoaControlsBundle::localizedString(key, QStringLiteral("PrivacyPolicyLocalizable"), english);
 }
 
 } // namespace

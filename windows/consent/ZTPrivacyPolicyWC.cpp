@@ -1,6 +1,5 @@
 #include "windows/consent/ZTPrivacyPolicyWC.h"
 
-#include "controls/services/LinkAttribution.h"
 #include "foundation/system/BundleInfo.h"
 #include "platform/ui/drawing/BezierPath.h"
 #include "platform/ui/drawing/GraphicsContext.h"
@@ -8,6 +7,7 @@
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaTextStyle.h"
 #include "styles/sharedstyles/TagweaveBridge.h"
 #include "styles/sharedstyles/TextStyleApplierGenerator.h"
+#include "windows/about/ZTPrivacyPolicyWindowControllerLinks.h"
 #include "windows/consent/PrivacyPolicyCheckBoxButtonCell.h"
 #include "windows/consent/PrivacyPolicyLocalizable.h"
 #include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
@@ -41,21 +41,6 @@ public:
 private:
     ZTPrivacyPolicyWC& m_owner;
 };
-
-std::optional<QUrl> makerPage(const QString& path)
-{
-    const QString host = LinkAttribution::configuration().makerWebHost;
-    if (host.isEmpty())
-        return std::nullopt;
-    QUrl url;
-    url.setScheme(QStringLiteral("https"));
-    url.setHost(host);
-    url.setPath(path);
-    url.setQuery(QStringLiteral("utm_medium=from_app"));
-    if (!url.isValid())
-        return std::nullopt;
-    return LinkAttribution::withUtmSource(url);
-}
 
 ui::Image checkboxImage(bool on, ZTCommonCocoaControlsFigmaAppearance appearance)
 {
@@ -210,12 +195,16 @@ void ZTPrivacyPolicyWC::setupTitle()
 
 std::optional<QUrl> ZTPrivacyPolicyWC::privacyPolicyLink() const
 {
-    return m_privacyPolicyURLOverride ? m_privacyPolicyURLOverride : makerPage(QStringLiteral("/privacy-policy"));
+    return m_privacyPolicyURLOverride
+        ? m_privacyPolicyURLOverride
+        : ZTPrivacyPolicyWindowControllerLinks(ZTPrivacyPolicyWindowControllerLinks::privacyPolicy).url();
 }
 
 std::optional<QUrl> ZTPrivacyPolicyWC::termsLink() const
 {
-    return m_termsURLOverride ? m_termsURLOverride : makerPage(QStringLiteral("/terms-conditions"));
+    return m_termsURLOverride
+        ? m_termsURLOverride
+        : ZTPrivacyPolicyWindowControllerLinks(ZTPrivacyPolicyWindowControllerLinks::termsConditions).url();
 }
 
 void ZTPrivacyPolicyWC::setupDescription()

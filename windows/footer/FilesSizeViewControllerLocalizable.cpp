@@ -1,6 +1,5 @@
 #include "windows/footer/FilesSizeViewControllerLocalizable.h"
 
-#include "foundation/text/LocalizationManager.h"
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
@@ -8,11 +7,8 @@ namespace {
 
 QString lookup(const QString& key, const QString& english)
 {
-    const auto& bundle = ZTCommonCocoaControlsBundle::module();
-    if (!bundle)
-        return english;
-    return LocalizationManager::shared().localizedString(
-        key, QStringLiteral("FilesSizeViewControllerLocalizable"), *bundle, english);
+    return ZTCommonCocoaControlsBundle::localizedString(
+        key, QStringLiteral("FilesSizeViewControllerLocalizable"), english);
 }
 
 QString counted(const QString& key, const QString& english, int count)

@@ -1,17 +1,12 @@
 #include "windows/preferencesshell/CommonPreferencesLocalizable.h"
 
-#include "foundation/text/LocalizationManager.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
 namespace {
 
 QString lookup(const QString& key, const QString& english)
 {
-    const auto& bundle = ZTCommonCocoaControlsBundle::module();
-    if (!bundle)
-        return english;
-    return LocalizationManager::shared().localizedString(
-        key, QStringLiteral("CommonPreferencesLocalizable"), *bundle, english);
+    return ZTCommonCocoaControlsBundle::localizedString(key, QStringLiteral("CommonPreferencesLocalizable"), english);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "windows/support/SupportDialogLocalizable.h"
 
-#include "foundation/text/LocalizationManager.h"
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
@@ -8,11 +7,7 @@ namespace {
 
 QString lookup(const char* table, const char* key, const QString& english)
 {
-    const auto& bundle = ZTCommonCocoaControlsBundle::module();
-    if (!bundle)
-        return english;
-    return LocalizationManager::shared().localizedString(
-        QString::fromLatin1(key), QString::fromLatin1(table), *bundle, english);
+    return ZTCommonCocoaControlsBundle::localizedString(QString::fromLatin1(key), QString::fromLatin1(table), english);
 }
 
 QString dialog(const char* key, const QString& english)

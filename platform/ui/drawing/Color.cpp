@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/HexDigit.h"
 #include "platform/ui/drawing/ColorCatalog.h"
 
 namespace ui {
@@ -12,18 +13,6 @@ namespace {
 double clamp01(double v)
 {
     return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0;
-}
-
-int hexDigit(QChar c)
-{
-    ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
 }
 
 // Semantic colours are made once, so each compares equal to itself.
@@ -90,7 +79,7 @@ std::optional<Color> Color::parseHex(QStringView hex)
         return std::nullopt;
     int bytes[4] = {0, 0, 0, 255};
     for (qsizetype i = 0; i < hex.size(); i += 2) {
-        int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
+        int hi = platform::HexDigit::value(hex[i]), lo = platform::HexDigit::value(hex[i + 1]);
         if (hi < 0 || lo < 0)
             return std::nullopt;
         bytes[i / 2] = hi * 16 + lo;

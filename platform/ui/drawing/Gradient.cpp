@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/Gradient.h"
 
 #include <QLinearGradient>
+#include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
 
@@ -9,6 +10,23 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 
 namespace ui {
+
+namespace {
+
+void setStops(QGradient& gradient, const std::vector<Color>& colors, const std::vector<double>& locations)
+{
+    gradient.setSpread(QGradient::PadSpread);
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        gradient.setColorAt(locations[i], colors[i].toQColor());
+}
+
+// The whole clip, as the platform extends a gradient before and after its ends.
+QRectF paintedArea(const QPainter& p)
+{
+    return p.hasClipping() ? p.clipBoundingRect() : p.worldTransform().inverted().mapRect(QRectF(p.viewport()));
+}
+
+} // namespace
 
 std::optional<Gradient> Gradient::make(std::vector<Color> colors)
 {
@@ -49,14 +67,9 @@ std::pair<Point, Point> Gradient::endPoints(const Rect& rect, double angle)
 void Gradient::drawFromPoint(GraphicsContext& context, Point start, Point end) const
 {
     QLinearGradient g(start.toQt(), end.toQt());
-    g.setSpread(QGradient::PadSpread);
-    for (std::size_t i = 0; i < m_colors.size(); ++i)
-        g.setColorAt(m_locations[i], m_colors[i].toQColor());
+    setStops(g, m_colors, m_locations);
     QPainter& p = context.painter();
-    // Fills the whole clip, as the platform extends before and after the ends.
-    const QRectF area
-        = p.hasClipping() ? p.clipBoundingRect() : p.worldTransform().inverted().mapRect(QRectF(p.viewport()));
-    p.fillRect(area, QBrush(g));
+    p.fillRect(paintedArea(p), QBrush(g));
 }
 
 void Gradient::drawInRect(GraphicsContext& context, const Rect& rect, double angle) const
@@ -92,12 +105,9 @@ void Gradient::drawRadial(GraphicsContext& context, Point startCenter, double st
         return;
     // Qt's extended radial gradient: the centre circle is the end, the focal circle the start.
     QRadialGradient g(endCenter.toQt(), endRadius, startCenter.toQt(), startRadius);
-    g.setSpread(QGradient::PadSpread);
-    for (std::size_t i = 0; i < m_colors.size(); ++i)
-        g.setColorAt(m_locations[i], m_colors[i].toQColor());
+    setStops(g, m_colors, m_locations);
     QPainter& p = context.painter();
-    const QRectF area
-        = p.hasClipping() ? p.clipBoundingRect() : p.worldTransform().inverted().mapRect(QRectF(p.viewport()));
+    const QRectF area = paintedArea(p);
     QPainterPath shape;
     if (options & GradientDrawsAfterEndingLocation) {
         shape.addRect(area);

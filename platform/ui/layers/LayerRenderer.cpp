@@ -172,21 +172,6 @@ void blur(QImage& image, double sigma)
     }
 }
 
-enum class Gravity {
-    Center,
-    Top,
-    Bottom,
-    Left,
-    Right,
-    TopLeft,
-    TopRight,
-    BottomLeft,
-    BottomRight,
-    Resize,
-    Aspect,
-    AspectFill
-};
-
 QRectF gravityRect(Layer::ContentsGravity g, const QRectF& b, QSizeF s, bool yUp)
 {
     using G = Layer::ContentsGravity;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace ui {
+class Window;
+}
+
+// A grant-access window that its host shows the way it wants.
+class FullDiskAccessWindowPresenter {
+public:
+    virtual ~FullDiskAccessWindowPresenter() = default;
+    virtual void presentFor(ui::Window* parent, bool validate, std::function<void()> completion) = 0;
+};
