@@ -7,13 +7,17 @@
 #include "app/delegate/ZTAppDelegate.h"
 #include "app/diskusage/DiskUsagePanelSection.h"
 #include "app/menu/MainMenuLocalizer.h"
+#include "app/panel/PanelLevelAdapter.h"
 #include "app/panel/PanelWindow.h"
 #include "app/rename/AppBundleRenameService.h"
 #include "app/shell/Shell.h"
 #include "app/shell/ShellMenu.h"
+#include "app/shell/ShellPromoState.h"
 #include "app/update/ZTUpdateAlertPresenter.h"
 #include "controls/web/ZTCocoaPackageHTMLControllerHandlerImp.h"
+#include "diskaccess/sequence/PreferencesOpener.h"
 #include "diskusage/handoff/CopyApplicationsTask.h"
+#include "diskusage/search/SearcherManager.h"
 #include "memory/figures/KernelMemoryStatisticsSource.h"
 #include "memory/processes/AppTerminateObserver.h"
 #include "memory/purge/PurgeManager.h"
@@ -31,6 +35,7 @@
 #include "preferences/login/VirelleRunAtLoginManager.h"
 #include "preferences/settings/UserDefaultsAnalyticsConsentSettings.h"
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
+#include "preferences/window/PreferencesDiskAccessOpener.h"
 #include "preferences/window/PreferencesWC.h"
 #include "promo/PromoManager.h"
 #include "promo/about/AboutFactory.h"
@@ -60,6 +65,18 @@ QString appName()
 }
 
 // Runs a block once, the first time the watched window is shown.
+// Every showing of the panel lets the disk section's daily rescan run.
+class PanelShownNotice : public QObject {
+public:
+    explicit PanelShownNotice(QObject* window) : QObject(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            SearcherManager::sharedManager().notePanelShown();
+        return false;
+    }
+};
+
 class FirstShowWatcher : public QObject {
 public:
     FirstShowWatcher(QObject* window, std::function<void()> block) : QObject(window), m_block(std::move(block))
@@ -101,15 +118,31 @@ SystemLaunchSteps::SystemLaunchSteps() : SystemLaunchSteps(Options()) {}
 
 SystemLaunchSteps::SystemLaunchSteps(Options options) : m_options(std::move(options)) {}
 
-SystemLaunchSteps::~SystemLaunchSteps() = default;
+SystemLaunchSteps::~SystemLaunchSteps()
+{
+    // Nothing may reach these once they are gone.
+    if (m_promoState)
+        ShellState::setShared(nullptr);
+    if (m_diskAccessOpener)
+        diskaccess::PreferencesOpener::setShared(nullptr);
+}
 
 void SystemLaunchSteps::loadMainObjects()
 {
     if (m_shell)
         return;
     buildMainMenu();
+    // Promotion reads the shell's values through this; set before anything asks for the manager.
+    m_promoState = std::make_unique<ShellPromoState>([this] {
+        if (m_shell)
+            m_shell->showMainWindowAndMakeActive();
+    });
+    ShellState::setShared(m_promoState.get());
+    // The disk-access screens' help opens the preferences' access tab.
+    m_diskAccessOpener = std::make_unique<PreferencesDiskAccessOpener>();
+    diskaccess::PreferencesOpener::setShared(m_diskAccessOpener.get());
     Shell::Hooks hooks;
-    hooks.openPreferences = [] { PreferencesWC::showPreferences(PreferencesMainViewTab::general); };
+    hooks.openPreferences = [this] { PreferencesWC::showPreferences(PreferencesMainViewTab::general, m_panelLevel); };
     hooks.showRateDialog = [] { RateDialgoWC::showWindowAutomaticallyIfNeeded(); };
     hooks.quit = [] { ui::Application::shared().terminate(nullptr); };
     hooks.about = [this] {
@@ -143,6 +176,8 @@ void SystemLaunchSteps::loadMainObjects()
         updates->setHidden(!hasUpdateFeed());
     // The disk section in the panel's bottom slot; the panel follows its height.
     PanelWindow* panel = &m_shell->panel();
+    m_panelLevel = std::make_shared<PanelLevelAdapter>(panel);
+    new PanelShownNotice(panel);
     auto disk = DiskUsagePanelSection::createStandard();
     disk->setHeightChangedHandler([panel] { panel->relayout(); });
     panel->setBottomSection(std::move(disk));

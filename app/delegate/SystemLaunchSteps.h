@@ -7,7 +7,10 @@
 
 #include <memory>
 
+class PanelLevelAdapter;
+class PreferencesDiskAccessOpener;
 class Shell;
+class ShellPromoState;
 class SingleInstance;
 class ZTAboutWC;
 class ZTUpdateAlertPresenter;
@@ -80,6 +83,9 @@ private:
 
     Options m_options;
     std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<ShellPromoState> m_promoState;
+    std::shared_ptr<PanelLevelAdapter> m_panelLevel;
+    std::unique_ptr<PreferencesDiskAccessOpener> m_diskAccessOpener;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<ZTUpdateAlertPresenter> m_updatePresenter;
     std::unique_ptr<ZTAboutWC> m_about;
