@@ -169,28 +169,19 @@ void HTMLDownloader::parseLoadedData(const QByteArray& data)
 void HTMLDownloader::downloadPackage(std::shared_ptr<HTMLDownloaderServerData> server)
 {
     std::weak_ptr<HTMLDownloader> weak = weak_from_this();
-    auto finish
-        = [weak](std::optional<HTMLDownloaderContentData> content, std::shared_ptr<HTMLDownloaderServerData> s) {
-              auto self = weak.lock();
-              if (!self)
-                  return;
-              if (content) {
-                  const qint32 previousMajor = self->contentData().majorVersion;
-                  self->setContentData(*content);
-                  const qint64 rate = content->customData().refreshRate();
-                  if (rate > 3599)
-                      self->m_data->seconds_between_update = std::min(rate, kMaxRecheckSeconds);
-                  self->post(self->m_data->htmlChangedNotificationName);
-                  if (content->majorVersion != previousMajor && content->majorVersion != 0)
-                      self->post(self->m_data->majorVersionUpdatedNotificationName);
-              }
-              (void)s;
-              --self->m_tasks;
-              self->m_stateManager.onFinishedXMLDownloading(true);
-              self->notifyThatUpdateFinishedIfZeroTaskForComplete();
-          };
+    // Back on the main queue: a recorded package refreshes the content and tells the windows.
+    auto finish = [weak](bool saved, const std::shared_ptr<HTMLDownloaderServerData>& s) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        if (saved)
+            self->updateCachedInfoUsingServerData(s.get());
+        --self->m_tasks;
+        self->m_stateManager.onFinishedXMLDownloading(true);
+        self->notifyThatUpdateFinishedIfZeroTaskForComplete();
+    };
     if (!server->url()) {
-        finish(std::nullopt, server);
+        finish(false, server);
         return;
     }
     HttpRequest request;
@@ -206,7 +197,7 @@ void HTMLDownloader::downloadPackage(std::shared_ptr<HTMLDownloaderServerData> s
             return;
         if (!response.ok() || response.body.isEmpty()) {
             qCInfo(lcDownloader) << "package not downloaded:" << response.message << response.status;
-            finish(std::nullopt, server);
+            finish(false, server);
             return;
         }
         const QByteArray body = response.body;
@@ -214,28 +205,27 @@ void HTMLDownloader::downloadPackage(std::shared_ptr<HTMLDownloaderServerData> s
             auto self = weak.lock();
             if (!self)
                 return;
-            auto content = self->savePackage(body, *server);
-            main->async([finish, content, server] { finish(content, server); });
+            const bool saved = self->savePackage(body, *server);
+            main->async([finish, saved, server] { finish(saved, server); });
         });
     });
 }
 
-std::optional<HTMLDownloaderContentData> HTMLDownloader::savePackage(
-    const QByteArray& archive, const HTMLDownloaderServerData& server)
+bool HTMLDownloader::savePackage(const QByteArray& archive, const HTMLDownloaderServerData& server)
 {
     const QString localization = server.localizationIdentifier().value_or(QStringLiteral("default"));
     const auto folder = buildLocalPathForHTMLFolder(server.version(), localization);
     if (!folder)
-        return std::nullopt;
+        return false;
     if (!QDir().mkpath(*folder)) {
         qCWarning(lcDownloader) << "cannot make the package folder" << *folder;
-        return std::nullopt;
+        return false;
     }
     const QString archivePath = *folder + QStringLiteral("/tmp_download_v%1%2").arg(server.version()).arg(localization);
-    auto fail = [&](const QString& why) -> std::optional<HTMLDownloaderContentData> {
+    auto fail = [&](const QString& why) {
         qCWarning(lcDownloader) << "package refused:" << why;
         QDir(*folder).removeRecursively();
-        return std::nullopt;
+        return false;
     };
     QSaveFile file(archivePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() || !file.commit())
@@ -247,7 +237,7 @@ std::optional<HTMLDownloaderContentData> HTMLDownloader::savePackage(
     if (!status)
         return fail(status.error());
     m_ud.saveNewHTMLFolder(*folder, server);
-    return m_ud.buildContentData();
+    return true;
 }
 
 std::optional<QString> HTMLDownloader::buildLocalPathForHTMLFolder(qint32 version, const QString& localization) const

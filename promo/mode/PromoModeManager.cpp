@@ -19,7 +19,7 @@ PromoModeManager::PromoModeManager(Services services) : m_services(std::move(ser
 PromoModeManager::~PromoModeManager()
 {
     if (m_keyMonitor)
-        ui::EventMonitor::removeMonitor(std::static_pointer_cast<ui::EventMonitor::Token>(m_keyMonitor));
+        ui::EventMonitor::removeMonitor(m_keyMonitor);
 }
 
 PromoModeManager& PromoModeManager::shared()

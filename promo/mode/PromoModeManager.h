@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/views/EventMonitor.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -13,7 +15,6 @@ namespace platform {
 class UserDefaults;
 }
 namespace ui {
-class EventMonitor;
 class Menu;
 class MenuItem;
 class View;
@@ -71,6 +72,6 @@ private:
     QString m_keysPrefix = QStringLiteral("PROMO_MANAGER");
     Services m_services;
     std::unique_ptr<UpdateTo10000Manager> m_updateTo10000;
-    std::shared_ptr<void> m_keyMonitor;
+    std::shared_ptr<ui::EventMonitor::Token> m_keyMonitor;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -13,8 +13,8 @@ ZTNewsManager::ZTNewsManager(AbstractNewsManagerNotificationsNamesSource* namesS
             newsType, std::move(subID), std::move(embedded), blockSuperNews, std::move(environment)),
         namesSource, newsBehaviorType)
 {
-    m_newsConfigurator = std::static_pointer_cast<ZTNewsConfigurator>(
-        std::shared_ptr<AbstractNewsManagerConfigurator>(&configurator(), [](AbstractNewsManagerConfigurator*) {}));
+    // The base owns the configurator made above.
+    m_newsConfigurator = static_cast<ZTNewsConfigurator*>(&configurator());
     m_distributedToken = platform::DistributedNotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(kNewsWasReadNotificationName), QString(),
         [this](const QString&, const QString&) { newsWasReadInTheOtherAppNotificationHandler(); });

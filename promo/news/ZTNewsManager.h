@@ -23,7 +23,7 @@ public:
     ZTNewsConfigurator& newsConfigurator() const { return *m_newsConfigurator; }
 
 private:
-    std::shared_ptr<ZTNewsConfigurator> m_newsConfigurator;
+    ZTNewsConfigurator* m_newsConfigurator = nullptr;
     platform::ObserverToken m_distributedToken;
     platform::ObserverToken m_htmlToken;
 };

@@ -223,7 +223,7 @@ void PromoWebWindowController::startObserveWindowDragEvents()
 void PromoWebWindowController::stopObserveWindowDragEvents()
 {
     if (m_monitor)
-        ui::EventMonitor::removeMonitor(std::static_pointer_cast<ui::EventMonitor::Token>(m_monitor));
+        ui::EventMonitor::removeMonitor(m_monitor);
     m_monitor.reset();
 }
 

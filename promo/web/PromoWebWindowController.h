@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/views/EventMonitor.h"
+
 #include "platform/ui/app/Window.h"
 #include "platform/ui/app/WindowController.h"
 #include "platform/ui/app/WindowDelegate.h"
@@ -15,10 +17,6 @@
 
 class HTMLControllerHandler;
 class HTMLControllerHandlerImpBase;
-
-namespace ui {
-class EventMonitor;
-}
 
 // What the news and tools windows share: a borderless window around a web view showing a
 // downloaded page, its place remembered per screen size, dragged by any point of the page, and
@@ -81,7 +79,7 @@ private:
     QPointer<ui::WebView> m_browser;
     std::shared_ptr<HTMLControllerHandler> m_handler;
     std::unique_ptr<HTMLControllerHandlerImpBase> m_defaultHandler;
-    std::shared_ptr<void> m_monitor;
+    std::shared_ptr<ui::EventMonitor::Token> m_monitor;
     PageDragTracker m_drag;
     bool m_ignoreMoves = false;
 };
