@@ -2,9 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include "app/panel/PanelPalette.h"
 #include "app/processes/ProcessTableModel.h"
+#include "platform/core/FileManager.h"
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/ui/app/Window.h"
 #include "platform/ui/drawing/GraphicsContext.h"
@@ -44,6 +46,17 @@ void ProcessTableView::scrollWheel(const ui::Event& event)
     setScrollOffset(m_scrollOffset - event.scrollingDeltaY());
 }
 
+QIcon ProcessTableView::iconFromFile(const QString& path)
+{
+    // Read here, without blocking and only from a plain file of an icon's size: an entry may name
+    // a FIFO, a device or a huge file, and this runs while the panel draws.
+    const auto bytes = platform::FileManager::readData(path, kMaxIconFileBytes);
+    QPixmap pixmap;
+    if (!bytes || !pixmap.loadFromData(bytes.value()))
+        return {};
+    return QIcon(pixmap);
+}
+
 QIcon ProcessTableView::iconFor(const QString& path)
 {
     auto it = m_icons.constFind(path);
@@ -53,7 +66,7 @@ QIcon ProcessTableView::iconFor(const QString& path)
     if (!path.isEmpty()) {
         if (const auto entry = platform::GioDesktopEntryRegistry::readFile(path); entry && !entry->iconName.isEmpty()) {
             if (entry->iconName.startsWith(QLatin1Char('/')))
-                icon = QIcon(entry->iconName);
+                icon = iconFromFile(entry->iconName);
             else
                 icon = QIcon::fromTheme(entry->iconName);
         }

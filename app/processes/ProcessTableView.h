@@ -38,6 +38,10 @@ public:
 
     // The application's icon from its desktop entry; a generic one without entry or icon.
     QIcon iconFor(const QString& desktopEntryPath);
+    // An icon file named by its path; none for anything but a plain image file of at most
+    // kMaxIconFileBytes.
+    static constexpr qint64 kMaxIconFileBytes = 4 * 1024 * 1024;
+    static QIcon iconFromFile(const QString& path);
 
 private:
     const ProcessTableModel& m_model;

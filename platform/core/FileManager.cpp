@@ -235,12 +235,31 @@ bool FileManager::isReadable(const QString& path)
     return !path.isEmpty() && ::access(native(path).constData(), R_OK) == 0;
 }
 
-Result<QByteArray> FileManager::readData(const QString& path)
+Result<QByteArray> FileManager::readData(const QString& path, qint64 maxBytes)
 {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO or a device in the file's place must not hang the caller.
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return Result<QByteArray>::failure(errorText(QStringLiteral("cannot open"), path, errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return Result<QByteArray>::failure(errorText(QStringLiteral("cannot inspect"), path, err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Result<QByteArray>::failure(QStringLiteral("cannot read %1: not a plain file").arg(path));
+    }
+    auto tooLarge = [&] {
+        ::close(fd);
+        return Result<QByteArray>::failure(
+            QStringLiteral("cannot read %1: larger than %2 bytes").arg(path).arg(maxBytes));
+    };
+    if (maxBytes < 0 || st.st_size > maxBytes)
+        return tooLarge();
     QByteArray data;
+    data.reserve(qsizetype(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -253,6 +272,9 @@ Result<QByteArray> FileManager::readData(const QString& path)
         }
         if (n == 0)
             break;
+        // The file may grow while it is read.
+        if (data.size() + n > maxBytes)
+            return tooLarge();
         data.append(buffer, n);
     }
     ::close(fd);

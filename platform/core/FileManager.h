@@ -22,7 +22,10 @@ public:
     static bool isWritable(const QString& path);
     static bool isReadable(const QString& path);
 
-    static Result<QByteArray> readData(const QString& path);
+    // A regular file (a link to one is followed) of at most `maxBytes`; anything else (a folder,
+    // FIFO, device, a larger file) is an error, and opening never blocks.
+    static constexpr qint64 kDefaultReadLimit = 64 * 1024 * 1024;
+    static Result<QByteArray> readData(const QString& path, qint64 maxBytes = kDefaultReadLimit);
     // Invalid UTF-8 is an error.
     static Result<QString> readText(const QString& path);
 

@@ -291,15 +291,25 @@ struct UserDefaults::Impl {
         read.stamp = stampOf(path);
         if (!read.stamp.exists)
             return read;
-        auto bytes = FileManager::readData(path);
+        // Only a plain file of a settings file's size is read (a link to one is fine): a link to a
+        // device, a FIFO, a folder or a huge file in its place is damage, never waited on or loaded.
+        QString reason;
+        const auto kind = FileManager::attributes(path, true);
+        if (kind && kind.value().type != FileType::Regular)
+            reason = QStringLiteral("not a plain file");
+        else if (kind && kind.value().size > quint64(UserDefaults::kMaxFileBytes))
+            reason = QStringLiteral("larger than %1 bytes").arg(UserDefaults::kMaxFileBytes);
+        Result<QByteArray> bytes = reason.isEmpty() ? FileManager::readData(path, UserDefaults::kMaxFileBytes)
+                                                    : Result<QByteArray>(QByteArray());
         if (!bytes) {
             read.state = DiskState::Unreadable;
             read.error = bytes.error();
             return read;
         }
         // Writes replace the file whole, so an empty one was cut short by a crash or a full disk.
-        QString reason = QStringLiteral("empty file");
-        if (!bytes.value().isEmpty()) {
+        if (reason.isEmpty() && bytes.value().isEmpty())
+            reason = QStringLiteral("empty file");
+        if (reason.isEmpty()) {
             auto decoded = PropertyList::decode(bytes.value());
             if (decoded && decoded.value().typeId() == QMetaType::QVariantMap) {
                 read.state = DiskState::Read;

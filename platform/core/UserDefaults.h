@@ -29,11 +29,14 @@ namespace platform {
 // NotificationCenter and calls the key's observers, on the changing thread, after the store's
 // lock is released.
 //
-// A file that cannot be parsed is renamed aside to "<file>.damaged-<UTC timestamp>", a warning is
+// A file that cannot be parsed, is not a plain file or is too large is renamed aside to "<file>.damaged-<UTC timestamp>", a warning is
 // logged and loadError() says so; the store then starts empty and never overwrites the old file.
 class UserDefaults {
 public:
     static constexpr const char* kDidChangeNotification = "NSUserDefaultsDidChangeNotification";
+    // A settings file is small; one larger than this, or anything but a plain file (or a link to
+    // one) in its place, counts as damaged.
+    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
     using KeyObserver = std::function<void(const QString& key, const QVariant& newValue)>;
 

@@ -3,9 +3,29 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::kernel {
+
+namespace {
+
+// Kernel files are regular files; a FIFO or device in their place (a test root, a bind mount)
+// must neither block the open nor be read.
+int openRegular(int dirFd, const char* path)
+{
+    const int fd = ::openat(dirFd, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
 
 std::filesystem::path underRoot(const std::filesystem::path& root, std::string_view kernelPath)
 {
@@ -16,7 +36,7 @@ std::filesystem::path underRoot(const std::filesystem::path& root, std::string_v
 
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, size_t maxBytes)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = openRegular(AT_FDCWD, path.c_str());
     if (fd < 0)
         return std::nullopt;
     std::string text;
@@ -42,7 +62,7 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, size
 
 std::optional<std::string_view> readIntoBuffer(int dirFd, const char* path, char* buffer, size_t size)
 {
-    int fd = ::openat(dirFd, path, O_RDONLY | O_CLOEXEC);
+    int fd = openRegular(dirFd, path);
     if (fd < 0)
         return std::nullopt;
     size_t used = 0;

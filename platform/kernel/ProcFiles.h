@@ -17,12 +17,12 @@ namespace platform::kernel {
 std::filesystem::path underRoot(const std::filesystem::path& root, std::string_view kernelPath);
 
 // Whole file (procfs reports size 0, so read until end of file), at most `maxBytes`.
-// None when it cannot be opened or read (a vanished pid, a missing file).
+// None when it cannot be opened or read (a vanished pid, a missing file) or is not a regular file.
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, size_t maxBytes = 1 << 20);
 
 // The file `path` (relative to the folder `dirFd` is open on, or AT_FDCWD) read into `buffer`; a
 // short read ends it, as procfs writes a whole small file at once. None when it cannot be
-// opened or read, or does not fit.
+// opened or read, is not a regular file, or does not fit.
 std::optional<std::string_view> readIntoBuffer(int dirFd, const char* path, char* buffer, size_t size);
 
 // "1234" -> 1234; none for empty text, signs, other characters or overflow.

@@ -4,11 +4,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <filesystem>
 #include <unistd.h>
 
@@ -165,6 +172,71 @@ ProcessRow rowFor(qint64 pid, uint64_t startTime, const fs::path& procRoot = "/"
     app->root = procRoot;
     r.app = app;
     return r;
+}
+
+// An entry's Icon= may name anything: only a plain image file of an icon's size is opened, and
+// nothing makes the panel wait (a FIFO would block an ordinary open until a writer came).
+TEST(ProcessTableTest, IconFilesThatAreNotPlainImagesGiveTheGenericIcon)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("icon.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString png = dir.filePath(QStringLiteral("icon.png"));
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(png));
+    const QString huge = dir.filePath(QStringLiteral("huge.png"));
+    {
+        QFile f(huge);
+        QFile from(png);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && from.open(QIODevice::ReadOnly));
+        f.write(from.readAll());
+        ASSERT_TRUE(f.resize(200 << 20)); // sparse: no disk or memory spent
+    }
+    const struct {
+        const char* name;
+        QString icon;
+        bool shown;
+    } cases[] = {
+        {"plain image", png, true},
+        {"FIFO", fifo, false},
+        {"device", QStringLiteral("/dev/zero"), false},
+        {"200 MB file", huge, false},
+        {"folder", dir.path(), false},
+    };
+    // Lets a reader stuck on the FIFO go after a while, so the case fails instead of hanging.
+    std::atomic<bool> finished = false;
+    std::atomic<bool> released = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 200 && !finished; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!finished) {
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) {
+                released = true;
+                ::close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    ProcessTableModel model;
+    ProcessTableView view(model, ui::Rect(0, 0, 300, 200));
+    const QIcon generic = view.iconFor(QString());
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString entry = dir.filePath(QStringLiteral("e%1.desktop").arg(n++));
+        QFile f(entry);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nName=X\nExec=/bin/true\nIcon=" + QFile::encodeName(c.icon) + "\n");
+        f.close();
+        const QIcon icon = view.iconFor(entry);
+        const bool shown = !icon.availableSizes().isEmpty() && icon.cacheKey() != generic.cacheKey();
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
+    finished = true;
+    watchdog.join();
+    EXPECT_FALSE(released) << "an icon read waited on the FIFO";
 }
 
 TEST(ProcessQuitterTest, QuitReachesOnlyTheListedProcess)

@@ -12,11 +12,13 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <functional>
 #include <limits>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -184,6 +186,88 @@ TEST(UserDefaults, DamagedFileIsKeptAsideAndReported)
     ASSERT_TRUE(defaults.synchronize());
     EXPECT_EQ(FileManager::readData(aside).value(), garbage); // never overwritten
     EXPECT_EQ(UserDefaults(path).integerValue(QStringLiteral("fresh")), 7);
+}
+
+// What people and attackers leave in the settings file's place. Each case loads in a child process
+// with its memory capped and a time limit, so a reader that loads a device whole or waits on a
+// FIFO fails the case instead of the machine.
+TEST(UserDefaults, HostileSettingsFilesAreDamagedAndDefaultsApply)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    ASSERT_TRUE(FileManager::createDirectory(QFileInfo(path).path()));
+    const QByteArray plain = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key><string>v</string>"
+                             "</dict></plist>";
+    const QString real = dir.filePath(QStringLiteral("dotfiles/settings.plist"));
+    ASSERT_TRUE(FileManager::createDirectory(QFileInfo(real).path()));
+    ASSERT_TRUE(FileManager::writeDataAtomically(real, plain));
+    const QByteArray native = QFile::encodeName(path);
+
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        bool damaged;
+    } cases[] = {
+        {"link to a plain file", [&] { return QFile::link(real, path); }, false},
+        {"link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }, true},
+        {"FIFO", [&] { return ::mkfifo(native.constData(), 0600) == 0; }, true},
+        {"folder", [&] { return QDir().mkdir(path); }, true},
+        {"200 MB file",
+            [&] {
+                QFile f(path);
+                return f.open(QIODevice::WriteOnly) && f.write(plain) == plain.size() && f.resize(200 << 20);
+            },
+            true},
+    };
+    for (const auto& c : cases) {
+        for (const QString& name :
+            QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+            ASSERT_TRUE(FileManager::removeItem(QFileInfo(path).path() + u'/' + name)) << c.name;
+        ASSERT_TRUE(c.make()) << c.name;
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(30);
+            const rlimit memory{rlim_t(512) << 20, rlim_t(512) << 20};
+            ::setrlimit(RLIMIT_DATA, &memory);
+            UserDefaults defaults(path);
+            if (!c.damaged)
+                ::_exit(defaults.loadError().isEmpty() && defaults.stringValue(QStringLiteral("k")) == u"v" ? 0 : 2);
+            const bool reported = !defaults.loadError().isEmpty() && !defaults.damagedFilePath().isEmpty();
+            const bool keptAside
+                = !FileManager::existsNoFollow(path) && FileManager::existsNoFollow(defaults.damagedFilePath());
+            // Defaults apply, and the next save writes a fresh file.
+            defaults.registerDefaults({{QStringLiteral("k"), QStringLiteral("default")}});
+            const bool defaultsApply = defaults.stringValue(QStringLiteral("k")) == u"default";
+            defaults.setString(QStringLiteral("fresh"), QStringLiteral("k"));
+            const bool saved = defaults.synchronize();
+            ::_exit(reported && keptAside && defaultsApply && saved ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid) << c.name;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << c.name << (WIFSIGNALED(status) ? ": killed by signal " : ": exit ")
+            << (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+        if (c.damaged && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            EXPECT_EQ(UserDefaults(path).stringValue(QStringLiteral("k")), QStringLiteral("fresh")) << c.name;
+        }
+    }
+}
+
+// The file reader itself: plain files only, within the cap, and it never waits.
+TEST(FileManager, ReadDataTakesPlainFilesWithinTheCap)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("f"));
+    ASSERT_TRUE(FileManager::writeDataAtomically(file, QByteArray(100, 'x')));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(FileManager::readData(file).value().size(), 100);
+    EXPECT_EQ(FileManager::readData(file, 100).value().size(), 100);
+    EXPECT_FALSE(FileManager::readData(file, 99).ok());
+    EXPECT_FALSE(FileManager::readData(fifo).ok()); // at once, no writer needed
+    EXPECT_FALSE(FileManager::readData(dir.path()).ok());
+    EXPECT_FALSE(FileManager::readData(QStringLiteral("/dev/zero"), 1 << 20).ok());
 }
 
 TEST(UserDefaults, FileThatIsNotADictionaryCountsAsDamaged)
