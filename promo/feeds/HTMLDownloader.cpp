@@ -9,9 +9,10 @@
 #include "promo/feeds/HTMLDownloaderServerData.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -184,34 +185,45 @@ void HTMLDownloader::downloadPackage(std::shared_ptr<HTMLDownloaderServerData> s
         finish(false, server);
         return;
     }
+    // The package goes straight to a file of the cache as it arrives, never whole into memory.
+    const QString cacheFolder = m_data->cache_folder_path.value_or(QString());
+    if (cacheFolder.isEmpty() || !QDir().mkpath(cacheFolder)) {
+        qCWarning(lcDownloader) << "no cache folder for the package" << cacheFolder;
+        finish(false, server);
+        return;
+    }
+    const QString archivePath
+        = QDir(cacheFolder)
+              .filePath(QStringLiteral(".download-%1.zip").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     HttpRequest request;
     request.url = UrlExtensions::urlByAddingRandomZAttribute(*server->url());
     request.maxBodyBytes = kMaxPackageBytes;
     request.timeoutMs = 120000;
     request.allowedHosts = allowedHosts();
+    request.bodyFile = archivePath;
     auto* work = m_services.workQueue;
     auto* main = m_services.mainQueue;
-    m_services.client->send(request, [weak, server, finish, work, main](const HttpResponse& response) {
+    m_services.client->send(request, [weak, server, finish, work, main, archivePath](const HttpResponse& response) {
         auto self = weak.lock();
-        if (!self)
-            return;
-        if (!response.ok() || response.body.isEmpty()) {
+        if (!self || !response.ok() || QFileInfo(archivePath).size() == 0) {
+            QFile::remove(archivePath);
+            if (!self)
+                return;
             qCInfo(lcDownloader) << "package not downloaded:" << response.message << response.status;
             finish(false, server);
             return;
         }
-        const QByteArray body = response.body;
-        work->async([weak, server, finish, main, body] {
+        work->async([weak, server, finish, main, archivePath] {
             auto self = weak.lock();
-            if (!self)
-                return;
-            const bool saved = self->savePackage(body, *server);
-            main->async([finish, saved, server] { finish(saved, server); });
+            const bool saved = self && self->savePackage(archivePath, *server);
+            QFile::remove(archivePath);
+            if (self)
+                main->async([finish, saved, server] { finish(saved, server); });
         });
     });
 }
 
-bool HTMLDownloader::savePackage(const QByteArray& archive, const HTMLDownloaderServerData& server)
+bool HTMLDownloader::savePackage(const QString& archivePath, const HTMLDownloaderServerData& server)
 {
     const QString localization = server.localizationIdentifier().value_or(QStringLiteral("default"));
     const auto folder = buildLocalPathForHTMLFolder(server.version(), localization);
@@ -221,19 +233,14 @@ bool HTMLDownloader::savePackage(const QByteArray& archive, const HTMLDownloader
         qCWarning(lcDownloader) << "cannot make the package folder" << *folder;
         return false;
     }
-    const QString archivePath = *folder + QStringLiteral("/tmp_download_v%1%2").arg(server.version()).arg(localization);
     auto fail = [&](const QString& why) {
         qCWarning(lcDownloader) << "package refused:" << why;
         QDir(*folder).removeRecursively();
         return false;
     };
-    QSaveFile file(archivePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() || !file.commit())
-        return fail(QStringLiteral("cannot write the archive"));
     // The unpacker refuses escaping paths, links out of the folder and special files; one refused
     // entry fails the whole package.
     const auto status = ZipArchive::unpack(archivePath, *folder);
-    QFile::remove(archivePath);
     if (!status)
         return fail(status.error());
     m_ud.saveNewHTMLFolder(*folder, server);

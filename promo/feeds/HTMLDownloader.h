@@ -71,8 +71,9 @@ private:
     void updateHTML();
     void parseLoadedData(const QByteArray& data);
     void downloadPackage(std::shared_ptr<HTMLDownloaderServerData> server);
-    // Runs on the work queue: folder, archive, unpack, record. True when the package was recorded.
-    bool savePackage(const QByteArray& archive, const HTMLDownloaderServerData& server);
+    // Runs on the work queue: folder, unpack of the downloaded archive, record. True when the
+    // package was recorded.
+    bool savePackage(const QString& archivePath, const HTMLDownloaderServerData& server);
     void notifyThatUpdateFinishedIfZeroTaskForComplete();
     void post(const std::optional<QString>& name);
     QStringList allowedHosts() const;

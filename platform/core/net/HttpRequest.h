@@ -24,6 +24,9 @@ struct HttpRequest {
     int maxRedirects = 5;
     // Hosts the request and its redirects may reach; empty = the request's own host only.
     QStringList allowedHosts;
+    // When set, the body goes to this file as it arrives (replacing what was there) and never
+    // whole into memory; the response's body stays empty. A failed transfer removes the file.
+    QString bodyFile;
 };
 
 } // namespace platform::net

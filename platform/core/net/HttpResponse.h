@@ -13,13 +13,13 @@ struct HttpResponse {
         RefusedRedirect, // a redirect to another host, another scheme, or too many of them
         TimedOut,
         BodyTooLarge,
-        Network, // connection, TLS or protocol failure
+        Network, // connection, TLS or protocol failure, a body cut short or that does not decode
     };
 
     Error error = Error::None;
     int status = 0; // HTTP status of the last response, 0 when none arrived
     QUrl finalUrl;
-    QByteArray body;
+    QByteArray body; // empty when the request named a body file
     QString message; // for the log: what went wrong
 
     bool ok() const { return error == Error::None && status >= 200 && status < 300; }

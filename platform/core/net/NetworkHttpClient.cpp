@@ -3,6 +3,7 @@
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/net/UrlPolicy.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -18,6 +19,9 @@ struct NetworkHttpClient::Exchange {
     QTimer timer;
     QPointer<QNetworkReply> reply;
     QByteArray body;
+    std::unique_ptr<QFile> file; // the body's file, when the request streams to one
+    qint64 received = 0;
+    QString failure; // why a Network abort was made
     int redirects = 0;
     bool done = false;
     HttpResponse::Error abortReason = HttpResponse::Error::None;
@@ -33,6 +37,24 @@ HttpResponse failure(HttpResponse::Error error, const QUrl& url, const QString& 
     response.message = message;
     return response;
 }
+
+// Qt reports an HTTP error status as an error of the reply too; those answers are kept (the caller
+// reads the status). Anything else went wrong on the way: the connection, TLS, the protocol, or
+// the body's decoding.
+bool isTransferFailure(QNetworkReply::NetworkError error, int status)
+{
+    if (error == QNetworkReply::NoError)
+        return false;
+    if (status < 400)
+        return true;
+    const bool fromStatus = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError)
+        || error == QNetworkReply::ProtocolInvalidOperationError;
+    return !fromStatus;
+}
+
+// Reads at most this much from the socket at a time, so a large body never piles up in memory.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 } // namespace
 
@@ -96,10 +118,24 @@ void NetworkHttpClient::start(const std::shared_ptr<Exchange>& exchange, const Q
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
 
     exchange->body.clear();
+    exchange->received = 0;
+    if (!exchange->request.bodyFile.isEmpty()) {
+        // Each attempt (a redirect starts one) writes the file from its start.
+        exchange->file = std::make_unique<QFile>(exchange->request.bodyFile);
+        if (!exchange->file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const QString why = exchange->file->errorString();
+            exchange->file.reset();
+            finish(exchange,
+                failure(HttpResponse::Error::Network, url,
+                    QStringLiteral("cannot write %1: %2").arg(exchange->request.bodyFile, why)));
+            return;
+        }
+    }
     QNetworkReply* reply = exchange->request.method == HttpRequest::Method::Post
         ? m_manager->post(request, exchange->request.body)
         : m_manager->get(request);
     exchange->reply = reply;
+    reply->setReadBufferSize(kReadBufferBytes);
     const qint64 cap = exchange->request.maxBodyBytes;
 
     QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [exchange, reply, cap] {
@@ -109,27 +145,19 @@ void NetworkHttpClient::start(const std::shared_ptr<Exchange>& exchange, const Q
             reply->abort();
         }
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, this, [exchange, reply, cap] {
-        if (exchange->abortReason != HttpResponse::Error::None)
-            return;
-        exchange->body += reply->readAll();
-        if (exchange->body.size() > cap) {
-            exchange->body.clear();
-            exchange->abortReason = HttpResponse::Error::BodyTooLarge;
-            reply->abort();
-        }
-    });
+    QObject::connect(reply, &QNetworkReply::readyRead, this, [exchange, reply] { take(*exchange, *reply); });
     QObject::connect(reply, &QNetworkReply::finished, this, [this, exchange, reply] {
         reply->deleteLater();
         if (exchange->done)
             return;
         const QUrl url = reply->url();
         if (exchange->abortReason != HttpResponse::Error::None) {
-            const bool tooLarge = exchange->abortReason == HttpResponse::Error::BodyTooLarge;
-            finish(exchange,
-                failure(exchange->abortReason, url,
-                    tooLarge ? QStringLiteral("response larger than %1 bytes").arg(exchange->request.maxBodyBytes)
-                             : QStringLiteral("timed out after %1 ms").arg(exchange->request.timeoutMs)));
+            QString why = exchange->failure;
+            if (exchange->abortReason == HttpResponse::Error::BodyTooLarge)
+                why = QStringLiteral("response larger than %1 bytes").arg(exchange->request.maxBodyBytes);
+            else if (exchange->abortReason == HttpResponse::Error::TimedOut)
+                why = QStringLiteral("timed out after %1 ms").arg(exchange->request.timeoutMs);
+            finish(exchange, failure(exchange->abortReason, url, why));
             return;
         }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -151,22 +179,60 @@ void NetworkHttpClient::start(const std::shared_ptr<Exchange>& exchange, const Q
             start(exchange, target);
             return;
         }
-        exchange->body += reply->readAll();
-        if (exchange->body.size() > exchange->request.maxBodyBytes) {
+        take(*exchange, *reply);
+        if (exchange->abortReason == HttpResponse::Error::BodyTooLarge) {
             finish(exchange, failure(HttpResponse::Error::BodyTooLarge, url, QStringLiteral("response too large")));
+            return;
+        }
+        if (exchange->abortReason != HttpResponse::Error::None) {
+            finish(exchange, failure(exchange->abortReason, url, exchange->failure));
             return;
         }
         HttpResponse response;
         response.status = status;
         response.finalUrl = url;
-        if (reply->error() != QNetworkReply::NoError && status == 0) {
+        // The body as sent: an encoded one was decoded, so its length no longer compares.
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        const bool decoded = !encoding.isEmpty() && encoding != "identity";
+        if (isTransferFailure(reply->error(), status)) {
             response.error = HttpResponse::Error::Network;
             response.message = reply->errorString();
+        } else if (length.isValid() && !decoded && exchange->received != length.toLongLong()) {
+            response.error = HttpResponse::Error::Network;
+            response.message
+                = QStringLiteral("the body has %1 of its %2 bytes").arg(exchange->received).arg(length.toLongLong());
+        } else if (exchange->file && !exchange->file->flush()) {
+            response.error = HttpResponse::Error::Network;
+            response.message
+                = QStringLiteral("cannot write %1: %2").arg(exchange->request.bodyFile, exchange->file->errorString());
         } else {
             response.body = exchange->body;
         }
         finish(exchange, response);
     });
+}
+
+void NetworkHttpClient::take(Exchange& exchange, QNetworkReply& reply)
+{
+    if (exchange.abortReason != HttpResponse::Error::None)
+        return;
+    const QByteArray chunk = reply.readAll();
+    exchange.received += chunk.size();
+    if (exchange.received > exchange.request.maxBodyBytes) {
+        exchange.body.clear();
+        exchange.abortReason = HttpResponse::Error::BodyTooLarge;
+        reply.abort();
+        return;
+    }
+    if (!exchange.file) {
+        exchange.body += chunk;
+    } else if (exchange.file->write(chunk) != chunk.size()) {
+        exchange.failure
+            = QStringLiteral("cannot write %1: %2").arg(exchange.request.bodyFile, exchange.file->errorString());
+        exchange.abortReason = HttpResponse::Error::Network;
+        reply.abort();
+    }
 }
 
 void NetworkHttpClient::finish(const std::shared_ptr<Exchange>& exchange, HttpResponse response)
@@ -175,6 +241,13 @@ void NetworkHttpClient::finish(const std::shared_ptr<Exchange>& exchange, HttpRe
         return;
     exchange->done = true;
     exchange->timer.stop();
+    if (exchange->file) {
+        exchange->file->close();
+        // Nothing of a failed transfer is left to be taken for a whole body.
+        if (!response.ok())
+            exchange->file->remove();
+        exchange->file.reset();
+    }
     // The timer's connection holds the exchange; dropping it ends that cycle.
     QObject::disconnect(&exchange->timer, nullptr, nullptr, nullptr);
     auto completion = std::move(exchange->completion);

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace platform::net {
 
@@ -25,6 +26,8 @@ private:
     struct Exchange;
     void start(const std::shared_ptr<Exchange>& exchange, const QUrl& url);
     void finish(const std::shared_ptr<Exchange>& exchange, HttpResponse response);
+    // Takes what arrived into the body or its file, within the cap.
+    static void take(Exchange& exchange, QNetworkReply& reply);
 
     QNetworkAccessManager* m_manager;
 };

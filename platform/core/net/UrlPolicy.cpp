@@ -43,7 +43,13 @@ bool UrlPolicy::isAllowedRedirect(const QUrl& from, const QUrl& to, const QStrin
         return false;
     const QString a = from.scheme().toLower();
     const QString b = to.scheme().toLower();
-    return a == b || b == QLatin1String("https");
+    const auto defaultPort = [](const QString& scheme) { return scheme == QLatin1String("https") ? 443 : 80; };
+    const int fromPort = from.port(defaultPort(a));
+    const int toPort = to.port(defaultPort(b));
+    // Another port is another origin; moving up to HTTPS keeps the standard ports.
+    if (a == b)
+        return fromPort == toPort;
+    return b == QLatin1String("https") && fromPort == 80 && toPort == 443;
 }
 
 } // namespace platform::net

@@ -14,7 +14,8 @@ public:
     static bool isAllowedScheme(const QUrl& url);
     // `allowedHosts` empty: any host (the caller checks the first request's own host).
     static bool isAllowed(const QUrl& url, const QStringList& allowedHosts);
-    // A redirect keeps the host (and scheme, unless moving up to HTTPS) of the request it answers.
+    // A redirect keeps the origin of the request it answers: its host, scheme and port (moving up
+    // from HTTP on port 80 to HTTPS on 443 is allowed).
     static bool isAllowedRedirect(const QUrl& from, const QUrl& to, const QStringList& allowedHosts);
 };
 

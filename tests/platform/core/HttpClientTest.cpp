@@ -4,11 +4,15 @@
 #include "platform/core/net/UrlPolicy.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -54,6 +58,23 @@ TEST(UrlPolicy, RedirectsKeepTheHostAndNeverDropToPlainHttp)
         QUrl(QStringLiteral("https://localhost/a")), QUrl(QStringLiteral("http://localhost/b")), {}));
     EXPECT_TRUE(UrlPolicy::isAllowedRedirect(
         QUrl(QStringLiteral("http://localhost/a")), QUrl(QStringLiteral("https://localhost/b")), {}));
+    // Another port is another origin.
+    const struct {
+        const char* from;
+        const char* to;
+        bool allowed;
+    } ports[] = {
+        {"http://127.0.0.1:8080/a", "http://127.0.0.1:8080/b", true},
+        {"http://127.0.0.1:8080/a", "http://127.0.0.1:8081/b", false},
+        {"https://feeds.example.org/a", "https://feeds.example.org:443/b", true},
+        {"https://feeds.example.org/a", "https://feeds.example.org:8443/b", false},
+        {"http://localhost:8080/a", "https://localhost:8080/b", false},
+        {"http://localhost:8080/a", "https://localhost/b", false},
+    };
+    for (const auto& c : ports)
+        EXPECT_EQ(UrlPolicy::isAllowedRedirect(QUrl(QString::fromLatin1(c.from)), QUrl(QString::fromLatin1(c.to)), {}),
+            c.allowed)
+            << c.from << " -> " << c.to;
 }
 
 // A loopback server answering each request with what the test's handler writes.
@@ -113,7 +134,7 @@ HttpResponse run(NetworkHttpClient& client, HttpRequest request)
 {
     std::optional<HttpResponse> result;
     client.send(request, [&](const HttpResponse& response) { result = response; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, std::max(10000, request.timeoutMs + 5000)));
     return result.value_or(HttpResponse{});
 }
 
@@ -141,9 +162,41 @@ protected:
             timer->start(1);
         } else if (path == "/silent") {
             // Never answers.
+        } else if (path == "/short") {
+            // Promises more than it sends, then closes.
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n" + QByteArray(461, 'v'));
+            socket->disconnectFromHost();
+        } else if (path == "/chunks-cut") {
+            // A chunked body that ends before its last chunk.
+            socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+                          "10\r\n0123456789abcdef\r\n100\r\nonly a part");
+            socket->disconnectFromHost();
+        } else if (path == "/bad-gzip")
+            reply(socket, "200 OK", "Content-Encoding: gzip\r\n", "this is not gzip at all, only text");
+        else if (path == "/other-port")
+            reply(socket, "302 Found", "Location: " + other.url("/feed").toUtf8() + "\r\n", {});
+        else if (path == "/stream") {
+            // 80 MiB without a length, written as the client takes it.
+            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+            auto* sent = new qint64(0);
+            QObject::connect(socket, &QObject::destroyed, [sent] { delete sent; });
+            auto more = [socket, sent] {
+                constexpr qint64 kTotal = 80 << 20;
+                constexpr qint64 kPiece = 256 << 10;
+                while (*sent < kTotal && socket->bytesToWrite() < kPiece) {
+                    socket->write(QByteArray(kPiece, 'p'));
+                    *sent += kPiece;
+                }
+                if (*sent >= kTotal && socket->bytesToWrite() == 0)
+                    socket->disconnectFromHost();
+            };
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+            more();
         } else
             reply(socket, "404 Not Found", {}, "no");
     }};
+    LoopbackServer other{[](QTcpSocket* socket, const QByteArray&) { reply(socket, "200 OK", {}, "<rss/>"); }};
     NetworkHttpClient client;
 
     HttpRequest request(const char* path, qint64 cap = 1024, int timeoutMs = 5000)
@@ -195,6 +248,76 @@ TEST_F(HttpClientTest, RefusesWhatLeavesTheLimits)
         EXPECT_TRUE(response.body.isEmpty()) << c.path;
         EXPECT_FALSE(response.ok());
     }
+}
+
+// A transfer that fails after the headers is no answer: the status alone says nothing of the body.
+TEST_F(HttpClientTest, BodiesCutShortOrUndecodableAreErrors)
+{
+    const struct {
+        const char* path;
+        HttpResponse::Error error;
+    } cases[] = {
+        {"/short", HttpResponse::Error::Network},
+        {"/chunks-cut", HttpResponse::Error::Network},
+        {"/bad-gzip", HttpResponse::Error::Network},
+        {"/other-port", HttpResponse::Error::RefusedRedirect},
+    };
+    for (const auto& c : cases) {
+        const HttpResponse response = run(client, request(c.path, 1 << 20, 5000));
+        EXPECT_EQ(response.error, c.error)
+            << c.path << ": status " << response.status << " " << response.message.toStdString();
+        EXPECT_FALSE(response.ok()) << c.path;
+        EXPECT_TRUE(response.body.isEmpty()) << c.path;
+    }
+    EXPECT_EQ(other.requests, 0);
+}
+
+std::optional<qint64> statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return std::nullopt;
+}
+
+// A body sent to a file goes there as it arrives: whole when it is whole, removed when it fails,
+// and never held in memory (the peak stays within a few buffers).
+TEST_F(HttpClientTest, BodyFileTakesTheBodyAsItArrives)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("body"));
+    auto toFile = [&](const char* path, qint64 cap) {
+        HttpRequest r = request(path, cap, 60000);
+        r.bodyFile = file;
+        return run(client, r);
+    };
+    const HttpResponse feed = toFile("/feed", 1024);
+    EXPECT_TRUE(feed.ok());
+    EXPECT_TRUE(feed.body.isEmpty());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("<rss/>"));
+    written.close();
+    for (const char* failing : {"/short", "/big", "/nothing"}) {
+        EXPECT_FALSE(toFile(failing, 1024).ok()) << failing;
+        EXPECT_FALSE(QFile::exists(file)) << failing;
+    }
+
+    const auto before = statusKiB("VmRSS:");
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!before || !clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        GTEST_SKIP() << "the peak memory cannot be reset here";
+    clear.close();
+    const HttpResponse stream = toFile("/stream", 100 << 20);
+    const auto peak = statusKiB("VmHWM:");
+    ASSERT_TRUE(stream.ok()) << stream.message.toStdString();
+    EXPECT_EQ(QFileInfo(file).size(), qint64(80) << 20);
+    ASSERT_TRUE(peak);
+    EXPECT_LT(*peak - *before, 24 * 1024) << "KiB above the resident size before an 80 MiB download";
 }
 
 TEST_F(HttpClientTest, PlainHttpToAnotherMachineIsRefusedWithoutConnecting)
