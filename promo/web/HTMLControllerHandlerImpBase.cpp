@@ -37,7 +37,8 @@ ui::NavigationActionPolicy HTMLControllerHandlerImpBase::decidePolicyForNavigati
     ui::WebView&, const ui::NavigationAction& action)
 {
     const QUrl& url = action.url;
-    const bool byClick = action.type == ui::NavigationType::LinkActivated;
+    // A script's element.click() is a link activation too; only the user's own click counts.
+    const bool byClick = action.isUserLinkClick();
     if (url.toString() == QLatin1String("about:blank"))
         return ui::NavigationActionPolicy::Allow;
     const QString scheme = url.scheme().toLower();
@@ -61,7 +62,7 @@ ui::NavigationActionPolicy HTMLControllerHandlerImpBase::decidePolicyForNavigati
     }
     const bool external
         = scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
-    if (external && byClick && action.targetIsMainFrame) {
+    if (external && byClick) {
         platform::Workspace& workspace = m_workspace ? *m_workspace : platform::Workspace::shared();
         workspace.openURL(url);
     }

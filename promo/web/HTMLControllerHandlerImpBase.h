@@ -14,7 +14,8 @@ class Workspace;
 // The handler a window uses while it has none of its own. Pages load only from the folders it
 // is given (the package and the bundle's built-in pages); "app://close" closes the window;
 // "app://copy?key=…" copies on a click; web and mail links open in the desktop's handler only on
-// a click; nothing else leaves the window.
+// a click. A click is the user's own (a gesture in the main frame), never a script's; nothing else
+// leaves the window.
 class HTMLControllerHandlerImpBase : public HTMLControllerHandler {
 public:
     ui::NavigationActionPolicy decidePolicyForNavigationAction(

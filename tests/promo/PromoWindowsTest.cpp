@@ -81,30 +81,37 @@ TEST(DefaultPageHandler, DecidesEveryNavigation)
     const struct {
         QString url;
         T type;
+        bool gesture;
         P policy;
         int opens;
     } cases[] = {
-        {QStringLiteral("about:blank"), T::Other, P::Allow, 0},
-        {QUrl::fromLocalFile(dir.filePath(QStringLiteral("pkg/news.html"))).toString(), T::Other, P::Allow, 0},
-        {QUrl::fromLocalFile(dir.filePath(QStringLiteral("secret.txt"))).toString(), T::LinkActivated, P::Cancel, 0},
-        {QStringLiteral("file:///etc/passwd"), T::Other, P::Cancel, 0},
-        {QStringLiteral("https://example.org/"), T::Redirect, P::Cancel, 0},
-        {QStringLiteral("https://example.org/"), T::LinkActivated, P::Cancel, 1},
-        {QStringLiteral("mailto:a@example.org"), T::LinkActivated, P::Cancel, 1},
-        {QStringLiteral("smb://server/share"), T::LinkActivated, P::Cancel, 0},
-        {QStringLiteral("app://copy?key=abc"), T::Other, P::Cancel, 0},
+        {QStringLiteral("about:blank"), T::Other, false, P::Allow, 0},
+        {QUrl::fromLocalFile(dir.filePath(QStringLiteral("pkg/news.html"))).toString(), T::Other, false, P::Allow, 0},
+        {QUrl::fromLocalFile(dir.filePath(QStringLiteral("secret.txt"))).toString(), T::LinkActivated, true, P::Cancel,
+            0},
+        {QStringLiteral("file:///etc/passwd"), T::Other, false, P::Cancel, 0},
+        {QStringLiteral("https://example.org/"), T::Redirect, false, P::Cancel, 0},
+        {QStringLiteral("https://example.org/"), T::LinkActivated, true, P::Cancel, 1},
+        // A script's element.click() is a link activation without the user's gesture.
+        {QStringLiteral("https://example.org/"), T::LinkActivated, false, P::Cancel, 0},
+        {QStringLiteral("mailto:a@example.org"), T::LinkActivated, true, P::Cancel, 1},
+        {QStringLiteral("mailto:a@example.org"), T::LinkActivated, false, P::Cancel, 0},
+        {QStringLiteral("smb://server/share"), T::LinkActivated, true, P::Cancel, 0},
+        {QStringLiteral("app://copy?key=abc"), T::Other, false, P::Cancel, 0},
+        {QStringLiteral("app://copy?key=abc"), T::LinkActivated, false, P::Cancel, 0},
     };
     ui::WebView view;
     for (const auto& c : cases) {
         workspace.opened.clear();
-        ui::NavigationAction action{QUrl(c.url), c.type, true};
+        ui::NavigationAction action{QUrl(c.url), c.type, true, c.gesture};
         EXPECT_EQ(handler.decidePolicyForNavigationAction(view, action), c.policy) << c.url.toStdString();
-        EXPECT_EQ(workspace.opened.size(), c.opens) << c.url.toStdString();
+        EXPECT_EQ(workspace.opened.size(), c.opens) << c.url.toStdString() << " gesture " << c.gesture;
     }
     EXPECT_TRUE(copied.isEmpty());
-    handler.decidePolicyForNavigationAction(view, {QUrl(QStringLiteral("app://copy?key=abc")), T::LinkActivated, true});
+    handler.decidePolicyForNavigationAction(
+        view, {QUrl(QStringLiteral("app://copy?key=abc")), T::LinkActivated, true, true});
     EXPECT_EQ(copied, QStringLiteral("abc"));
-    handler.decidePolicyForNavigationAction(view, {QUrl(QStringLiteral("app://copy")), T::LinkActivated, true});
+    handler.decidePolicyForNavigationAction(view, {QUrl(QStringLiteral("app://copy")), T::LinkActivated, true, true});
     EXPECT_EQ(copied, QStringLiteral("abc"));
     handler.decidePolicyForNavigationAction(view, {QUrl(QStringLiteral("app://close")), T::Other, true});
     EXPECT_EQ(closes, 1);
