@@ -3,6 +3,7 @@
 #include "platform/core/FileManager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -112,6 +113,30 @@ struct PendingMode {
     QStringList components;
     mode_t mode;
 };
+
+// The process's umask, read without changing it (umask() would race other threads creating files).
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mode_t(mask & 0777);
+        }
+    }
+    return 022;
+}
+
+// An entry's mode as unpacked: permission bits only, the umask applied, never writable by group or
+// others (a package must not leave files anyone can change).
+mode_t unpackedMode(mode_t stored, mode_t umask)
+{
+    return stored & 0777 & ~umask & ~mode_t(022);
+}
 
 Status applyFolderModes(int rootFd, std::vector<PendingMode>& folders)
 {
@@ -320,6 +345,7 @@ Status unpackInto(zip_t* archive, const QString& staging)
     };
     std::vector<Link> links;
     std::vector<PendingMode> folders;
+    const mode_t umask = currentUmask();
 
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -352,7 +378,7 @@ Status unpackInto(zip_t* archive, const QString& staging)
             QString error;
             if (!openFolders(root.get(), components, error).valid())
                 return Status::failure(error);
-            folders.push_back({components, unixMode ? mode_t(mode & 0777) : mode_t(0755)});
+            folders.push_back({components, unixMode ? unpackedMode(mode, umask) : mode_t(0755)});
         } else if (unixMode && S_ISLNK(mode)) {
             Link link{components, {}};
             if (Status s = readLinkTarget(archive, zip_uint64_t(i), link.target); !s)
@@ -367,7 +393,7 @@ Status unpackInto(zip_t* archive, const QString& staging)
             // No file-type bits at all is how many writers store a plain file.
             return Status::failure(QStringLiteral("refused the special file \"%1\"").arg(name));
         } else {
-            const mode_t fileMode = unixMode ? mode_t(mode & 0777) : mode_t(0644);
+            const mode_t fileMode = unixMode ? unpackedMode(mode, umask) : mode_t(0644);
             if (Status s = writeEntry(archive, zip_uint64_t(i), root.get(), components, fileMode); !s)
                 return s;
         }

@@ -120,6 +120,44 @@ TEST_F(ZipArchiveTest, UntypedEntriesAreFilesAndImpliedFoldersGetTheFolderMode)
     EXPECT_EQ(modeOf(target + QStringLiteral("/Tool.app/Contents")), 0755u & ~unsigned(mask));
 }
 
+// Whatever a package stores, nothing it unpacks is writable by group or others, under any umask.
+TEST_F(ZipArchiveTest, UnpackedItemsAreNeverWritableByOthers)
+{
+    const mode_t previous = ::umask(022);
+    const struct {
+        mode_t umask;
+        unsigned stored;
+        ZipEntry::Kind kind;
+        unsigned unpacked;
+    } cases[] = {
+        {022, 06777, ZipEntry::File, 0755},
+        {022, 0666, ZipEntry::File, 0644},
+        {022, 0777, ZipEntry::Folder, 0755},
+        {0, 06777, ZipEntry::File, 0755},
+        {0, 0666, ZipEntry::File, 0644},
+        {0, 0777, ZipEntry::Folder, 0755},
+        {077, 0666, ZipEntry::File, 0600},
+        {077, 0775, ZipEntry::Folder, 0700},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        ::umask(c.umask);
+        const QString name = QStringLiteral("m%1").arg(n);
+        const QString item = c.kind == ZipEntry::Folder ? QStringLiteral("Tool.app/") : QStringLiteral("Tool.app/f");
+        const QString zip = makeArchive(path(name + QStringLiteral(".zip")),
+            {{item, c.kind == ZipEntry::Folder ? QByteArray() : QByteArray("x"), c.stored, c.kind}});
+        const QString target = path(name);
+        const platform::Status status = ZipArchive::unpack(zip, target);
+        ::umask(previous);
+        ASSERT_TRUE(status.ok()) << status.error().toStdString();
+        const QString unpacked
+            = target + (c.kind == ZipEntry::Folder ? QStringLiteral("/Tool.app") : QStringLiteral("/Tool.app/f"));
+        EXPECT_EQ(modeOf(unpacked), c.unpacked) << std::oct << "stored " << c.stored << " umask " << c.umask;
+        ++n;
+    }
+    ::umask(previous);
+}
+
 TEST_F(ZipArchiveTest, ReplacesItemsOfTheSameNameAndKeepsOthers)
 {
     const QString target = path(QStringLiteral("Applications"));
