@@ -88,7 +88,12 @@ HTMLDownloaderServerData::HTMLDownloaderServerData(
             m_url = url;
         if (major)
             m_majorVersion = int32From(Reader::textForElement(major).value_or(QString()));
-        m_version = int32From(*versionText);
+        // A version names a content folder and orders contents: one outside 1 … 2^31-1 (negative, or
+        // too long to be read) makes the descriptor invalid, rather than pinned at a bound.
+        const qint64 version = HTMLDownloaderCustomData::leadingInteger(*versionText);
+        if (version < 1 || version > std::numeric_limits<qint32>::max())
+            return;
+        m_version = static_cast<qint32>(version);
         if (isSystemVersionFits())
             m_isCanBeUsed = true;
     }

@@ -50,6 +50,11 @@ protected:
                     + "</version><majorVersion>2</majorVersion><width>500</width><height>400</height><data>" + data
                     + "</data></news></root>"});
     }
+    QByteArray versionedFeed(const QByteArray& version)
+    {
+        return "<root><news><url>" + server.url("/pkg.zip").toUtf8() + "</url><version>" + version
+            + "</version></news></root>";
+    }
     std::shared_ptr<HTMLDownloader> runCheck(std::shared_ptr<HTMLDownloaderInitData> c)
     {
         int ends = 0;
@@ -145,12 +150,19 @@ TEST_F(DownloaderTest, HostileDescriptorsAreRefused)
         {"redirect elsewhere", "/news.xml", {"302 Found", "Location: http://localhost:1/news.xml\r\n", {}}},
         {"endless", "/news.xml", {"200 OK", {}, QByteArray(HTMLDownloader::kMaxDescriptorBytes + 10, ' ')}},
         {"not found", "/news.xml", {"404 Not Found", {}, {}}},
+        // Versions that cannot name and order a content folder: nothing is fetched or unpacked.
+        {"negative version", "/news.xml", {"200 OK", {}, versionedFeed("-5")}},
+        {"version of 20 digits", "/news.xml", {"200 OK", {}, versionedFeed("99999999999999999999")}},
     };
+    server.set("/pkg.zip", {"200 OK", {}, makeZip({{"news.html", "x"}})});
     for (const auto& c : cases) {
+        server.requests.clear();
         server.set("/news.xml", c.answer);
         auto downloader = runCheck(config(c.feedPath));
         EXPECT_TRUE(downloader->contentData().embeddedContent) << c.name;
-        EXPECT_TRUE(packageFolders().isEmpty()) << c.name;
+        EXPECT_TRUE(packageFolders().isEmpty()) << c.name << packageFolders().join(QLatin1Char(',')).toStdString();
+        for (const QByteArray& request : server.requests)
+            EXPECT_FALSE(request.contains("/pkg.zip")) << c.name;
     }
     // A huge refresh rate is clamped so the re-check timer cannot overflow.
     serveFeed(3, server.url("/pkg.zip").toUtf8(), "refresh-rate:999999999999");

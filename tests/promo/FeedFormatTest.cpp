@@ -115,6 +115,12 @@ TEST(FeedFormat, DescriptorUsability)
         bool usable;
     } cases[] = {
         {"version 0", descriptor("<url>https://h/a.zip</url><version>0</version>"), -1, false},
+        {"negative version", descriptor("<url>https://h/a.zip</url><version>-5</version>"), -1, false},
+        {"version of 20 digits", descriptor("<url>https://h/a.zip</url><version>99999999999999999999</version>"), -1,
+            false},
+        {"version above 32 bits", descriptor("<url>https://h/a.zip</url><version>2147483648</version>"), -1, false},
+        {"largest version", descriptor("<url>https://h/a.zip</url><version>2147483647</version>"), -1, true},
+        {"version 1", descriptor("<url>https://h/a.zip</url><version>1</version>"), -1, true},
         {"no version", descriptor("<url>https://h/a.zip</url>"), -1, false},
         {"no address", descriptor("<version>4</version>"), -1, false},
         {"not xml", "<news><url>", -1, false},
