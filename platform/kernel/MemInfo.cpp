@@ -36,11 +36,13 @@ MemInfo MemInfo::parse(std::string_view text)
             m.active = v;
         else if (key == "Inactive")
             m.inactive = v;
-        else if (key == "Active(file)")
+        else if (key == "Active(file)") {
             m.activeFile = v;
-        else if (key == "Inactive(file)")
+            m.hasFileLines = true;
+        } else if (key == "Inactive(file)") {
             m.inactiveFile = v;
-        else if (key == "Unevictable")
+            m.hasFileLines = true;
+        } else if (key == "Unevictable")
             m.unevictable = v;
         else if (key == "AnonPages")
             m.anonPages = v;
@@ -70,7 +72,8 @@ MemInfo MemInfo::parse(std::string_view text)
 uint64_t MemInfo::estimatedAvailable(uint64_t lowWatermark) const
 {
     // available = free - low + (cache - min(cache / 2, low)) + (slab - min(slab / 2, low))
-    const uint64_t pageCache = activeFile + inactiveFile;
+    // Kernels before 2.6.28 split no file pages out: the page cache is Buffers + Cached there.
+    const uint64_t pageCache = hasFileLines ? activeFile + inactiveFile : buffers + cached;
     const uint64_t gains
         = pageCache - std::min(pageCache / 2, lowWatermark) + sReclaimable - std::min(sReclaimable / 2, lowWatermark);
     const uint64_t total = memFree + gains;

@@ -30,6 +30,7 @@ struct MemInfo {
     uint64_t swapFree = 0;
     uint64_t zswap = 0;
     bool hasMemAvailable = false; // false: memAvailable is estimated
+    bool hasFileLines = false; // Active(file) or Inactive(file) was there
 
     // A last line without its line break was cut short (its unit may be missing) and is dropped.
     // Without a MemAvailable line, memAvailable is estimatedAvailable(0).
@@ -37,6 +38,7 @@ struct MemInfo {
 
     // What kernels before 3.14 leave out, estimated as procps does: free memory above the low
     // watermarks, plus the page cache and reclaimable slab that can go without dropping below them.
+    // Without the Active(file)/Inactive(file) lines the page cache is Buffers + Cached.
     uint64_t estimatedAvailable(uint64_t lowWatermarkBytes) const;
 };
 

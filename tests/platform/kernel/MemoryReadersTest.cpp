@@ -70,6 +70,7 @@ TEST(MemInfo, WithoutAvailableLineTheEstimateKeepsTheLowWatermarks)
     m.memFree = 1000000 * KiB;
     m.activeFile = 600000 * KiB;
     m.inactiveFile = 400000 * KiB;
+    m.hasFileLines = true;
     m.sReclaimable = 200000 * KiB;
     const struct {
         const char* name;
@@ -93,6 +94,36 @@ TEST(MemInfo, WithoutAvailableLineTheEstimateKeepsTheLowWatermarks)
         EXPECT_EQ(read->memAvailable, 1700000 * KiB);
         auto s = VmStatistics::fromMemInfo(*read, 4096);
         EXPECT_EQ(s.available_count, 1700000 * KiB / 4096); // not MemFree, as "free" reports it
+    }
+}
+
+// Kernels without the file lines: the page cache is Buffers + Cached, with reclaimable slab beside
+// it, so none of it counts as used.
+TEST(MemInfo, WithoutFileLinesTheCacheIsBuffersAndCached)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        uint64_t available;
+    } cases[] = {
+        {"no file lines",
+            "MemTotal: 8000000 kB\nMemFree: 1000000 kB\nBuffers: 300000 kB\nCached: 1700000 kB\n"
+            "SReclaimable: 200000 kB\n",
+            (1000000 + 300000 + 1700000 + 200000) * KiB},
+        {"file lines win",
+            "MemTotal: 8000000 kB\nMemFree: 1000000 kB\nBuffers: 300000 kB\nCached: 1700000 kB\n"
+            "Active(file): 600000 kB\nInactive(file): 400000 kB\nSReclaimable: 200000 kB\n",
+            (1000000 + 600000 + 400000 + 200000) * KiB},
+        {"file lines of zero",
+            "MemTotal: 8000000 kB\nMemFree: 1000000 kB\nBuffers: 300000 kB\nCached: 1700000 kB\n"
+            "Active(file): 0 kB\nInactive(file): 0 kB\n",
+            1000000 * KiB},
+    };
+    for (const auto& c : cases) {
+        const MemInfo m = MemInfo::parse(c.text);
+        EXPECT_FALSE(m.hasMemAvailable) << c.name;
+        EXPECT_EQ(m.memAvailable, c.available) << c.name;
+        EXPECT_EQ(m.estimatedAvailable(0), c.available) << c.name;
     }
 }
 
