@@ -49,6 +49,22 @@ bool AppBundlePrivilegedRenamer::isRefusedPath(const QString& path)
     return clean == QLatin1String("/usr") || clean.startsWith(QLatin1String("/usr/"));
 }
 
+std::optional<QString> AppBundlePrivilegedRenamer::resolvedPlace(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isAbsolute())
+        return std::nullopt;
+    const QFileInfo item(QDir::cleanPath(path));
+    const QString name = item.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return std::nullopt;
+    // The folder is where the move happens: its real place decides, not the text of the path
+    // (/bin is /usr/bin on this system, and any folder may be a link into /usr).
+    const QString folder = QFileInfo(item.path()).canonicalFilePath();
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder == QLatin1String("/") ? u'/' + name : folder + u'/' + name;
+}
+
 bool AppBundlePrivilegedRenamer::isPackageOwnedByDpkg(const QString& path)
 {
     const QString dpkgQuery = QStandardPaths::findExecutable(QStringLiteral("dpkg-query"));
@@ -63,19 +79,19 @@ bool AppBundlePrivilegedRenamer::isPackageOwnedByDpkg(const QString& path)
 
 void AppBundlePrivilegedRenamer::rename(const QUrl& from, const QUrl& to, std::function<void(bool)> completion)
 {
-    const QString source = from.toLocalFile();
-    const QString destination = to.toLocalFile();
     auto finish = [completion](bool performed) {
         platform::dispatch::main().async([completion, performed] { completion(performed); });
     };
-    if (source.isEmpty() || destination.isEmpty() || isRefusedPath(source) || isRefusedPath(destination)
-        || m_isPackageOwned(source)) {
-        qCWarning(lcRenamer) << "refused to rename" << source << "as administrator";
+    // Checked and moved by their real places, so a link cannot lead the check elsewhere.
+    const auto source = resolvedPlace(from.toLocalFile());
+    const auto destination = resolvedPlace(to.toLocalFile());
+    if (!source || !destination || isRefusedPath(*source) || isRefusedPath(*destination) || m_isPackageOwned(*source)) {
+        qCWarning(lcRenamer) << "refused to rename" << from.toLocalFile() << "as administrator";
         finish(false);
         return;
     }
     m_runner(QStringLiteral("pkexec"),
-        {QStringLiteral("/bin/mv"), QStringLiteral("-n"), QStringLiteral("-T"), QStringLiteral("--"), source,
-            destination},
+        {QStringLiteral("/bin/mv"), QStringLiteral("-n"), QStringLiteral("-T"), QStringLiteral("--"), *source,
+            *destination},
         [finish](int status) { finish(status == 0); });
 }

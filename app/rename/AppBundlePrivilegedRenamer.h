@@ -6,9 +6,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Renames the bundle as administrator: pkexec runs "mv -n -T --" with the two paths as their
-// own arguments (no shell). Never for a path under /usr or a file a package installed.
+// own arguments (no shell). Never for a path under /usr or a file a package installed, judged by
+// the real place of each path's folder (links resolved), which is also what is moved.
 class AppBundlePrivilegedRenamer : public AppBundlePrivilegedRenaming {
 public:
     // Runs a program with arguments and reports its exit status (-1: it could not start).
@@ -20,6 +22,9 @@ public:
 
     void rename(const QUrl& from, const QUrl& to, std::function<void(bool performed)> completion) override;
     static bool isRefusedPath(const QString& path);
+    // The path with its folder's links resolved (the item itself is kept as named); none when the
+    // folder does not exist or the path names no item.
+    static std::optional<QString> resolvedPlace(const QString& path);
     static bool isPackageOwnedByDpkg(const QString& path);
 
 private:

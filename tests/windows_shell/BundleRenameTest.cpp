@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -216,36 +217,71 @@ TEST_F(OfferFixture, RenameRelaunchesAndQuitsOnlyWhenItWorked)
 
 TEST(PrivilegedRenamer, RunsMoveWithSeparateArgumentsAndRefusesSystemPaths)
 {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = QFileInfo(dir.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/it's here")));
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/a")));
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/pkg")));
+    // Folders that are links: into the system, and to a folder a package owns.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/lib"), base + QStringLiteral("/system")));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/pkg"), base + QStringLiteral("/pkglink")));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/a"), base + QStringLiteral("/alink")));
+
     QStringList program;
+    QStringList queried;
     int status = 0;
     AppBundlePrivilegedRenamer renamer(
         [&](const QString& p, const QStringList& arguments, std::function<void(int)> done) {
             program = QStringList{p} + arguments;
             done(status);
         },
-        [](const QString& path) { return path.startsWith(QStringLiteral("/opt/pkg")); });
+        [&](const QString& path) {
+            queried << path;
+            return path.startsWith(base + QStringLiteral("/pkg/"));
+        });
     std::optional<bool> result;
     auto run = [&](const QString& from, const QString& to) {
         result.reset();
         program.clear();
+        queried.clear();
         renamer.rename(QUrl::fromLocalFile(from), QUrl::fromLocalFile(to), [&](bool performed) { result = performed; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 2000));
     };
-    run(QStringLiteral("/opt/it's here/Virelle 4.app"), QStringLiteral("/opt/it's here/Virelle 5.app"));
+    run(base + QStringLiteral("/it's here/Virelle 4.app"), base + QStringLiteral("/it's here/Virelle 5.app"));
     EXPECT_TRUE(*result);
     EXPECT_EQ(program,
         (QStringList{QStringLiteral("pkexec"), QStringLiteral("/bin/mv"), QStringLiteral("-n"), QStringLiteral("-T"),
-            QStringLiteral("--"), QStringLiteral("/opt/it's here/Virelle 4.app"),
-            QStringLiteral("/opt/it's here/Virelle 5.app")}));
+            QStringLiteral("--"), base + QStringLiteral("/it's here/Virelle 4.app"),
+            base + QStringLiteral("/it's here/Virelle 5.app")}));
+    // A linked folder is moved in, and asked about, at its real place.
+    run(base + QStringLiteral("/alink/Virelle 4.app"), base + QStringLiteral("/alink/Virelle 5.app"));
+    EXPECT_TRUE(*result);
+    EXPECT_EQ(queried, QStringList{base + QStringLiteral("/a/Virelle 4.app")});
+    EXPECT_EQ(program.mid(5),
+        (QStringList{base + QStringLiteral("/a/Virelle 4.app"), base + QStringLiteral("/a/Virelle 5.app")}));
     status = 1;
-    run(QStringLiteral("/opt/a/Virelle 4.app"), QStringLiteral("/opt/a/Virelle 5.app"));
+    run(base + QStringLiteral("/a/Virelle 4.app"), base + QStringLiteral("/a/Virelle 5.app"));
     EXPECT_FALSE(*result);
-    for (const char* refused : {"/usr/lib/virelle/Virelle 4.app", "/usr/../usr/bin/x", "/opt/pkg/Virelle 4.app"}) {
+
+    QStringList refused{QStringLiteral("/usr/lib/Virelle 4.app"), QStringLiteral("/usr/../usr/bin/x"),
+        base + QStringLiteral("/system/Virelle 4.app"), base + QStringLiteral("/pkglink/Virelle 4.app"),
+        base + QStringLiteral("/pkg/Virelle 4.app"), base + QStringLiteral("/missing/Virelle 4.app"),
+        QStringLiteral("relative/Virelle 4.app")};
+    // Debian 12 keeps /bin, /sbin and /lib as links into /usr.
+    for (const char* merged : {"/bin", "/sbin", "/lib"})
+        if (QFileInfo(QString::fromLatin1(merged)).isSymLink())
+            refused << QString::fromLatin1(merged) + QStringLiteral("/Virelle 4.app");
+    for (const QString& from : refused) {
         status = 0;
-        run(QString::fromLatin1(refused), QStringLiteral("/opt/a/Virelle 5.app"));
-        EXPECT_FALSE(*result) << refused;
-        EXPECT_TRUE(program.isEmpty()) << refused;
+        run(from, base + QStringLiteral("/a/Virelle 5.app"));
+        EXPECT_FALSE(*result) << from.toStdString();
+        EXPECT_TRUE(program.isEmpty()) << from.toStdString();
     }
+    // Nor into the system through a linked folder.
+    run(base + QStringLiteral("/a/Virelle 4.app"), base + QStringLiteral("/system/Virelle 5.app"));
+    EXPECT_FALSE(*result);
+    EXPECT_TRUE(program.isEmpty());
 }
 
 } // namespace
