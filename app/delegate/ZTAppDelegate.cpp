@@ -55,12 +55,14 @@ void ZTAppDelegate::didFinishLaunching()
     m_steps.fixTextStyleKerning();
     m_steps.setUpAnalyticsConsent();
     m_steps.applyAlertStyles();
-    m_steps.checkAutolaunchedAndQuitLauncher();
+    // The launcher takes its quit notice only from the owner of the application's bus name, so
+    // the name is claimed before the notice goes out.
     if (m_steps.claimSingleInstance() == LaunchSteps::InstanceClaim::AnotherCopyRuns) {
         m_end = LaunchEnd::AnotherCopyRuns;
         m_steps.terminate();
         return;
     }
+    m_steps.checkAutolaunchedAndQuitLauncher();
     if (!m_steps.isSuiteMember()) {
         if (const auto copy = m_steps.offerMoveToApplications()) {
             if (m_steps.relaunchFrom(*copy)) {

@@ -58,7 +58,8 @@ public:
     void terminate() override { calls << "terminate"; }
 };
 
-const QStringList kBefore{"kern", "consent", "alertStyles", "launcher", "claim"};
+// The bus name is claimed before the launcher is told to quit: it heeds only the name's owner.
+const QStringList kBefore{"kern", "consent", "alertStyles", "claim", "launcher"};
 const QStringList kAfter{"helpTitles", "copyApps", "updater", "launchNotice", "bundleWatcher", "remover"};
 
 TEST(LaunchSequence, WillFinishThenDidFinishInOrderAndThePanelAtANormalStart)
@@ -91,7 +92,8 @@ TEST(LaunchSequence, WhereTheSequenceStops)
     const QString copy = QStringLiteral("/home/u/Applications/Virelle.app");
     const Case cases[] = {
         {"another copy runs", LaunchSteps::InstanceClaim::AnotherCopyRuns, false, std::nullopt, true,
-            kBefore + QStringList{"terminate"}, ZTAppDelegate::LaunchEnd::AnotherCopyRuns},
+            QStringList{"kern", "consent", "alertStyles", "claim", "terminate"},
+            ZTAppDelegate::LaunchEnd::AnotherCopyRuns},
         {"moved and relaunched", LaunchSteps::InstanceClaim::Running, false, copy, true,
             kBefore + QStringList{"moveOffer", "relaunch:" + copy, "terminate"}, ZTAppDelegate::LaunchEnd::Relaunched},
         // The copy did not start: this one starts in full rather than half.

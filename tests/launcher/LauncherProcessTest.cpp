@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QUuid>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& text, bool executable = false)
@@ -83,6 +86,8 @@ protected:
         env.insert(QStringLiteral("VIRELLE_TEST_MARKER"), m_marker);
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);
         env.insert(QStringLiteral("XDG_DATA_DIRS"), m_dir.filePath(QStringLiteral("nodata")));
+        if (!m_configHome.isEmpty())
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome);
         m_launcher.setProcessEnvironment(env);
         m_launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_launcher.start(m_launcherProgram, {});
@@ -125,7 +130,7 @@ protected:
 
     QTemporaryDir m_dir;
     QDBusConnection m_bus{QString()};
-    QString m_mainId, m_launcherId, m_marker, m_mainBundle, m_launcherProgram, m_dataHome;
+    QString m_mainId, m_launcherId, m_marker, m_mainBundle, m_launcherProgram, m_dataHome, m_configHome;
     QProcess m_launcher;
     QStringList m_extraConnections;
 
@@ -196,6 +201,42 @@ TEST_F(LauncherProcessTest, OnlyTheApplicationsOwnNoticeStopsIt)
     post(main, m_mainId);
     ASSERT_TRUE(m_launcher.waitForFinished(10000));
     EXPECT_EQ(starts().size(), 1);
+}
+
+// The real launcher starts the application's real launch sequence (its claim and its notice, in
+// the delegate's order), again and again: each time the launcher quits and the start counts as a
+// login launch. A notice sent before the name is owned is dropped, and the launcher then waits for
+// ever.
+TEST_F(LauncherProcessTest, QuitsEveryTimeTheApplicationStartsInLaunchOrder)
+{
+    const QString program = m_mainBundle + QStringLiteral("/Contents/MacOS/Virelle");
+    ASSERT_TRUE(QFile::remove(program));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VIRELLE_LAUNCH_ORDER_APP), program));
+    QFile(program).setPermissions(QFile(program).permissions() | QFile::ExeOwner | QFile::ExeUser);
+    m_configHome = m_dir.filePath(QStringLiteral("config"));
+    constexpr int kStarts = 24;
+    int launcherStayed = 0;
+    for (int i = 0; i < kStarts; ++i) {
+        QFile::remove(m_marker);
+        startLauncher();
+        ASSERT_TRUE(waitForStart()) << "start " << i;
+        const QStringList fields = starts().value(0).split(QLatin1Char(' '));
+        const qint64 app = fields.value(0).toLongLong();
+        ASSERT_GT(app, 0) << "start " << i;
+        // Already ended is finished too (waitForFinished answers false then).
+        if (m_launcher.state() != QProcess::NotRunning && !m_launcher.waitForFinished(10000)) {
+            ++launcherStayed;
+            m_launcher.kill();
+            m_launcher.waitForFinished(5000);
+        } else {
+            EXPECT_EQ(m_launcher.exitCode(), 0) << "start " << i;
+        }
+        EXPECT_EQ(fields.value(1), QStringLiteral("autolaunched=1")) << "start " << i;
+        ::kill(pid_t(app), SIGTERM);
+        // The next start must find the name free.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_bus.interface()->isServiceRegistered(m_mainId).value(); }, 10000));
+    }
+    EXPECT_EQ(launcherStayed, 0) << "of " << kStarts << " starts";
 }
 
 TEST_F(LauncherProcessTest, NameHeldByAnotherProgramEndsItWithAnError)
