@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -168,12 +170,24 @@ TEST(BSDProcess, RawTableHoldsEveryListedProcess)
     EXPECT_EQ(raw[1].ppid, QStringLiteral("100"));
 }
 
-TEST_F(ProcessListFixture, ThisMachineWithThisTestAsAnApplication)
+// The real machine, with an application no other process can share: a program copied to a folder
+// of this run and started by it (other runs of this test binary come and go meanwhile).
+TEST_F(ProcessListFixture, ThisMachineWithAProgramOfThisRunAsAnApplication)
 {
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    entries->add(QStringLiteral("virelle-test"), QStringLiteral("Test"), self);
-    auto manager = make("/", ::getpid(), std::nullopt);
-    // Other runs of this binary may be older, and so the row's main process.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString program = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/virelle-test-app");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), program));
+    QFile(program).setPermissions(QFile(program).permissions() | QFile::ExeOwner);
+    QProcess app;
+    app.start(program, {QStringLiteral("300")});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    const pid_t pid = pid_t(app.processId());
+    // The program runs once its own executable shows, not the one that forked it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == program; }, 10000));
+    entries->add(QStringLiteral("virelle-test"), QStringLiteral("Test"), program);
+    auto manager = make("/", pid, std::nullopt);
     auto testRow = [](const std::vector<ProcessRow>& rows) {
         auto it = std::find_if(
             rows.begin(), rows.end(), [](const ProcessRow& r) { return r.name == QStringLiteral("Test"); });
@@ -182,10 +196,13 @@ TEST_F(ProcessListFixture, ThisMachineWithThisTestAsAnApplication)
     auto with = manager->buildList(ProcessesManager::BySize, true);
     const ProcessRow* row = testRow(with);
     ASSERT_TRUE(row);
+    EXPECT_EQ(row->pid, pid);
     EXPECT_GT(row->size.value_or(0), 0u);
     EXPECT_FALSE(row->app->isTerminated());
-    EXPECT_EQ(row->app->executablePath, self);
+    EXPECT_EQ(row->app->executablePath, program);
     EXPECT_FALSE(testRow(manager->buildList(ProcessesManager::BySize, false)));
+    app.kill();
+    app.waitForFinished(10000);
 }
 
 namespace {
