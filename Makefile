@@ -10,10 +10,11 @@ all: build
 deps:
 	./scripts/install-deps.sh
 
-$(BUILD)/build.ninja:
+# Configuring finds Qt and the other packages, so it waits for deps even under make -j.
+$(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DVIRELLE_BUNDLE_ID=$(BUNDLE_ID) $(CMAKE_FLAGS)
 
-configure: $(BUILD)/build.ninja
+configure: deps $(BUILD)/build.ninja
 
 build: deps configure
 	cmake --build $(BUILD) --parallel

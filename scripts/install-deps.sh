@@ -33,5 +33,31 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${run[@]}" apt-get update -q
-"${run[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another apt (an unattended upgrade, a second set-up) may hold the package locks: wait for it
+# rather than fail. apt-get waits for the dpkg lock itself; the package lists' lock it does not
+# wait for, so the update is tried again until the time-out.
+lock_timeout=${VIRELLE_APT_LOCK_TIMEOUT:-900}
+apt_get() { "${run[@]}" apt-get -o DPkg::Lock::Timeout="$lock_timeout" "$@"; }
+
+update_lists() {
+  local deadline=$((SECONDS + lock_timeout)) told="" log status
+  log=$(mktemp)
+  while :; do
+    status=0
+    apt_get update -q 2>"$log" || status=$?
+    if [ "$status" -eq 0 ] || ! grep -q "Could not get lock" "$log" || [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$log" >&2
+      rm -f "$log"
+      return "$status"
+    fi
+    if [ -z "$told" ]; then
+      echo "Another package manager holds the apt lock; waiting up to ${lock_timeout}s for it to finish..." >&2
+      told=1
+    fi
+    sleep 3
+  done
+}
+
+update_lists
+echo "Installing (waits up to ${lock_timeout}s for another package manager to finish)"
+apt_get install -y -q --no-install-recommends "${missing[@]}"
