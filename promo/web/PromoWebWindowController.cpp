@@ -16,13 +16,14 @@
 
 namespace {
 
-// Borderless, and it may become key and main.
+// Borderless, and it may become key and main. Opaque: whatever the page draws or fails to draw,
+// the window never lets clicks through to an empty place on screen.
 class PromoWebWindow : public ui::Window {
 public:
     PromoWebWindow() : ui::Window(ui::Rect(0, 0, 400, 300), ui::WindowStyleMaskBorderless)
     {
-        setOpaque(false);
-        setBackgroundColor(ui::Color::clear());
+        setOpaque(true);
+        setBackgroundColor(ui::Color::windowBackgroundColor());
     }
     bool canBecomeKeyWindow() const override { return true; }
     bool canBecomeMainWindow() const override { return true; }
@@ -167,7 +168,6 @@ void PromoWebWindowController::loadPage(const std::optional<HTMLDownloaderConten
         ui::UserScriptInjectionTime::AtDocumentStart, true});
     m_browser->stopLoading();
     m_browser->load(*page);
-    m_browser->setDrawsBackground(false);
 }
 
 ui::NavigationActionPolicy PromoWebWindowController::decidePolicyForNavigationAction(
@@ -211,8 +211,9 @@ void PromoWebWindowController::startObserveWindowDragEvents()
     if (m_monitor)
         return;
     QPointer<PromoWebWindowController> weak(this);
-    m_monitor = ui::EventMonitor::addLocalMonitor(
-        ui::EventMaskMouseDown | ui::EventMaskMouseUp | ui::EventMaskMouseDragged, [weak](const ui::Event& event) {
+    m_monitor = ui::EventMonitor::addLocalMonitor(ui::EventMaskMouseDown | ui::EventMaskMouseUp
+            | ui::EventMaskMouseDragged | ui::eventMaskFor(ui::EventType::KeyDown),
+        [weak](const ui::Event& event) {
             // The page still gets the event.
             if (weak)
                 weak->handleMouseEvent(event);
@@ -232,7 +233,13 @@ void PromoWebWindowController::handleMouseEvent(const ui::Event& event)
     ui::Window* w = isWindowLoaded() ? window() : nullptr;
     if (!w || event.window() != w || !w->isVisible() || !w->isKeyWindow())
         return;
+    // Without a page (the view shows why) nothing in the window closes it: Escape or a click does.
+    const bool showsMessage = m_browser && !m_browser->hasEngine();
     switch (event.type()) {
+    case ui::EventType::KeyDown:
+        if (showsMessage && event.keyCode() == ui::keycode::Escape)
+            hideItself();
+        break;
     case ui::EventType::LeftMouseDown:
         m_drag.mouseDown(event.locationInWindow());
         break;
@@ -240,9 +247,13 @@ void PromoWebWindowController::handleMouseEvent(const ui::Event& event)
         if (m_drag.mouseDragged(event.locationInWindow()) && w->windowHandle())
             w->windowHandle()->startSystemMove();
         break;
-    case ui::EventType::LeftMouseUp:
+    case ui::EventType::LeftMouseUp: {
+        const bool click = m_drag.isTracking();
         m_drag.mouseUp();
+        if (showsMessage && click)
+            hideItself();
         break;
+    }
     default:
         break;
     }
