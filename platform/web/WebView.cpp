@@ -113,6 +113,8 @@ bool WebView::ensureEngine()
         return false;
     }
     delete m_message;
+    // The engine's pages must be gone before the application object: it tears the engine down.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_engine->widget(), [this] { releaseEngine(); });
     applyScripts();
     m_engine->setDrawsBackground(m_drawsBackground);
     watchInput(m_engine->widget());

@@ -147,6 +147,8 @@ void PromoWebWindowController::loadPage(const std::optional<HTMLDownloaderConten
     if (content && content->contentFolderURL)
         folders << content->contentFolderURL->toLocalFile();
     fallback.setPageFolders(folders);
+    if (m_handler)
+        m_handler->setPageFolders(folders);
 
     std::optional<QUrl> page = content ? content->htmlURL : std::nullopt;
     if (!page) {
@@ -167,6 +169,7 @@ void PromoWebWindowController::loadPage(const std::optional<HTMLDownloaderConten
                                                 .arg(consent ? QStringLiteral("true") : QStringLiteral("false")),
         ui::UserScriptInjectionTime::AtDocumentStart, true});
     m_browser->stopLoading();
+    m_pageFailed = false;
     m_browser->load(*page);
 }
 
@@ -176,8 +179,19 @@ ui::NavigationActionPolicy PromoWebWindowController::decidePolicyForNavigationAc
     return currentHandler().decidePolicyForNavigationAction(view, action);
 }
 
+void PromoWebWindowController::didFailNavigation(ui::WebView&)
+{
+    m_pageFailed = true;
+}
+
+bool PromoWebWindowController::showsNoPage() const
+{
+    return m_browser && (m_pageFailed || !m_browser->hasEngine());
+}
+
 void PromoWebWindowController::didFinishNavigation(ui::WebView& view)
 {
+    m_pageFailed = false;
     HTMLControllerHandler& handler = currentHandler();
     handler.didFinishLoad(view);
     QPointer<PromoWebWindowController> weak(this);
@@ -203,6 +217,9 @@ void PromoWebWindowController::windowDidResignKey(ui::Window&) {}
 void PromoWebWindowController::windowWillClose(ui::Window&)
 {
     stopObserveWindowDragEvents();
+    // A page costs a few hundred MB; the next show loads it again.
+    if (m_browser)
+        m_browser->close();
     willClose();
 }
 
@@ -233,8 +250,8 @@ void PromoWebWindowController::handleMouseEvent(const ui::Event& event)
     ui::Window* w = isWindowLoaded() ? window() : nullptr;
     if (!w || event.window() != w || !w->isVisible() || !w->isKeyWindow())
         return;
-    // Without a page (the view shows why) nothing in the window closes it: Escape or a click does.
-    const bool showsMessage = m_browser && !m_browser->hasEngine();
+    // Without a page nothing in the window closes it: Escape or a click does.
+    const bool showsMessage = showsNoPage();
     switch (event.type()) {
     case ui::EventType::KeyDown:
         if (showsMessage && event.keyCode() == ui::keycode::Escape)

@@ -3,6 +3,7 @@
 #include "platform/ui/app/Window.h"
 #include "platform/web/WebEngineLoader.h"
 #include "platform/web/WebView.h"
+#include "promo/web/HTMLControllerHandlerImp.h"
 #include "promo/web/NewsDialogWC.h"
 #include "promo/web/NewsDialogWCDelegate.h"
 
@@ -77,9 +78,11 @@ protected:
     bool loadedOk = false;
 };
 
-// The window is opaque from the start and shows the page the module's engine drew.
+// The window is opaque from the start and shows its package's page, drawn by the module's
+// engine, through the page handler the program gives it.
 TEST_F(NewsWindowTest, OpensOpaqueWithItsPage)
 {
+    news.setHtmlControllerHandler(std::make_shared<HTMLControllerHandlerImp>(QStringLiteral("news")));
     show();
     ui::Window* window = news.window();
     EXPECT_EQ(delegate.presented, 1);
@@ -95,6 +98,13 @@ TEST_F(NewsWindowTest, OpensOpaqueWithItsPage)
     news.hideItself();
     EXPECT_FALSE(news.visible());
     EXPECT_FALSE(window->isVisible());
+    // A closed window keeps no page; the next show loads it again.
+    EXPECT_FALSE(news.webView()->hasEngine());
+    finished = false;
+    news.showWithPositionAccordingToSavedState();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 30000));
+    EXPECT_TRUE(loadedOk);
+    EXPECT_TRUE(news.webView()->hasEngine());
 }
 
 // Without the module the window still opens, opaque, says why in plain words, and closes.

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <unistd.h>
@@ -185,6 +186,24 @@ TEST_F(WebEngineModuleTest, APageWhoseProcessEndsLeavesTheMessage)
     EXPECT_TRUE(loadedOk);
     EXPECT_TRUE(view->hasEngine());
     EXPECT_TRUE(view->unavailableMessage().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The engine is torn down with the application object: no page may outlive the main loop.
+TEST_F(WebEngineModuleTest, LeavingTheMainLoopReleasesThePage)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display";
+    window->orderFront();
+    ASSERT_TRUE(loadAndWait("<html><body>hello</body></html>"));
+    ASSERT_TRUE(loadedOk);
+    ASSERT_TRUE(view->hasEngine());
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(view->hasEngine());
 }
 
 } // namespace
