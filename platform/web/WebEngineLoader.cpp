@@ -82,8 +82,10 @@ WebEngineFactory* WebEngineLoader::factory()
         qInstallMessageHandler(s_previousHandler);
         factory = qobject_cast<WebEngineFactory*>(root);
         if (!factory) {
-            error = root ? QStringLiteral("the web component is not this program's") : loader->errorString();
-            qCWarning(lcWebEngineLoader) << "cannot load" << path << ":" << error;
+            // The user reads the plain words; the log keeps the loader's details.
+            error = root ? QStringLiteral("the web component is not this program's")
+                         : QStringLiteral("the web component cannot be loaded");
+            qCWarning(lcWebEngineLoader) << "cannot load" << path << ":" << (root ? error : loader->errorString());
             delete loader;
         } else {
             // Before the first engine: the engine takes schemes only until it starts.
