@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineView>
+#include <QWidget>
 
 #include "platform/desktop/Workspace.h"
 #include "platform/ui/app/Window.h"
@@ -85,7 +85,7 @@ TEST(DefaultPageHandlerPage, ScriptClicksDoNothingAndTheUsersClickActs)
     EXPECT_TRUE(opened.isEmpty()) << opened.value(0).toString().toStdString();
     EXPECT_TRUE(copied.isEmpty()) << copied.join(u',').toStdString();
 
-    QWidget* input = view->engineView()->focusProxy();
+    QWidget* input = view->engineWidget()->focusProxy();
     ASSERT_NE(input, nullptr);
     QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !copied.isEmpty(); }, 10000));
