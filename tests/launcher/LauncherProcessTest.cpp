@@ -209,10 +209,10 @@ TEST_F(LauncherProcessTest, OnlyTheApplicationsOwnNoticeStopsIt)
 // ever.
 TEST_F(LauncherProcessTest, QuitsEveryTimeTheApplicationStartsInLaunchOrder)
 {
-    const QString program = m_mainBundle + QStringLiteral("/Contents/MacOS/Virelle");
-    ASSERT_TRUE(QFile::remove(program));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VIRELLE_LAUNCH_ORDER_APP), program));
-    QFile(program).setPermissions(QFile(program).permissions() | QFile::ExeOwner | QFile::ExeUser);
+    // The bundle's program hands over to the test program, naming the bundle it plays.
+    writeFile(m_mainBundle + QStringLiteral("/Contents/MacOS/Virelle"),
+        "#!/bin/sh\nexec '" + QByteArray(VIRELLE_LAUNCH_ORDER_APP) + "' '" + QFile::encodeName(m_mainBundle) + "'\n",
+        true);
     m_configHome = m_dir.filePath(QStringLiteral("config"));
     constexpr int kStarts = 24;
     int launcherStayed = 0;

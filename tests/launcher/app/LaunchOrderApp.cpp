@@ -1,8 +1,10 @@
 // The application's launch sequence with its real single-copy claim and launcher notice, and
-// nothing else: the delegate runs the steps in its order, the other steps do nothing. Writes
-// "<pid> autolaunched=<0|1>" to $VIRELLE_TEST_MARKER and runs until it is terminated.
+// nothing else: the delegate runs the steps in its order, the other steps do nothing. The first
+// argument is the bundle it plays. Writes "<pid> autolaunched=<0|1>" to $VIRELLE_TEST_MARKER and
+// runs until it is terminated.
 #include "app/delegate/SystemLaunchSteps.h"
 #include "app/delegate/ZTAppDelegate.h"
+#include "platform/core/Bundle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,6 +42,8 @@ public:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1)
+        platform::Bundle::setMainBundleOverride(QString::fromLocal8Bit(argv[1]));
     std::signal(SIGTERM, [](int) { ::_exit(0); });
     ClaimAndLauncherSteps steps;
     ZTAppDelegate delegate(steps);
