@@ -123,8 +123,12 @@ QString AppsLauncher::getWillOpenedAppNameIsExited(bool* exists, int type) const
     }
     const QStringList ids = convertAdAppTypeToBundleIDs(type).value_or(QStringList());
     QString matched;
-    bool found = !h->folderToOpen.isEmpty();
-    if (!found) {
+    bool found = false;
+    if (!h->folderToOpen.isEmpty()) {
+        // The file manager shows the folder: it is named as its own entry names it.
+        found = true;
+        matched = m_desktop.folderHandler();
+    } else {
         if (auto running = findRunningAppForBundleIDs(ids)) {
             matched = *running;
             found = true;
@@ -140,4 +144,18 @@ QString AppsLauncher::getWillOpenedAppNameIsExited(bool* exists, int type) const
             return name;
     }
     return h->displayName.isEmpty() ? QStringLiteral("Application") : h->displayName;
+}
+
+DiskUsageLaunchOffer AppsLauncher::launchOffer(int type) const
+{
+    const SiblingHandler* h = m_registry.handler(type);
+    if (!h)
+        return {};
+    bool exists = false;
+    const QString name = getWillOpenedAppNameIsExited(&exists, type);
+    if (exists)
+        return DiskUsageLaunchOffer::open(name);
+    if (getAdvertisementURL(type) && !h->displayName.isEmpty())
+        return DiskUsageLaunchOffer::get(h->displayName);
+    return {};
 }

@@ -70,3 +70,12 @@ void DiskUsageCategoryView::updateState()
     }
     m_stateListeners.forEach([](DiskUsageCategoryStateListener& l) { l.diskUsageCategoryViewStateChanged(); });
 }
+
+void DiskUsageCategoryView::leaveEvent(QEvent* event)
+{
+    ZTEventAnnouncerView::leaveEvent(event);
+    // A tracking area rebuilt while the pointer rested on the row (it opened or closed under
+    // the pointer) never saw the pointer come in and reports no exit: leaving ends the hover.
+    if (isHovered())
+        setHovered(false);
+}

@@ -48,6 +48,9 @@ public:
 
     void updateState();
 
+protected:
+    void leaveEvent(QEvent* event) override;
+
 private:
     class AnnouncerAnswer;
 

@@ -18,6 +18,8 @@ struct FakeDesktop final : SiblingDesktop {
     QMap<QString, QStringList> categories; // id -> categories
     QStringList calls;
     bool launchWorks = true;
+    QString fileManager;
+    QString folderHandler() const override { return fileManager; }
 
     std::optional<QString> firstRunning(const QStringList& ids) const override
     {
@@ -132,6 +134,43 @@ TEST(AppsLauncher, RunningInstalledUnpackedOrThePage)
     EXPECT_TRUE(desktop.calls.isEmpty());
     EXPECT_FALSE(launcher.ifAppExistForType(0));
     EXPECT_FALSE(launcher.getAdvertisementURL(2)); // no product pages by default
+}
+
+TEST(AppsLauncher, OffersNameWhatOpensAndNothingIsOfferedWhereNothingCanOpen)
+{
+    TreeFixture t;
+    FakeDesktop desktop;
+    desktop.fileManager = QStringLiteral("org.gnome.Nautilus");
+    t.file(QStringLiteral("entries/org.gnome.baobab.desktop"), 10);
+    desktop.installed[QStringLiteral("org.gnome.baobab")] = t.path(QStringLiteral("entries/org.gnome.baobab.desktop"));
+    const CopyApplicationsTask none(CopyApplicationsTask::Folders{});
+    AppsLauncher defaults(
+        SiblingRegistry::linuxDefaults(QStringLiteral("/home/u/.local/share/Trash")), desktop, none, nullptr);
+    struct Case {
+        int type;
+        DiskUsageLaunchOffer offer;
+    };
+    const Case cases[] = {
+        {1, DiskUsageLaunchOffer::open(QStringLiteral("Name of org.gnome.Nautilus"))}, // the file manager's own name
+        {2, DiskUsageLaunchOffer()}, // no software centre installed, no page
+        {3, DiskUsageLaunchOffer::open(QStringLiteral("Name of org.gnome.baobab"))},
+        {4, DiskUsageLaunchOffer()}, // no handler for duplicates on this desktop
+        {9, DiskUsageLaunchOffer()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(defaults.launchOffer(c.type), c.offer) << c.type;
+
+    // Only a configured product page makes a "get" offer, by the handler's name.
+    AppsLauncher withPage(registry(), desktop, none, nullptr);
+    EXPECT_EQ(withPage.launchOffer(4), DiskUsageLaunchOffer::get(QStringLiteral("Finder")));
+    desktop.running = {QStringLiteral("org.example.finder")};
+    EXPECT_EQ(withPage.launchOffer(4), DiskUsageLaunchOffer::open(QStringLiteral("Name of org.example.finder")));
+
+    // Through the adapter, by category.
+    DiskUsageSectionBridgedAdapter adapter(std::make_unique<AppsLauncher>(defaults), nullptr);
+    EXPECT_EQ(adapter.launchOfferForType(DiskUsageCategoryType::duplicateFiles), DiskUsageLaunchOffer());
+    EXPECT_EQ(adapter.launchOfferForType(DiskUsageCategoryType::largeAndOldFiles).appName,
+        QStringLiteral("Name of org.gnome.baobab"));
 }
 
 TEST(AppsLauncher, UnpackedCopyCountsAndFailedLaunchFallsBackToThePage)
