@@ -451,17 +451,17 @@ void printComparison()
     ColdImage image;
     if (image.prepare()) {
         auto ours = [&](const std::string& at) { return measureSelf([&] { ourWalk(QString::fromStdString(at)); }); };
-        const Figures coldWalk = median(3, [&] { return image.cold(ours); });
-        const Figures coldDu = median(3, [&] {
+        const Figures coldWalk = median(5, [&] { return image.cold(ours); });
+        const Figures coldDu = median(5, [&] {
             return image.cold([](const std::string& at) { return runChild({"du", "-s", "-B1", "-x", at}); });
         });
         const Figures coldGdu = haveGdu
-            ? median(3,
+            ? median(5,
                 [&] {
                     return image.cold([](const std::string& at) { return runChild({"gdu", "-n", "-p", "-s", at}); });
                 })
             : Figures{};
-        std::printf("cold (a freshly mounted ext4 loop image of the same tree; medians of 3)\n");
+        std::printf("cold (a freshly mounted ext4 loop image of the same tree; medians of 5)\n");
         row("folder walk, cold", coldWalk);
         row("du -s -B1 -x, cold", coldDu);
         if (haveGdu)

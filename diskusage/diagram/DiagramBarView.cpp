@@ -1,5 +1,6 @@
 #include "diskusage/diagram/UniversalDiagramViewController.h"
 
+#include "platform/ui/app/Window.h"
 #include "platform/ui/layers/AnimationContext.h"
 #include "platform/ui/layers/Animator.h"
 #include "platform/ui/layers/ViewAnimator.h"
@@ -63,7 +64,9 @@ void DiagramBarView::setFrame(const ui::Rect& frame)
 
 void DiagramBarView::updateDisplaying()
 {
-    layoutSegments(true);
+    // Nothing moves for a bar nobody sees (the panel closed): it lands at once.
+    ui::Window* w = window();
+    layoutSegments(w && w->isVisible() && !isHiddenOrHasHiddenAncestor());
 }
 
 void DiagramBarView::layout()

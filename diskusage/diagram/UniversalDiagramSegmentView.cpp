@@ -11,7 +11,9 @@
 #include "platform/ui/app/Panel.h"
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/app/Window.h"
+#include "platform/ui/controls/TextField.h"
 #include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/layers/Animator.h"
 
 UniversalDiagramSegmentView::UniversalDiagramSegmentView(const ui::Rect& frame)
     : ZTEventAnnouncerView(frame),
@@ -34,6 +36,11 @@ UniversalDiagramSegmentView::UniversalDiagramSegmentView(const ui::Rect& frame)
             w->setOpaque(false);
             w->setBackgroundColor(ui::Color::clear());
             w->setHasShadow(false);
+            // A hint, not a window to work in: it takes neither focus nor the pointer, so
+            // showing it never draws the pointer off the segment that asked for it.
+            w->setStyleMask(ui::WindowStyleMaskBorderless | ui::WindowStyleMaskNonactivatingPanel);
+            w->setIgnoresMouseEvents(true);
+            w->setLevel(ui::WindowLevel::PopUpMenu);
         }
     });
     setHidden(true);
@@ -71,8 +78,13 @@ void UniversalDiagramSegmentView::setCustomCornerRadius(double radius)
 void UniversalDiagramSegmentView::setFrame(const ui::Rect& frame)
 {
     ZTEventAnnouncerView::setFrame(frame);
-    // The strip sits just above the segment's top edge, as wide as the segment.
-    m_shadowView->setFrame(ui::Rect(0, frame.size.height, frame.size.width, kShadowStripHeight));
+    // The strip sits just above the segment's top edge, as wide as the segment. It is placed
+    // again only when the segment is not moving: resizing a view lays its window out again,
+    // and the strip, outside the segment, shows nothing of its own.
+    const ui::View* self = this;
+    if (!ui::Animator::isAnimating(self, QStringLiteral("frame"))
+        || m_shadowView->frame().origin.y != frame.size.height)
+        m_shadowView->setFrame(ui::Rect(0, frame.size.height, frame.size.width, kShadowStripHeight));
 }
 
 void UniversalDiagramSegmentView::applyStyle(bool hoveredCursor, std::optional<ui::Shadow> shadow)
@@ -124,7 +136,17 @@ void UniversalDiagramSegmentView::showInfoPopover()
     m_popoverEdge = ui::RectEdge::MaxY;
     if (m_avoided && m_avoided->window() && !m_avoided->isHiddenOrHasHiddenAncestor()) {
         const ui::Rect above(x, anchor.maxY(), total.width, total.height);
-        const ui::Rect avoided = m_avoided->convertRectToScreen(m_avoided->bounds());
+        ui::Rect area = m_avoided->bounds();
+        // A label covers only where its text stands, not the room its frame leaves beside it.
+        if (auto* label = qobject_cast<ui::TextField*>(m_avoided.data())) {
+            const double text = std::min(area.size.width, std::max(0.0, label->intrinsicContentSize().width));
+            if (label->alignment() == ui::TextAlignment::Right)
+                area.origin.x = area.maxX() - text;
+            else if (label->alignment() == ui::TextAlignment::Center)
+                area.origin.x = area.midX() - text / 2;
+            area.size.width = text;
+        }
+        const ui::Rect avoided = m_avoided->convertRectToScreen(area);
         if (above.intersects(avoided))
             m_popoverEdge = ui::RectEdge::MinY;
     }

@@ -75,6 +75,9 @@ public:
     void mouseEntered(const ui::Event& event) override;
     void mouseExited(const ui::Event& event) override;
     void setFrame(const ui::Rect& frame) override;
+    // Its one subview, the shadow strip, is placed with the frame; a segment's layout pass
+    // (one per step while it moves) must not lay the whole window out again.
+    void layout() override {}
 
     // The clip of a display type over a rectangle (the corner curves' control points both sit
     // on the corner).

@@ -39,7 +39,8 @@ public:
     // The frame a segment is laid out to (where its animation ends).
     std::optional<ui::Rect> targetFrame(const UniversalDiagramSegmentView* segment) const;
 
-    // Lays the segments out again after a size change, moving them over 0.5 s.
+    // Lays the segments out again after a size change, moving them over 0.5 s while the bar is
+    // on screen (at once otherwise).
     void updateDisplaying();
     void layout() override;
     void setFrame(const ui::Rect& frame) override;

@@ -38,6 +38,8 @@ public:
     void prepareToAppLaunchingWithType(int type);
 
 private:
+    bool canShowFolder(const SiblingHandler& handler) const;
+
     SiblingRegistry m_registry;
     SiblingDesktop& m_desktop;
     CopyApplicationsTask m_unpacked;

@@ -125,6 +125,7 @@ void DiskUsageCategoryVC::buildViews()
     m_view->keyWindowListeners().add(this, this);
     m_view->stateListeners().add(this, this);
     m_backgroundView->setDelegate(this, this);
+    m_view->setHeadPressAction([this] { diskUsageCategorySectionWasClicked(); }, kClosedHeight);
 }
 
 void DiskUsageCategoryVC::setDelegate(QObject* owner, DiskUsageCategoryDelegate* delegate)

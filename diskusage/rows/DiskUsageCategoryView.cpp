@@ -79,3 +79,12 @@ void DiskUsageCategoryView::leaveEvent(QEvent* event)
     if (isHovered())
         setHovered(false);
 }
+
+void DiskUsageCategoryView::mouseDown(const ui::Event& event)
+{
+    ZTEventAnnouncerView::mouseDown(event);
+    const ui::Point p = convertPointFromView(event.locationInWindow(), nullptr);
+    // y grows upwards: the head is the top strip of the row.
+    if (m_headPressAction && p.y >= bounds().size.height - m_headHeight && p.y <= bounds().size.height)
+        m_headPressAction();
+}

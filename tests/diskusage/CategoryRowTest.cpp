@@ -207,6 +207,29 @@ TEST_F(CategoryRowTest, AFailedLaunchIsToldByTheHandlersNameAndFitsTheRow)
     EXPECT_EQ(title(), QStringLiteral("Open Disk Usage Analyzer"));
 }
 
+TEST_F(CategoryRowTest, APressOnTheNameOrTheSizeOpensTheRowLikeOneOnItsBackground)
+{
+    DiskUsageCategoryVC* r = row(Type::applications);
+    host->layoutSubtreeIfNeeded();
+    QTest::mousePress(r->categoryNameLabel(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(r->categoryNameLabel(), Qt::LeftButton, {}, QPoint(4, 4));
+    settle();
+    EXPECT_TRUE(r->isOpenSectionCategory());
+    QTest::mousePress(r->sizeLabel(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(r->sizeLabel(), Qt::LeftButton, {}, QPoint(4, 4));
+    settle();
+    EXPECT_FALSE(r->isOpenSectionCategory());
+    // A press on the details is no press on the head.
+    r->diskUsageCategorySectionWasClicked();
+    settle();
+    ASSERT_TRUE(r->isOpenSectionCategory());
+    auto* caption = r->detailedLines().front()->leftLabel();
+    QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(2, 2));
+    settle();
+    EXPECT_TRUE(r->isOpenSectionCategory());
+}
+
 TEST_F(CategoryRowTest, APartialTotalSaysSoAndNamesTheFoldersItCouldNotRead)
 {
     auto partial = result(Type::largeAndOldFiles, 1'200'000'000, 4);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "diskusage/diagram/DiagramLayout.h"
+#include "platform/ui/app/Window.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "platform/ui/layers/AnimationClock.h"
+#include "platform/ui/layers/Animator.h"
 
 #include <QCoreApplication>
 
@@ -124,6 +126,10 @@ TEST(UniversalDiagramTest, SizeChangesMoveTheSegmentsOverHalfASecondAndResizesAt
 {
     DrivenClock clock;
     Diagram diagram;
+    ui::Window window(ui::Rect(100, 100, 120, 20), ui::WindowStyleMaskBorderless);
+    window.setContentView(new ui::View(ui::Rect(0, 0, 120, 20)));
+    window.contentView()->addSubview(diagram.view());
+    window.orderFront();
     diagram.view()->setFrame(ui::Rect(0, 0, 102, 8));
     diagram.updateCategorySize(Four::A, 500);
     diagram.updateCategorySize(Four::B, 500);
@@ -149,6 +155,12 @@ TEST(UniversalDiagramTest, SizeChangesMoveTheSegmentsOverHalfASecondAndResizesAt
     // The bar's own width changing lays the segments out at once.
     diagram.view()->setFrame(ui::Rect(0, 0, 202, 8));
     EXPECT_NEAR(a->frame().size.width, 180, 1e-9);
+
+    // Off screen nothing moves: a new size lands at once.
+    window.orderOut();
+    diagram.updateCategorySize(Four::A, 100);
+    EXPECT_NEAR(a->frame().size.width, 100, 1e-9);
+    EXPECT_FALSE(ui::Animator::isAnimating(static_cast<ui::View*>(a), QStringLiteral("frame")));
 }
 
 TEST(UniversalDiagramTest, SegmentLooksGoToTheNamedCategoryOrToAllButThePlaceholder)
