@@ -37,3 +37,13 @@ ui::Color DiskSectionPalette::color(FigmaColor token)
     const std::optional<ui::Color> dark = darkValue(token);
     return dark ? ui::Color::dynamic(light, *dark) : light;
 }
+
+ui::Color DiskSectionPalette::popoverBackground()
+{
+    return ui::Color::dynamic(ui::Color::fromHex(u"3C3C46F2"), ui::Color::fromHex(u"E8E8F0F2"));
+}
+
+ui::Color DiskSectionPalette::popoverText()
+{
+    return ui::Color::dynamic(ui::Color::fromHex(u"FFFFFFFF"), ui::Color::fromHex(u"1C1C22FF"));
+}

@@ -11,4 +11,7 @@ public:
     DiskSectionPalette() = delete;
 
     static ui::Color color(FigmaColor token);
+    // The diagram's popovers: their fill (arrow included) and their text.
+    static ui::Color popoverBackground();
+    static ui::Color popoverText();
 };

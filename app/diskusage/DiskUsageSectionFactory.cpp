@@ -75,13 +75,17 @@ void DiskUsageSectionFactory::fillCategoryColors()
 
 DiskUsageSectionVC::UIConfigurator DiskUsageSectionFactory::makeUIConfigurator()
 {
-    DiagramUIConfigurator diagram;
+    DiskUsageDiagramViewController::DiagramUIConfigurator diagram;
     diagram.borderColor = std::nullopt;
     diagram.borderWidth = 0;
     diagram.cornerRadius = 4;
     diagram.isDummyTextExist = true;
-    diagram.popoverLabelFont = FigmaTextStyle(FigmaTextStyle::popups_text4).font();
-    diagram.popoverLabelColor = ui::Color::labelColor();
+    // There is no popover material behind a see-through popover here: it takes the colour of a
+    // tool tip of the section's appearance, arrow included.
+    diagram.segmentPopoverUIConfigurator = DiagramSegmentInfoPopoverVC::DiagramSegmentPopoverUIConfigurator{10,
+        TextStyleApplierGenerator::applier(FigmaTextStyle::popups_text4, DiskSectionPalette::popoverText(),
+            ui::TextAlignment::Natural, ui::LineBreakMode::ByClipping, std::nullopt),
+        DiskSectionPalette::popoverBackground()};
     diagram.dummySegmentBackgroundColor = DiskSectionPalette::color(FigmaColor::bar_grey);
 
     DiskUsageCategoryVC::UIConfigurator rows;

@@ -4,6 +4,7 @@
 #include "preferences/strings/PanelWindowLocalizable.h"
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
+#include "styles/TextStyleApplierGenerator.h"
 
 const std::vector<MemoryUsageCategory>& DiagramCategory<MemoryUsageCategory>::allCases()
 {
@@ -30,14 +31,19 @@ QString DiagramCategory<MemoryUsageCategory>::name(MemoryUsageCategory category)
 
 MemoryUsageDiagram::MemoryUsageDiagram()
 {
-    DiagramUIConfigurator style;
+    UniversalDiagramViewController<MemoryUsageCategory>::DiagramUIConfigurator style;
     style.borderColor = PanelPalette::color(FigmaColor::stroke_4);
     style.borderWidth = 1;
     style.cornerRadius = 4;
     style.isDummyTextExist = false;
-    style.isHoveredCursor = false;
-    style.popoverLabelFont = FigmaTextStyle(FigmaTextStyle::caption1).font();
-    style.popoverLabelColor = ui::Color::labelColor();
+    style.segmentsUIConfigurator = DiagramSegmentUIConfigurator<MemoryUsageCategory>{false, std::nullopt, std::nullopt};
+    // No popover material shows through a see-through popover here: one tool-tip colour,
+    // arrow included.
+    style.segmentPopoverUIConfigurator = DiagramSegmentInfoPopoverVC::DiagramSegmentPopoverUIConfigurator{10,
+        TextStyleApplierGenerator::applier(FigmaTextStyle::caption1,
+            ui::Color::dynamic(ui::Color::fromHex(u"FFFFFFFF"), ui::Color::fromHex(u"1C1C22FF")),
+            ui::TextAlignment::Natural, ui::LineBreakMode::ByClipping, std::nullopt),
+        ui::Color::dynamic(ui::Color::fromHex(u"3C3C46F2"), ui::Color::fromHex(u"E8E8F0F2"))};
     style.dummySegmentBackgroundColor = ui::Color::clear();
     style.memorySizes = true;
     m_vc.setStyleConfigurator(style);

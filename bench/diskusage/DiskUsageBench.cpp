@@ -317,6 +317,85 @@ double stopLatencyMs()
     return std::max(0.0, returned - cancelled) * 1000;
 }
 
+// Cold runs: the tree copied once into an ext4 loop image of its own, mounted afresh before
+// every run so that none of its pages or inodes is cached (the rest of the machine keeps its
+// caches). Needs root; without it the cold figures are skipped with a message.
+struct ColdImage {
+    QString image = QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-cold.img");
+    QString mountPoint = QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-cold-mnt");
+    bool ready = false;
+
+    bool run(const std::vector<std::string>& argv) { return runChildStatus(argv) == 0; }
+    static int runChildStatus(const std::vector<std::string>& argv)
+    {
+        std::vector<char*> args;
+        for (const auto& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+            return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    bool mount() { return run({"mount", "-o", "loop,ro,noatime", image.toStdString(), mountPoint.toStdString()}); }
+    void unmount() { run({"umount", mountPoint.toStdString()}); }
+
+    bool prepare()
+    {
+        if (::geteuid() != 0) {
+            std::printf("cold runs skipped: mounting a fresh loop image needs root\n");
+            return false;
+        }
+        QDir().mkpath(mountPoint);
+        unmount();
+        const QString marker = image + QStringLiteral(".ready");
+        if (!QFile::exists(marker)) {
+            std::fprintf(stderr, "making the cold image %s ...\n", qPrintable(image));
+            QFile::remove(image);
+            if (!run({"truncate", "-s", "3G", image.toStdString()})
+                || !run({"mkfs.ext4", "-q", "-F", "-N", "400000", image.toStdString()})
+                || !run({"mount", "-o", "loop", image.toStdString(), mountPoint.toStdString()})) {
+                std::printf("cold runs skipped: cannot make or mount a loop image here\n");
+                return false;
+            }
+            const bool copied
+                = run({"cp", "-a", (treeRoot() + QStringLiteral("/.")).toStdString(), mountPoint.toStdString()});
+            unmount();
+            if (!copied) {
+                std::printf("cold runs skipped: cannot copy the tree into the image\n");
+                return false;
+            }
+            QFile f(marker);
+            f.open(QIODevice::WriteOnly);
+        }
+        if (!mount()) {
+            std::printf("cold runs skipped: cannot mount the loop image\n");
+            return false;
+        }
+        unmount();
+        ready = true;
+        return true;
+    }
+
+    // One measurement on a freshly mounted image.
+    template <typename F>
+    Figures cold(F&& measure)
+    {
+        if (!mount())
+            return {};
+        Figures f = measure(mountPoint.toStdString());
+        unmount();
+        return f;
+    }
+};
+
+void printBudget(const char* what, double value, double limit, const char* unit)
+{
+    std::printf("  %-44s %9.3f %s (limit %.3f): %s\n", what, value, unit, limit, value <= limit ? "ok" : "OVER");
+}
+
 void printComparison()
 {
     const QString root = treeRoot();
@@ -360,8 +439,40 @@ void printComparison()
         walk.wall / du.wall, walk.cpu / du.cpu, haveGdu ? walk.wall / gdu.wall : 0.0,
         haveGdu ? walk.cpu / gdu.cpu : 0.0, work.wall / find.wall, scan.wall / find.wall);
     std::printf(
-        "longest main-thread stall during a scan: %.1f ms; walk stops %.1f ms after cancel (median, max %.1f)\n\n",
+        "longest main-thread stall during a scan: %.1f ms; walk stops %.1f ms after cancel (median, max %.1f)\n",
         worstStall, stops[stops.size() / 2], stops.back());
+
+    std::printf("budgets (warm):\n");
+    if (haveGdu)
+        printBudget("walk wall time / gdu wall time", walk.wall / gdu.wall, 1.0, "x");
+    printBudget("walk CPU / du CPU", walk.cpu / du.cpu, 1.2, "x");
+    printBudget("walk extra peak memory", walk.rssMB, 32, "MB");
+
+    ColdImage image;
+    if (image.prepare()) {
+        auto ours = [&](const std::string& at) { return measureSelf([&] { ourWalk(QString::fromStdString(at)); }); };
+        const Figures coldWalk = median(5, [&] { return image.cold(ours); });
+        const Figures coldDu = median(5, [&] {
+            return image.cold([](const std::string& at) { return runChild({"du", "-s", "-B1", "-x", at}); });
+        });
+        const Figures coldGdu = haveGdu
+            ? median(5,
+                [&] {
+                    return image.cold([](const std::string& at) { return runChild({"gdu", "-n", "-p", "-s", at}); });
+                })
+            : Figures{};
+        std::printf("cold (a freshly mounted ext4 loop image of the same tree; medians of 5)\n");
+        row("folder walk, cold", coldWalk);
+        row("du -s -B1 -x, cold", coldDu);
+        if (haveGdu)
+            row("gdu -n -p -s, cold", coldGdu);
+        std::printf("budgets (cold):\n");
+        if (haveGdu)
+            printBudget("walk wall time / gdu wall time", coldWalk.wall / coldGdu.wall, 1.0, "x");
+        printBudget("walk CPU / du CPU", coldWalk.cpu / coldDu.cpu, 1.2, "x");
+        printBudget("walk extra peak memory", coldWalk.rssMB, 32, "MB");
+    }
+    std::printf("\n");
 }
 
 void BM_FolderWalk(benchmark::State& state)

@@ -1,5 +1,10 @@
 #include "diskusage/diagram/UniversalDiagramViewController.h"
 
+#include "platform/ui/app/Window.h"
+#include "platform/ui/layers/AnimationContext.h"
+#include "platform/ui/layers/Animator.h"
+#include "platform/ui/layers/ViewAnimator.h"
+
 DiagramBarView::DiagramBarView(const ui::Rect& frame) : ColoredView(frame)
 {
     setWantsLayer(true);
@@ -24,13 +29,13 @@ void DiagramBarView::setDummyShown(bool shown)
         return;
     m_dummyShown = shown;
     m_dummy->setHidden(!shown);
-    layout();
+    layoutSegments(false);
 }
 
 void DiagramBarView::setCornerRadiusForSegments(double radius)
 {
     m_segmentRadius = radius;
-    layout();
+    layoutSegments(false);
 }
 
 double DiagramBarView::availableWidth() const
@@ -41,17 +46,37 @@ double DiagramBarView::availableWidth() const
     return DiagramLayout::availableWidth(bounds().size.width, kSpacing, loaded);
 }
 
+std::optional<ui::Rect> DiagramBarView::targetFrame(const UniversalDiagramSegmentView* segment) const
+{
+    auto it = m_targets.find(segment);
+    if (it == m_targets.end())
+        return std::nullopt;
+    return it->second;
+}
+
 void DiagramBarView::setFrame(const ui::Rect& frame)
 {
     const bool resized = frame.size != this->frame().size;
     ColoredView::setFrame(frame);
     if (resized)
-        layout();
+        layoutSegments(false);
+}
+
+void DiagramBarView::updateDisplaying()
+{
+    // Nothing moves for a bar nobody sees (the panel closed): it lands at once.
+    ui::Window* w = window();
+    layoutSegments(w && w->isVisible() && !isHiddenOrHasHiddenAncestor());
 }
 
 void DiagramBarView::layout()
 {
     ColoredView::layout();
+    layoutSegments(false);
+}
+
+void DiagramBarView::layoutSegments(bool animated)
+{
     ++m_layoutPasses;
     const ui::Rect b = bounds();
     std::vector<std::optional<qint64>> sizes;
@@ -59,14 +84,40 @@ void DiagramBarView::layout()
         sizes.push_back(s->size());
     const auto laid = DiagramLayout::layout(sizes, b.size.width, kSpacing);
     double x = 0;
-    for (size_t i = 0; i < m_segments.size(); ++i) {
-        if (!laid[i])
-            continue;
-        UniversalDiagramSegmentView* s = m_segments[i];
-        s->setFrame(ui::Rect(x, 0, laid[i]->width, b.size.height));
-        s->setCustomCornerRadius(m_segmentRadius);
-        s->setDisplayType(laid[i]->displayType);
-        x += laid[i]->width + kSpacing;
+    auto place = [&](UniversalDiagramSegmentView* s, const ui::Rect& target) {
+        const ui::View* identity = s; // the key the view animator moves frames under
+        const bool moving = ui::Animator::isAnimating(identity, QStringLiteral("frame"));
+        const auto previous = m_targets.find(s);
+        const bool sameTarget = previous != m_targets.end() && previous->second == target;
+        m_targets[s] = target;
+        if (animated) {
+            s->animator().setFrame(target);
+        } else if (!(moving && sameTarget)) {
+            // A layout of the bar's own lands at once, and takes over from a running move.
+            if (moving)
+                ui::Animator::cancel(identity, QStringLiteral("frame"));
+            s->setFrame(target);
+        }
+    };
+    auto run = [&] {
+        for (size_t i = 0; i < m_segments.size(); ++i) {
+            if (!laid[i])
+                continue;
+            UniversalDiagramSegmentView* s = m_segments[i];
+            place(s, ui::Rect(x, 0, laid[i]->width, b.size.height));
+            // Corners and display types simply redraw.
+            s->setCustomCornerRadius(m_segmentRadius);
+            s->setDisplayType(laid[i]->displayType);
+            x += laid[i]->width + kSpacing;
+        }
+    };
+    if (animated) {
+        ui::AnimationContext::runAnimationGroup([&](ui::AnimationContext& context) {
+            context.setDuration(kSizeChangeAnimationDuration);
+            run();
+        });
+    } else {
+        run();
     }
     if (m_dummyShown && m_dummy) {
         // The placeholder takes what the (hidden or empty) segments leave.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -7,13 +8,13 @@
 
 #include "controls/views/ZTEventAnnouncerView.h"
 #include "diskusage/diagram/DiagramLayout.h"
+#include "diskusage/diagram/DiagramSegmentInfoPopoverVC.h"
+#include "diskusage/diagram/DiagramSegmentUIConfigurator.h"
 #include "foundation/text/ByteCountFormatter.h"
-#include "platform/ui/text/Font.h"
+#include "platform/ui/app/Popover.h"
+#include "platform/ui/drawing/Shadow.h"
 
-namespace ui {
-class Popover;
-class TextField;
-} // namespace ui
+class ColoredView;
 
 // One coloured piece of the segmented bar. Its first size makes it loaded and visible; while
 // the pointer rests on it a popover shows its category name and size (or the placeholder's
@@ -21,6 +22,8 @@ class TextField;
 class UniversalDiagramSegmentView : public ZTEventAnnouncerView {
     Q_OBJECT
 public:
+    static constexpr double kShadowStripHeight = 10;
+
     explicit UniversalDiagramSegmentView(const ui::Rect& frame = ui::Rect());
     ~UniversalDiagramSegmentView() override;
 
@@ -45,23 +48,50 @@ public:
     // The unit base of the popover's size (file sizes by default).
     void setSizeCountStyle(ByteCountFormatter::CountStyle style) { m_countStyle = style; }
 
+    // Cursor and shadow of the segment.
+    template <typename T>
+    void setStyleConfigurator(const DiagramSegmentUIConfigurator<T>& style)
+    {
+        applyStyle(style.isHoveredCursor, style.shadow);
+    }
+    bool hasStyleConfigurator() const { return m_styled; }
+    // The strip just above the segment's top edge that carries the configured shadow; the
+    // segment paints the part of that shadow that falls on it.
+    ColoredView* shadowView() const { return m_shadowView; }
+    std::optional<ui::Shadow> shadow() const { return m_shadow; }
+
+    DiagramSegmentInfoPopoverVC* popoverVC() const { return m_popoverVC.get(); }
+    ui::Popover* segmentInfoPopover() const { return m_popover.get(); }
+    // The popover opens above the bar unless it would cover this view there; then below.
+    void setPopoverAvoidedView(ui::View* view) { m_avoided = view; }
+
     // The popover's text now; none when it would show nothing.
     std::optional<QString> popoverText() const;
     bool isPopoverShown() const;
-    // The label's look: font and colour of its text.
-    void setPopoverLabelStyle(const ui::Font& font, const ui::Color& color);
+    // The edge of the segment the popover opened beyond (MaxY above, MinY below).
+    ui::RectEdge popoverEdge() const { return m_popoverEdge; }
 
     void drawRect(const ui::Rect& dirtyRect) override;
     void mouseEntered(const ui::Event& event) override;
     void mouseExited(const ui::Event& event) override;
+    void setFrame(const ui::Rect& frame) override;
+    // Its one subview, the shadow strip, is placed with the frame; a segment's layout pass
+    // (one per step while it moves) must not lay the whole window out again.
+    void layout() override {}
 
     // The clip of a display type over a rectangle (the corner curves' control points both sit
     // on the corner).
     static QPainterPath clipPath(const QRectF& rect, double radius, DiagramLayout::DisplayType type);
 
-private:
     void showInfoPopover();
     void hideInfoPopover();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void applyStyle(bool hoveredCursor, std::optional<ui::Shadow> shadow);
+    void drawShadow();
 
     int m_categoryIndex = -1;
     QString m_categoryName;
@@ -71,6 +101,12 @@ private:
     DiagramLayout::DisplayType m_displayType = DiagramLayout::DisplayType::Center;
     double m_cornerRadius = 0;
     ByteCountFormatter::CountStyle m_countStyle = ByteCountFormatter::CountStyle::File;
+    ColoredView* m_shadowView = nullptr;
+    std::optional<ui::Shadow> m_shadow;
+    bool m_styled = false;
+    std::unique_ptr<DiagramSegmentInfoPopoverVC> m_popoverVC;
     std::unique_ptr<ui::Popover> m_popover;
-    ui::TextField* m_label = nullptr;
+    QPointer<ui::View> m_popoverFrame;
+    QPointer<ui::View> m_avoided;
+    ui::RectEdge m_popoverEdge = ui::RectEdge::MaxY;
 };

@@ -6,17 +6,22 @@
 #include <memory>
 #include <optional>
 
+#include "controls/fx/AppearanceObserver.h"
 #include "controls/views/ColoredView.h"
 #include "diskusage/diagram/DiagramCategory.h"
 #include "diskusage/diagram/DiagramLayout.h"
+#include "diskusage/diagram/DiagramSegmentUIConfigurator.h"
 #include "diskusage/diagram/UniversalDiagramSegmentView.h"
+#include "diskusage/model/DiskUsageLocalizable.h"
 
 // The bar that holds the segments, side by side with 2 points between loaded ones, and lays
-// them out whenever its width or a size changes.
+// them out whenever its width or a size changes. A layout after a size change moves the
+// segments over 0.5 s; one after a change of the bar's own width is immediate.
 class DiagramBarView : public ColoredView {
     Q_OBJECT
 public:
     static constexpr double kSpacing = 2;
+    static constexpr double kSizeChangeAnimationDuration = 0.5;
 
     explicit DiagramBarView(const ui::Rect& frame = ui::Rect());
 
@@ -31,30 +36,24 @@ public:
     void setCornerRadiusForSegments(double radius);
     double availableWidth() const;
     int layoutPasses() const { return m_layoutPasses; }
+    // The frame a segment is laid out to (where its animation ends).
+    std::optional<ui::Rect> targetFrame(const UniversalDiagramSegmentView* segment) const;
 
+    // Lays the segments out again after a size change, moving them over 0.5 s while the bar is
+    // on screen (at once otherwise).
+    void updateDisplaying();
     void layout() override;
     void setFrame(const ui::Rect& frame) override;
 
 private:
+    void layoutSegments(bool animated);
+
     std::vector<UniversalDiagramSegmentView*> m_segments;
+    std::map<const UniversalDiagramSegmentView*, ui::Rect> m_targets;
     UniversalDiagramSegmentView* m_dummy = nullptr;
     bool m_dummyShown = false;
     double m_segmentRadius = 4;
     int m_layoutPasses = 0;
-};
-
-// The looks a user of the diagram hands in.
-struct DiagramUIConfigurator {
-    std::optional<ui::Color> borderColor;
-    double borderWidth = 0;
-    double cornerRadius = 4;
-    bool isDummyTextExist = false;
-    bool isHoveredCursor = true;
-    std::optional<ui::Font> popoverLabelFont;
-    std::optional<ui::Color> popoverLabelColor;
-    std::optional<ui::Color> dummySegmentBackgroundColor;
-    // Sizes in the popover in units of 1,024 (memory) instead of 1,000 (files).
-    bool memorySizes = false;
 };
 
 // A horizontal bar with one segment per case of T, each as wide as its share of the total. The
@@ -62,6 +61,19 @@ struct DiagramUIConfigurator {
 template <typename T>
 class UniversalDiagramViewController {
 public:
+    // The looks a user of the diagram hands in.
+    struct DiagramUIConfigurator {
+        std::optional<ui::Color> borderColor;
+        double borderWidth = 0;
+        double cornerRadius = 4;
+        bool isDummyTextExist = false;
+        std::optional<DiagramSegmentUIConfigurator<T>> segmentsUIConfigurator;
+        std::optional<DiagramSegmentInfoPopoverVC::DiagramSegmentPopoverUIConfigurator> segmentPopoverUIConfigurator;
+        std::optional<ui::Color> dummySegmentBackgroundColor;
+        // Sizes in the popover in units of 1,024 (memory) instead of 1,000 (files).
+        bool memorySizes = false;
+    };
+
     UniversalDiagramViewController()
     {
         m_view = new DiagramBarView();
@@ -77,9 +89,16 @@ public:
         dummy->setIsDummy(true);
         dummy->setCategory(-1, QString(), std::nullopt);
         m_view->setDummy(dummy);
+        // The border colour is resolved for the appearance it is drawn in, again on each change.
+        m_appearanceObserver = std::make_unique<AppearanceObserver>(m_view.data());
+        m_appearanceObserver->addApearanceUpdateHandlerFor(
+            QStringLiteral("callOnAppearanceUpdateBlocks"), [this] { applyBorderColor(); });
     }
     ~UniversalDiagramViewController()
     {
+        if (m_appearanceObserver)
+            m_appearanceObserver->onDeinitParentController();
+        m_appearanceObserver.reset();
         if (m_view && !m_view->parent())
             delete m_view.data();
     }
@@ -88,27 +107,45 @@ public:
 
     // Owned by the container it is put into (or by the controller until then).
     DiagramBarView* view() const { return m_view.data(); }
+    AppearanceObserver* appearanceObserver() const { return m_appearanceObserver.get(); }
 
     const std::optional<DiagramUIConfigurator>& styleConfigurator() const { return m_style; }
     void setStyleConfigurator(DiagramUIConfigurator style)
     {
         m_style = std::move(style);
         m_view->setBorderWidth(m_style->borderWidth);
-        m_view->setBorderColor(m_style->borderColor);
+        applyBorderColor();
         m_view->setCornerRadius(m_style->cornerRadius);
         m_view->setCornerRadiusForSegments(m_style->cornerRadius);
-        for (auto& [c, segment] : m_segments) {
-            segment->setHoveredCursor(
-                m_style->isHoveredCursor ? std::optional<ui::Cursor>(ui::Cursor::pointingHand()) : std::nullopt);
-            if (m_style->memorySizes)
+        if (m_style->memorySizes) {
+            for (auto& [c, segment] : m_segments)
                 segment->setSizeCountStyle(ByteCountFormatter::CountStyle::Memory);
-            if (m_style->popoverLabelFont && m_style->popoverLabelColor)
-                segment->setPopoverLabelStyle(*m_style->popoverLabelFont, *m_style->popoverLabelColor);
         }
-        if (m_style->dummySegmentBackgroundColor)
-            dummySegment()->setBackgroundColor(m_style->dummySegmentBackgroundColor);
-        dummySegment()->setDummyHintText(
-            m_style->isDummyTextExist ? std::optional<QString>(QStringLiteral("Click to start scan")) : std::nullopt);
+        // Segment looks go to every category, or to the one they name; never to the placeholder.
+        if (const auto& look = m_style->segmentsUIConfigurator) {
+            if (!look->segmentTypeToApply) {
+                for (auto& [c, segment] : m_segments)
+                    segment->setStyleConfigurator(*look);
+            } else if (auto* one = segment(*look->segmentTypeToApply)) {
+                one->setStyleConfigurator(*look);
+            }
+        }
+        if (const auto& popover = m_style->segmentPopoverUIConfigurator) {
+            for (auto& [c, segment] : m_segments)
+                segment->popoverVC()->setStyleConfigurator(*popover);
+            dummySegment()->popoverVC()->setStyleConfigurator(*popover);
+        }
+        if (m_style->isDummyTextExist)
+            dummySegment()->setDummyHintText(DiskUsageLocalizable::dummyHintText());
+        dummySegment()->setBackgroundColor(m_style->dummySegmentBackgroundColor);
+    }
+
+    // The popovers open above the bar unless they would cover this view there.
+    void setPopoverAvoidedView(ui::View* view)
+    {
+        for (auto& [c, segment] : m_segments)
+            segment->setPopoverAvoidedView(view);
+        dummySegment()->setPopoverAvoidedView(view);
     }
 
     bool isDummy() const { return m_isDummy; }
@@ -142,8 +179,7 @@ public:
         segment->setSize(size);
         if (first)
             segment->setHidden(false);
-        m_view->setNeedsLayout();
-        m_view->layout();
+        m_view->updateDisplaying();
     }
 
     UniversalDiagramSegmentView* segment(T category) const
@@ -168,7 +204,18 @@ public:
     }
 
 private:
+    void applyBorderColor()
+    {
+        if (!m_style || !m_view)
+            return;
+        // Resolved now, for the bar's appearance; the observer resolves it again on a change.
+        m_view->setBorderColor(m_style->borderColor
+                ? std::optional<ui::Color>(m_style->borderColor->resolved(m_view->effectiveAppearance()))
+                : std::nullopt);
+    }
+
     QPointer<DiagramBarView> m_view;
+    std::unique_ptr<AppearanceObserver> m_appearanceObserver;
     std::map<T, UniversalDiagramSegmentView*> m_segments;
     std::optional<DiagramUIConfigurator> m_style;
     bool m_isDummy = false;

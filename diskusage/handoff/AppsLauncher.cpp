@@ -53,13 +53,19 @@ std::optional<QUrl> AppsLauncher::getAdvertisementURL(int type) const
     return h->productPage;
 }
 
+bool AppsLauncher::canShowFolder(const SiblingHandler& handler) const
+{
+    // Nothing opens a folder that is not there, nor one on a desktop without a file manager.
+    return QFileInfo(handler.folderToOpen).isDir() && !m_desktop.folderHandler().isEmpty();
+}
+
 bool AppsLauncher::ifAppExistForType(int type) const
 {
     const SiblingHandler* h = m_registry.handler(type);
     if (!h)
         return false;
     if (!h->folderToOpen.isEmpty())
-        return true;
+        return canShowFolder(*h);
     const auto ids = convertAdAppTypeToBundleIDs(type);
     if (!ids || ids->isEmpty())
         return false;
@@ -123,8 +129,12 @@ QString AppsLauncher::getWillOpenedAppNameIsExited(bool* exists, int type) const
     }
     const QStringList ids = convertAdAppTypeToBundleIDs(type).value_or(QStringList());
     QString matched;
-    bool found = !h->folderToOpen.isEmpty();
-    if (!found) {
+    bool found = false;
+    if (!h->folderToOpen.isEmpty()) {
+        // The file manager shows the folder: it is named as its own entry names it.
+        found = canShowFolder(*h);
+        matched = m_desktop.folderHandler();
+    } else {
         if (auto running = findRunningAppForBundleIDs(ids)) {
             matched = *running;
             found = true;
@@ -140,4 +150,18 @@ QString AppsLauncher::getWillOpenedAppNameIsExited(bool* exists, int type) const
             return name;
     }
     return h->displayName.isEmpty() ? QStringLiteral("Application") : h->displayName;
+}
+
+DiskUsageLaunchOffer AppsLauncher::launchOffer(int type) const
+{
+    const SiblingHandler* h = m_registry.handler(type);
+    if (!h)
+        return {};
+    bool exists = false;
+    const QString name = getWillOpenedAppNameIsExited(&exists, type);
+    if (exists)
+        return DiskUsageLaunchOffer::open(name);
+    if (getAdvertisementURL(type) && !h->displayName.isEmpty())
+        return DiskUsageLaunchOffer::get(h->displayName);
+    return {};
 }

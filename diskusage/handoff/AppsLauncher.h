@@ -2,6 +2,7 @@
 
 #include "diskusage/handoff/CopyApplicationsTask.h"
 #include "diskusage/handoff/SiblingRegistry.h"
+#include "diskusage/model/DiskUsageLaunchOffer.h"
 
 #include <QUrl>
 
@@ -29,11 +30,16 @@ public:
     std::optional<QUrl> getAdvertisementURL(int type) const;
     // The name of what a launch would reach, and whether it exists.
     QString getWillOpenedAppNameIsExited(bool* exists, int type) const;
+    // Open what exists (by its desktop entry's name), else get it when a product page is
+    // configured, else nothing.
+    DiskUsageLaunchOffer launchOffer(int type) const;
 
     // Opens the hand-off window for a launch of `type` (when its handler takes part).
     void prepareToAppLaunchingWithType(int type);
 
 private:
+    bool canShowFolder(const SiblingHandler& handler) const;
+
     SiblingRegistry m_registry;
     SiblingDesktop& m_desktop;
     CopyApplicationsTask m_unpacked;

@@ -22,4 +22,6 @@ public:
     virtual bool launch(const QString& idOrPath) = 0;
     virtual bool openUrl(const QUrl& url) = 0;
     virtual bool openFolder(const QString& folder) = 0;
+    // The id of the application that opens folders (the file manager), or empty.
+    virtual QString folderHandler() const { return {}; }
 };

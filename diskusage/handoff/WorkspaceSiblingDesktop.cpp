@@ -85,6 +85,11 @@ bool WorkspaceSiblingDesktop::openUrl(const QUrl& url)
     return m_workspace.openURL(url);
 }
 
+QString WorkspaceSiblingDesktop::folderHandler() const
+{
+    return m_workspace.defaultApplicationForContentType(QStringLiteral("inode/directory"));
+}
+
 bool WorkspaceSiblingDesktop::openFolder(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())

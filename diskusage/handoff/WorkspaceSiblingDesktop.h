@@ -19,6 +19,7 @@ public:
     bool launch(const QString& idOrPath) override;
     bool openUrl(const QUrl& url) override;
     bool openFolder(const QString& folder) override;
+    QString folderHandler() const override;
 
     // The Categories= list of a desktop entry file.
     static QStringList categoriesOfEntry(const QString& path);

@@ -20,6 +20,8 @@ public:
     std::uint64_t getTotalSize() const override;
     bool isComplete() const override { return m_complete; }
     void setComplete(bool complete) { m_complete = complete; }
+    QStringList unreadableFolders() const override { return m_unreadableFolders; }
+    void setUnreadableFolders(QStringList folders) { m_unreadableFolders = std::move(folders); }
 
 private:
     std::uint64_t m_cachesSize = 0;
@@ -29,4 +31,5 @@ private:
     std::uint64_t m_count = 0;
     DiskUsageCategoryType m_fileCategory = DiskUsageCategoryType::junkFiles;
     bool m_complete = true;
+    QStringList m_unreadableFolders;
 };

@@ -2,6 +2,8 @@
 
 #include "diskusage/model/DiskUsageCategoryType.h"
 
+#include <QStringList>
+
 #include <cstdint>
 
 // The read side of one category's result.
@@ -24,4 +26,6 @@ public:
     virtual std::uint64_t getTotalSize() const = 0;
     // False when part of the measured folders could not be read: the sizes are a lower bound.
     virtual bool isComplete() const { return true; }
+    // The first folders that could not be read, when not complete (may be empty even then).
+    virtual QStringList unreadableFolders() const { return {}; }
 };

@@ -40,11 +40,6 @@ DU_TEXT(potentialDuplicatesSubcategory, "PotentialDuplicatesSubcategory", "Poten
 DU_TEXT(usedSpaceSubcategory, "UsedSpaceSubcategory", "Used Space", "Used Space subcategory")
 DU_TEXT(biggestFilesSubcategory, "BiggestFilesSubcategory", "Biggest Files", "Biggest Files subcategory")
 DU_TEXT(scanningLabel, "ScanningLabel", "Scanning...", "Disk usage section -> btn scanning title")
-DU_TEXT(launchCalvenorProButton, "Launch Calvenor Pro Button", "Launch Calvenor Pro",
-    "Launch button in detailed category section")
-DU_TEXT(launchMarlowenButton, "Launch Marlowen Button", "Launch Marlowen", "Launch button in detailed category section")
-DU_TEXT(launchTarnwickButton, "Launch Tarnwick Button", "Launch Tarnwick", "Launch button in detailed category section")
-DU_TEXT(launchBrennickButton, "Launch Brennick Button", "Launch Brennick", "Launch button in detailed category section")
 
 #undef DU_TEXT
 
@@ -64,6 +59,19 @@ QString DiskUsageLocalizable::launchFailedLabelWithAppName(const QString& appNam
 {
     return formatted(QStringLiteral("LaunchFailedLabel"), QStringLiteral("Could not open %@"),
         "Disk usage section -> btn title after a failed launch (%@ - argument for app name)", appName);
+}
+
+QString DiskUsageLocalizable::atLeastSizeWithSize(const QString& size)
+{
+    return formatted(QStringLiteral("AtLeastSizeLabel"), QStringLiteral("at least %@"),
+        "Disk usage section -> a size that leaves out folders it could not read (%@ - argument for the size)", size);
+}
+
+QString DiskUsageLocalizable::unreadableFoldersToolTipWithFolders(const QStringList& folders)
+{
+    return formatted(QStringLiteral("UnreadableFoldersToolTip"), QStringLiteral("Could not read:\n%@"),
+        "Disk usage section -> tool tip of a partial size (%@ - argument for the folders, one a line)",
+        folders.join(u'\n'));
 }
 
 QString DiskUsageLocalizable::potentialDuplicatesFileCountWithCount(std::int64_t count)

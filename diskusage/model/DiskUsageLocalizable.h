@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -25,15 +26,14 @@ public:
     static QString usedSpaceSubcategory();
     static QString biggestFilesSubcategory();
     static QString scanningLabel();
-    static QString launchCalvenorProButton();
-    static QString launchMarlowenButton();
-    static QString launchTarnwickButton();
-    static QString launchBrennickButton();
 
     static QString openAppLabelWithAppName(const QString& appName);
     static QString getAppLabelWithAppName(const QString& appName);
     // Shown on the launch button after a launch that opened nothing.
     static QString launchFailedLabelWithAppName(const QString& appName);
+    // A size that leaves out what could not be read, and the tool tip that names those folders.
+    static QString atLeastSizeWithSize(const QString& size);
+    static QString unreadableFoldersToolTipWithFolders(const QStringList& folders);
     static QString potentialDuplicatesFileCountWithCount(std::int64_t count);
     static QString applicationsCountWithCount(std::int64_t count);
     static QString biggestFilesCountWithCount(std::int64_t count);

@@ -12,4 +12,6 @@ inline const QString kCount = QStringLiteral("Count");
 inline const QString kPath = QStringLiteral("Path");
 // Set to false when part of the measured tree could not be read (the figures are a lower bound).
 inline const QString kComplete = QStringLiteral("Complete");
+// The first folders that could not be read (a list of paths), when not complete.
+inline const QString kUnreadableFolders = QStringLiteral("UnreadableFolders");
 } // namespace DiskUsageResultKeys

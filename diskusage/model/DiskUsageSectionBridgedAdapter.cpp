@@ -58,6 +58,12 @@ bool DiskUsageSectionBridgedAdapter::ifAppExistForType(DiskUsageCategoryType typ
     return m_appLauncher && m_appLauncher->ifAppExistForType(sibling);
 }
 
+DiskUsageLaunchOffer DiskUsageSectionBridgedAdapter::launchOfferForType(DiskUsageCategoryType type)
+{
+    const int sibling = siblingType(type);
+    return m_appLauncher ? m_appLauncher->launchOffer(sibling) : DiskUsageLaunchOffer();
+}
+
 void DiskUsageSectionBridgedAdapter::startSearchWithDelegate(std::weak_ptr<FilesInfoFinder> finder, bool forced)
 {
     if (m_searchManager)

@@ -27,6 +27,7 @@ public:
 
     bool launchApp(DiskUsageCategoryType type) override;
     bool ifAppExistForType(DiskUsageCategoryType type) override;
+    DiskUsageLaunchOffer launchOfferForType(DiskUsageCategoryType type) override;
     void startSearchWithDelegate(std::weak_ptr<FilesInfoFinder> finder, bool forced) override;
     void startSearchForType(DiskUsageCategoryType type) override;
 

@@ -20,36 +20,6 @@ void noMask(std::initializer_list<ui::View*> views)
         v->setTranslatesAutoresizingMaskIntoConstraints(false);
 }
 
-QString siblingName(DiskUsageCategoryType type)
-{
-    switch (type) {
-    case DiskUsageCategoryType::junkFiles:
-        return QStringLiteral("Calvenor Pro");
-    case DiskUsageCategoryType::duplicateFiles:
-        return QStringLiteral("Marlowen");
-    case DiskUsageCategoryType::applications:
-        return QStringLiteral("Tarnwick");
-    case DiskUsageCategoryType::largeAndOldFiles:
-        break;
-    }
-    return QStringLiteral("Brennick");
-}
-
-QString launchTitle(DiskUsageCategoryType type)
-{
-    switch (type) {
-    case DiskUsageCategoryType::junkFiles:
-        return DiskUsageLocalizable::launchCalvenorProButton();
-    case DiskUsageCategoryType::duplicateFiles:
-        return DiskUsageLocalizable::launchMarlowenButton();
-    case DiskUsageCategoryType::applications:
-        return DiskUsageLocalizable::launchTarnwickButton();
-    case DiskUsageCategoryType::largeAndOldFiles:
-        break;
-    }
-    return DiskUsageLocalizable::launchBrennickButton();
-}
-
 } // namespace
 
 DiskUsageCategoryVC::DiskUsageCategoryVC(QObject* parent)
@@ -135,7 +105,8 @@ void DiskUsageCategoryVC::buildViews()
         m_stackHeight,
         m_launchButton->leadingAnchor().constraintEqualToAnchor(m_fillingContentView->leadingAnchor(), 12),
         m_launchButton->trailingAnchor().constraintEqualToAnchor(m_fillingContentView->trailingAnchor(), -12),
-        m_launchButton->bottomAnchor().constraintEqualToAnchor(m_fillingContentView->bottomAnchor(), -12),
+        m_launchButton->bottomAnchor().constraintEqualToAnchor(
+            m_fillingContentView->bottomAnchor(), -kLaunchButtonBottomMargin),
         m_launchHeight,
     });
     m_view->setCornerRadius(0);
@@ -154,6 +125,7 @@ void DiskUsageCategoryVC::buildViews()
     m_view->keyWindowListeners().add(this, this);
     m_view->stateListeners().add(this, this);
     m_backgroundView->setDelegate(this, this);
+    m_view->setHeadPressAction([this] { diskUsageCategorySectionWasClicked(); }, kClosedHeight);
 }
 
 void DiskUsageCategoryVC::setDelegate(QObject* owner, DiskUsageCategoryDelegate* delegate)
@@ -241,18 +213,35 @@ void DiskUsageCategoryVC::updateNameLabel()
         setText(m_categoryNameLabel, DiskUsageCategory::categoryName(*type), nameStyle());
 }
 
-QString DiskUsageCategoryVC::sizeText(std::optional<std::int64_t> size)
+QString DiskUsageCategoryVC::sizeText(std::optional<std::int64_t> size, bool complete)
 {
     if (!size)
         return QStringLiteral("...");
     if (*size < 1)
-        return QStringLiteral("-");
-    return ByteSizeFormatter().usesShortByteUnit(true).zeroPadded(true).string(static_cast<quint64>(*size));
+        return complete ? QStringLiteral("-") : DiskUsageLocalizable::atLeastSizeWithSize(QStringLiteral("0 B"));
+    const QString figure
+        = ByteSizeFormatter().usesShortByteUnit(true).zeroPadded(true).string(static_cast<quint64>(*size));
+    return complete ? figure : DiskUsageLocalizable::atLeastSizeWithSize(figure);
+}
+
+bool DiskUsageCategoryVC::isPartial() const
+{
+    return m_filesInfo && !m_filesInfo->isComplete();
 }
 
 void DiskUsageCategoryVC::updateSizeLabel()
 {
-    setText(m_sizeLabel, sizeText(m_item ? m_item->size() : std::nullopt), sizeStyle());
+    const std::optional<std::int64_t> size = m_item ? m_item->size() : std::nullopt;
+    // A measured total that leaves folders out says so, and names them on hover.
+    const bool partial = size && isPartial();
+    setText(m_sizeLabel, sizeText(size, !partial), sizeStyle());
+    QString tip;
+    if (partial) {
+        const QStringList folders = m_filesInfo->unreadableFolders();
+        if (!folders.isEmpty())
+            tip = DiskUsageLocalizable::unreadableFoldersToolTipWithFolders(folders);
+    }
+    m_sizeLabel->setToolTip(tip);
 }
 
 std::vector<DiskUsageCategoryVC::DetailedInfoSectionItem> DiskUsageCategoryVC::detailedItems() const
@@ -260,7 +249,10 @@ std::vector<DiskUsageCategoryVC::DetailedInfoSectionItem> DiskUsageCategoryVC::d
     if (!m_filesInfo)
         return {};
     const DiskUsageFileInfoProtocol& info = *m_filesInfo;
-    auto size = [](std::uint64_t bytes) {
+    const bool partial = !info.isComplete();
+    auto size = [partial](std::uint64_t bytes) {
+        if (partial)
+            return sizeText(std::int64_t(bytes), false);
         return bytes == 0 ? QStringLiteral("-")
                           : ByteSizeFormatter().usesShortByteUnit(true).zeroPadded(true).string(bytes);
     };
@@ -323,20 +315,41 @@ void DiskUsageCategoryVC::updateDetailedData()
         line->setNeedsLayout();
 }
 
+DiskUsageLaunchOffer DiskUsageCategoryVC::currentOffer() const
+{
+    if (!m_filesInfo || !m_launcher)
+        return {};
+    return m_launcher->launchOfferForType(m_filesInfo->fileCategory());
+}
+
+bool DiskUsageCategoryVC::hasLaunchButton() const
+{
+    return m_lastLaunchFailed || currentOffer().kind != DiskUsageLaunchOffer::Kind::none;
+}
+
 void DiskUsageCategoryVC::updateLaunchButton()
 {
     if (!m_filesInfo || !m_style)
         return;
     m_launchButton->setBackgroundImages(m_style->launchBtnImageSet);
-    const DiskUsageCategoryType type = m_filesInfo->fileCategory();
+    const DiskUsageLaunchOffer offer = currentOffer();
     QString title;
     if (m_lastLaunchFailed)
-        title = DiskUsageLocalizable::launchFailedLabelWithAppName(siblingName(type));
-    else if (m_launcher && m_launcher->ifAppExistForType(type))
-        title = launchTitle(type);
-    else
-        title = DiskUsageLocalizable::getAppLabelWithAppName(siblingName(type));
+        title = DiskUsageLocalizable::launchFailedLabelWithAppName(
+            m_failedAppName.isEmpty() ? offer.appName : m_failedAppName);
+    else if (offer.kind == DiskUsageLaunchOffer::Kind::open)
+        title = DiskUsageLocalizable::openAppLabelWithAppName(offer.appName);
+    else if (offer.kind == DiskUsageLaunchOffer::Kind::get)
+        title = DiskUsageLocalizable::getAppLabelWithAppName(offer.appName);
+    m_offerShown = !title.isEmpty();
+    // Nothing can open the category: no button, rather than one that names what is not there.
+    if (!m_offerShown)
+        m_launchButton->setHidden(true);
+    else if (m_isOpenSectionCategory && m_toggleIsEnable)
+        m_launchButton->setHidden(false);
     setText(m_launchButton->textField(), title, m_style->launchButtonsStyle);
+    m_launchButton->textField()->setLineBreakMode(ui::LineBreakMode::ByTruncatingMiddle);
+    m_launchButton->setToolTip(m_lastLaunchFailed ? title : QString());
     m_launchButton->setNeedsLayout();
 }
 
@@ -344,7 +357,9 @@ void DiskUsageCategoryVC::launchCategoryApp()
 {
     if (!m_filesInfo || !m_launcher)
         return;
+    const QString name = currentOffer().appName;
     const bool failed = !m_launcher->launchApp(m_filesInfo->fileCategory());
+    m_failedAppName = failed ? name : QString();
     if (failed != m_lastLaunchFailed) {
         m_lastLaunchFailed = failed;
         updateLaunchButton();
@@ -363,9 +378,12 @@ void DiskUsageCategoryVC::diskUsageCategorySectionWasClicked()
             d->diskUsageCategoryDetailedDataHided(raw);
         return;
     }
-    const double height
-        = m_filesInfo->fileCategory() == DiskUsageCategoryType::junkFiles ? kJunkDetailsHeight : kDetailsHeight;
     m_lastLaunchFailed = false;
+    double height
+        = m_filesInfo->fileCategory() == DiskUsageCategoryType::junkFiles ? kJunkDetailsHeight : kDetailsHeight;
+    // Without a button the details end under their last line.
+    if (!hasLaunchButton())
+        height -= kLaunchButtonHeight + kLaunchButtonBottomMargin;
     showDetailedData(height);
     if (auto* d = delegate())
         d->diskUsageCategoryDetailedDataShowed(raw, height);
@@ -387,7 +405,7 @@ void DiskUsageCategoryVC::showDetailedData(double height)
     ui::AnimationContext::runAnimationGroup(
         [&](ui::AnimationContext& context) {
             context.setDuration(m_duration);
-            m_launchHeight->animator().setConstant(kLaunchButtonHeight);
+            m_launchHeight->animator().setConstant(m_offerShown ? kLaunchButtonHeight : 0);
             m_fillingContentView->animator().setAlphaValue(1);
             for (auto* line : m_lines)
                 line->animator().setAlphaValue(1);
@@ -398,7 +416,7 @@ void DiskUsageCategoryVC::showDetailedData(double height)
                 return;
             for (auto* line : self->m_lines)
                 line->setHidden(false);
-            self->m_launchButton->setHidden(false);
+            self->m_launchButton->setHidden(!self->m_offerShown);
             self->m_toggleIsEnable = true;
         });
 }

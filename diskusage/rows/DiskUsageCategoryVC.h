@@ -37,6 +37,7 @@ public:
     static constexpr double kJunkDetailsHeight = 139;
     static constexpr double kDetailsHeight = 112;
     static constexpr double kLaunchButtonHeight = 32;
+    static constexpr double kLaunchButtonBottomMargin = 12;
     static constexpr double kLineHeight = 26;
 
     struct UIConfigurator {
@@ -109,7 +110,10 @@ public:
     // The launch that last failed is shown on the button until the row is opened again.
     bool lastLaunchFailed() const { return m_lastLaunchFailed; }
 
-    static QString sizeText(std::optional<std::int64_t> size);
+    // "at least …" when `complete` is false (part of the category could not be read).
+    static QString sizeText(std::optional<std::int64_t> size, bool complete = true);
+    // The result leaves out folders that could not be read.
+    bool isPartial() const;
     std::vector<DetailedInfoSectionItem> detailedItems() const;
 
     void launchCategoryButtonWasClicked() override { launchCategoryApp(); }
@@ -132,6 +136,8 @@ private:
     static void setText(
         ui::TextField* field, const QString& text, const std::shared_ptr<const AttributedStringGenerator>& style);
     std::optional<DiskUsageCategoryType> category() const;
+    DiskUsageLaunchOffer currentOffer() const;
+    bool hasLaunchButton() const;
 
     QPointer<DiskUsageCategoryView> m_view;
     DiskUsageCategoryBackgroundView* m_backgroundView;
@@ -159,4 +165,6 @@ private:
     bool m_toggleIsEnable = true;
     bool m_isOpenSectionCategory = false;
     bool m_lastLaunchFailed = false;
+    QString m_failedAppName;
+    bool m_offerShown = false;
 };

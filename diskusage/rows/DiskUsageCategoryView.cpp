@@ -70,3 +70,21 @@ void DiskUsageCategoryView::updateState()
     }
     m_stateListeners.forEach([](DiskUsageCategoryStateListener& l) { l.diskUsageCategoryViewStateChanged(); });
 }
+
+void DiskUsageCategoryView::leaveEvent(QEvent* event)
+{
+    ZTEventAnnouncerView::leaveEvent(event);
+    // A tracking area rebuilt while the pointer rested on the row (it opened or closed under
+    // the pointer) never saw the pointer come in and reports no exit: leaving ends the hover.
+    if (isHovered())
+        setHovered(false);
+}
+
+void DiskUsageCategoryView::mouseDown(const ui::Event& event)
+{
+    ZTEventAnnouncerView::mouseDown(event);
+    const ui::Point p = convertPointFromView(event.locationInWindow(), nullptr);
+    // y grows upwards: the head is the top strip of the row.
+    if (m_headPressAction && p.y >= bounds().size.height - m_headHeight && p.y <= bounds().size.height)
+        m_headPressAction();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,18 @@ public:
 
     void updateState();
 
+    // Runs for a press on the row's head that one of its texts or its marker passed on (the
+    // background answers its own presses), so a click on the name opens the row too.
+    void setHeadPressAction(std::function<void()> action, double headHeight)
+    {
+        m_headPressAction = std::move(action);
+        m_headHeight = headHeight;
+    }
+    void mouseDown(const ui::Event& event) override;
+
+protected:
+    void leaveEvent(QEvent* event) override;
+
 private:
     class AnnouncerAnswer;
 
@@ -60,4 +73,6 @@ private:
     std::optional<UIConfigurator> m_click;
     std::optional<UIConfigurator> m_open;
     std::shared_ptr<AnnouncerAnswer> m_answer;
+    std::function<void()> m_headPressAction;
+    double m_headHeight = 0;
 };

@@ -16,15 +16,27 @@ bool SiblingPresenceCache::launchApp(DiskUsageCategoryType type)
     return m_launcher && m_launcher->launchApp(type);
 }
 
-bool SiblingPresenceCache::ifAppExistForType(DiskUsageCategoryType type)
+const SiblingPresenceCache::Answer* SiblingPresenceCache::answer(DiskUsageCategoryType type)
 {
     if (!m_launcher)
-        return false;
+        return nullptr;
     auto& answer = m_answers[static_cast<size_t>(DiskUsageCategory::rawValue(type))];
     const double now = m_clock.monotonic();
     if (!answer || now - answer->askedAt >= kMaxAge)
-        answer = Answer{m_launcher->ifAppExistForType(type), now};
-    return answer->exists;
+        answer = Answer{m_launcher->launchOfferForType(type), now};
+    return &*answer;
+}
+
+bool SiblingPresenceCache::ifAppExistForType(DiskUsageCategoryType type)
+{
+    const Answer* a = answer(type);
+    return a && a->offer.kind == DiskUsageLaunchOffer::Kind::open;
+}
+
+DiskUsageLaunchOffer SiblingPresenceCache::launchOfferForType(DiskUsageCategoryType type)
+{
+    const Answer* a = answer(type);
+    return a ? a->offer : DiskUsageLaunchOffer();
 }
 
 void SiblingPresenceCache::invalidate()

@@ -9,7 +9,7 @@
 #include "diskusage/model/DiskUsageAppsLauncher.h"
 #include "platform/core/Clock.h"
 
-// Answers "is the category's application there" from memory, so hovering a row never looks at
+// Answers "is the category's application there, and what is it called" from memory, so hovering a row never looks at
 // the desktop: an answer is asked again only once it is 5 s old or the application's state
 // changed. Launches pass straight through. Main thread.
 class SiblingPresenceCache final : public QObject, public DiskUsageAppsLauncher {
@@ -22,6 +22,7 @@ public:
 
     bool launchApp(DiskUsageCategoryType type) override;
     bool ifAppExistForType(DiskUsageCategoryType type) override;
+    DiskUsageLaunchOffer launchOfferForType(DiskUsageCategoryType type) override;
     // Drops every answer; the next question asks again.
     void invalidate();
 
@@ -29,9 +30,10 @@ public:
 
 private:
     struct Answer {
-        bool exists = false;
+        DiskUsageLaunchOffer offer;
         double askedAt = 0;
     };
+    const Answer* answer(DiskUsageCategoryType type);
     std::shared_ptr<DiskUsageAppsLauncher> m_launcher;
     platform::Clock& m_clock;
     std::array<std::optional<Answer>, 4> m_answers;

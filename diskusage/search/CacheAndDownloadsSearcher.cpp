@@ -7,6 +7,8 @@
 #include "foundation/logging/Logger.h"
 #include "platform/core/dispatch/Queue.h"
 
+#include <QFile>
+
 #include <mutex>
 #include <optional>
 
@@ -16,6 +18,7 @@ struct CacheAndDownloadsSearcher::State {
     std::optional<std::uint64_t> downloads;
     std::optional<std::uint64_t> trash;
     bool complete = true;
+    QStringList unreadable;
     bool delivered = false;
 };
 
@@ -67,6 +70,8 @@ void CacheAndDownloadsSearcher::findCacheAndDownloadsWithDelegate(CacheAndDownlo
             std::lock_guard lock(state->mutex);
             (*state).*(job.slot) = walked.allocatedBytes;
             state->complete = state->complete && walked.isComplete();
+            for (const std::string& path : walked.unreadablePaths)
+                state->unreadable << QFile::decodeName(QByteArray::fromStdString(path));
             if (state->delivered || !state->caches || !state->downloads || !state->trash || cancel.isCancelled())
                 return;
             state->delivered = true;
@@ -75,6 +80,7 @@ void CacheAndDownloadsSearcher::findCacheAndDownloadsWithDelegate(CacheAndDownlo
                 {DiskUsageResultKeys::kDownloadsSize, quint64(*state->downloads)},
                 {DiskUsageResultKeys::kTrashSize, quint64(*state->trash)},
                 {DiskUsageResultKeys::kComplete, state->complete},
+                {DiskUsageResultKeys::kUnreadableFolders, state->unreadable},
             };
             main->async([=] {
                 if (!cancel.isCancelled())

@@ -41,6 +41,7 @@ void DuplicatesSearcher::findDuplicatesWithDelegate(DuplicatesSearcherDelegate* 
                 {DiskUsageResultKeys::kSize, quint64(totals.size)},
                 {DiskUsageResultKeys::kCount, quint64(totals.count)},
                 {DiskUsageResultKeys::kComplete, result.complete},
+                {DiskUsageResultKeys::kUnreadableFolders, result.unreadableFolders},
             },
             m_generation);
     });

@@ -11,16 +11,21 @@
 
 namespace {
 
+// Tags of the home folder's top-level items: what each of the two categories may count.
+constexpr int kDuplicatesTag = 1;
+constexpr int kLargeOldTag = 2;
+
 class CensusSink final : public WalkSink {
 public:
     CensusSink(double now, bool keepPaths) : m_now(now), m_keepPaths(keepPaths) {}
 
     void entry(const WalkEntry& e) override
     {
-        if (!S_ISREG(e.status.stx_mode))
+        // One inode counts once, whichever of its links comes first.
+        if (!S_ISREG(e.status.stx_mode) || !e.firstLink)
             return;
         const std::uint64_t size = e.status.stx_size;
-        if (size > CensusResult::kLargeFileBytes
+        if ((e.tag & kLargeOldTag) && !e.marked && size > CensusResult::kLargeFileBytes
             && m_now - double(e.status.stx_ctime.tv_sec) > CensusResult::kOldSeconds) {
             ++result.largeOldCount;
             result.largeOldSize += size;
@@ -31,7 +36,7 @@ public:
                 result.largeOldFiles.emplace_back(QFile::decodeName(QByteArray::fromStdString(path)), size);
             }
         }
-        if (e.tag != 1)
+        if (!(e.tag & kDuplicatesTag))
             return;
         if (size > CensusResult::kUpperBandFloor)
             result.upperBand.add(e.name, size);
@@ -130,11 +135,19 @@ CensusResult HomeCensus::run(
     walk.backgroundPriority = options.backgroundPriority;
     walk.allowNetworkFileSystems = options.allowNetworkFileSystems;
     walk.cancel = cancel;
+    // Dot-entries and the excluded entries stay out of both categories (hidden ones count in
+    // the duplicates only when configured so); the junk folders stay out of large and old.
     walk.topLevelTagger = [&excluded, hidden](std::string_view name) {
-        if (hidden && !name.empty() && name.front() == '.')
+        if (excluded.count(std::string(name)))
             return 0;
-        return excluded.count(std::string(name)) ? 0 : 1;
+        if (!name.empty() && name.front() == '.')
+            return hidden ? 0 : kDuplicatesTag;
+        return kDuplicatesTag | kLargeOldTag;
     };
+    for (const QString& folder : options.junkFolders) {
+        if (auto id = WalkOptions::folderId(QFile::encodeName(folder).toStdString()))
+            walk.markedFolders.push_back(*id);
+    }
     const bool keep = options.keepPaths;
     walk.makeSink = [now, keep] { return std::make_unique<CensusSink>(now, keep); };
 
@@ -150,6 +163,8 @@ CensusResult HomeCensus::run(
             merged.largeOldFiles.push_back(std::move(f));
     }
     merged.complete = walked.isComplete();
+    for (const std::string& path : walked.unreadablePaths)
+        merged.unreadableFolders << QFile::decodeName(QByteArray::fromStdString(path));
     if (!walked.cancelled && walked.unreadableFolders > 0) {
         Logger::shared().warning(QStringLiteral("DiskUsage"),
             QStringLiteral("%1 folder(s) below %2 could not be read; the figures leave them out")

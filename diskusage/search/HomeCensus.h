@@ -32,6 +32,7 @@ struct CensusResult {
     DuplicateGroups upperBand; // files above 1 MiB
     DuplicateGroups lowerBand; // files of 50,000 bytes to 1 MiB, both excluded
     bool complete = true;
+    QStringList unreadableFolders; // the first ones, when not complete
     // Paths with sizes, kept only while the calculation log is on.
     std::vector<std::pair<QString, std::uint64_t>> largeOldFiles;
 
@@ -46,8 +47,9 @@ class HomeCensus {
 public:
     struct Options {
         QString home;
-        QStringList excludedHomeEntries; // left out of the duplicates
-        bool excludeHiddenHomeEntries = true;
+        QStringList excludedHomeEntries; // left out of both categories
+        QStringList junkFolders; // what the junk category measures: left out of large and old
+        bool excludeHiddenHomeEntries = true; // from the duplicates; large and old never counts them
         bool allowNetworkFileSystems = false;
         bool keepPaths = false; // for the calculation log
         int helperThreads = -1; // default: one per core

@@ -32,6 +32,7 @@ void LargeAndOldSearcher::findLargeOldWithDelegate(LargeAndOldSearcherDelegate* 
                 {DiskUsageResultKeys::kCount, quint64(result.largeOldCount)},
                 {DiskUsageResultKeys::kSize, quint64(result.largeOldSize)},
                 {DiskUsageResultKeys::kComplete, result.complete},
+                {DiskUsageResultKeys::kUnreadableFolders, result.unreadableFolders},
             },
             m_generation);
     });

@@ -78,6 +78,9 @@ std::shared_ptr<HomeCensus> SearcherManager::censusForNewSearch(int number)
     const DiskUsageSettings* settings = m_environment.settings;
     HomeCensus::Options options;
     options.home = m_environment.paths->getHomeDirectory();
+    options.junkFolders = {m_environment.paths->buildCacheDirectory(), m_environment.paths->buildDownloadsDirectory(),
+        m_environment.paths->buildTrashDirectory()};
+    options.junkFolders.removeAll(QString());
     options.backgroundPriority = m_environment.backgroundPriority;
     if (settings) {
         options.excludedHomeEntries = settings->duplicatesExcludedHomeEntries();
@@ -222,6 +225,7 @@ void SearcherManager::notifyDelegatAboutInfo(int n)
         break;
     }
     info->setComplete(dict.value(kComplete, true).toBool());
+    info->setUnreadableFolders(dict.value(kUnreadableFolders).toStringList());
     if (auto finder = m_pDelegate.lock())
         finder->onSpotlightManagerFoundFilesInfo(info);
 }

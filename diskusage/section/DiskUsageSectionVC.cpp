@@ -9,6 +9,7 @@
 #include "diskusage/model/DiskUsageLocalizable.h"
 #include "diskusage/model/DiskUsedShare.h"
 #include "diskusage/progress/ZTCustomSpinner.h"
+#include "diskusage/walk/PathsGenerator.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/layers/AnimationContext.h"
 #include "platform/ui/layers/Layer.h"
@@ -75,6 +76,8 @@ DiskUsageSectionVC::DiskUsageSectionVC(DiskUsageSectionStateHandler* sectionExpa
     m_diagramVC = std::make_unique<DiskUsageDiagramViewController>();
     m_diagramVC->setDelegate(this, this);
     ViewExtensions::addToContainer(m_diagramVC->view(), m_diagramContainer);
+    // A segment's popover stands above the bar unless it would hide the used share there.
+    m_diagramVC->setPopoverAvoidedView(m_percentLabel);
     restoreExpandedState();
     static_cast<SectionClickableView*>(m_clickableView)->action = [this] { disclosureDiskUsageSectionBtnPressed(); };
     m_view->installEventFilter(this);
@@ -274,8 +277,9 @@ void DiskUsageSectionVC::updateView()
 
 void DiskUsageSectionVC::updateVolumeUsage()
 {
-    const std::optional<int> percent
-        = m_volumeUsage ? m_volumeUsage() : DiskUsedShare::percentForPath(QDir::homePath());
+    const std::optional<int> percent = m_volumeUsage
+        ? m_volumeUsage()
+        : DiskUsedShare::percentForPath(PathsGenerator::GetInstance().getHomeDirectory());
     if (!m_style)
         return;
     // An unreadable or empty file system has no share: a dash, never a made-up figure.

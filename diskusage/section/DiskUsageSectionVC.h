@@ -53,7 +53,7 @@ public:
         std::optional<ui::Image> disclosureBtnExpandedImge;
         std::optional<ui::Image> disclosureBtnActiveExpandedImg;
         std::optional<ui::Image> reloadBtnImg;
-        DiagramUIConfigurator diskUsageDiagramUIConfigurator;
+        UniversalDiagramViewController<DiskUsageCategoryType>::DiagramUIConfigurator diskUsageDiagramUIConfigurator;
         DiskUsageCategoryVC::UIConfigurator diskUsageCategoryVCUIConfigurator;
         double expandAndCollapseAnimationDuration = 0.18;
 

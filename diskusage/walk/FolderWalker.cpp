@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -42,6 +43,7 @@ struct Folder {
     std::string path;
     int tag;
     bool isRoot;
+    bool marked;
 };
 
 struct InodeShard {
@@ -54,6 +56,14 @@ struct Totals {
     std::uint64_t entries = 0;
     std::uint64_t folders = 0;
     std::uint64_t unreadableFolders = 0;
+    std::vector<std::string> unreadablePaths;
+
+    void unreadable(const std::string& path)
+    {
+        ++unreadableFolders;
+        if (unreadablePaths.size() < WalkResult::kMaxUnreadablePaths)
+            unreadablePaths.push_back(path);
+    }
 };
 
 struct SharedState {
@@ -122,31 +132,40 @@ public:
         m_state.totals.entries += m_totals.entries;
         m_state.totals.folders += m_totals.folders;
         m_state.totals.unreadableFolders += m_totals.unreadableFolders;
+        for (auto& path : m_totals.unreadablePaths) {
+            if (m_state.totals.unreadablePaths.size() < WalkResult::kMaxUnreadablePaths)
+                m_state.totals.unreadablePaths.push_back(std::move(path));
+        }
         if (m_sink)
             m_state.sinks.push_back(std::move(m_sink));
         m_state.wake.notify_all();
     }
 
 private:
-    void read(const Folder& folder)
+    void read(Folder& folder)
     {
         const int fd = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             // A folder that vanished or turned into something else since it was listed holds nothing.
             if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
-                ++m_totals.unreadableFolders;
+                m_totals.unreadable(folder.path);
             return;
         }
         if (!folder.isRoot) {
             struct statx st;
             if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &st) != 0) {
                 ::close(fd);
-                ++m_totals.unreadableFolders;
+                m_totals.unreadable(folder.path);
                 return;
             }
             if (st.stx_dev_major != m_state.devMajor || st.stx_dev_minor != m_state.devMinor || isMountRoot(st)) {
                 ::close(fd);
                 return; // a mount point: not entered
+            }
+            if (!folder.marked && !m_state.options->markedFolders.empty()) {
+                const WalkOptions::FolderId id{st.stx_dev_major, st.stx_dev_minor, st.stx_ino};
+                const auto& marked = m_state.options->markedFolders;
+                folder.marked = std::find(marked.begin(), marked.end(), id) != marked.end();
             }
         }
         ++m_totals.folders;
@@ -158,7 +177,7 @@ private:
             if (n < 0) {
                 // A folder removed while it is read reports ENOENT: it holds nothing any more.
                 if (errno != ENOENT)
-                    ++m_totals.unreadableFolders;
+                    m_totals.unreadable(folder.path);
                 break;
             }
             for (long offset = 0; offset < n;) {
@@ -200,7 +219,7 @@ private:
             int tag = folder.tag;
             if (folder.isRoot)
                 tag = m_state.options->topLevelTagger ? m_state.options->topLevelTagger(name) : 0;
-            m_sink->entry(WalkEntry{folder.path, std::string_view(name), st, tag, first});
+            m_sink->entry(WalkEntry{folder.path, std::string_view(name), st, tag, folder.marked, first});
         }
     }
 
@@ -218,7 +237,7 @@ private:
         if (path.empty() || path.back() != '/')
             path += '/';
         path += name;
-        m_children.push_back(Folder{std::move(path), tag, false});
+        m_children.push_back(Folder{std::move(path), tag, false, parent.marked});
     }
 
     SharedState& m_state;
@@ -283,21 +302,53 @@ platform::dispatch::Queue& FolderWalker::sharedQueue()
     return queue;
 }
 
+std::optional<WalkOptions::FolderId> WalkOptions::folderId(const std::string& path)
+{
+    struct statx st;
+    if (path.empty() || ::statx(AT_FDCWD, path.c_str(), AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &st) != 0
+        || !S_ISDIR(st.stx_mode))
+        return std::nullopt;
+    return FolderId{st.stx_dev_major, st.stx_dev_minor, st.stx_ino};
+}
+
 WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& options, platform::dispatch::Queue& queue)
 {
     WalkResult result;
+    if (root.empty())
+        return result;
     struct statx rootStatus;
-    if (root.empty()
-        || ::statx(
-               AT_FDCWD, root.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &rootStatus)
-            != 0
-        || !S_ISDIR(rootStatus.stx_mode)) {
-        return result; // a missing root (or one that is no folder) measures 0
+    if (::statx(AT_FDCWD, root.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &rootStatus)
+        != 0) {
+        // A missing root measures 0; one that cannot even be looked at is not measured.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            result.unreadableFolders = 1;
+            result.unreadablePaths.push_back(root);
+        }
+        return result;
     }
+    std::string resolved = root;
+    if (S_ISLNK(rootStatus.stx_mode)) {
+        // The root itself is measured through its link, once; links below it are never followed.
+        char* real = ::realpath(root.c_str(), nullptr);
+        if (!real
+            || ::statx(AT_FDCWD, real, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &rootStatus)
+                != 0) {
+            std::free(real);
+            result.unreadableFolders = 1; // a link that leads nowhere: its folder is not measured
+            result.unreadablePaths.push_back(root);
+            return result;
+        }
+        resolved = real;
+        std::free(real);
+    }
+    if (!S_ISDIR(rootStatus.stx_mode))
+        return result; // a root that is no folder measures 0
+    result.resolvedRoot = resolved;
     if (!options.allowNetworkFileSystems) {
         struct statfs fs;
-        if (::statfs(root.c_str(), &fs) == 0 && isNetworkOrFuse(long(fs.f_type))) {
+        if (::statfs(resolved.c_str(), &fs) == 0 && isNetworkOrFuse(long(fs.f_type))) {
             result.skippedFileSystem = true;
+            result.unreadablePaths.push_back(root);
             return result;
         }
     }
@@ -306,7 +357,10 @@ WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& option
     state->options = &options;
     state->devMajor = rootStatus.stx_dev_major;
     state->devMinor = rootStatus.stx_dev_minor;
-    state->stack.push_back(Folder{root, 0, true});
+    const WalkOptions::FolderId rootId{rootStatus.stx_dev_major, rootStatus.stx_dev_minor, rootStatus.stx_ino};
+    const bool rootMarked
+        = std::find(options.markedFolders.begin(), options.markedFolders.end(), rootId) != options.markedFolders.end();
+    state->stack.push_back(Folder{resolved, 0, true, rootMarked});
 
     const bool lower = options.backgroundPriority;
     for (int i = 0; i < options.helperThreads; ++i) {
@@ -342,6 +396,7 @@ WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& option
     result.entries = state->totals.entries;
     result.folders = state->totals.folders;
     result.unreadableFolders = state->totals.unreadableFolders;
+    result.unreadablePaths = std::move(state->totals.unreadablePaths);
     result.cancelled = options.cancel.isCancelled();
     result.sinks = std::move(state->sinks);
     return result;

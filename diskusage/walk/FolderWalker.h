@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct WalkEntry {
     std::string_view name;
     const struct statx& status;
     int tag;
+    // The entry lies below one of the walk's marked folders.
+    bool marked;
     // True the first time the walk meets this inode (always true for single-link files).
     bool firstLink;
 };
@@ -47,6 +50,16 @@ struct WalkOptions {
     std::function<int(std::string_view name)> topLevelTagger;
     // One sink per walking thread; none when only the sizes are wanted.
     std::function<std::unique_ptr<WalkSink>()> makeSink;
+    // Folders (by device and inode) whose subtrees the sinks see as marked; they are walked.
+    struct FolderId {
+        std::uint32_t devMajor = 0;
+        std::uint32_t devMinor = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const FolderId&) const = default;
+    };
+    std::vector<FolderId> markedFolders;
+    // The folder at `path` (followed through a link), if there is one.
+    static std::optional<FolderId> folderId(const std::string& path);
 };
 
 struct WalkResult {
@@ -55,6 +68,11 @@ struct WalkResult {
     std::uint64_t folders = 0; // folders read
     std::uint64_t unreadableFolders = 0; // could not be opened or read (vanished ones not counted)
     bool skippedFileSystem = false; // the root lies on a network or FUSE file system
+    // The first folders that could not be read (the root itself when it could not be reached).
+    static constexpr std::size_t kMaxUnreadablePaths = 8;
+    std::vector<std::string> unreadablePaths;
+    // The folder actually walked: the root, or where the root's link leads.
+    std::string resolvedRoot;
     bool cancelled = false;
     std::vector<std::unique_ptr<WalkSink>> sinks;
 
@@ -64,6 +82,8 @@ struct WalkResult {
 
 // The allocated size of a folder tree, read in parallel: each folder is read in bulk
 // (getdents64) and each entry examined relative to its folder (statx, links never followed).
+// A root that is a link is resolved once and measured through it; a link that leads nowhere
+// leaves the result incomplete.
 // Folders on another device (mount points) add nothing and are not entered. Folders that cannot
 // be read add nothing. Safe to run any number of walks at once; each has its own state.
 class FolderWalker {

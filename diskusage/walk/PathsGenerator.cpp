@@ -5,11 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <vector>
-
 namespace {
 // A folder and the home folder are the same, or the folder holds the home folder.
 bool coversHome(const QString& folder, const QString& home)
@@ -35,14 +30,8 @@ PathsGenerator::PathsGenerator(QString homeDirectory, bool followEnvironment)
 
 QString PathsGenerator::findHomeDirectory()
 {
-    std::vector<char> buffer(16384);
-    struct passwd entry;
-    struct passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir
-        && found->pw_dir[0] == '/')
-        return QString::fromLocal8Bit(found->pw_dir);
-    const char* login = getlogin();
-    return QStringLiteral("/home/") + QString::fromLocal8Bit(login ? login : "");
+    // The home the XDG folders and the used share are taken from, so every category agrees.
+    return platform::Paths::home();
 }
 
 QString PathsGenerator::buildTrashDirectory() const

@@ -21,7 +21,7 @@ public:
     // so that the home folder is never measured as downloads.
     QString buildDownloadsDirectory() const;
 
-    // The account's home from the password database, else /home/<login name>.
+    // $HOME (as the XDG folders use it), else the account's home from the password database.
     static QString findHomeDirectory();
 
 private:

@@ -285,6 +285,18 @@ bool Workspace::launchApplication(const QString& identifierOrPath, const QString
     return ok;
 }
 
+QString Workspace::defaultApplicationForContentType(const QString& contentType) const
+{
+    GAppInfo* info = g_app_info_get_default_for_type(contentType.toUtf8().constData(), FALSE);
+    if (!info)
+        return {};
+    QString id = QString::fromUtf8(g_app_info_get_id(info));
+    g_object_unref(info);
+    if (id.endsWith(QLatin1String(".desktop")))
+        id.chop(8);
+    return id;
+}
+
 void Workspace::setPollInterval(int milliseconds)
 {
     m_pollTimer->setInterval(milliseconds);

@@ -61,6 +61,9 @@ public:
     // command name.
     std::optional<RunningApplication> runningApplicationForPid(qint64 pid) const;
 
+    // The desktop-file id of the user's default application for a content type
+    // ("inode/directory": the file manager), or empty when there is none.
+    QString defaultApplicationForContentType(const QString& contentType) const;
     // The desktop entry file of the application, or an empty URL.
     QUrl urlForApplicationWithBundleIdentifier(const QString& identifier) const;
     // By identifier, by a desktop entry or bundle folder path, or by an executable path. The

@@ -18,6 +18,8 @@ struct FakeDesktop final : SiblingDesktop {
     QMap<QString, QStringList> categories; // id -> categories
     QStringList calls;
     bool launchWorks = true;
+    QString fileManager;
+    QString folderHandler() const override { return fileManager; }
 
     std::optional<QString> firstRunning(const QStringList& ids) const override
     {
@@ -120,11 +122,17 @@ TEST(AppsLauncher, RunningInstalledUnpackedOrThePage)
     EXPECT_TRUE(launcher.ifAppExistForType(2));
     EXPECT_EQ(launcher.convertAdAppTypeToBundleIDs(2)->last(), QStringLiteral("org.example.store"));
 
-    // Junk shows the trash in the file manager.
+    // Junk shows the trash in the file manager, when there is a trash and a file manager.
     desktop.calls.clear();
     launcher.launchApp(1);
     EXPECT_EQ(desktop.calls, QStringList{QStringLiteral("show /home/u/.local/share/Trash/files")});
-    EXPECT_TRUE(launcher.ifAppExistForType(1));
+    EXPECT_FALSE(launcher.ifAppExistForType(1)); // neither here
+    t.folder(QStringLiteral("home/.local/share/Trash/files"));
+    SiblingRegistry withTrash = SiblingRegistry::linuxDefaults(t.path(QStringLiteral("home/.local/share/Trash")));
+    AppsLauncher trash(withTrash, desktop, CopyApplicationsTask(CopyApplicationsTask::Folders{}), nullptr);
+    EXPECT_FALSE(trash.ifAppExistForType(1)); // no file manager
+    desktop.fileManager = QStringLiteral("org.gnome.Nautilus");
+    EXPECT_TRUE(trash.ifAppExistForType(1));
 
     // Types outside 1 to 4 find nothing and do nothing.
     desktop.calls.clear();
@@ -132,6 +140,47 @@ TEST(AppsLauncher, RunningInstalledUnpackedOrThePage)
     EXPECT_TRUE(desktop.calls.isEmpty());
     EXPECT_FALSE(launcher.ifAppExistForType(0));
     EXPECT_FALSE(launcher.getAdvertisementURL(2)); // no product pages by default
+}
+
+TEST(AppsLauncher, OffersNameWhatOpensAndNothingIsOfferedWhereNothingCanOpen)
+{
+    TreeFixture t;
+    FakeDesktop desktop;
+    desktop.fileManager = QStringLiteral("org.gnome.Nautilus");
+    t.file(QStringLiteral("entries/org.gnome.baobab.desktop"), 10);
+    desktop.installed[QStringLiteral("org.gnome.baobab")] = t.path(QStringLiteral("entries/org.gnome.baobab.desktop"));
+    t.folder(QStringLiteral("Trash/files"));
+    const CopyApplicationsTask none(CopyApplicationsTask::Folders{});
+    AppsLauncher defaults(SiblingRegistry::linuxDefaults(t.path(QStringLiteral("Trash"))), desktop, none, nullptr);
+    struct Case {
+        int type;
+        DiskUsageLaunchOffer offer;
+    };
+    const Case cases[] = {
+        {1, DiskUsageLaunchOffer::open(QStringLiteral("Name of org.gnome.Nautilus"))}, // the file manager's own name
+        {2, DiskUsageLaunchOffer()}, // no software centre installed, no page
+        {3, DiskUsageLaunchOffer::open(QStringLiteral("Name of org.gnome.baobab"))},
+        {4, DiskUsageLaunchOffer()}, // no handler for duplicates on this desktop
+        {9, DiskUsageLaunchOffer()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(defaults.launchOffer(c.type), c.offer) << c.type;
+    // A desktop without a file manager opens no folder.
+    desktop.fileManager.clear();
+    EXPECT_EQ(defaults.launchOffer(1), DiskUsageLaunchOffer());
+    desktop.fileManager = QStringLiteral("org.gnome.Nautilus");
+
+    // Only a configured product page makes a "get" offer, by the handler's name.
+    AppsLauncher withPage(registry(), desktop, none, nullptr);
+    EXPECT_EQ(withPage.launchOffer(4), DiskUsageLaunchOffer::get(QStringLiteral("Finder")));
+    desktop.running = {QStringLiteral("org.example.finder")};
+    EXPECT_EQ(withPage.launchOffer(4), DiskUsageLaunchOffer::open(QStringLiteral("Name of org.example.finder")));
+
+    // Through the adapter, by category.
+    DiskUsageSectionBridgedAdapter adapter(std::make_unique<AppsLauncher>(defaults), nullptr);
+    EXPECT_EQ(adapter.launchOfferForType(DiskUsageCategoryType::duplicateFiles), DiskUsageLaunchOffer());
+    EXPECT_EQ(adapter.launchOfferForType(DiskUsageCategoryType::largeAndOldFiles).appName,
+        QStringLiteral("Name of org.gnome.baobab"));
 }
 
 TEST(AppsLauncher, UnpackedCopyCountsAndFailedLaunchFallsBackToThePage)
@@ -180,7 +229,10 @@ TEST(DiskUsageSectionBridgedAdapter, TranslatesCategoriesForBothSides)
         nullptr);
     adapter.launchApp(DiskUsageCategoryType::duplicateFiles);
     EXPECT_EQ(desktop->calls, QStringList{QStringLiteral("open https://example.org/finder")});
-    EXPECT_TRUE(adapter.ifAppExistForType(DiskUsageCategoryType::junkFiles));
+    EXPECT_FALSE(adapter.ifAppExistForType(DiskUsageCategoryType::duplicateFiles));
+    desktop->running = {QStringLiteral("org.example.finder")};
+    EXPECT_TRUE(adapter.ifAppExistForType(DiskUsageCategoryType::duplicateFiles));
+    EXPECT_FALSE(adapter.ifAppExistForType(DiskUsageCategoryType::junkFiles)); // no trash, no file manager
     adapter.startSearchForType(DiskUsageCategoryType::applications); // no manager: nothing happens
 }
 

@@ -2,6 +2,10 @@
 #include "diskusage/model/DiskUsageLocalizable.h"
 #include "diskusage/rows/SiblingPresenceCache.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/app/Window.h"
+
+#include <QCursor>
+#include <QTest>
 
 using namespace sectiontest;
 
@@ -135,32 +139,118 @@ TEST_F(CategoryRowTest, HoverAndPressAskTheDesktopNothingWithinFiveSeconds)
     EXPECT_EQ(counting->presenceQuestions, before + 2);
 }
 
-TEST_F(CategoryRowTest, LaunchTitlesOfferOrLaunchAndAFailedLaunchIsTold)
+TEST_F(CategoryRowTest, LaunchButtonsNameWhatTheyOpenAndHideWhenNothingCan)
 {
-    DiskUsageCategoryVC* r = row(Type::applications);
-    auto title = [&] { return r->launchButton()->textField()->stringValue(); };
-    EXPECT_EQ(title(), DiskUsageLocalizable::launchTarnwickButton());
-
-    counting->present = false;
+    counting->offers[Type::junkFiles] = DiskUsageLaunchOffer::open(QStringLiteral("Files"));
+    counting->offers[Type::applications] = DiskUsageLaunchOffer::open(QStringLiteral("Software"));
+    counting->offers[Type::largeAndOldFiles] = DiskUsageLaunchOffer::open(QStringLiteral("Disk Usage Analyzer"));
+    counting->offers[Type::duplicateFiles] = DiskUsageLaunchOffer();
     cache->invalidate();
-    r->view()->setHovered(true);
-    EXPECT_EQ(title(), DiskUsageLocalizable::getAppLabelWithAppName(QStringLiteral("Tarnwick")));
+    struct Case {
+        Type type;
+        QString title; // empty: no button
+        double openHeight;
+    };
+    const Case cases[] = {
+        {Type::junkFiles, QStringLiteral("Open Files"), 139},
+        {Type::applications, QStringLiteral("Open Software"), 112},
+        {Type::largeAndOldFiles, QStringLiteral("Open Disk Usage Analyzer"), 112},
+        {Type::duplicateFiles, QString(), 112 - 32 - 12},
+    };
+    for (const Case& c : cases) {
+        DiskUsageCategoryVC* r = row(c.type);
+        r->diskUsageCategorySectionWasClicked();
+        settle();
+        EXPECT_EQ(r->launchButton()->textField()->stringValue(), c.title) << int(c.type);
+        EXPECT_EQ(r->launchButton()->isHidden(), c.title.isEmpty()) << int(c.type);
+        EXPECT_DOUBLE_EQ(r->fillingContentHeightConstraint()->constant(), c.openHeight) << int(c.type);
+        r->diskUsageCategorySectionWasClicked();
+        settle();
+    }
+    // A product page configured for a missing handler is offered by the handler's name.
+    counting->offers[Type::duplicateFiles] = DiskUsageLaunchOffer::get(QStringLiteral("Finder of Copies"));
+    cache->invalidate();
+    row(Type::duplicateFiles)->view()->setHovered(true);
+    EXPECT_EQ(row(Type::duplicateFiles)->launchButton()->textField()->stringValue(),
+        DiskUsageLocalizable::getAppLabelWithAppName(QStringLiteral("Finder of Copies")));
+}
+
+TEST_F(CategoryRowTest, AFailedLaunchIsToldByTheHandlersNameAndFitsTheRow)
+{
+    counting->offers[Type::largeAndOldFiles] = DiskUsageLaunchOffer::open(QStringLiteral("Disk Usage Analyzer"));
+    cache->invalidate();
+    DiskUsageCategoryVC* r = row(Type::largeAndOldFiles);
+    auto title = [&] { return r->launchButton()->textField()->stringValue(); };
+    r->diskUsageCategorySectionWasClicked();
+    settle();
 
     // The handler's desktop entry vanished: nothing opens, and the button says so.
     counting->launchSucceeds = false;
     r->launchCategoryButtonWasClicked();
     ASSERT_EQ(counting->launches.size(), 1u);
-    EXPECT_EQ(counting->launches[0], Type::applications);
+    EXPECT_EQ(counting->launches[0], Type::largeAndOldFiles);
     EXPECT_TRUE(r->lastLaunchFailed());
-    EXPECT_EQ(title(), DiskUsageLocalizable::launchFailedLabelWithAppName(QStringLiteral("Tarnwick")));
+    const QString failed = DiskUsageLocalizable::launchFailedLabelWithAppName(QStringLiteral("Disk Usage Analyzer"));
+    EXPECT_EQ(title(), failed);
     r->view()->setHovered(false);
-    EXPECT_EQ(title(), DiskUsageLocalizable::launchFailedLabelWithAppName(QStringLiteral("Tarnwick")));
+    EXPECT_EQ(title(), failed);
+    host->layoutSubtreeIfNeeded();
+    r->launchButton()->layoutSubtreeIfNeeded();
+    const ui::Rect text = frameInHost(r->launchButton()->textField());
+    const ui::Rect rowFrame = frameInHost(r->view());
+    EXPECT_GE(text.minX(), rowFrame.minX());
+    EXPECT_LE(text.maxX(), rowFrame.maxX() - 12);
 
     counting->launchSucceeds = true;
-    counting->present = true;
     r->launchCategoryButtonWasClicked();
     EXPECT_FALSE(r->lastLaunchFailed());
-    EXPECT_EQ(title(), DiskUsageLocalizable::launchTarnwickButton());
+    EXPECT_EQ(title(), QStringLiteral("Open Disk Usage Analyzer"));
+}
+
+TEST_F(CategoryRowTest, APressOnTheNameOrTheSizeOpensTheRowLikeOneOnItsBackground)
+{
+    DiskUsageCategoryVC* r = row(Type::applications);
+    host->layoutSubtreeIfNeeded();
+    QTest::mousePress(r->categoryNameLabel(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(r->categoryNameLabel(), Qt::LeftButton, {}, QPoint(4, 4));
+    settle();
+    EXPECT_TRUE(r->isOpenSectionCategory());
+    QTest::mousePress(r->sizeLabel(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(r->sizeLabel(), Qt::LeftButton, {}, QPoint(4, 4));
+    settle();
+    EXPECT_FALSE(r->isOpenSectionCategory());
+    // A press on the details is no press on the head.
+    r->diskUsageCategorySectionWasClicked();
+    settle();
+    ASSERT_TRUE(r->isOpenSectionCategory());
+    auto* caption = r->detailedLines().front()->leftLabel();
+    QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(2, 2));
+    settle();
+    EXPECT_TRUE(r->isOpenSectionCategory());
+}
+
+TEST_F(CategoryRowTest, APartialTotalSaysSoAndNamesTheFoldersItCouldNotRead)
+{
+    auto partial = result(Type::largeAndOldFiles, 1'200'000'000, 4);
+    partial->setComplete(false);
+    partial->setUnreadableFolders({QStringLiteral("/home/a/Private"), QStringLiteral("/home/a/nfs")});
+    manager->deliver(partial);
+    DiskUsageCategoryVC* r = row(Type::largeAndOldFiles);
+    EXPECT_EQ(r->sizeLabel()->stringValue(), DiskUsageLocalizable::atLeastSizeWithSize(QStringLiteral("1.20 GB")));
+    EXPECT_EQ(r->sizeLabel()->toolTip(),
+        DiskUsageLocalizable::unreadableFoldersToolTipWithFolders(
+            {QStringLiteral("/home/a/Private"), QStringLiteral("/home/a/nfs")}));
+    // An unreadable home is not "nothing here".
+    auto none = result(Type::duplicateFiles, 0, 0);
+    none->setComplete(false);
+    manager->deliver(none);
+    EXPECT_EQ(row(Type::duplicateFiles)->sizeLabel()->stringValue(),
+        DiskUsageLocalizable::atLeastSizeWithSize(QStringLiteral("0 B")));
+    // A complete result reads as before.
+    manager->deliver(result(Type::largeAndOldFiles, 1'200'000'000, 4));
+    EXPECT_EQ(r->sizeLabel()->stringValue(), QStringLiteral("1.20 GB"));
+    EXPECT_TRUE(r->sizeLabel()->toolTip().isEmpty());
 }
 
 TEST(CategoryRowViewState, OpenBeatsPressedBeatsHovered)
@@ -193,6 +283,45 @@ TEST(CategoryRowWithoutResults, IgnoresTogglesAndLeavesTheLaunchButtonAlone)
     EXPECT_TRUE(row.detailedLines().empty());
     EXPECT_TRUE(row.launchButton()->textField()->stringValue().isEmpty());
     row.launchCategoryApp();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CategoryRowHover, TheHoverLookEndsWhenThePointerLeavesAfterTheRowChangedSize)
+{
+    ui::Window window(ui::Rect(200, 200, 300, 200), ui::WindowStyleMaskBorderless);
+    auto* root = new ui::View(ui::Rect(0, 0, 300, 200));
+    window.setContentView(root);
+    auto* row = new DiskUsageCategoryView(ui::Rect(10, 150, 280, 29));
+    DiskUsageCategoryView::UIConfigurator hover;
+    hover.borderWidth = 1;
+    hover.borderColor = ui::Color::red();
+    row->setHoverStateConfigurator(hover);
+    row->setNormalStateConfigurator(DiskUsageCategoryView::UIConfigurator{});
+    row->awakeFromNib();
+    root->addSubview(row);
+    window.orderFront();
+    QCoreApplication::processEvents();
+
+    // The pointer rests on the row while the row grows under it (it opens).
+    const QPoint over = row->mapToGlobal(QPoint(140, 14));
+    QCursor::setPos(over);
+    QTest::mouseMove(window.windowHandle(), window.mapFromGlobal(over));
+    QCoreApplication::processEvents();
+    row->setFrame(ui::Rect(10, 40, 280, 139));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(row->state(), DiskUsageCategoryView::ViewState::hovered);
+
+    // Then it leaves the row: the border goes with it.
+    const QPoint away = root->mapToGlobal(QPoint(150, 190));
+    QCursor::setPos(away);
+    QTest::mouseMove(window.windowHandle(), window.mapFromGlobal(away));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row->state(), DiskUsageCategoryView::ViewState::normal);
+    EXPECT_DOUBLE_EQ(row->borderWidth(), 0);
+    window.orderOut();
 }
 
 } // namespace

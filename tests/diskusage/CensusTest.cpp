@@ -116,8 +116,8 @@ TEST(HomeCensus, LargeAndOldByStrictThresholds)
     TreeFixture home;
     home.sparse(QStringLiteral("exact.img"), 20'000'000);
     home.sparse(QStringLiteral("Videos/over.img"), 20'000'001);
-    home.sparse(QStringLiteral(".local/share/hidden.img"), 30'000'000); // no location filter
-    home.sparse(QStringLiteral("Library/lib.img"), 25'000'000);
+    home.sparse(QStringLiteral("Projects/deep/er/big.img"), 30'000'000);
+    home.sparse(QStringLiteral("top.img"), 25'000'000);
     const double changed = changeTime(home, QStringLiteral("Videos/over.img"));
 
     EXPECT_EQ(census(home, changed + 89 * kDay).largeOldCount, 0u);
@@ -166,4 +166,55 @@ TEST(HomeCensus, ReportsOnceOnTheMainQueueAndNotAtAllWhenCancelled)
     cancelled.cancel();
     main.drain();
     EXPECT_EQ(late, 0);
+}
+
+TEST(HomeCensus, OneInodeCountsOnceWhateverItsLinks)
+{
+    TreeFixture home;
+    home.sparse(QStringLiteral("Videos/film.mkv"), 30'000'000);
+    home.hardLink(QStringLiteral("Videos/film.mkv"), QStringLiteral("Archive/film.mkv"));
+    home.sparse(QStringLiteral("Music/a.flac"), 3'000'000);
+    home.hardLink(QStringLiteral("Music/a.flac"), QStringLiteral("Music/b.flac"));
+    const double now = changeTime(home, QStringLiteral("Videos/film.mkv")) + 91 * kDay;
+    const CensusResult r = census(home, now);
+    EXPECT_EQ(r.largeOldCount, 1u);
+    EXPECT_EQ(r.largeOldSize, 30'000'000u);
+    // Two links of one file are not two copies of it.
+    EXPECT_EQ(r.duplicates().count, 0u);
+    EXPECT_EQ(r.duplicates().size, 0u);
+}
+
+TEST(HomeCensus, LargeAndOldLeavesOutDotFoldersAndWhatJunkMeasures)
+{
+    struct Case {
+        const char* path;
+        bool counts;
+    };
+    const std::vector<Case> cases = {
+        {".cache/thumbs/huge.bin", false}, // junk measures it
+        {".rustup/toolchains/stable/lib/librustc_driver.so", false},
+        {".pyenv/versions/3.12/lib/libpython.a", false},
+        {"Downloads/installer.iso", false}, // junk measures it
+        {"Media/cache-elsewhere/blob.bin", false}, // an XDG cache outside the dot-folders
+        {"Library/old.img", false}, // left out of the duplicates, and so of this category too
+        {"Videos/holiday.mkv", true},
+        {"Media/film.mkv", true},
+        {"archive.tar", true},
+    };
+    TreeFixture home;
+    for (const Case& c : cases)
+        home.sparse(QString::fromLatin1(c.path), 50'000'000);
+    HomeCensus::Options options;
+    options.junkFolders = {home.path(QStringLiteral(".cache")), home.path(QStringLiteral("Downloads")),
+        home.path(QStringLiteral("Media/cache-elsewhere")), home.path(QStringLiteral(".local/share/Trash"))};
+    options.keepPaths = true;
+    const double now = changeTime(home, QStringLiteral("archive.tar")) + 91 * kDay;
+    const CensusResult r = census(home, now, options);
+    QStringList counted;
+    for (const auto& [path, size] : r.largeOldFiles)
+        counted << path.mid(home.root().size() + 1);
+    for (const Case& c : cases)
+        EXPECT_EQ(counted.contains(QString::fromLatin1(c.path)), c.counts) << c.path;
+    EXPECT_EQ(r.largeOldCount, 3u);
+    EXPECT_EQ(r.largeOldSize, 150'000'000u);
 }

@@ -128,8 +128,8 @@ TEST(FolderWalker, LinkToBigFolderAddsOnlyTheLinkItself)
     struct stat st;
     ::lstat(QFile::encodeName(t.path(QStringLiteral("big"))).constData(), &st);
     EXPECT_EQ(walkTree(t.root()).allocatedBytes, std::uint64_t(st.st_blocks) * 512);
-    // A root that is itself a link is not followed either.
-    EXPECT_EQ(walkTree(t.path(QStringLiteral("big"))).allocatedBytes, 0u);
+    // A root that is itself a link is measured through it.
+    EXPECT_EQ(walkTree(t.path(QStringLiteral("big"))).allocatedBytes, TreeFixture::findAllocatedBytes(outside.root()));
 }
 
 TEST(FolderWalker, HardLinksCountOncePerWalkAndSparseFilesByTheirBlocks)
@@ -159,6 +159,8 @@ TEST(FolderWalker, UnreadableFolderIsSkippedAndTheTotalMarkedIncomplete)
     if (TreeFixture::permissionsApply()) {
         const WalkResult r = walkTree(t.root());
         EXPECT_EQ(r.unreadableFolders, 1u);
+        EXPECT_EQ(r.unreadablePaths,
+            std::vector<std::string>{QFile::encodeName(t.path(QStringLiteral("closed"))).toStdString()});
         EXPECT_FALSE(r.isComplete());
         EXPECT_EQ(r.allocatedBytes, std::uint64_t(open.st_blocks) * 512);
         return;
@@ -171,7 +173,7 @@ TEST(FolderWalker, UnreadableFolderIsSkippedAndTheTotalMarkedIncomplete)
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(pipeFds[0]);
-        std::uint64_t out[2] = {~0ull, ~0ull};
+        std::uint64_t out[3] = {~0ull, ~0ull, 0};
         if (::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0
             && ::setresuid(65534, 65534, 65534) == 0) {
             WalkOptions options;
@@ -180,12 +182,14 @@ TEST(FolderWalker, UnreadableFolderIsSkippedAndTheTotalMarkedIncomplete)
             const WalkResult r = FolderWalker::walk(t.rootBytes(), options, helpers());
             out[0] = r.unreadableFolders;
             out[1] = r.allocatedBytes;
+            out[2] = r.unreadablePaths
+                == std::vector<std::string>{QFile::encodeName(t.path(QStringLiteral("closed"))).toStdString()};
         }
         (void)::write(pipeFds[1], out, sizeof out);
         ::_exit(0);
     }
     ::close(pipeFds[1]);
-    std::uint64_t in[2] = {0, 0};
+    std::uint64_t in[3] = {0, 0, 0};
     const auto n = ::read(pipeFds[0], in, sizeof in);
     ::close(pipeFds[0]);
     ::waitpid(child, nullptr, 0);
@@ -194,6 +198,41 @@ TEST(FolderWalker, UnreadableFolderIsSkippedAndTheTotalMarkedIncomplete)
         GTEST_SKIP() << "cannot give up root here, so no folder is unreadable";
     EXPECT_EQ(in[0], 1u);
     EXPECT_EQ(in[1], std::uint64_t(open.st_blocks) * 512);
+    EXPECT_EQ(in[2], 1u) << "the unreadable folder is named";
+}
+
+TEST(FolderWalker, RootThatIsALinkIsMeasuredThroughItOnce)
+{
+    TreeFixture outside;
+    outside.file(QStringLiteral("data/a.bin"), 120'000);
+    outside.file(QStringLiteral("data/sub/b.bin"), 30'000);
+    outside.file(QStringLiteral("elsewhere/c.bin"), 500'000);
+    outside.symlink(outside.path(QStringLiteral("elsewhere")), QStringLiteral("data/inner-link"));
+    TreeFixture home;
+    home.symlink(outside.path(QStringLiteral("data")), QStringLiteral("cache"));
+    home.symlink(home.path(QStringLiteral("cache")), QStringLiteral("link-to-link"));
+
+    for (const char* root : {"cache", "link-to-link"}) {
+        const WalkResult r = walkTree(home.path(QString::fromLatin1(root)));
+        // The links inside are still not followed: "elsewhere" is not counted.
+        EXPECT_EQ(r.allocatedBytes, TreeFixture::findAllocatedBytes(outside.path(QStringLiteral("data")))) << root;
+        EXPECT_GE(r.allocatedBytes, 150'000u) << root;
+        EXPECT_LT(r.allocatedBytes, 500'000u) << root;
+        EXPECT_TRUE(r.isComplete()) << root;
+    }
+
+    // A link that leads nowhere (a disk not mounted) is not an empty folder.
+    home.symlink(outside.path(QStringLiteral("unmounted/Downloads")), QStringLiteral("Downloads"));
+    const WalkResult dangling = walkTree(home.path(QStringLiteral("Downloads")));
+    EXPECT_EQ(dangling.allocatedBytes, 0u);
+    EXPECT_FALSE(dangling.isComplete());
+    EXPECT_EQ(dangling.unreadablePaths,
+        std::vector<std::string>{QFile::encodeName(home.path(QStringLiteral("Downloads"))).toStdString()});
+
+    // A missing folder holds nothing and that is the whole truth.
+    const WalkResult missing = walkTree(home.path(QStringLiteral("Videos")));
+    EXPECT_EQ(missing.allocatedBytes, 0u);
+    EXPECT_TRUE(missing.isComplete());
 }
 
 TEST(FolderWalker, MountPointIsNotEntered)

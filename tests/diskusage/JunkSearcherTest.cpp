@@ -140,3 +140,55 @@ TEST(CacheAndDownloadsSearcher, DestroyedSearcherNeverDelivers)
     f.settle(1.0);
     EXPECT_TRUE(recorder.results.empty());
 }
+
+TEST(CacheAndDownloadsSearcher, LinkedCategoryFoldersAreMeasuredThroughTheirLinks)
+{
+    // ~/.cache on a second folder, ~/Downloads a link that leads nowhere.
+    TreeFixture second;
+    second.file(QStringLiteral("cache/blob"), 300'000);
+    second.file(QStringLiteral("cache/app/inner"), 40'000);
+    second.symlink(QStringLiteral("/nonexistent-target"), QStringLiteral("cache/app/dangling"));
+    EngineFixture f;
+    f.home.symlink(second.path(QStringLiteral("cache")), QStringLiteral(".cache"));
+    f.home.symlink(second.path(QStringLiteral("unmounted/Downloads")), QStringLiteral("Downloads"));
+
+    Recorder recorder;
+    CacheAndDownloadsSearcher searcher(f.environment(), 1);
+    searcher.findCacheAndDownloadsWithDelegate(&recorder);
+    f.settle(1.0);
+    ASSERT_EQ(recorder.results.size(), 1u);
+    const QVariantMap& r = recorder.results.front();
+    using namespace DiskUsageResultKeys;
+    EXPECT_EQ(
+        r.value(kCachesSize).toULongLong(), TreeFixture::findAllocatedBytes(second.path(QStringLiteral("cache"))));
+    EXPECT_GT(r.value(kCachesSize).toULongLong(), 300'000u);
+    // The downloads could not be measured: the total is a lower bound and says which folder.
+    EXPECT_EQ(r.value(kDownloadsSize).toULongLong(), 0u);
+    EXPECT_FALSE(r.value(kComplete).toBool());
+    EXPECT_EQ(r.value(kUnreadableFolders).toStringList(), QStringList{f.home.path(QStringLiteral("Downloads"))});
+}
+
+TEST(PathsGenerator, EveryCategoryUsesTheHomeOfTheEnvironment)
+{
+    TreeFixture home;
+    const QByteArray oldHome = qgetenv("HOME"), oldCache = qgetenv("XDG_CACHE_HOME"),
+                     oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", home.root().toLocal8Bit());
+    qunsetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const QString found = PathsGenerator::findHomeDirectory();
+    const PathsGenerator paths(found, true);
+    const QString cache = paths.buildCacheDirectory();
+    const QString trash = paths.buildTrashDirectory();
+    qputenv("HOME", oldHome);
+    for (const auto& [name, value] : {std::pair{"XDG_CACHE_HOME", oldCache}, std::pair{"XDG_DATA_HOME", oldData}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    // Not the account's home from the password database: the one the XDG folders hang from.
+    EXPECT_EQ(found, home.root());
+    EXPECT_EQ(cache, home.path(QStringLiteral(".cache")));
+    EXPECT_EQ(trash, home.path(QStringLiteral(".local/share/Trash")));
+}

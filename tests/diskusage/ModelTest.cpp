@@ -56,13 +56,16 @@ TEST(DiskUsageModel, RawValuesNamesAndColours)
 TEST(DiskUsageModel, FormattedTextsInsertTheirArgumentLiterally)
 {
     EXPECT_EQ(DiskUsageLocalizable::applicationsCountWithCount(12), QStringLiteral("12 Apps"));
-    EXPECT_EQ(DiskUsageLocalizable::getAppLabelWithAppName(QStringLiteral("Marlowen")), QStringLiteral("Get Marlowen"));
+    EXPECT_EQ(DiskUsageLocalizable::getAppLabelWithAppName(QStringLiteral("Files")), QStringLiteral("Get Files"));
     EXPECT_EQ(DiskUsageLocalizable::potentialDuplicatesFileCountWithCount(0), QStringLiteral("0 Files"));
     EXPECT_EQ(DiskUsageLocalizable::biggestFilesCountWithCount(3'000'000'000LL), QStringLiteral("3000000000 Files"));
     EXPECT_EQ(
         DiskUsageLocalizable::openAppLabelWithAppName(QStringLiteral("100%d %@ x")), QStringLiteral("Open 100%d %@ x"));
     EXPECT_EQ(DiskUsageLocalizable::uncleanedTrashSubcategory(), QStringLiteral("Uncleaned Trash"));
-    EXPECT_EQ(DiskUsageLocalizable::launchBrennickButton(), QStringLiteral("Launch Brennick"));
+    EXPECT_EQ(DiskUsageLocalizable::atLeastSizeWithSize(QStringLiteral("1.2 GB")), QStringLiteral("at least 1.2 GB"));
+    EXPECT_EQ(
+        DiskUsageLocalizable::unreadableFoldersToolTipWithFolders({QStringLiteral("/a"), QStringLiteral("/b %@")}),
+        QStringLiteral("Could not read:\n/a\n/b %@"));
 }
 
 TEST(DiskUsageModel, UsedShareIsComputedAsDfDoes)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -57,11 +58,20 @@ public:
         launches.push_back(type);
         return launchSucceeds;
     }
-    bool ifAppExistForType(DiskUsageCategoryType) override
+    bool ifAppExistForType(DiskUsageCategoryType type) override
+    {
+        return launchOfferForType(type).kind == DiskUsageLaunchOffer::Kind::open;
+    }
+    // Every category is opened by an application named after it unless the test says otherwise.
+    DiskUsageLaunchOffer launchOfferForType(DiskUsageCategoryType type) override
     {
         ++presenceQuestions;
-        return present;
+        if (auto it = offers.find(type); it != offers.end())
+            return it->second;
+        return present ? DiskUsageLaunchOffer::open(QStringLiteral("Handler %1").arg(int(type)))
+                       : DiskUsageLaunchOffer();
     }
+    std::map<DiskUsageCategoryType, DiskUsageLaunchOffer> offers;
     int presenceQuestions = 0;
     bool present = true;
     bool launchSucceeds = true;

@@ -57,6 +57,47 @@ TEST_F(SectionImagesTest, ClosedOpenAndMeasuringInBothAppearances)
     }
 }
 
+TEST_F(SectionImagesTest, EachRowOpenWithWhatItOpensAndAPartialTotal)
+{
+    launcher->offers[DiskUsageCategoryType::junkFiles] = DiskUsageLaunchOffer::open(QStringLiteral("Files"));
+    launcher->offers[DiskUsageCategoryType::applications] = DiskUsageLaunchOffer::open(QStringLiteral("Software"));
+    launcher->offers[DiskUsageCategoryType::largeAndOldFiles]
+        = DiskUsageLaunchOffer::open(QStringLiteral("Disk Usage Analyzer"));
+    launcher->offers[DiskUsageCategoryType::duplicateFiles] = DiskUsageLaunchOffer();
+    host->setFrameSize(ui::Size(320, 480));
+    for (const bool dark : {false, true}) {
+        ui::Appearance::setOverrideForTesting(dark ? ui::Appearance::darkAqua() : ui::Appearance::aqua());
+        const QString suffix = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+        section->rescan();
+        deliverAll();
+        auto partial = result(DiskUsageCategoryType::largeAndOldFiles, 1'234'000'000, 6);
+        partial->setComplete(false);
+        partial->setUnreadableFolders({QStringLiteral("/home/user/Private")});
+        manager->deliver(partial);
+        settle();
+        save(QStringLiteral("partial-total") + suffix);
+        for (DiskUsageCategoryType type : DiskUsageCategory::allCases) {
+            DiskUsageCategoryVC* row = section->row(type);
+            row->diskUsageCategorySectionWasClicked();
+            settle();
+            save(QStringLiteral("row-open-%1").arg(DiskUsageCategory::rawValue(type)) + suffix);
+            row->diskUsageCategorySectionWasClicked();
+            settle();
+        }
+        // A launch that opened nothing, told within the row.
+        DiskUsageCategoryVC* row = section->row(DiskUsageCategoryType::largeAndOldFiles);
+        row->diskUsageCategorySectionWasClicked();
+        settle();
+        launcher->launchSucceeds = false;
+        row->launchCategoryButtonWasClicked();
+        launcher->launchSucceeds = true;
+        settle();
+        save(QStringLiteral("row-launch-failed") + suffix);
+        row->diskUsageCategorySectionWasClicked();
+        settle();
+    }
+}
+
 // Before the first scan: the bar's placeholder and the rescan control.
 class NotScannedImagesTest : public SectionImagesTest {
 protected:

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "diskusage/diagram/DiagramLayout.h"
+#include "platform/ui/app/Window.h"
+#include "platform/ui/drawing/Appearance.h"
+#include "platform/ui/layers/AnimationClock.h"
+#include "platform/ui/layers/Animator.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -24,6 +30,23 @@ struct DiagramCategory<Four> {
 namespace {
 
 using DiagramLayout::DisplayType;
+using Diagram = UniversalDiagramViewController<Four>;
+
+// The animation clock moves only when the test says so.
+struct DrivenClock {
+    DrivenClock()
+    {
+        ui::AnimationClock::shared().setManual(true);
+        ui::AnimationClock::shared().setTime(500);
+    }
+    ~DrivenClock() { ui::AnimationClock::shared().setManual(false); }
+    void advance(double seconds)
+    {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05)
+            ui::AnimationClock::shared().advance(std::min(0.05, seconds - t));
+        QCoreApplication::processEvents();
+    }
+};
 
 TEST(DiagramLayoutTest, SharesAndRoundedEnds)
 {
@@ -64,6 +87,7 @@ TEST(DiagramLayoutTest, ClipPathsRoundOnlyTheirEnds)
 
 TEST(UniversalDiagramTest, SizesLoadSegmentsAndTheSameSizeStartsNoLayout)
 {
+    DrivenClock clock;
     UniversalDiagramViewController<Four> diagram;
     diagram.view()->setFrame(ui::Rect(0, 0, 100, 8));
     EXPECT_TRUE(diagram.segment(Four::A)->isHidden());
@@ -75,6 +99,7 @@ TEST(UniversalDiagramTest, SizesLoadSegmentsAndTheSameSizeStartsNoLayout)
     diagram.updateCategorySize(Four::B, 500);
     EXPECT_EQ(diagram.view()->layoutPasses(), passes);
     diagram.updateCategorySize(Four::B, 200);
+    clock.advance(0.5);
     EXPECT_EQ(diagram.overallSize(), 700);
     EXPECT_NEAR(diagram.segment(Four::A)->frame().size.width, 98.0 * 5 / 7, 1e-9);
     EXPECT_TRUE(diagram.segment(Four::D)->isHidden());
@@ -83,7 +108,7 @@ TEST(UniversalDiagramTest, SizesLoadSegmentsAndTheSameSizeStartsNoLayout)
 TEST(UniversalDiagramTest, PlaceholderShowsOnlyWithFewerThanTwoVisibleSegments)
 {
     UniversalDiagramViewController<Four> diagram;
-    DiagramUIConfigurator style;
+    Diagram::DiagramUIConfigurator style;
     style.isDummyTextExist = true;
     diagram.setStyleConfigurator(style);
     diagram.setIsDummy(true);
@@ -95,6 +120,102 @@ TEST(UniversalDiagramTest, PlaceholderShowsOnlyWithFewerThanTwoVisibleSegments)
     diagram.setIsDummy(true);
     EXPECT_FALSE(diagram.view()->isDummyShown());
     EXPECT_TRUE(diagram.segment(Four::A)->popoverText()->startsWith(QStringLiteral("cat0: ")));
+}
+
+TEST(UniversalDiagramTest, SizeChangesMoveTheSegmentsOverHalfASecondAndResizesAtOnce)
+{
+    DrivenClock clock;
+    Diagram diagram;
+    ui::Window window(ui::Rect(100, 100, 120, 20), ui::WindowStyleMaskBorderless);
+    window.setContentView(new ui::View(ui::Rect(0, 0, 120, 20)));
+    window.contentView()->addSubview(diagram.view());
+    window.orderFront();
+    diagram.view()->setFrame(ui::Rect(0, 0, 102, 8));
+    diagram.updateCategorySize(Four::A, 500);
+    diagram.updateCategorySize(Four::B, 500);
+    clock.advance(0.5);
+    UniversalDiagramSegmentView* a = diagram.segment(Four::A);
+    ASSERT_NEAR(a->frame().size.width, 50, 1e-9);
+
+    // 500 and 500 become 900 and 100: A grows to 90 points over 0.5 s, not at once.
+    diagram.updateCategorySize(Four::A, 900);
+    diagram.updateCategorySize(Four::B, 100);
+    EXPECT_NEAR(diagram.view()->targetFrame(a)->size.width, 90, 1e-9);
+    clock.advance(0.05);
+    const double early = a->frame().size.width;
+    EXPECT_GT(early, 50);
+    EXPECT_LT(early, 90);
+    clock.advance(0.2);
+    EXPECT_GT(a->frame().size.width, early);
+    EXPECT_LT(a->frame().size.width, 90);
+    clock.advance(0.3);
+    EXPECT_NEAR(a->frame().size.width, 90, 1e-9);
+    EXPECT_NEAR(diagram.segment(Four::B)->frame().origin.x, 92, 1e-9);
+
+    // The bar's own width changing lays the segments out at once.
+    diagram.view()->setFrame(ui::Rect(0, 0, 202, 8));
+    EXPECT_NEAR(a->frame().size.width, 180, 1e-9);
+
+    // Off screen nothing moves: a new size lands at once.
+    window.orderOut();
+    diagram.updateCategorySize(Four::A, 100);
+    EXPECT_NEAR(a->frame().size.width, 100, 1e-9);
+    EXPECT_FALSE(ui::Animator::isAnimating(static_cast<ui::View*>(a), QStringLiteral("frame")));
+}
+
+TEST(UniversalDiagramTest, SegmentLooksGoToTheNamedCategoryOrToAllButThePlaceholder)
+{
+    ui::Shadow shadow;
+    shadow.offset = ui::Size(0, -2);
+    shadow.blurRadius = 3;
+    {
+        Diagram diagram;
+        Diagram::DiagramUIConfigurator style;
+        style.segmentsUIConfigurator = DiagramSegmentUIConfigurator<Four>{false, Four::C, shadow};
+        diagram.setStyleConfigurator(style);
+        for (Four f : {Four::A, Four::B, Four::D})
+            EXPECT_FALSE(diagram.segment(f)->hasStyleConfigurator()) << int(f);
+        EXPECT_TRUE(diagram.segment(Four::C)->hasStyleConfigurator());
+        EXPECT_EQ(diagram.segment(Four::C)->shadow(), shadow);
+        EXPECT_FALSE(diagram.segment(Four::C)->hoveredCursor());
+        EXPECT_TRUE(diagram.segment(Four::A)->hoveredCursor()); // the segment's own default
+    }
+    Diagram diagram;
+    Diagram::DiagramUIConfigurator style;
+    style.segmentsUIConfigurator = DiagramSegmentUIConfigurator<Four>{true, std::nullopt, shadow};
+    diagram.setStyleConfigurator(style);
+    for (Four f : {Four::A, Four::B, Four::C, Four::D})
+        EXPECT_TRUE(diagram.segment(f)->hasStyleConfigurator()) << int(f);
+    EXPECT_FALSE(diagram.dummySegment()->hasStyleConfigurator());
+
+    // The strip lies just above the segment, as wide as it; its shadow darkens the top edge.
+    diagram.view()->setFrame(ui::Rect(0, 0, 100, 10));
+    diagram.updateCategorySize(Four::A, 1);
+    diagram.view()->layout();
+    UniversalDiagramSegmentView* a = diagram.segment(Four::A);
+    a->setFrame(ui::Rect(0, 0, 100, 10));
+    EXPECT_EQ(a->shadowView()->frame(), ui::Rect(0, 10, 100, UniversalDiagramSegmentView::kShadowStripHeight));
+    a->setDisplayType(DisplayType::Center);
+    const QImage drawn = a->renderToImage(1.0);
+    const QColor top = drawn.pixelColor(50, 0), bottom = drawn.pixelColor(50, 9);
+    EXPECT_LT(top.red(), bottom.red());
+}
+
+TEST(UniversalDiagramTest, TheBorderColourIsResolvedAgainWhenTheAppearanceChanges)
+{
+    ui::Appearance::setOverrideForTesting(ui::Appearance::aqua());
+    Diagram diagram;
+    Diagram::DiagramUIConfigurator style;
+    style.borderColor = ui::Color::dynamic(ui::Color::red(), ui::Color::blue());
+    style.borderWidth = 1;
+    diagram.setStyleConfigurator(style);
+    EXPECT_EQ(diagram.view()->borderColor()->toQColor(), QColor(Qt::red));
+    ASSERT_NE(diagram.appearanceObserver(), nullptr);
+    EXPECT_EQ(diagram.appearanceObserver()->handlerCount(), 1);
+    ui::Appearance::setOverrideForTesting(ui::Appearance::darkAqua());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(diagram.view()->borderColor()->toQColor(ui::Appearance::aqua()), QColor(Qt::blue));
+    ui::Appearance::setOverrideForTesting(std::nullopt);
 }
 
 } // namespace

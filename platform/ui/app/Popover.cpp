@@ -92,7 +92,9 @@ void Popover::show(const Rect& positioningRect, View* ofView, RectEdge edge)
     Q_EMIT willShow();
     m_panel->setFrame(Rect(std::round(x), std::round(y), s.width, s.height));
     m_panel->orderFront();
-    m_panel->activateWindow();
+    // A popover that takes no focus (a hint) is only shown.
+    if (!(m_panel->styleMask() & WindowStyleMaskNonactivatingPanel))
+        m_panel->activateWindow();
     Q_EMIT didShow();
 }
 
