@@ -35,6 +35,8 @@ public:
     static void constraintsChanged(View* view);
     // A view moved: its tree is laid out again when the engine uses its frame.
     static void viewMoved(View& view);
+    // A view joined or left a tree: the next pass solves again.
+    static void treeChanged(View& view);
     // The engine of the tree that holds the view, if it has one.
     static LayoutEngine* engineFor(View& view);
     static View* rootOf(View& view);
@@ -53,6 +55,7 @@ private:
     std::map<View*, std::unique_ptr<Item>> m_items;
     std::map<const Constraint*, std::unique_ptr<Entry>> m_entries;
     bool m_solving = false;
+    bool m_changed = true; // constraints or constrained frames changed since the last solve
 };
 
 } // namespace ui
