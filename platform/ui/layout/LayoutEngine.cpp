@@ -158,6 +158,13 @@ void LayoutEngine::treeChanged(View& view)
         engine->m_changed = true;
 }
 
+void LayoutEngine::geometryChanged(View& view)
+{
+    LayoutEngine* engine = engineFor(view);
+    if (engine && !engine->m_solving && engine->m_items.count(&view))
+        engine->m_changed = true;
+}
+
 void LayoutEngine::viewMoved(View& view)
 {
     LayoutEngine* engine = engineFor(view);
@@ -182,9 +189,9 @@ void LayoutEngine::layoutSubviews(View& view)
         if (!any)
             return;
         engine = new LayoutEngine(root);
-    } else if (!engine->m_changed && !engine->m_items.count(&view)) {
-        // Nothing changed and this view places no constrained view (a bar that sets its
-        // segments' frames itself): the last solve stands.
+    } else if (!engine->m_changed) {
+        // No constraint, constrained frame or intrinsic size changed since the last solve: its
+        // frames stand (a row that lays out again, a bar that sets its segments itself).
         return;
     }
     engine->solve();

@@ -37,6 +37,9 @@ public:
     static void viewMoved(View& view);
     // A view joined or left a tree: the next pass solves again.
     static void treeChanged(View& view);
+    // A view's size, bounds origin or intrinsic size changed: the next pass solves again when
+    // the engine uses that view.
+    static void geometryChanged(View& view);
     // The engine of the tree that holds the view, if it has one.
     static LayoutEngine* engineFor(View& view);
     static View* rootOf(View& view);

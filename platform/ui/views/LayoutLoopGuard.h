@@ -6,9 +6,9 @@ namespace ui {
 
 class View;
 
-// A view may ask for layout from inside its own layout() once: the pass runs it again at once.
-// A view that asks again from that second run would lay out for ever: its request is dropped
-// and the handler is told. Without a handler a warning is logged once per class; the test main
+// A view may ask for layout from inside its own layout(): the pass runs it again at once, so it
+// settles within the pass. A view that still asks after 8 runs would lay out for ever: its
+// request is dropped and the handler is told. Without a handler a warning is logged once per class; the test main
 // installs one that fails the test.
 using LayoutLoopHandler = std::function<void(const View&)>;
 

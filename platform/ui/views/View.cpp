@@ -207,6 +207,7 @@ void View::setFrameSize(Size size)
 
 void View::frameSizeChanged(Size oldSize)
 {
+    LayoutEngine::geometryChanged(*this);
     syncLayerGeometry();
     if (m_autoresizesSubviews)
         resizeSubviewsWithOldSize(oldSize);
@@ -223,6 +224,7 @@ void View::setBoundsOrigin(Point origin)
     if (m_boundsOrigin == origin)
         return;
     m_boundsOrigin = origin;
+    LayoutEngine::geometryChanged(*this);
     syncLayerGeometry();
     syncSubviewGeometry();
     setNeedsDisplay(true);
@@ -621,6 +623,8 @@ QImage View::renderToImage(double scale)
 
 namespace {
 
+constexpr int kLayoutRunsPerPass = 8;
+
 // The views whose layout() runs now, on this (the main) thread; a few deep at most.
 std::vector<const View*>& viewsInLayout()
 {
@@ -674,10 +678,10 @@ void View::layoutSubtreeIfNeeded()
 {
     if (m_needsLayout) {
         viewsInLayout().push_back(this);
-        // A pass may ask for itself once (what it changed changes its subviews' sizes); a second
-        // run that asks again would ask for ever.
+        // A pass may ask for itself again while it settles (text that wraps at the width the
+        // pass gave it changes its height); one that still asks after a few runs never settles.
         for (int run = 0; m_needsLayout; ++run) {
-            if (run == 2) {
+            if (run == kLayoutRunsPerPass) {
                 m_needsLayout = false;
                 reportLayoutLoop(*this);
                 break;
@@ -698,6 +702,7 @@ void View::layout()
 
 void View::invalidateIntrinsicContentSize()
 {
+    LayoutEngine::geometryChanged(*this);
     updateGeometry();
     if (View* s = superview())
         s->setNeedsLayout(true);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPaintEvent>
 
+#include "platform/ui/controls/TextField.h"
 #include "platform/ui/views/LayoutLoopGuard.h"
 #include "platform/ui/views/View.h"
 
@@ -53,20 +54,20 @@ struct LoopReports {
     ~LoopReports() { ui::setLayoutLoopHandler(std::move(previous)); }
 };
 
-TEST(ViewLayout, APassMayAskForItselfOnceAndIsRunAgainWithinThePass)
+TEST(ViewLayout, APassThatAsksForItselfWhileItSettlesIsRunAgainWithinThePass)
 {
     LoopReports reports;
     LayoutCounter view(Rect(0, 0, 100, 100));
     view.show();
     pumpEvents();
     const int settled = view.layouts;
-    view.asksAgain = 1;
+    view.asksAgain = 3;
     view.setNeedsLayout(true);
     view.layoutSubtreeIfNeeded();
-    EXPECT_EQ(view.layouts, settled + 2);
+    EXPECT_EQ(view.layouts, settled + 4);
     EXPECT_FALSE(view.needsLayout());
     pumpEvents();
-    EXPECT_EQ(view.layouts, settled + 2) << "nothing left for a later pass";
+    EXPECT_EQ(view.layouts, settled + 4) << "nothing left for a later pass";
     EXPECT_TRUE(reports.views.empty());
 }
 
@@ -84,7 +85,7 @@ TEST(ViewLayout, APassThatAsksForItselfEveryTimeIsReportedAndNotRunAgain)
     if (!reports.views.empty())
         EXPECT_EQ(reports.views.front(), &view);
     const int after = view.layouts;
-    EXPECT_LE(after, 4);
+    EXPECT_LE(after, 10) << "8 runs in its pass";
     pumpEvents(100);
     EXPECT_EQ(view.layouts, after) << "the loop is broken, not rescheduled";
 }
@@ -116,6 +117,37 @@ TEST(ViewLayout, AHiddenViewLaysOutOnlyWhenShownAndBeforeItsFirstFrame)
     EXPECT_EQ(child->layouts, 1);
     top.show();
     EXPECT_EQ(child->layouts, 2);
+    EXPECT_TRUE(reports.views.empty());
+}
+
+// The access tab of Settings measured its wrapping labels inside its layout: setting the same
+// width again asked for the next pass, for ever.
+TEST(ViewLayout, ALabelMeasuredAtItsWidthInsideTheLayoutSettles)
+{
+    struct Column : View {
+        using View::View;
+        ui::TextField* label = nullptr;
+        int layouts = 0;
+        void layout() override
+        {
+            ++layouts;
+            View::layout();
+            label->setPreferredMaxLayoutWidth(bounds().width() - 10);
+            const double h = label->intrinsicContentSize().height;
+            label->setFrame(Rect(0, 0, bounds().width(), h));
+        }
+    };
+    LoopReports reports;
+    Column column(Rect(0, 0, 200, 300));
+    column.label = ui::TextField::wrappingLabelWithString(
+        QStringLiteral("A label that wraps over a few lines at the width of its column."));
+    column.addSubview(column.label);
+    column.show();
+    pumpEvents();
+    const int settled = column.layouts;
+    EXPECT_LE(settled, 3);
+    pumpEvents(100);
+    EXPECT_EQ(column.layouts, settled);
     EXPECT_TRUE(reports.views.empty());
 }
 
