@@ -237,11 +237,10 @@ struct Session {
         const QString self = QCoreApplication::applicationFilePath();
         // Alternating, so both meet the same machine; the last Virelle stays for the windows.
         for (int i = 0; i < kStarts; ++i) {
+            stop(virelle);
             QProcess minimal;
             minimalStarts.push_back(startAndWaitForIcon(minimal, self, {"--minimal-tray"}));
             stop(minimal);
-            if (i > 0)
-                stop(virelle);
             virelleStarts.push_back(startAndWaitForIcon(virelle, kProgram, {}));
             if (virelleStarts.back() < 0)
                 return false;
