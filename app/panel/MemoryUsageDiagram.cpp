@@ -59,5 +59,10 @@ void MemoryUsageDiagram::loadDiagramWithContainer(ui::View* container)
 
 void MemoryUsageDiagram::updateCategorySize(MemoryUsageCategory category, qint64 size)
 {
+    // The same size again lays nothing out.
+    const auto shown = m_shown.find(category);
+    if (shown != m_shown.end() && shown->second == size)
+        return;
+    m_shown[category] = size;
     m_vc.updateCategorySize(category, size);
 }

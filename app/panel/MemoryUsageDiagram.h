@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QtGlobal>
 
 #include <memory>
@@ -27,4 +29,5 @@ public:
 
 private:
     UniversalDiagramViewController<MemoryUsageCategory> m_vc;
+    std::map<MemoryUsageCategory, qint64> m_shown; // the sizes the bar was last laid out for
 };

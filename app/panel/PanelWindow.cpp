@@ -419,6 +419,7 @@ void PanelWindow::place()
 
 void PanelWindow::showNow()
 {
+    refreshFigures();
     relayout();
     m_placing = true;
     makeKeyAndOrderFront();
@@ -609,9 +610,21 @@ void PanelWindow::finishExpandAnimation()
 
 void PanelWindow::memoryFiguresChanged(const MemoryReading& reading, bool)
 {
+    // Nobody sees a hidden panel: the last reading is shown when it is shown (showNow).
+    m_pendingReading = reading;
+    if (!isVisible())
+        return;
+    refreshFigures();
+    updateContentData();
+}
+
+void PanelWindow::refreshFigures()
+{
+    if (!m_pendingReading)
+        return;
+    const MemoryReading reading = *m_pendingReading;
+    m_pendingReading.reset();
     fillInfoPanel(reading.usedFraction(), reading.usedBytes(), reading.totalBytes());
-    if (isVisible())
-        updateContentData();
 }
 
 void PanelWindow::purgeStarted()
@@ -645,5 +658,9 @@ void PanelWindow::purgedMemory(qint64)
 
 void PanelWindow::lastFreeChanged(qint64 size, const QString& timeText)
 {
+    // Told every tick; the text changes about once a minute.
+    if (m_lastFree && m_lastFree->first == size && m_lastFree->second == timeText)
+        return;
+    m_lastFree = std::make_pair(size, timeText);
     fillLastCleanedLabel(size, timeText);
 }

@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "app/controller/MemoryReading.h"
 #include "app/controller/PurgeControllerListener.h"
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/DraggableWindow.h"
@@ -142,6 +144,8 @@ private:
     void place();
     void showNow();
     void infoSubtitleStyle();
+    // Shows the reading kept while the panel was hidden.
+    void refreshFigures();
     void setExpandableHeight(double height);
     void ensureOnSomeScreen();
 
@@ -185,6 +189,8 @@ private:
     bool m_placing = false;
     int m_retries = 0;
     std::optional<QPoint> m_lastPlaced;
+    std::optional<MemoryReading> m_pendingReading;
+    std::optional<std::pair<qint64, QString>> m_lastFree;
     platform::dispatch::WorkItemPtr m_pendingShow;
     platform::dispatch::WorkItemPtr m_pendingLabelFlip;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

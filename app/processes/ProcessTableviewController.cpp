@@ -8,6 +8,9 @@
 #include "platform/ui/app/MenuItem.h"
 #include "platform/ui/controls/ProgressIndicator.h"
 
+#include <tuple>
+#include <utility>
+
 ProcessTableviewController::ProcessTableviewController(
     std::shared_ptr<ProcessListSource> source, Opener opener, Quitter quitter)
     : m_source(std::move(source)), m_opener(std::move(opener)), m_quitter(std::move(quitter))
@@ -66,8 +69,18 @@ void ProcessTableviewController::applyList(std::vector<ProcessRow> rows, const P
     // A row picked while the list was on its way wins over the remembered one.
     ProcessRowPresentation current = m_model.rememberSelection();
     const bool first = !m_model.hasList();
+    // What the rows show: a list whose figures moved by less than their text shows is not drawn
+    // again.
+    auto shown = [this] {
+        std::vector<std::tuple<pid_t, QString, QString, QString>> out;
+        out.reserve(m_model.rows().size());
+        for (const ProcessRow& r : m_model.rows())
+            out.emplace_back(r.pid, r.name, r.url, ProcessTableModel::sizeText(r));
+        return std::make_pair(out, m_model.selectedRow());
+    };
+    const auto before = shown();
     m_model.apply(std::move(rows), current.isHasSelectedProcess ? current : remembered);
-    if (m_table) {
+    if (m_table && (first || shown() != before)) {
         if (first)
             scrollToFirstRow();
         // A shorter list may leave the offset beyond its end.

@@ -3,6 +3,7 @@
 // pid, as top reads them). Ratios are taken within one run.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -13,9 +14,11 @@
 #include "app/controller/CpuSampler.h"
 #include "app/controller/MemoryReading.h"
 #include "app/controller/PurgeController.h"
+#include "app/diskusage/DiskUsagePanelSection.h"
 #include "app/panel/PanelWindow.h"
 #include "app/processes/ProcessListSource.h"
 #include "app/processes/ProcessTableviewController.h"
+#include "app/shell/Shell.h"
 #include "app/statusitem/StatusItemController.h"
 #include "foundation/settings/PlistStorageObservableImplementation.h"
 #include "foundation/settings/UserDefaultsPlistStorage.h"
@@ -52,34 +55,38 @@ double threadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// One tick as the loop runs it with the panel closed: statistics, CPU sample, the status
-// item's model and its icon (pushed only when the picture changed).
+// One tick of the running program with the panel closed: the shell as the application builds
+// it (purge controller, status item, the hidden panel with its disk section), one tick of its
+// loop and whatever that tick leaves for the main thread's event loop (queued blocks, layout).
 void BM_TickPanelClosed(benchmark::State& state)
 {
-    Settings settings;
-    settings.model.visionIndex()->setValue(1);
-    platform::dispatch::ManualExecutor queue;
-    PurgeController::Dependencies d;
-    d.mainQueue = &queue;
-    d.clock = &queue.manualClock();
-    d.preferences = &settings.model;
-    d.shellDefaults = &settings.shell;
-    PurgeController controller(d);
-    StatusItemController item(settings.model, {}, QStringLiteral("Virelle"));
-    controller.addListener(&item);
+    Shell shell;
+    auto disk = DiskUsagePanelSection::createStandard();
+    PanelWindow* panel = &shell.panel();
+    disk->setHeightChangedHandler([panel] { panel->relayout(); });
+    panel->setBottomSection(std::move(disk));
+    PurgeController& controller = shell.purgeController();
     controller.tick(false);
+    // The start-up's own work (first list, disk scan) is not a tick's.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const double cpuStart = threadCpuSeconds();
     int64_t ticks = 0;
     for (auto _ : state) {
         controller.tick(false);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         ++ticks;
     }
     const double perTickMs = (threadCpuSeconds() - cpuStart) / double(std::max<int64_t>(1, ticks)) * 1000.0;
     state.counters["cpu_ms_per_tick"] = perTickMs;
-    state.counters["budget_ms"] = 0.2;
-    state.counters["within_budget"] = perTickMs <= 0.2 ? 1 : 0;
-    state.counters["icon_pushes"] = item.iconPushes();
-    controller.removeListener(&item);
+    // 0.2 % of a core at one tick a second.
+    state.counters["budget_ms"] = 2.0;
+    state.counters["within_budget"] = perTickMs <= 2.0 ? 1 : 0;
+    state.counters["icon_pushes"] = shell.statusItem().iconPushes();
+    state.counters["panel_visible"] = panel->isVisible() ? 1 : 0;
 }
 BENCHMARK(BM_TickPanelClosed)->MeasureProcessCPUTime();
 
@@ -222,6 +229,13 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The shell reads and writes its settings: in folders of this run, never the user's.
+    QTemporaryDir xdg;
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QString path = xdg.filePath(QString::fromLatin1(name).toLower());
+        QDir().mkpath(path);
+        qputenv(name, QFile::encodeName(path));
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

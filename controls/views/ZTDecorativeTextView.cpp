@@ -85,7 +85,15 @@ QStringList ZTDecorativeTextView::tagNames() const
 
 void ZTDecorativeTextView::setText(const ui::AttributedString& text)
 {
-    ui::TextView::setAttributedString(text);
+    if (m_working)
+        *m_working = text;
+    else
+        ui::TextView::setAttributedString(text);
+}
+
+ui::AttributedString ZTDecorativeTextView::current() const
+{
+    return m_working ? *m_working : attributedString();
 }
 
 double ZTDecorativeTextView::layoutWidth() const
@@ -102,7 +110,7 @@ void ZTDecorativeTextView::setTaggedText(const ui::AttributedString& text)
 
 std::vector<TaggedRange> ZTDecorativeTextView::findTaggedRanges(const QStringList& tags, bool removingTags)
 {
-    const QString text = attributedString().string();
+    const QString text = current().string();
     std::vector<TaggedRange> found;
     for (const QString& tag : tags) {
         const QString opening = openingMarker(tag);
@@ -140,7 +148,7 @@ std::vector<TaggedRange> ZTDecorativeTextView::findTaggedRanges(const QStringLis
         }
     }
     if (removingTags && !found.empty()) {
-        ui::MutableAttributedString copy(attributedString());
+        ui::MutableAttributedString copy(current());
         for (auto m = markers.rbegin(); m != markers.rend(); ++m)
             if (m->end <= copy.length())
                 copy.deleteCharacters({m->start, m->end - m->start});
@@ -161,16 +169,16 @@ void ZTDecorativeTextView::insertTagImages()
         if (style == m_customAttrs.end() || !style->second.image)
             continue;
         const ui::Image& image = *style->second.image;
-        ui::TextAttributes a = attributedString().attributesAt(part.contentRange.location);
+        ui::TextAttributes a = current().attributesAt(part.contentRange.location);
         if (part.contentRange.length == 0)
-            a = attributedString().attributesAt(std::max(0, part.contentRange.location - 1));
+            a = current().attributesAt(std::max(0, part.contentRange.location - 1));
         // The attachment character takes the image's width; the image is drawn over it.
         a.foregroundColor = ui::Color::clear();
         a.link.reset();
         a.kern.reset();
         const double natural = ui::AttributedString(QString(kAttachment), a).size().width;
         a.kern = image.size().width - natural;
-        ui::MutableAttributedString copy(attributedString());
+        ui::MutableAttributedString copy(current());
         copy.replaceCharacters(part.contentRange, ui::AttributedString(QString(kAttachment), a));
         setText(copy);
         const int shift = 1 - part.contentRange.length;
@@ -181,7 +189,7 @@ void ZTDecorativeTextView::insertTagImages()
         m_attachments.insert(m_attachments.begin(), image);
     }
     m_ownAttachment.clear();
-    const QString text = attributedString().string();
+    const QString text = current().string();
     for (int i = 0; i < text.size(); ++i)
         if (text[i] == kAttachment)
             m_ownAttachment.push_back(std::find(positions.begin(), positions.end(), i) != positions.end());
@@ -195,7 +203,7 @@ void ZTDecorativeTextView::insertTagMargins()
         if (it == m_customAttrs.end())
             continue;
         const ZTDecorativeTextViewTagStyle& style = it->second;
-        ui::MutableAttributedString copy(attributedString());
+        ui::MutableAttributedString copy(current());
         bool left = false;
         if (style.leftMargin > 0) {
             copy.insert(spacer(style.leftMargin), part.openingTagRange.location);
@@ -218,7 +226,7 @@ void ZTDecorativeTextView::keepTaggedRangesUnbroken()
         if (it == m_customAttrs.end() || !it->second.hasLineBreakIntegrity || entry.contentRange.location < 0
             || entry.contentRange.length <= 0)
             continue;
-        const ui::TextLayout layout(attributedString(), layoutWidth());
+        const ui::TextLayout layout(current(), layoutWidth());
         auto lineOf = [&layout](int index) {
             const auto& lines = layout.lineFragments();
             for (std::size_t l = 0; l < lines.size(); ++l)
@@ -232,7 +240,7 @@ void ZTDecorativeTextView::keepTaggedRangesUnbroken()
             continue;
         const int at
             = std::max(0, it->second.leftMargin > 0 ? entry.contentRange.location - 1 : entry.contentRange.location);
-        ui::MutableAttributedString copy(attributedString());
+        ui::MutableAttributedString copy(current());
         copy.replaceCharacters({at, 0}, QStringLiteral("\n"));
         setText(copy);
         for (std::size_t j = i; j < m_styledRanges.size(); ++j)
@@ -242,16 +250,23 @@ void ZTDecorativeTextView::keepTaggedRangesUnbroken()
 
 void ZTDecorativeTextView::applyTagStyles()
 {
-    setTextContainerInset(m_customTextContainerInset);
+    // Called from the host's layout pass: the text is built aside and handed to the view only
+    // when it differs, so applying twice changes nothing and asks for no new layout.
+    if (!(textContainerInset() == m_customTextContainerInset.sanitized()))
+        setTextContainerInset(m_customTextContainerInset);
     if (!m_cachedStringWithTags && !attributedString().isEmpty())
         m_cachedStringWithTags = attributedString();
-    setText(m_cachedStringWithTags.value_or(ui::AttributedString()));
+    m_working = m_cachedStringWithTags.value_or(ui::AttributedString());
     insertTagImages();
     insertTagMargins();
     m_styledRanges.clear();
     for (const TaggedRange& r : findTaggedRanges(tagNames(), true))
         m_styledRanges.push_back({r.tagName, r.contentRange});
     keepTaggedRangesUnbroken();
+    const ui::AttributedString result = std::move(*m_working);
+    m_working.reset();
+    if (!(result == attributedString()))
+        setText(result);
     setNeedsDisplay();
 }
 

@@ -61,9 +61,12 @@ protected:
 private:
     QStringList tagNames() const;
     void setText(const ui::AttributedString& text);
+    // The text being built by applyTagStyles(), else the shown one.
+    ui::AttributedString current() const;
     double layoutWidth() const;
 
     std::optional<ui::AttributedString> m_cachedStringWithTags;
+    std::optional<ui::AttributedString> m_working;
     std::map<QString, ZTDecorativeTextViewTagStyle> m_customAttrs;
     std::vector<StyledRange> m_styledRanges;
     ui::Size m_customTextContainerInset{0, 4};

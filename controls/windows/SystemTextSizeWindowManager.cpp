@@ -1,5 +1,7 @@
 #include "controls/windows/SystemTextSizeWindowManager.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 #include "platform/core/NotificationCenter.h"
@@ -14,7 +16,25 @@ SystemTextSizeWindowManager::SystemTextSizeWindowManager(ui::Window* window, QOb
     }
     m_pollTimer.setInterval(500);
     connect(&m_pollTimer, &QTimer::timeout, this, &SystemTextSizeWindowManager::poll);
-    m_pollTimer.start();
+    // Polled only while the window is on screen: a closed window costs nothing.
+    if (window) {
+        window->installEventFilter(this);
+        if (window->isVisible())
+            m_pollTimer.start();
+    }
+}
+
+bool SystemTextSizeWindowManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window.data()) {
+        if (event->type() == QEvent::Show) {
+            poll();
+            m_pollTimer.start();
+        } else if (event->type() == QEvent::Hide) {
+            m_pollTimer.stop();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 SystemTextSizeWindowManager::~SystemTextSizeWindowManager()

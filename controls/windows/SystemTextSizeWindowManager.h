@@ -32,6 +32,9 @@ public:
 
     // One look at the screen, as the timer takes it.
     void poll();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void windowDidResize();
 
 private:

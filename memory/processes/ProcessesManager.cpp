@@ -83,10 +83,28 @@ void ProcessesManager::initCacher()
 
 void ProcessesManager::clearCacheEachPeriod(double seconds)
 {
-    m_queue->after(seconds, [this, seconds] {
-        initCacher();
-        clearCacheEachPeriod(seconds);
-    });
+    std::lock_guard lock(m_mutex);
+    m_cachePeriod = seconds;
+    m_cacheClearDue = clock().monotonic() + seconds;
+}
+
+// Checked by each build rather than by a timer of its own, so the queue's thread sleeps
+// while nobody asks for a list.
+void ProcessesManager::clearCacheIfDue()
+{
+    const double now = clock().monotonic();
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_cachePeriod <= 0 || now < m_cacheClearDue)
+            return;
+        m_cacheClearDue = now + m_cachePeriod;
+    }
+    initCacher();
+}
+
+const platform::Clock& ProcessesManager::clock() const
+{
+    return m_config.clock ? *m_config.clock : platform::Clock::system();
 }
 
 void ProcessesManager::getTopProcessSortedBy(int sortOption, Completion completion)
@@ -124,8 +142,7 @@ CpuRecord ProcessesManager::provideProcessCPUDict(const ProcessRecord& process)
 {
     const double user = convertTicksToNanoSeconds(process.userTicks);
     const double system = convertTicksToNanoSeconds(process.systemTicks);
-    const platform::Clock& clock = m_config.clock ? *m_config.clock : platform::Clock::system();
-    const double now = clock.now();
+    const double now = clock().now();
     std::lock_guard lock(m_mutex);
     const Identity id{process.pid, process.startTime};
     auto it = cpuDict.find(id);
@@ -200,37 +217,61 @@ void ProcessesManager::appendSubProcessInfo(const ProcessRow& sub, ProcessRow& m
     }
 }
 
-std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includingCurrent)
-{
+// What one build carries from pass to pass.
+struct ProcessesManager::Build {
+    int sortOption = BySize;
     uint64_t usedTotal = 0;
-    if (sortOption == BySize) {
-        m_ramManager.checkMemoryUsage();
-        usedTotal = m_ramManager.usedSize();
-    }
-    const std::vector<ProcessEntry>& processes = m_table.refresh(m_config.uid);
-    const ProcessGrouping grouping = ProcessGrouping::of(processes, *m_applications);
+    const std::vector<ProcessEntry>* processes = nullptr;
+    ProcessGrouping grouping;
+    std::vector<Candidate> mainRows, demotedRows, extensionRows;
+    // Rows by name, for helpers the desktop names after their application.
+    std::unordered_map<std::string, size_t> byHelperName;
 
-    auto ownSize = [&](const ProcessRecord& r) { return sortOption == BySize ? r.footprintBytes() : 0; };
+    const ProcessRecord& record(size_t index) const { return (*processes)[index].record; }
+    uint64_t ownSize(const ProcessRecord& r) const { return sortOption == BySize ? r.footprintBytes() : 0; }
     // A helper can never hold more than all used memory; a torn read can say so.
-    auto helperSize = [&](const ProcessRecord& r) {
+    uint64_t helperSize(const ProcessRecord& r) const
+    {
         const uint64_t size = ownSize(r);
         return size > usedTotal ? 0 : size;
-    };
-    auto addHelper = [&](const ProcessRecord& r, ProcessRow& main) {
-        if (sortOption == BySize)
-            main.size = main.size.value_or(0) + helperSize(r);
-        else if (sortOption == ByCPU && main.CPUIInfoDict)
-            main.CPUIInfoDict->CPU += provideProcessCPUDict(r).CPU;
-    };
+    }
+};
 
-    struct Candidate {
-        ProcessRow row;
-        size_t process; // index of the main process
-    };
-    std::vector<Candidate> mainRows, demotedRows, extensionRows;
+std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includingCurrent)
+{
+    Build build;
+    build.sortOption = sortOption;
+    if (sortOption == BySize) {
+        m_ramManager.checkMemoryUsage();
+        build.usedTotal = m_ramManager.usedSize();
+    }
+    clearCacheIfDue();
+    build.processes = &m_table.refresh(m_config.uid);
+    build.grouping = ProcessGrouping::of(*build.processes, *m_applications);
+    collectGroupRows(build, includingCurrent);
+    mergeExtensions(build);
+    indexHelperNames(build);
+    mergeDemotedRows(build);
+    mergeNamedHelpers(build);
+    std::vector<ProcessRow> result = shownRowsSorted(build);
+    forgetGoneProcesses(*build.processes);
+    return result;
+}
 
-    for (const ProcessGrouping::Group& group : grouping.groups) {
-        const ProcessRecord& r = processes[group.main].record;
+void ProcessesManager::addHelper(Build& build, const ProcessRecord& r, ProcessRow& main)
+{
+    if (build.sortOption == BySize)
+        main.size = main.size.value_or(0) + build.helperSize(r);
+    else if (build.sortOption == ByCPU && main.CPUIInfoDict)
+        main.CPUIInfoDict->CPU += provideProcessCPUDict(r).CPU;
+}
+
+// One row per group of an installed application, sorted into the main, demoted and extension
+// rows by the application's kind.
+void ProcessesManager::collectGroupRows(Build& build, bool includingCurrent)
+{
+    const auto& processes = *build.processes;
+    for (const ProcessGrouping::Group& group : build.grouping.groups) {
         if (!includingCurrent && std::any_of(group.members.begin(), group.members.end(), [&](size_t m) {
                 return processes[m].record.pid == m_config.currentPid;
             }))
@@ -238,158 +279,181 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
         const auto entry = group.installed ? m_applications->entry(QString::fromStdString(group.appId)) : std::nullopt;
         if (!entry)
             continue; // a row needs an entry's name and file
-        if (sortOption == BySize)
+        if (build.sortOption == BySize)
             for (size_t member : group.members)
                 m_table.readFootprint(member);
-        const Identity id{r.pid, r.startTime};
-        ProcessRow row;
-        bool cached = false;
-        {
-            std::lock_guard lock(m_mutex);
-            auto it = processesAppData.find(id);
-            if (it != processesAppData.end()) {
-                row = it->second;
-                cached = true;
-            }
-        }
-        if (!cached) {
-            auto app = std::make_shared<platform::RunningApplication>();
-            app->pid = r.pid;
-            app->startTime = r.startTime;
-            app->bundleIdentifier = entry->id;
-            app->localizedName = entry->name;
-            app->iconName = entry->iconName;
-            app->bundlePath = entry->path;
-            app->executablePath = QString::fromStdString(processes[group.main].identity->executable);
-            app->activationPolicy
-                = entry->noDisplay ? platform::ActivationPolicy::Accessory : platform::ActivationPolicy::Regular;
-            app->root = m_config.root;
-            row.pid = r.pid;
-            row.app = std::move(app);
-            if (sortOption == BySize)
-                row.main_size = ownSize(r);
-            row.name = entry->name;
-            row.url = entry->path;
-        }
-        row.size.reset();
-        row.CPUIInfoDict.reset();
-        if (sortOption == ByCPU)
-            row.CPUIInfoDict = provideProcessCPUDict(r);
-        else if (sortOption == BySize)
-            row.size = ownSize(r);
-        for (size_t member : group.members)
-            if (member != group.main)
-                addHelper(processes[member].record, row);
-        {
-            std::lock_guard lock(m_mutex);
-            processesAppData[id] = row;
-        }
-
-        switch (row.app->activationPolicy) {
+        ProcessRow row = groupRow(build, group, *entry);
+        Candidate candidate{std::move(row), group.main};
+        switch (candidate.row.app->activationPolicy) {
         case platform::ActivationPolicy::Regular:
-            mainRows.push_back({row, group.main});
+            build.mainRows.push_back(std::move(candidate));
             break;
         case platform::ActivationPolicy::Accessory: {
-            const QString& name = row.name;
+            const QString& name = candidate.row.name;
             if (name.startsWith(QLatin1String("Google")) || name.startsWith(QLatin1String("Safari"))
                 || name.startsWith(QLatin1String("Firefox")) || name == QLatin1String("Dropbox Finder Integration")) {
-                demotedRows.push_back({row, group.main});
+                build.demotedRows.push_back(std::move(candidate));
                 break;
             }
-            if (row.url.isEmpty())
+            if (candidate.row.url.isEmpty())
                 break;
-            const QString suffix = QFileInfo(row.url).suffix();
+            const QString suffix = QFileInfo(candidate.row.url).suffix();
             if (suffix == QLatin1String("appex") || suffix == QLatin1String("xpc"))
-                extensionRows.push_back({row, group.main});
+                build.extensionRows.push_back(std::move(candidate));
             else
-                mainRows.push_back({row, group.main});
+                build.mainRows.push_back(std::move(candidate));
             break;
         }
         case platform::ActivationPolicy::Prohibited:
-            demotedRows.push_back({row, group.main});
+            build.demotedRows.push_back(std::move(candidate));
             break;
         }
     }
+}
 
-    // Extensions join the application whose folder encloses them.
-    for (auto& ext : extensionRows) {
+// The group's row with this build's figures: what never changes comes from the row kept for
+// the main process (same pid and start time).
+ProcessRow ProcessesManager::groupRow(
+    Build& build, const ProcessGrouping::Group& group, const platform::DesktopEntry& entry)
+{
+    const ProcessRecord& r = build.record(group.main);
+    const Identity id{r.pid, r.startTime};
+    ProcessRow row;
+    bool cached = false;
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = processesAppData.find(id);
+        if (it != processesAppData.end()) {
+            row = it->second;
+            cached = true;
+        }
+    }
+    if (!cached) {
+        auto app = std::make_shared<platform::RunningApplication>();
+        app->pid = r.pid;
+        app->startTime = r.startTime;
+        app->bundleIdentifier = entry.id;
+        app->localizedName = entry.name;
+        app->iconName = entry.iconName;
+        app->bundlePath = entry.path;
+        app->executablePath = QString::fromStdString((*build.processes)[group.main].identity->executable);
+        app->activationPolicy
+            = entry.noDisplay ? platform::ActivationPolicy::Accessory : platform::ActivationPolicy::Regular;
+        app->root = m_config.root;
+        row.pid = r.pid;
+        row.app = std::move(app);
+        if (build.sortOption == BySize)
+            row.main_size = build.ownSize(r);
+        row.name = entry.name;
+        row.url = entry.path;
+    }
+    row.size.reset();
+    row.CPUIInfoDict.reset();
+    if (build.sortOption == ByCPU)
+        row.CPUIInfoDict = provideProcessCPUDict(r);
+    else if (build.sortOption == BySize)
+        row.size = build.ownSize(r);
+    for (size_t member : group.members)
+        if (member != group.main)
+            addHelper(build, build.record(member), row);
+    std::lock_guard lock(m_mutex);
+    processesAppData[id] = row;
+    return row;
+}
+
+// Extensions join the application whose folder encloses them.
+void ProcessesManager::mergeExtensions(Build& build)
+{
+    for (auto& ext : build.extensionRows) {
         const QString enclosing = parentAppPath(ext.row.url);
         if (enclosing.isEmpty()) {
-            demotedRows.push_back(ext);
+            build.demotedRows.push_back(ext);
             continue;
         }
         bool merged = false;
-        for (auto& main : mainRows) {
+        for (auto& main : build.mainRows) {
             if (main.row.url.startsWith(enclosing + QLatin1Char('/')) || main.row.url == enclosing) {
-                appendSubProcessInfo(ext.row, main.row, sortOption);
+                appendSubProcessInfo(ext.row, main.row, build.sortOption);
                 merged = true;
                 break;
             }
         }
         if (!merged)
-            mainRows.push_back(ext);
+            build.mainRows.push_back(ext);
     }
+}
 
-    // Rows by name, for helpers the desktop names after their application.
-    std::unordered_map<std::string, size_t> byHelperName;
-    for (size_t i = 0; i < mainRows.size(); ++i) {
-        const std::string name = mainRows[i].row.name.toStdString();
-        byHelperName.emplace(name + " Web Content", i);
-        byHelperName.emplace(name + " Finder Integration", i);
+void ProcessesManager::indexHelperNames(Build& build)
+{
+    for (size_t i = 0; i < build.mainRows.size(); ++i) {
+        const std::string name = build.mainRows[i].row.name.toStdString();
+        build.byHelperName.emplace(name + " Web Content", i);
+        build.byHelperName.emplace(name + " Finder Integration", i);
     }
+}
+
+// Demoted rows join the row of their nearest ancestor, else one that encloses their entry or
+// names them; the others are dropped.
+void ProcessesManager::mergeDemotedRows(Build& build)
+{
+    if (build.demotedRows.empty())
+        return;
+    std::unordered_map<pid_t, size_t> rowOfPid;
+    for (size_t i = 0; i < build.mainRows.size(); ++i)
+        rowOfPid.emplace(build.mainRows[i].row.pid, i);
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& p : *build.processes)
+            m_currentParents.emplace(p.record.pid, p.record.ppid);
+    }
+    for (const auto& other : build.demotedRows) {
+        std::optional<size_t> target;
+        pid_t at = other.row.pid;
+        for (int depth = 0; depth < 10 && !target && at > 0; ++depth) {
+            at = cachedGetParentIDFrom(at);
+            if (auto it = rowOfPid.find(at); it != rowOfPid.end())
+                target = it->second;
+        }
+        for (size_t i = 0; i < build.mainRows.size() && !target; ++i)
+            if (!other.row.url.isEmpty() && !build.mainRows[i].row.url.isEmpty()
+                && other.row.url.startsWith(build.mainRows[i].row.url + QLatin1Char('/')))
+                target = i;
+        if (!target)
+            if (auto it = build.byHelperName.find(other.row.name.toStdString()); it != build.byHelperName.end())
+                target = it->second;
+        if (target)
+            appendSubProcessInfo(other.row, build.mainRows[*target].row, build.sortOption);
+    }
+    std::lock_guard lock(m_mutex);
+    m_currentParents.clear();
+}
+
+// Processes of no group join a row only by the names of helpers.
+void ProcessesManager::mergeNamedHelpers(Build& build)
+{
     auto endsWith = [](const std::string& s, std::string_view suffix) {
         return s.size() >= suffix.size() && std::string_view(s).substr(s.size() - suffix.size()) == suffix;
     };
-
-    // Demoted rows join the row of their nearest ancestor, else one that encloses their entry or
-    // names them; the others are dropped.
-    if (!demotedRows.empty()) {
-        std::unordered_map<pid_t, size_t> rowOfPid;
-        for (size_t i = 0; i < mainRows.size(); ++i)
-            rowOfPid.emplace(mainRows[i].row.pid, i);
-        {
-            std::lock_guard lock(m_mutex);
-            for (const auto& p : processes)
-                m_currentParents.emplace(p.record.pid, p.record.ppid);
-        }
-        for (const auto& other : demotedRows) {
-            std::optional<size_t> target;
-            pid_t at = other.row.pid;
-            for (int depth = 0; depth < 10 && !target && at > 0; ++depth) {
-                at = cachedGetParentIDFrom(at);
-                if (auto it = rowOfPid.find(at); it != rowOfPid.end())
-                    target = it->second;
-            }
-            for (size_t i = 0; i < mainRows.size() && !target; ++i)
-                if (!other.row.url.isEmpty() && !mainRows[i].row.url.isEmpty()
-                    && other.row.url.startsWith(mainRows[i].row.url + QLatin1Char('/')))
-                    target = i;
-            if (!target)
-                if (auto it = byHelperName.find(other.row.name.toStdString()); it != byHelperName.end())
-                    target = it->second;
-            if (target)
-                appendSubProcessInfo(other.row, mainRows[*target].row, sortOption);
-        }
-        std::lock_guard lock(m_mutex);
-        m_currentParents.clear();
-    }
-
-    // Processes of no group join a row only by those names.
+    const auto& processes = *build.processes;
     for (size_t i = 0; i < processes.size(); ++i) {
-        if (grouping.groupOf[i] >= 0)
+        if (build.grouping.groupOf[i] >= 0)
             continue;
         const ProcessRecord& r = processes[i].record;
         if (!endsWith(r.name, " Web Content") && !endsWith(r.name, " Finder Integration"))
             continue;
-        if (auto it = byHelperName.find(r.name); it != byHelperName.end()) {
-            if (sortOption == BySize)
+        if (auto it = build.byHelperName.find(r.name); it != build.byHelperName.end()) {
+            if (build.sortOption == BySize)
                 m_table.readFootprint(i);
-            addHelper(r, mainRows[it->second].row);
+            addHelper(build, r, build.mainRows[it->second].row);
         }
     }
+}
 
+// The rows a user is shown, largest first.
+std::vector<ProcessRow> ProcessesManager::shownRowsSorted(Build& build)
+{
     std::vector<ProcessRow> result;
-    for (auto& main : mainRows) {
+    for (auto& main : build.mainRows) {
         const QStringList components = main.row.url.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         const bool systemLike
             = components.isEmpty() || (!components.isEmpty() && components.front() == QLatin1String("System"));
@@ -397,16 +461,20 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
             continue;
         result.push_back(std::move(main.row));
     }
-    if (sortOption == BySize) {
+    if (build.sortOption == BySize) {
         std::stable_sort(result.begin(), result.end(),
             [](const ProcessRow& a, const ProcessRow& b) { return a.size.value_or(0) > b.size.value_or(0); });
-    } else if (sortOption == ByCPU) {
+    } else if (build.sortOption == ByCPU) {
         std::stable_sort(result.begin(), result.end(), [](const ProcessRow& a, const ProcessRow& b) {
             return (a.CPUIInfoDict ? a.CPUIInfoDict->CPU : 0) > (b.CPUIInfoDict ? b.CPUIInfoDict->CPU : 0);
         });
     }
+    return result;
+}
 
-    // Samples of processes that are gone would only grow and could meet a reused pid.
+// Samples of processes that are gone would only grow and could meet a reused pid.
+void ProcessesManager::forgetGoneProcesses(const std::vector<ProcessEntry>& processes)
+{
     std::unordered_map<pid_t, uint64_t> startOfPid;
     startOfPid.reserve(processes.size());
     for (const auto& p : processes)
@@ -420,5 +488,4 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
         it = gone(it->first) ? cpuDict.erase(it) : std::next(it);
     for (auto it = processesAppData.begin(); it != processesAppData.end();)
         it = gone(it->first) ? processesAppData.erase(it) : std::next(it);
-    return result;
 }

@@ -3,6 +3,7 @@
 #include "memory/figures/CpuRecord.h"
 #include "memory/figures/RamManager.h"
 #include "memory/processes/ProcessRow.h"
+#include "platform/kernel/ProcessGrouping.h"
 #include "platform/kernel/ProcessRecord.h"
 #include "platform/kernel/ProcessTable.h"
 
@@ -18,6 +19,7 @@
 namespace platform {
 class Clock;
 class InstalledApplications;
+struct DesktopEntry;
 } // namespace platform
 namespace platform::dispatch {
 class Queue;
@@ -68,10 +70,30 @@ public:
 
     platform::dispatch::Queue& queue();
     void initCacher();
+    // What is read once is read again by the first build after each period.
     void clearCacheEachPeriod(double seconds);
 
 private:
     using Identity = std::pair<pid_t, uint64_t>; // (pid, start time)
+    struct Candidate {
+        ProcessRow row;
+        size_t process; // index of the main process
+    };
+    struct Build;
+
+    // The passes of buildList, in order.
+    void clearCacheIfDue();
+    void collectGroupRows(Build& build, bool includingCurrent);
+    ProcessRow groupRow(
+        Build& build, const platform::kernel::ProcessGrouping::Group& group, const platform::DesktopEntry& entry);
+    void mergeExtensions(Build& build);
+    void indexHelperNames(Build& build);
+    void mergeDemotedRows(Build& build);
+    void mergeNamedHelpers(Build& build);
+    std::vector<ProcessRow> shownRowsSorted(Build& build);
+    void forgetGoneProcesses(const std::vector<platform::kernel::ProcessEntry>& processes);
+    void addHelper(Build& build, const platform::kernel::ProcessRecord& r, ProcessRow& main);
+    const platform::Clock& clock() const;
 
     Configuration m_config;
     std::shared_ptr<platform::InstalledApplications> m_applications;
@@ -85,4 +107,6 @@ private:
     std::map<Identity, ProcessRow> processesAppData;
     std::map<Identity, CpuRecord> cpuDict;
     std::unordered_map<pid_t, pid_t> m_currentParents; // during a build
+    double m_cachePeriod = 0;
+    double m_cacheClearDue = 0;
 };

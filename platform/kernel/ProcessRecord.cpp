@@ -20,12 +20,12 @@ bool ProcessRecord::parseStat(std::string_view line)
     name = std::string(line.substr(open + 1, close - open - 1));
 
     // Fields after the name, numbered as in proc(5): 3 state, 4 ppid, ... 9 flags,
-    // 14 utime, 15 stime, 22 starttime.
+    // 14 utime, 15 stime, 22 starttime, 24 rss.
     std::string_view rest = line.substr(close + 1);
     int field = 3;
     size_t pos = 0;
     bool sawStart = false;
-    while (pos < rest.size() && field <= 22) {
+    while (pos < rest.size() && field <= 24) {
         pos = rest.find_first_not_of(' ', pos);
         if (pos == std::string_view::npos)
             break;
@@ -33,6 +33,8 @@ bool ProcessRecord::parseStat(std::string_view line)
         std::string_view token = rest.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         if (field == 3) {
             state = token.empty() ? '?' : token.front();
+        } else if (field == 24) {
+            residentPages = parseUnsigned(token).value_or(0);
         } else if (field == 4 || field == 9 || field == 14 || field == 15 || field == 22) {
             auto v = parseUnsigned(token);
             if (!v)

@@ -18,6 +18,7 @@ struct ProcessRecord {
     uint64_t startTime = 0; // clock ticks after boot
     uint64_t userTicks = 0;
     uint64_t systemTicks = 0;
+    uint64_t residentPages = 0; // stat's rss: all resident pages, read with every stat
     uid_t uid = 0;
     uint64_t vmRssBytes = 0;
     uint64_t rssAnonBytes = 0;

@@ -13,6 +13,8 @@ std::shared_ptr<const ProcessIdentity> ProcessTable::identityOf(
     Known& known = m_known[record.pid];
     known.generation = m_generation;
     if (!known.identity || known.startTime != record.startTime || known.name != record.name || !known.settled) {
+        if (known.startTime != record.startTime)
+            known.footprintResidentPages.reset(); // another process under a reused pid
         known.startTime = record.startTime;
         known.name = record.name;
         known.identity = std::make_shared<const ProcessIdentity>(ProcessIdentity::read(record.pid, m_root));
@@ -52,9 +54,25 @@ bool ProcessTable::readFootprint(size_t index)
     if (!m_proc || index >= m_entries.size())
         return false;
     ProcessRecord& r = m_entries[index].record;
+    auto known = m_known.find(r.pid);
+    if (known != m_known.end() && known->second.startTime == r.startTime
+        && known->second.footprintResidentPages == r.residentPages) {
+        r.vmRssBytes = known->second.vmRssBytes;
+        r.rssAnonBytes = known->second.rssAnonBytes;
+        r.rssShmemBytes = known->second.rssShmemBytes;
+        r.hasRssBreakdown = known->second.hasRssBreakdown;
+        return true;
+    }
     const uid_t uid = r.uid; // the one read with the identity stays
     const bool ok = m_proc->readStatus(r);
     r.uid = uid;
+    if (ok && known != m_known.end() && known->second.startTime == r.startTime) {
+        known->second.footprintResidentPages = r.residentPages;
+        known->second.vmRssBytes = r.vmRssBytes;
+        known->second.rssAnonBytes = r.rssAnonBytes;
+        known->second.rssShmemBytes = r.rssShmemBytes;
+        known->second.hasRssBreakdown = r.hasRssBreakdown;
+    }
     return ok;
 }
 

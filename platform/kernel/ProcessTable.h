@@ -36,7 +36,8 @@ public:
     // next refresh.
     const std::vector<ProcessEntry>& refresh(std::optional<uid_t> uid = std::nullopt);
     // Reads the Rss figures of the listed process at `index` (its status file) into its record;
-    // false when it is gone.
+    // false when it is gone. While the resident total of its stat line stays the same, the
+    // figures read last time are taken again (status costs several times what stat costs).
     bool readFootprint(size_t index);
     // One process with its stat figures, read now; none when it is gone.
     std::optional<ProcessEntry> read(pid_t pid);
@@ -53,6 +54,10 @@ private:
         std::shared_ptr<const ProcessIdentity> identity;
         uint64_t generation = 0;
         bool settled = false; // read when the process was old enough
+        // The Rss figures of the last status read, and stat's resident total then.
+        std::optional<uint64_t> footprintResidentPages;
+        uint64_t vmRssBytes = 0, rssAnonBytes = 0, rssShmemBytes = 0;
+        bool hasRssBreakdown = false;
     };
     std::filesystem::path m_root;
     std::unique_ptr<ProcDirectory> m_proc; // open from one refresh to the next

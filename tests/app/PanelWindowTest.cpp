@@ -90,6 +90,37 @@ TEST(PanelWindowTest, FiguresAndTheOrangeThreshold)
     }
 }
 
+// Nobody sees a hidden panel: a tick changes none of its views, and showing it brings the
+// figures of the last tick before its first frame.
+TEST(PanelWindowTest, HiddenPanelDoesNoWorkForATickAndIsUpToDateWhenShown)
+{
+    PanelFixture f;
+    ASSERT_FALSE(f.panel->isVisible());
+    const QString before = f.panel->ramUsedLabel()->stringValue();
+    const qint64 usedBefore = f.panel->diagram().controller().segment(MemoryUsageCategory::Used)->size().value_or(-1);
+    MemoryReading reading;
+    reading.totalPages = (16ull << 30) / reading.pageSize;
+    reading.usedPages = reading.totalPages / 4 * 3;
+    const size_t fetches = f.processes->waiting.size();
+    f.panel->memoryFiguresChanged(reading, false);
+    f.queue.drain();
+    EXPECT_EQ(f.panel->ramUsedLabel()->stringValue(), before);
+    EXPECT_EQ(f.panel->diagram().controller().segment(MemoryUsageCategory::Used)->size().value_or(-1), usedBefore);
+    EXPECT_EQ(f.processes->waiting.size(), fetches) << "no process list for a hidden panel";
+
+    f.panel->processActionOfStatusItem(false);
+    f.queue.drain();
+    ASSERT_TRUE(f.panel->isVisible());
+    EXPECT_EQ(f.panel->ramUsedLabel()->stringValue(), QStringLiteral("75%"));
+    EXPECT_EQ(*f.panel->diagram().controller().segment(MemoryUsageCategory::Used)->size(), reading.usedBytes());
+
+    // Shown, each tick is shown at once.
+    reading.usedPages = reading.totalPages / 2;
+    f.panel->memoryFiguresChanged(reading, false);
+    EXPECT_EQ(f.panel->ramUsedLabel()->stringValue(), QStringLiteral("50%"));
+    f.panel->close();
+}
+
 TEST(PanelWindowTest, InfoLabelIgnoresClicksUntilAFreeUpThenShowsTheCleanedTextFor30Seconds)
 {
     PanelFixture f;

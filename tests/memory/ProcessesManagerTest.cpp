@@ -302,3 +302,17 @@ TEST_F(GroupingFaultsFixture, ClosingATabIsNoLargeApplicationQuitting)
     tick();
     EXPECT_EQ(posted, 1);
 }
+
+// The manager's queue thread sleeps until someone asks for a list: no timer of its own.
+TEST_F(ProcessListFixture, NothingRunsOnTheQueueUntilAListIsAskedFor)
+{
+    auto manager = make(kGrouping);
+    EXPECT_EQ(queue.pendingCount(), 0);
+    clock.advance(600);
+    EXPECT_EQ(queue.advance(600), 0);
+    std::vector<ProcessRow> rows;
+    manager->getTopProcessSortedBy(ProcessesManager::BySize, [&](std::vector<ProcessRow> r) { rows = std::move(r); });
+    EXPECT_EQ(queue.drain(), 1);
+    EXPECT_EQ(rows.size(), 4u) << "a build after the cache's period reads everything again";
+    EXPECT_EQ(queue.pendingCount(), 0);
+}

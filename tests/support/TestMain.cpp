@@ -12,6 +12,11 @@
 
 #include "tests/support/TestSupport.h"
 
+#ifdef VIRELLE_HAVE_PLATFORM_UI
+#include "platform/ui/views/LayoutLoopGuard.h"
+#include "platform/ui/views/View.h"
+#endif
+
 namespace {
 
 // Settings, caches and logs of a test binary go to folders of its own, also when it is run by
@@ -42,5 +47,10 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     virelle::test::installMainBundleOverride(VIRELLE_BUNDLE_DIR);
+#ifdef VIRELLE_HAVE_PLATFORM_UI
+    ui::setLayoutLoopHandler([](const ui::View& view) {
+        ADD_FAILURE() << view.metaObject()->className() << " asked for layout again from inside its own layout";
+    });
+#endif
     return RUN_ALL_TESTS();
 }

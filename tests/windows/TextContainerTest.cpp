@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "WindowsTestSupport.h"
 #include "controls/views/ZTDecorativeTextView.h"
 #include "platform/ui/text/TextLayout.h"
@@ -267,6 +270,52 @@ TEST(DecorativeTextViewContainer, TagStyleSetBeforeLayoutAppliesAtLayout)
     container.setFrame(ui::Rect(0, 0, 200, 60));
     container.layoutSubtreeIfNeeded();
     EXPECT_EQ(container.decorativeTextView()->styledRanges().size(), 1u);
+}
+
+// Settings stayed at 100 % of a core: each layout of the container re-applied the tags, which
+// set the text again and asked for the next layout. Applying twice changes nothing, and a
+// shown container settles.
+TEST(DecorativeTextViewContainer, ApplyingTheTagsAgainChangesNothingAndTheLayoutSettles)
+{
+    struct Counting : ZTDecorativeTextViewContainer {
+        using ZTDecorativeTextViewContainer::ZTDecorativeTextViewContainer;
+        int layouts = 0;
+        void layout() override
+        {
+            ++layouts;
+            ZTDecorativeTextViewContainer::layout();
+        }
+    };
+    Counting container(ui::Rect(0, 0, 160, 80));
+    container.awakeFromNib();
+    ZTDecorativeTextViewTagStyle box;
+    box.backgroundColor = ui::Color::red();
+    box.leftMargin = 4;
+    box.rightMargin = 4;
+    box.hasLineBreakIntegrity = true;
+    container.setTagStyle(box, QStringLiteral("step"));
+    container.setText(ui::AttributedString(QStringLiteral("Open the application's ")
+            + ZTDecorativeTextView::openingMarker(QStringLiteral("step")) + QStringLiteral("Settings window")
+            + ZTDecorativeTextView::closingMarker(QStringLiteral("step")) + QStringLiteral(" and choose a tab."),
+        plainAttributes()));
+    container.layoutSubtreeIfNeeded();
+    ZTDecorativeTextView* view = container.decorativeTextView();
+    const ui::AttributedString shown = view->attributedString();
+    view->applyTagStyles();
+    EXPECT_EQ(view->attributedString(), shown);
+    EXPECT_FALSE(container.needsLayout()) << "the same text asks for no new layout";
+
+    container.show();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const int settled = container.layouts;
+    t.restart();
+    while (t.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(container.layouts, settled) << "no layout without a change";
+    EXPECT_EQ(view->string().count(QStringLiteral("Settings window")), 1);
 }
 
 TEST(TextContainer, TextThatDoesNotFitStillHasAFiniteSize)

@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,6 +63,10 @@ Application::Application() : QObject(qApp)
 {
     Q_ASSERT(qApp);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's raster engine splits every large fill over the global pool and waits for it: with a
+    // thread per core, one repaint wakes them all to contend for the pool's lock. One helper
+    // thread draws as fast for windows of this size and wakes once.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         const bool active = state == Qt::ApplicationActive;

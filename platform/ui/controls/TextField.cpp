@@ -120,6 +120,10 @@ QString TextField::stringValue() const
 
 void TextField::setStringValue(const QString& value)
 {
+    // The same value again (a label refreshed every second) measures and draws nothing.
+    if (!m_valueIsAttributed && m_value.string() == value && (!m_edit || m_edit->text() == value)
+        && m_value == AttributedString(value, baseAttributes()))
+        return;
     m_valueIsAttributed = false;
     m_value = AttributedString(value, baseAttributes());
     if (m_edit && m_edit->text() != value) {
@@ -138,6 +142,8 @@ AttributedString TextField::attributedStringValue() const
 
 void TextField::setAttributedStringValue(const AttributedString& value)
 {
+    if (m_valueIsAttributed && m_value == value && (!m_edit || m_edit->text() == value.string()))
+        return;
     m_valueIsAttributed = true;
     m_value = value;
     if (m_edit && m_edit->text() != value.string()) {

@@ -87,8 +87,12 @@ public:
         invalidateIntrinsicContentSize();
     }
     double preferredMaxLayoutWidth() const { return m_preferredMaxWidth; }
+    // Setting the width it has changes nothing: a layout pass that measures a label at its
+    // width asks for no new pass.
     void setPreferredMaxLayoutWidth(double w)
     {
+        if (m_preferredMaxWidth == w)
+            return;
         m_preferredMaxWidth = w;
         invalidateIntrinsicContentSize();
     }

@@ -145,15 +145,33 @@ LayoutEngine* LayoutEngine::engineFor(View& view)
 
 void LayoutEngine::constraintsChanged(View* view)
 {
-    if (view)
-        rootOf(*view)->setNeedsLayout(true);
+    if (!view)
+        return;
+    if (LayoutEngine* engine = engineFor(*view))
+        engine->m_changed = true;
+    rootOf(*view)->setNeedsLayout(true);
+}
+
+void LayoutEngine::treeChanged(View& view)
+{
+    if (LayoutEngine* engine = engineFor(view))
+        engine->m_changed = true;
+}
+
+void LayoutEngine::geometryChanged(View& view)
+{
+    LayoutEngine* engine = engineFor(view);
+    if (engine && !engine->m_solving && engine->m_items.count(&view))
+        engine->m_changed = true;
 }
 
 void LayoutEngine::viewMoved(View& view)
 {
     LayoutEngine* engine = engineFor(view);
-    if (engine && !engine->m_solving && engine->m_items.count(&view))
+    if (engine && !engine->m_solving && engine->m_items.count(&view)) {
+        engine->m_changed = true;
         rootOf(view)->setNeedsLayout(true);
+    }
 }
 
 void LayoutEngine::layoutSubviews(View& view)
@@ -171,6 +189,10 @@ void LayoutEngine::layoutSubviews(View& view)
         if (!any)
             return;
         engine = new LayoutEngine(root);
+    } else if (!engine->m_changed) {
+        // No constraint, constrained frame or intrinsic size changed since the last solve: its
+        // frames stand (a row that lays out again, a bar that sets its segments itself).
+        return;
     }
     engine->solve();
 }
@@ -191,6 +213,7 @@ void LayoutEngine::solve()
     if (m_solving || !root)
         return;
     m_solving = true;
+    m_changed = false;
     auto inTree = [&](View* v) { return v && rootOf(*v) == root; };
 
     // Active constraints of the tree, in the order they were installed.

@@ -35,6 +35,11 @@ public:
     static void constraintsChanged(View* view);
     // A view moved: its tree is laid out again when the engine uses its frame.
     static void viewMoved(View& view);
+    // A view joined or left a tree: the next pass solves again.
+    static void treeChanged(View& view);
+    // A view's size, bounds origin or intrinsic size changed: the next pass solves again when
+    // the engine uses that view.
+    static void geometryChanged(View& view);
     // The engine of the tree that holds the view, if it has one.
     static LayoutEngine* engineFor(View& view);
     static View* rootOf(View& view);
@@ -53,6 +58,7 @@ private:
     std::map<View*, std::unique_ptr<Item>> m_items;
     std::map<const Constraint*, std::unique_ptr<Entry>> m_entries;
     bool m_solving = false;
+    bool m_changed = true; // constraints or constrained frames changed since the last solve
 };
 
 } // namespace ui

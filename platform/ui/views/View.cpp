@@ -20,6 +20,7 @@
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/layout/LayoutEngine.h"
 #include "platform/ui/views/FlippedHostView.h"
+#include "platform/ui/views/LayoutLoopGuard.h"
 
 namespace ui {
 
@@ -206,6 +207,7 @@ void View::setFrameSize(Size size)
 
 void View::frameSizeChanged(Size oldSize)
 {
+    LayoutEngine::geometryChanged(*this);
     syncLayerGeometry();
     if (m_autoresizesSubviews)
         resizeSubviewsWithOldSize(oldSize);
@@ -222,6 +224,7 @@ void View::setBoundsOrigin(Point origin)
     if (m_boundsOrigin == origin)
         return;
     m_boundsOrigin = origin;
+    LayoutEngine::geometryChanged(*this);
     syncLayerGeometry();
     syncSubviewGeometry();
     setNeedsDisplay(true);
@@ -385,6 +388,7 @@ void View::parentChanged()
     applyQtGeometry();
     syncSubviewGeometry();
     checkWindowChange();
+    LayoutEngine::treeChanged(*this);
 }
 
 void View::notifyWillMoveToWindow(Window* newWindow)
@@ -617,28 +621,55 @@ QImage View::renderToImage(double scale)
 // ---------------------------------------------------------------------------------------------
 // Layout
 
+namespace {
+
+constexpr int kLayoutRunsPerPass = 8;
+
+// The views whose layout() runs now, on this (the main) thread; a few deep at most.
+std::vector<const View*>& viewsInLayout()
+{
+    static thread_local std::vector<const View*> views;
+    return views;
+}
+
+bool isInLayout(const View* view)
+{
+    const auto& views = viewsInLayout();
+    return std::find(views.begin(), views.end(), view) != views.end();
+}
+
+// The pass starts at the topmost view that needs one.
+void runPendingLayout(View* view)
+{
+    View* top = view;
+    for (View* s = view->superview(); s; s = s->superview())
+        if (s->needsLayout())
+            top = s;
+    top->layoutSubtreeIfNeeded();
+}
+
+} // namespace
+
 void View::setNeedsLayout(bool needs)
 {
     m_needsLayout = needs;
-    if (needs)
+    // Asked for by this view's own pass (a subview's new size): served within that pass.
+    if (needs && !isInLayout(this))
         scheduleLayout();
 }
 
 void View::scheduleLayout()
 {
-    if (m_layoutScheduled)
+    // Nobody sees a hidden view: it is laid out when it is shown (showEvent), not before.
+    if (m_layoutScheduled || !isVisible())
         return;
     m_layoutScheduled = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_layoutScheduled = false;
-            // The pass starts at the topmost view that needs one.
-            View* top = this;
-            for (View* s = superview(); s; s = s->superview())
-                if (s->m_needsLayout)
-                    top = s;
-            top->layoutSubtreeIfNeeded();
+            if (isVisible())
+                runPendingLayout(this);
         },
         Qt::QueuedConnection);
 }
@@ -646,8 +677,19 @@ void View::scheduleLayout()
 void View::layoutSubtreeIfNeeded()
 {
     if (m_needsLayout) {
-        m_needsLayout = false;
-        layout();
+        viewsInLayout().push_back(this);
+        // A pass may ask for itself again while it settles (text that wraps at the width the
+        // pass gave it changes its height); one that still asks after a few runs never settles.
+        for (int run = 0; m_needsLayout; ++run) {
+            if (run == kLayoutRunsPerPass) {
+                m_needsLayout = false;
+                reportLayoutLoop(*this);
+                break;
+            }
+            m_needsLayout = false;
+            layout();
+        }
+        viewsInLayout().pop_back();
     }
     for (View* v : subviews())
         v->layoutSubtreeIfNeeded();
@@ -660,6 +702,7 @@ void View::layout()
 
 void View::invalidateIntrinsicContentSize()
 {
+    LayoutEngine::geometryChanged(*this);
     updateGeometry();
     if (View* s = superview())
         s->setNeedsLayout(true);
@@ -1132,6 +1175,8 @@ void View::leaveEvent(QEvent* event)
 void View::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // What was asked for while hidden, before the first frame.
+    runPendingLayout(this);
     checkBackingScale();
     if (!m_cursorRectsValid)
         invalidateCursorRects();

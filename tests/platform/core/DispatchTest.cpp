@@ -5,9 +5,12 @@
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/DispatchTimer.h"
 #include "platform/core/dispatch/ManualExecutor.h"
+#include "platform/core/dispatch/ThreadQueue.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -266,4 +269,57 @@ TEST(ManualClock, AdvancesWallAndSteadyTimeTogether)
     clock.advance(-1); // time never goes back
     EXPECT_DOUBLE_EQ(clock.monotonic(), 2.5);
     EXPECT_EQ(clock.currentDateTime().toSecsSinceEpoch(), 1002);
+}
+
+namespace {
+
+// Sleeps and preemptions of this process's threads with the given name (each one a wake-up).
+double switchesOfThreadsNamed(const QString& name)
+{
+    double sum = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || QString::fromUtf8(comm.readAll().trimmed()) != name)
+            continue;
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.contains("ctxt_switches:"))
+                sum += line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+    }
+    return sum;
+}
+
+} // namespace
+
+// A pool of many threads waits for a delayed block with one thread, not all of them: each block
+// wakes a couple of threads, where every thread woke before.
+TEST(ThreadQueue, ADelayedBlockWakesOneWorkerOfThePoolNotAll)
+{
+    const QString name = QStringLiteral("pool-wake-test");
+    ThreadQueue pool(name, 8, QoS::Default);
+    std::counting_semaphore<8> done(0);
+    for (int i = 0; i < 8; ++i)
+        pool.async([&] { done.release(); });
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(done.try_acquire_for(std::chrono::seconds(10)));
+    QThread::msleep(50);
+    const double before = switchesOfThreadsNamed(name);
+    ASSERT_GT(before, 0) << "the pool's threads carry its name";
+    constexpr int kBlocks = 20;
+    for (int i = 0; i < kBlocks; ++i) {
+        pool.after(0.005, [&] { done.release(); });
+        ASSERT_TRUE(done.try_acquire_for(std::chrono::seconds(10)));
+    }
+    QThread::msleep(50);
+    const double perBlock = (switchesOfThreadsNamed(name) - before) / kBlocks;
+    // Waking all eight for the new deadline and again when it is due is about 16.
+    EXPECT_LT(perBlock, 5.0);
+
+    // Idle, the pool sleeps.
+    const double idle = switchesOfThreadsNamed(name);
+    QThread::msleep(300);
+    EXPECT_EQ(switchesOfThreadsNamed(name), idle);
 }

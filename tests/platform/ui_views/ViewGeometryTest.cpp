@@ -288,6 +288,7 @@ TEST(ViewLayout, NeedsLayoutRunsOnePassTopDown)
     Laid root("root");
     auto* child = new Laid("child");
     root.addSubview(child);
+    root.show(); // a hidden view waits for its show (ViewLayoutTest)
     QApplication::processEvents();
     order.clear();
     child->setNeedsLayout(true);
