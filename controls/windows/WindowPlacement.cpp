@@ -3,6 +3,13 @@
 #include "platform/ui/app/Window.h"
 #include "platform/ui/app/WindowController.h"
 
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+const char* const kJustPresented = "virelle.justPresented";
+} // namespace
+
 std::optional<ui::Screen> WindowPlacement::activeScreen()
 {
     if (auto main = ui::Screen::mainScreen())
@@ -21,7 +28,9 @@ void WindowPlacement::applyPosition(
     std::optional<ui::Screen> screen = (given && given->isValid()) ? given : activeScreen();
     if (!screen)
         return;
-    if (window->isVisible()) {
+    // A window already showing on that screen keeps its place; one this turn's present just
+    // showed does not count as showing yet.
+    if (window->isVisible() && !window->property(kJustPresented).toBool()) {
         const auto current = window->screen();
         if (current && *current == *screen)
             return;
@@ -64,6 +73,15 @@ void WindowPlacement::present(ui::WindowController* controller, const std::funct
     if (window && window->isVisible()) {
         window->makeKeyAndOrderFront();
         return;
+    }
+    if (window) {
+        // Until the event loop turns, so the caller's centring right after this still applies.
+        window->setProperty(kJustPresented, true);
+        QPointer<ui::Window> shown(window);
+        QTimer::singleShot(0, window, [shown] {
+            if (shown)
+                shown->setProperty(kJustPresented, false);
+        });
     }
     controller->showWindow(controller);
     if (alreadyOpenedHandler)

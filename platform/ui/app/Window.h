@@ -178,6 +178,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -202,6 +204,8 @@ private:
     Color m_backgroundColor = Color::windowBackgroundColor();
     bool m_hasShadow = true;
     bool m_movableByBackground = false;
+    // A press on the background that moves the window: where it grabbed, from the top-left.
+    std::optional<QPoint> m_dragGrab;
     bool m_ignoresMouse = false;
     bool m_transparentTitlebar = false;
     bool m_closing = false;
