@@ -269,7 +269,11 @@ void PanelWindow::relayout()
     // The panel grows within its screen: on a short one the process table gives up height first.
     const ui::Rect old = frame();
     const std::optional<ui::Rect> visible = visibleFrameForPanel();
-    const double room = visible ? visible->size.height : wanted;
+    double room = visible ? visible->size.height : wanted;
+    // Docked, the panel hangs from the item and must not cover it: only the space beyond it.
+    if (visible && isLocked())
+        if (const auto hang = roomBesideTheItem())
+            room = std::min(room, *hang);
     const double appsHeight = std::max(0.0, kAppsHeight - std::max(0.0, wanted - room));
     m_appsHeight = appsHeight;
     const double bottomTop = appsTop + appsHeight + (m_bottom ? 12 : 0);
@@ -284,7 +288,8 @@ void PanelWindow::relayout()
         top = std::max(top, visible->origin.y + total);
         top = std::min(top, visible->origin.y + visible->size.height);
     }
-    if (std::abs(old.size.height - total) > 0.01 || std::abs(old.origin.y + old.size.height - top) > 0.01) {
+    const bool resized = std::abs(old.size.height - total) > 0.01;
+    if (resized || std::abs(old.origin.y + old.size.height - top) > 0.01) {
         const bool wasPlacing = m_placing;
         m_placing = true;
         setFrame(ui::Rect(old.origin.x, top - total, kWidth, total), true, false);
@@ -335,6 +340,23 @@ void PanelWindow::relayout()
     placeTop(m_bottomContainer, bh, kPadding, bottomTop, inner, bottomHeight);
     if (m_bottom && m_bottom->view())
         m_bottom->view()->setFrame(ui::Rect(0, 0, inner, bottomHeight));
+    // The outline was taken when the window resized, before its views moved: take it again, or
+    // the header would stay cut off where no compositor runs.
+    if (resized)
+        invalidateShadow();
+}
+
+std::optional<double> PanelWindow::roomBesideTheItem() const
+{
+    const PanelPlacement placement = m_deps.placement ? m_deps.placement() : PanelPlacement();
+    const auto item = placement.itemRect();
+    const auto area = item ? placement.screenFor(*item) : std::nullopt;
+    if (!item || !area)
+        return std::nullopt;
+    const bool trayAtBottom = item->center().y() > area->center().y();
+    const int room = trayAtBottom ? item->top() - PanelPlacement::kGap - area->top()
+                                  : area->bottom() + 1 - (item->bottom() + 1 + PanelPlacement::kGap);
+    return room > 0 ? std::optional<double>(room) : std::nullopt;
 }
 
 std::optional<ui::Rect> PanelWindow::visibleFrameForPanel() const
@@ -381,6 +403,7 @@ void PanelWindow::showTriangle(bool show)
         m_panelView->showTriangle(show);
     if (m_arrow)
         m_arrow->setHidden(!show);
+    invalidateShadow();
 }
 
 void PanelWindow::windowDragged()

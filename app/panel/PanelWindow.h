@@ -153,6 +153,8 @@ private:
     void setExpandableHeight(double height);
     void ensureOnSomeScreen();
     std::optional<ui::Rect> visibleFrameForPanel() const;
+    // Height between the status item and the far edge of its screen.
+    std::optional<double> roomBesideTheItem() const;
 
     Dependencies m_deps;
     PanelWindowDelegate* m_delegate = nullptr;

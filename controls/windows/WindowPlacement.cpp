@@ -74,16 +74,17 @@ void WindowPlacement::present(ui::WindowController* controller, const std::funct
         window->makeKeyAndOrderFront();
         return;
     }
-    if (window) {
-        // Until the event loop turns, so the caller's centring right after this still applies.
-        window->setProperty(kJustPresented, true);
-        QPointer<ui::Window> shown(window);
-        QTimer::singleShot(0, window, [shown] {
-            if (shown)
-                shown->setProperty(kJustPresented, false);
+    controller->showWindow(controller);
+    // The window may have been made just now. Until the event loop turns it does not count as
+    // showing, so the caller's centring right after this still applies.
+    if (ui::Window* shown = controller->isWindowLoaded() ? controller->window() : nullptr) {
+        shown->setProperty(kJustPresented, true);
+        QPointer<ui::Window> guard(shown);
+        QTimer::singleShot(0, shown, [guard] {
+            if (guard)
+                guard->setProperty(kJustPresented, false);
         });
     }
-    controller->showWindow(controller);
     if (alreadyOpenedHandler)
         alreadyOpenedHandler();
 }

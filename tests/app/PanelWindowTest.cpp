@@ -418,7 +418,7 @@ struct FakeDiskSection : PanelBottomSection {
 TEST(PanelWindowTest, TheHeaderStaysInTheWindowAndTheProcessTableGivesUpHeightFirst)
 {
     PanelFixture f;
-    f.placement.screens = {QRect(0, 0, 1280, 620)};
+    f.placement.screens = {QRect(0, 0, 1280, 660)};
     f.placement.trayGeometry = QRect(1200, 0, 22, 22);
     auto section = std::make_unique<FakeDiskSection>();
     FakeDiskSection* disk = section.get();
@@ -426,7 +426,7 @@ TEST(PanelWindowTest, TheHeaderStaysInTheWindowAndTheProcessTableGivesUpHeightFi
     const double fullTable = f.panel->processTableHeight();
     ASSERT_GT(fullTable, 100);
     const double roomy = f.panel->frame().size.height;
-    ASSERT_LE(roomy, 620);
+    ASSERT_LE(roomy, 660 - 27);
 
     struct Case {
         double diskHeight;
@@ -438,7 +438,8 @@ TEST(PanelWindowTest, TheHeaderStaysInTheWindowAndTheProcessTableGivesUpHeightFi
         disk->h = c.diskHeight;
         f.panel->relayout();
         const ui::Rect frame = f.panel->frame();
-        EXPECT_LE(frame.size.height, 620.5) << c.diskHeight;
+        // Docked, it hangs below the item and never covers it.
+        EXPECT_LE(frame.size.height, 660 - 27 + 0.5) << c.diskHeight;
         EXPECT_EQ(f.panel->processTableHeight() < fullTable, c.tableShrinks) << c.diskHeight;
         const ui::Rect gear = f.panel->settingsButton()->convertRectToScreen(f.panel->settingsButton()->bounds());
         EXPECT_LE(gear.origin.y + gear.size.height, frame.origin.y + frame.size.height + 0.5)
@@ -460,6 +461,12 @@ TEST(PanelWindowTest, TheHeaderStaysInTheWindowAndTheProcessTableGivesUpHeightFi
     const ui::Rect gear = f.panel->settingsButton()->convertRectToScreen(f.panel->settingsButton()->bounds());
     EXPECT_LE(gear.origin.y + gear.size.height, frame.origin.y + frame.size.height + 0.5);
     EXPECT_EQ(f.panel->processTableHeight(), 0);
+    // Where no compositor runs the window is cut to what it draws: the header is inside the cut.
+    const QPoint gearInWindow = f.panel->mapFromGlobal(
+        ui::Screen::toQtGlobal(ui::Point(gear.origin.x + gear.size.width / 2, gear.origin.y + gear.size.height / 2))
+            .toPoint());
+    EXPECT_TRUE(f.panel->mask().isEmpty() || f.panel->mask().contains(gearInWindow))
+        << "the header is drawn outside the window's outline";
 }
 
 TEST(PanelWindowTest, TheDiskSectionSitsInTheBottomSlot)

@@ -83,6 +83,12 @@ void Window::setBackgroundColor(const Color& color)
     update();
 }
 
+void Window::invalidateShadow()
+{
+    if (isVisible())
+        updateShapeWithoutCompositing();
+}
+
 void Window::updateShapeWithoutCompositing()
 {
     if (m_opaque || Compositing::isActive()) {

@@ -74,6 +74,9 @@ public:
     void setAlphaValue(double alpha) { setWindowOpacity(alpha); }
     bool isMovableByWindowBackground() const { return m_movableByBackground; }
     void setMovableByWindowBackground(bool on) { m_movableByBackground = on; }
+    // Takes the window's outline again from what its views draw now (the shadow follows it;
+    // without a compositor the outline is the window's shape).
+    void invalidateShadow();
     bool ignoresMouseEvents() const { return m_ignoresMouse; }
     void setIgnoresMouseEvents(bool on);
     bool titlebarAppearsTransparent() const { return m_transparentTitlebar; }

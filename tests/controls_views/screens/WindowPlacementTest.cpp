@@ -91,13 +91,19 @@ TEST_F(WindowPlacementTest, ScreenFacts)
 
 TEST_F(WindowPlacementTest, PresentedThenCentredOpensCentredAndAShowingOneStaysPut)
 {
-    // Opened at the corner, as a window built from its nib frame would be.
-    ui::WindowController controller(new ui::Window(ui::Rect(0, 0, 400, 300), ui::WindowStyleMaskBorderless));
-    ui::Window* w = controller.window();
+    // Made on first use at the corner, as a window built from its nib frame would be.
+    struct Lazy : ui::WindowController {
+        void loadWindow() override
+        {
+            setWindow(new ui::Window(ui::Rect(0, 0, 400, 300), ui::WindowStyleMaskBorderless));
+        }
+    } controller;
     const auto main = WindowPlacement::activeScreen();
     ASSERT_TRUE(main);
+    ASSERT_FALSE(controller.isWindowLoaded());
     WindowPlacement::present(&controller);
     WindowPlacement::positionWindowCenterOnActiveScreen(&controller);
+    ui::Window* w = controller.window();
     EXPECT_EQ(w->frame().origin, centredOrigin(*main, ui::Size(400, 300))) << "presented but left where it was made";
 
     // Later, moved by the user and presented again: it keeps its place.
