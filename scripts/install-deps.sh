@@ -9,7 +9,7 @@ packages=(
   libplist-dev libzip-dev zlib1g-dev libssl-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev
-  xvfb xauth dbus dbus-x11 trayer xdotool x11-utils
+  xvfb xauth dbus dbus-x11 trayer openbox xdotool x11-utils
   fonts-dejavu-core fonts-inter fonts-jetbrains-mono
   policykit-1 desktop-file-utils xdg-utils
   gdu

@@ -15,6 +15,7 @@
 #include "app/shell/ShellPromoState.h"
 #include "app/update/ZTUpdateAlertPresenter.h"
 #include "controls/web/ZTCocoaPackageHTMLControllerHandlerImp.h"
+#include "controls/windows/WindowPlacement.h"
 #include "diskaccess/sequence/PreferencesOpener.h"
 #include "diskusage/handoff/CopyApplicationsTask.h"
 #include "diskusage/search/SearcherManager.h"
@@ -43,6 +44,7 @@
 #include "promo/mode/PromoModeManager.h"
 #include "promo/news/ZTNewsManager.h"
 #include "promo/rate/RateDialgoWC.h"
+#include "promo/web/NewsDialogPresenter.h"
 #include "promo/web/VendrillDialogWC.h"
 #include "styles/FigmaTextStyleKernFixer.h"
 #include "windows/about/ZTAboutWC.h"
@@ -145,16 +147,20 @@ void SystemLaunchSteps::loadMainObjects()
     hooks.openPreferences = [this] { PreferencesWC::showPreferences(PreferencesMainViewTab::general, m_panelLevel); };
     hooks.showRateDialog = [] { RateDialgoWC::showWindowAutomaticallyIfNeeded(); };
     hooks.quit = [] { ui::Application::shared().terminate(nullptr); };
-    hooks.about = [this] {
-        if (!m_about)
-            m_about = AboutFactory::generateAbout();
-        m_about->showWindow();
-    };
+    hooks.about = [this] { showAbout(); };
     if (hasUpdateFeed())
         hooks.checkForUpdates = [this] { customCheckForUpdates(); };
     if (PromoManager::canSendSupportMail())
         hooks.contactUs = [] { PromoManager::GetInstance().createConcernEmail(); };
     hooks.news = [] { PromoManager::GetInstance().newsManager().showWithPositionAccordingToSavedState(); };
+    hooks.isNewsWindowVisible = [] {
+        const NewsDialogPresenter* news = PromoManager::GetInstance().newsManager().existingNewsWC();
+        return news && news->visible();
+    };
+    hooks.hideNewsWindow = [] {
+        if (NewsDialogPresenter* news = PromoManager::GetInstance().newsManager().existingNewsWC())
+            news->hideItself();
+    };
     if (!m_options.memoryRoot.isEmpty() || m_options.purgeLimitBytes > 0) {
         std::shared_ptr<MemoryStatisticsSource> source = KernelMemoryStatisticsSource::shared();
         if (!m_options.memoryRoot.isEmpty()) {
@@ -203,16 +209,20 @@ void SystemLaunchSteps::loadMainObjects()
     m_shell->start();
 }
 
+void SystemLaunchSteps::showAbout()
+{
+    if (!m_about)
+        m_about = AboutFactory::generateAbout();
+    WindowPlacement::present(m_about.get());
+    WindowPlacement::positionWindowCenterOnActiveScreen(m_about.get());
+}
+
 void SystemLaunchSteps::buildMainMenu()
 {
     using Titles = PanelWindowContextualMenuLocalizable;
     auto main = std::make_unique<ui::Menu>(QStringLiteral("Main Menu"));
     auto appMenu = std::make_unique<ui::Menu>(QStringLiteral("AppName"));
-    appMenu->addItemWithTitle(QStringLiteral("About AppName"), [this](QObject*) {
-        if (!m_about)
-            m_about = AboutFactory::generateAbout();
-        m_about->showWindow();
-    });
+    appMenu->addItemWithTitle(QStringLiteral("About AppName"), [this](QObject*) { showAbout(); });
     appMenu->addSeparator();
     m_checkForUpdatesItem = appMenu->addItemWithTitle(Titles::checkForUpdatesMenuItemTitle(), {});
     m_checkForUpdatesItem->setHidden(true);

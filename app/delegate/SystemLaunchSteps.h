@@ -79,6 +79,8 @@ public:
 
 private:
     void buildMainMenu();
+    // Presented and centred on the active screen, once made.
+    void showAbout();
     bool hasUpdateFeed() const;
 
     Options m_options;

@@ -22,6 +22,7 @@
 #include "controls/buttons/HoverCustomButton.h"
 #include "controls/views/ColoredView.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
 #include "platform/ui/app/Screen.h"
@@ -112,6 +113,9 @@ PanelWindow::PanelWindow(Dependencies dependencies)
                 windowDidResignKey();
         });
     });
+    // Others may ask a docked panel that lost the focus to go.
+    platform::NotificationCenter::defaultCenter().addObserver(this, CloseMainWindowIfNotActiveNotificationName(),
+        nullptr, [this](const platform::Notification&) { closeWindowIfNotActive(); });
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] {
         std::weak_ptr<bool> alive = m_alive;
         m_deps.mainQueue->async([this, alive] {
@@ -123,6 +127,7 @@ PanelWindow::PanelWindow(Dependencies dependencies)
 
 PanelWindow::~PanelWindow()
 {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
     *m_alive = false;
     if (m_pendingShow)
         m_pendingShow->cancel();
@@ -259,20 +264,39 @@ void PanelWindow::relayout()
     const double heavyTop = kSectionTop + sectionHeight + 14;
     const double appsTop = heavyTop + kHeavyTitleHeight + 6;
     const double bottomHeight = m_bottom ? m_bottom->height() : 0;
-    const double bottomTop = appsTop + kAppsHeight + (m_bottom ? 12 : 0);
-    const double backgroundHeight = bottomTop + bottomHeight + kPadding;
-    const double total = backgroundHeight + kArrowHeight;
+    const double wanted = appsTop + kAppsHeight + (m_bottom ? 12 : 0) + bottomHeight + kPadding + kArrowHeight;
 
-    // Keep the top edge where it is while the height changes.
+    // The panel grows within its screen: on a short one the process table gives up height first.
     const ui::Rect old = frame();
-    const double top = old.origin.y + old.size.height;
-    if (std::abs(old.size.height - total) > 0.01) {
+    const std::optional<ui::Rect> visible = visibleFrameForPanel();
+    double room = visible ? visible->size.height : wanted;
+    // Docked, the panel hangs from the item and must not cover it: only the space beyond it.
+    if (visible && isLocked())
+        if (const auto hang = roomBesideTheItem())
+            room = std::min(room, *hang);
+    const double appsHeight = std::max(0.0, kAppsHeight - std::max(0.0, wanted - room));
+    m_appsHeight = appsHeight;
+    const double bottomTop = appsTop + appsHeight + (m_bottom ? 12 : 0);
+    const double backgroundHeight = bottomTop + bottomHeight + kPadding;
+    const double content = backgroundHeight + kArrowHeight;
+    const double total = std::min(content, room);
+
+    // Keep the top edge where it is while the height changes, as long as the bottom stays on
+    // the screen; never above the screen's top, so the header stays in sight.
+    double top = old.origin.y + old.size.height;
+    if (visible) {
+        top = std::max(top, visible->origin.y + total);
+        top = std::min(top, visible->origin.y + visible->size.height);
+    }
+    const bool resized = std::abs(old.size.height - total) > 0.01;
+    if (resized || std::abs(old.origin.y + old.size.height - top) > 0.01) {
         const bool wasPlacing = m_placing;
         m_placing = true;
         setFrame(ui::Rect(old.origin.x, top - total, kWidth, total), true, false);
         m_placing = wasPlacing;
     }
-    m_panelView->setFrame(ui::Rect(0, 0, kWidth, total));
+    // Taller than the screen even so: what does not fit is lost at the bottom, never the header.
+    m_panelView->setFrame(ui::Rect(0, total - content, kWidth, content));
     m_arrow->setFrame(ui::Rect(kWidth / 2 - 11, backgroundHeight - 1, 22, kArrowHeight + 1));
     m_background->setFrame(ui::Rect(0, 0, kWidth, backgroundHeight));
 
@@ -309,12 +333,45 @@ void PanelWindow::relayout()
     placeTop(m_progressBar, sh, 24, freeTop + kFreeUpHeight - 5, (sectionInner - 24) * m_progress, 3);
 
     placeTop(m_heavyTitle, bh, kPadding, heavyTop, inner, kHeavyTitleHeight);
-    placeTop(m_appsContainer, bh, kPadding, appsTop, inner, kAppsHeight);
+    placeTop(m_appsContainer, bh, kPadding, appsTop, inner, appsHeight);
+    m_appsContainer->setHidden(appsHeight < 1);
     if (ui::View* table = m_processes->view())
-        table->setFrame(ui::Rect(0, 0, inner, kAppsHeight));
+        table->setFrame(ui::Rect(0, 0, inner, appsHeight));
     placeTop(m_bottomContainer, bh, kPadding, bottomTop, inner, bottomHeight);
     if (m_bottom && m_bottom->view())
         m_bottom->view()->setFrame(ui::Rect(0, 0, inner, bottomHeight));
+    // The outline was taken when the window resized, before its views moved: take it again, or
+    // the header would stay cut off where no compositor runs.
+    if (resized)
+        invalidateShadow();
+}
+
+std::optional<double> PanelWindow::roomBesideTheItem() const
+{
+    const PanelPlacement placement = m_deps.placement ? m_deps.placement() : PanelPlacement();
+    const auto item = placement.itemRect();
+    const auto area = item ? placement.screenFor(*item) : std::nullopt;
+    if (!item || !area)
+        return std::nullopt;
+    const bool trayAtBottom = item->center().y() > area->center().y();
+    const int room = trayAtBottom ? item->top() - PanelPlacement::kGap - area->top()
+                                  : area->bottom() + 1 - (item->bottom() + 1 + PanelPlacement::kGap);
+    return room > 0 ? std::optional<double>(room) : std::nullopt;
+}
+
+std::optional<ui::Rect> PanelWindow::visibleFrameForPanel() const
+{
+    if (isVisible())
+        if (auto s = screen())
+            return s->visibleFrame();
+    // Not shown yet: the screen it will open on, under the status item.
+    const PanelPlacement placement = m_deps.placement ? m_deps.placement() : PanelPlacement();
+    if (const auto item = placement.itemRect())
+        if (const auto area = placement.screenFor(*item))
+            return ui::Screen::fromQtGlobal(QRectF(*area));
+    if (auto main = ui::Screen::mainScreen())
+        return main->visibleFrame();
+    return std::nullopt;
 }
 
 void PanelWindow::setBottomSection(std::unique_ptr<PanelBottomSection> section)
@@ -346,6 +403,7 @@ void PanelWindow::showTriangle(bool show)
         m_panelView->showTriangle(show);
     if (m_arrow)
         m_arrow->setHidden(!show);
+    invalidateShadow();
 }
 
 void PanelWindow::windowDragged()
@@ -361,9 +419,22 @@ void PanelWindow::closeAndMakeItLocked()
     showTriangle(true);
 }
 
+QString PanelWindow::CloseMainWindowIfNotActiveNotificationName()
+{
+    return QStringLiteral("CloseMainWindowIfNotActive");
+}
+
+void PanelWindow::closeWindowIfNotActive()
+{
+    if (isVisible() && !isKeyWindow() && isLocked())
+        close();
+}
+
 void PanelWindow::processActionOfStatusItem(bool canBeClosed)
 {
     if (isVisible()) {
+        if (m_deps.hideNewsWindow)
+            m_deps.hideNewsWindow();
         if (isLocked()) {
             if (canBeClosed)
                 close();
@@ -466,6 +537,8 @@ void PanelWindow::windowDidResignKey()
         return;
     if (m_deps.isMouseDownOnStatusItem && m_deps.isMouseDownOnStatusItem())
         return;
+    if (m_deps.isNewsWindowVisible && m_deps.isNewsWindowVisible())
+        return;
     close();
 }
 
@@ -474,6 +547,10 @@ void PanelWindow::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Comma && (event->modifiers() & Qt::ControlModifier)) {
         if (m_delegate)
             m_delegate->panelWindowWantsToOpenPreferences(*this);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
         return;
     }
     DraggableWindow::keyPressEvent(event);

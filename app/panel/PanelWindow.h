@@ -65,6 +65,9 @@ public:
         std::function<bool()> isApplicationActive;
         // Whether a mouse button is down on the status item (the click that will toggle us).
         std::function<bool()> isMouseDownOnStatusItem;
+        // The shared news window: while it shows, the panel stays open; a click hides it.
+        std::function<bool()> isNewsWindowVisible;
+        std::function<void()> hideNewsWindow;
         std::function<void()> freeUp;
         // The gear button: pops the shell's menu; the rectangle is the button's, on screen, y up.
         std::function<void(const ui::Rect& buttonOnScreen)> settingsPressed;
@@ -93,6 +96,9 @@ public:
     void windowDragged();
     // The closing rule when the panel lost the focus.
     void windowDidResignKey();
+    // Closes a docked panel that is not the key window (the notice below asks for it).
+    void closeWindowIfNotActive();
+    static QString CloseMainWindowIfNotActiveNotificationName();
     // Where the panel went at the last placement (Qt coordinates), for tests.
     std::optional<QPoint> lastPlacedTopLeft() const { return m_lastPlaced; }
     int placementRetries() const { return m_retries; }
@@ -135,6 +141,8 @@ public:
     double purgeProgressShown() const { return m_progress; }
 
     void relayout();
+    // The process table's height now: less than its full height on a short screen.
+    double processTableHeight() const { return m_appsHeight; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -148,6 +156,9 @@ private:
     void refreshFigures();
     void setExpandableHeight(double height);
     void ensureOnSomeScreen();
+    std::optional<ui::Rect> visibleFrameForPanel() const;
+    // Height between the status item and the far edge of its screen.
+    std::optional<double> roomBesideTheItem() const;
 
     Dependencies m_deps;
     PanelWindowDelegate* m_delegate = nullptr;
@@ -178,6 +189,7 @@ private:
     QPointer<ui::View> m_bottomContainer;
     QPointer<QVariantAnimation> m_expandAnimation;
 
+    double m_appsHeight = 0;
     double m_expandHeight = kExpandedHeight;
     double m_freeUpSpacing = kFreeUpSpacingExpanded;
     bool m_expanded = true;

@@ -34,7 +34,7 @@ QString AutostartWCLocalizable::mainButtonTitle()
 }
 QString AutostartWCLocalizable::preferencesHint()
 {
-    // The desktop's settings are "System Settings" on every current desktop.
+    // The login option lives in our own Settings window, not in the desktop's settings.
     return table().text(QStringLiteral("AutostartWC_PreferencesHintLabelMacOS13OrHigher"),
-        QStringLiteral("You can change the option in the System Settings"));
+        QStringLiteral("You can change the option in Virelle's Settings"));
 }

@@ -103,6 +103,8 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
         const QRect tray = m_statusItem->statusItem()->trayIcon()->geometry();
         return tray.isValid() && tray.contains(QCursor::pos());
     };
+    panelDeps.isNewsWindowVisible = m_hooks.isNewsWindowVisible;
+    panelDeps.hideNewsWindow = m_hooks.hideNewsWindow;
     panelDeps.settingsPressed = [this](const ui::Rect& button) {
         // Just below the button's bottom-left corner.
         m_menu->menu().popUpAtScreenLocation(ui::Point(button.origin.x - 2, button.origin.y - 5));

@@ -39,6 +39,9 @@ public:
         std::function<void()> checkForUpdates;
         std::function<void()> contactUs;
         std::function<void()> news;
+        // The shared news window, where there is one.
+        std::function<bool()> isNewsWindowVisible;
+        std::function<void()> hideNewsWindow;
         // Where the figures come from and what frees memory; the system's when null.
         std::shared_ptr<MemoryStatisticsSource> statistics;
         std::shared_ptr<PurgeEngine> engine;

@@ -2,9 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QGuiApplication>
 #include <QLocale>
-#include <QPalette>
 #include <QRegularExpression>
 #include <QtDebug>
 
@@ -14,6 +12,7 @@
 #include "platform/ui/app/MenuItem.h"
 #include "platform/ui/app/StatusItem.h"
 #include "platform/ui/app/StatusItemButton.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "platform/ui/drawing/Image.h"
 #include "preferences/settings/PreferencesModel.h"
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
@@ -29,8 +28,10 @@ StatusItemController::StatusItemController(PreferencesModel& preferences, Action
     std::optional<bool> menuOnTray, QObject* parent)
     : QObject(parent), m_preferences(preferences), m_actions(std::move(actions)), m_appName(std::move(appDisplayName))
 {
-    const QColor window = QGuiApplication::palette().color(QPalette::Window);
-    m_darkTray = window.lightness() < 128;
+    // The tray sits on the desktop's panel, whose shade follows the desktop's colour scheme.
+    m_darkTray = ui::Appearance::application().isDark();
+    connect(&ui::AppearanceMonitor::instance(), &ui::AppearanceMonitor::appearanceChanged, this,
+        [this](ui::Appearance appearance) { setDarkTray(appearance.isDark()); });
     m_item = new ui::StatusItem(ui::VariableStatusItemLength, this);
     if (!ui::StatusItem::isAvailable())
         qWarning("StatusItemController: no tray host is there yet; the icon shows once one appears");

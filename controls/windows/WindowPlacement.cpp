@@ -3,6 +3,13 @@
 #include "platform/ui/app/Window.h"
 #include "platform/ui/app/WindowController.h"
 
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+const char* const kJustPresented = "virelle.justPresented";
+} // namespace
+
 std::optional<ui::Screen> WindowPlacement::activeScreen()
 {
     if (auto main = ui::Screen::mainScreen())
@@ -21,7 +28,9 @@ void WindowPlacement::applyPosition(
     std::optional<ui::Screen> screen = (given && given->isValid()) ? given : activeScreen();
     if (!screen)
         return;
-    if (window->isVisible()) {
+    // A window already showing on that screen keeps its place; one this turn's present just
+    // showed does not count as showing yet.
+    if (window->isVisible() && !window->property(kJustPresented).toBool()) {
         const auto current = window->screen();
         if (current && *current == *screen)
             return;
@@ -66,6 +75,16 @@ void WindowPlacement::present(ui::WindowController* controller, const std::funct
         return;
     }
     controller->showWindow(controller);
+    // The window may have been made just now. Until the event loop turns it does not count as
+    // showing, so the caller's centring right after this still applies.
+    if (ui::Window* shown = controller->isWindowLoaded() ? controller->window() : nullptr) {
+        shown->setProperty(kJustPresented, true);
+        QPointer<ui::Window> guard(shown);
+        QTimer::singleShot(0, shown, [guard] {
+            if (guard)
+                guard->setProperty(kJustPresented, false);
+        });
+    }
     if (alreadyOpenedHandler)
         alreadyOpenedHandler();
 }

@@ -37,6 +37,8 @@ public:
     const std::shared_ptr<HTMLControllerHandler>& htmlControllerHandler() const { return m_handler; }
     void setHtmlControllerHandler(std::shared_ptr<HTMLControllerHandler> handler);
     NewsDialogPresenter& newsWC();
+    // The news window when it was made already; never makes one.
+    NewsDialogPresenter* existingNewsWC() const { return m_newsWC; }
     // Test seam: what makes the news window (the shared one by default).
     void setWindowFactory(WindowFactory factory) { m_windowFactory = std::move(factory); }
     const std::shared_ptr<HTMLDownloader>& downloader() const { return m_downloader; }

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "app/panel/PanelPlacement.h"
+#include "app/prompts/AutostartWCLocalizable.h"
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/app/Window.h"
 #include "tests/app/AppTestSupport.h"
@@ -60,6 +61,14 @@ TEST(AutostartPromptTest, HangsUnderTheItemAndShowsTheFreedAmount)
     EXPECT_TRUE(prompt.cleanedMemoryLabel()->stringValue().contains(QStringLiteral("150 MB")))
         << qPrintable(prompt.cleanedMemoryLabel()->stringValue());
     EXPECT_FALSE(prompt.cleanedMemoryLabel()->stringValue().contains(QStringLiteral("<progress>")));
+
+    // An undecorated popup, shown or not: no title bar of the window manager over the panel.
+    prompt.showWindow();
+    EXPECT_TRUE(prompt.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // The login option is in our own Settings window.
+    const QString hint = AutostartWCLocalizable::preferencesHint();
+    EXPECT_FALSE(hint.contains(QStringLiteral("System Settings"))) << qPrintable(hint);
+    EXPECT_TRUE(hint.contains(QStringLiteral("Virelle's Settings"))) << qPrintable(hint);
 
     const QString dir = QStringLiteral(VIRELLE_BUILD_DIR "/test-output/prompts");
     QDir().mkpath(dir);

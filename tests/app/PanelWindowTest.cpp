@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/NotificationCenter.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTest>
+#include <QWindow>
 
 #include "app/controller/MemoryReading.h"
 #include "app/panel/ClickableTextfield.h"
@@ -198,6 +201,101 @@ TEST(PanelWindowTest, ClosesOnFocusLossOnlyWhenDockedAndTheApplicationIsInactive
     EXPECT_FALSE(f.panel->isVisible());
 }
 
+TEST(PanelWindowTest, EscapeClosesThePanelAtOnce)
+{
+    PanelFixture f;
+    f.panel->processActionOfStatusItem(true);
+    f.queue.drain();
+    ASSERT_TRUE(f.panel->isVisible());
+    QKeyEvent shifted(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(f.panel.get(), &shifted);
+    EXPECT_TRUE(f.panel->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.panel.get(), &escape);
+    EXPECT_FALSE(f.panel->isVisible());
+    EXPECT_TRUE(f.panel->isLocked());
+}
+
+TEST(PanelWindowTest, TheNewsWindowKeepsThePanelOpenAndAClickHidesIt)
+{
+    PanelFixture f;
+    bool newsVisible = true;
+    int newsHidden = 0;
+    // The fixture's dependencies with a news window added.
+    PanelWindow::Dependencies d;
+    d.preferences = &f.settings.model;
+    d.shellDefaults = &f.settings.shell;
+    d.panelDefaults = &f.panelDefaults;
+    d.processes = f.processes;
+    d.mainQueue = &f.queue;
+    d.placement = [&f] { return f.placement; };
+    d.isApplicationActive = [] { return false; };
+    d.isMouseDownOnStatusItem = [] { return false; };
+    d.isNewsWindowVisible = [&] { return newsVisible; };
+    d.hideNewsWindow = [&] {
+        ++newsHidden;
+        newsVisible = false;
+    };
+    PanelWindow panel(d);
+    panel.processActionOfStatusItem(true);
+    f.queue.drain();
+    ASSERT_TRUE(panel.isVisible());
+    panel.windowDidResignKey();
+    EXPECT_TRUE(panel.isVisible()) << "the news window is open";
+    // A show request on the open panel hides the news window and nothing else.
+    panel.processActionOfStatusItem(false);
+    f.queue.drain();
+    EXPECT_EQ(newsHidden, 1);
+    EXPECT_TRUE(panel.isVisible());
+    panel.windowDidResignKey();
+    EXPECT_FALSE(panel.isVisible());
+}
+
+TEST(PanelWindowTest, CloseMainWindowIfNotActiveClosesOnlyADockedPanelThatIsNotKey)
+{
+    PanelFixture f;
+    const QString notice = PanelWindow::CloseMainWindowIfNotActiveNotificationName();
+    EXPECT_EQ(notice, QStringLiteral("CloseMainWindowIfNotActive"));
+    f.panel->processActionOfStatusItem(true);
+    f.queue.drain();
+    ASSERT_TRUE(f.panel->isVisible());
+    f.panel->windowDragged();
+    platform::NotificationCenter::defaultCenter().post(notice);
+    EXPECT_TRUE(f.panel->isVisible()) << "a detached panel stays";
+    f.panel->showTriangle(true);
+    const bool key = f.panel->isKeyWindow();
+    platform::NotificationCenter::defaultCenter().post(notice);
+    EXPECT_EQ(f.panel->isVisible(), key);
+}
+
+TEST(PanelWindowTest, DraggingTheBackgroundMovesAndDetachesThePanelWithoutClosingIt)
+{
+    PanelFixture f;
+    f.panel->processActionOfStatusItem(true);
+    f.queue.drain();
+    ASSERT_TRUE(f.panel->isVisible());
+    ASSERT_TRUE(f.panel->isLocked());
+    QWindow* handle = f.panel->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const QPoint before = f.panel->pos();
+    // The background beside the title, left of every control.
+    const QPoint grab(6, 30);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+    EXPECT_TRUE(f.panel->isVisible()) << "a press on the background closed the panel";
+    EXPECT_TRUE(f.panel->isLocked()) << "a press alone does not detach";
+    // The pointer moves on the screen; the window under it moves too.
+    const auto at = [&](QPoint offset) { return before + grab + offset - f.panel->pos(); };
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(handle, at(QPoint(-20 * step, 15 * step)));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at(QPoint(-100, 75)));
+    EXPECT_TRUE(f.panel->isVisible());
+    EXPECT_FALSE(f.panel->isLocked()) << "a drag detaches the panel";
+    EXPECT_EQ(f.panel->pos(), before + QPoint(-100, 75)) << "it stays where it was dropped";
+    f.appActive = false;
+    f.panel->windowDidResignKey();
+    EXPECT_TRUE(f.panel->isVisible()) << "a detached panel stays open without the focus";
+}
+
 TEST(PanelWindowTest, DetachedPanelReturnsToItsPlaceOrUnderTheItemWhenThatIsOffEveryScreen)
 {
     PanelFixture f;
@@ -342,10 +440,65 @@ struct FakeDiskSection : PanelBottomSection {
     ui::View* v = new ui::View(ui::Rect(0, 0, 10, 10));
     int scans = 0, rescans = 0;
     ui::View* view() override { return v; }
-    double height() const override { return 120; }
+    double h = 120;
+    double height() const override { return h; }
     void startScanOpenApp() override { ++scans; }
     void rescan() override { ++rescans; }
 };
+
+TEST(PanelWindowTest, TheHeaderStaysInTheWindowAndTheProcessTableGivesUpHeightFirst)
+{
+    PanelFixture f;
+    f.placement.screens = {QRect(0, 0, 1280, 660)};
+    f.placement.trayGeometry = QRect(1200, 0, 22, 22);
+    auto section = std::make_unique<FakeDiskSection>();
+    FakeDiskSection* disk = section.get();
+    f.panel->setBottomSection(std::move(section));
+    const double fullTable = f.panel->processTableHeight();
+    ASSERT_GT(fullTable, 100);
+    const double roomy = f.panel->frame().size.height;
+    ASSERT_LE(roomy, 660 - 27);
+
+    struct Case {
+        double diskHeight;
+        bool tableShrinks;
+    };
+    // An opened disk row makes the section taller: the panel grows until the screen ends, then
+    // the table gives up its rows, then what is left at the bottom is cut, never the header.
+    for (const Case c : {Case{120, false}, Case{180, true}, Case{300, true}, Case{700, true}}) {
+        disk->h = c.diskHeight;
+        f.panel->relayout();
+        const ui::Rect frame = f.panel->frame();
+        // Docked, it hangs below the item and never covers it.
+        EXPECT_LE(frame.size.height, 660 - 27 + 0.5) << c.diskHeight;
+        EXPECT_EQ(f.panel->processTableHeight() < fullTable, c.tableShrinks) << c.diskHeight;
+        const ui::Rect gear = f.panel->settingsButton()->convertRectToScreen(f.panel->settingsButton()->bounds());
+        EXPECT_LE(gear.origin.y + gear.size.height, frame.origin.y + frame.size.height + 0.5)
+            << "the header left the window at a disk section of " << c.diskHeight;
+        EXPECT_GE(gear.origin.y, frame.origin.y) << c.diskHeight;
+    }
+
+    // Shown: the same on the screen it really is on.
+    disk->h = 300;
+    f.panel->processActionOfStatusItem(true);
+    f.queue.drain();
+    ASSERT_TRUE(f.panel->isVisible());
+    disk->h = 2000;
+    f.panel->relayout();
+    const ui::Rect frame = f.panel->frame();
+    const ui::Rect visible = f.panel->screen()->visibleFrame();
+    EXPECT_GE(frame.origin.y, visible.origin.y - 0.5);
+    EXPECT_LE(frame.origin.y + frame.size.height, visible.origin.y + visible.size.height + 0.5);
+    const ui::Rect gear = f.panel->settingsButton()->convertRectToScreen(f.panel->settingsButton()->bounds());
+    EXPECT_LE(gear.origin.y + gear.size.height, frame.origin.y + frame.size.height + 0.5);
+    EXPECT_EQ(f.panel->processTableHeight(), 0);
+    // Where no compositor runs the window is cut to what it draws: the header is inside the cut.
+    const QPoint gearInWindow = f.panel->mapFromGlobal(
+        ui::Screen::toQtGlobal(ui::Point(gear.origin.x + gear.size.width / 2, gear.origin.y + gear.size.height / 2))
+            .toPoint());
+    EXPECT_TRUE(f.panel->mask().isEmpty() || f.panel->mask().contains(gearInWindow))
+        << "the header is drawn outside the window's outline";
+}
 
 TEST(PanelWindowTest, TheDiskSectionSitsInTheBottomSlot)
 {

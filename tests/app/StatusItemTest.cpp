@@ -10,6 +10,7 @@
 #include "app/statusitem/MenuBarView.h"
 #include "app/statusitem/StatusItemTitle.h"
 #include "platform/ui/app/StatusItem.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "tests/app/AppTestSupport.h"
 
 using namespace apptest;
@@ -131,6 +132,36 @@ TEST(CircularProgressTest, RingAtZeroHalfFullAndOutOfRange)
     EXPECT_GT(darkPixels(full, false), 100);
 }
 
+// Rows of the picture with something drawn in them, from the first to the last.
+int drawnHeight(const QImage& image)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 40) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// Whether dark pixels or light pixels carry the drawing.
+bool drawnInLightColour(const QImage& image)
+{
+    qint64 lightness = 0, count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            if (c.alpha() > 200) {
+                lightness += c.lightness();
+                ++count;
+            }
+        }
+    return count > 0 && lightness / count > 128;
+}
+
 class StatusItemControllerTest : public ::testing::Test {
 protected:
     TestSettings settings;
@@ -181,6 +212,41 @@ TEST_F(StatusItemControllerTest, ClickTogglesThePanelAndPurgeShowsTheCleaningIco
     c->purgeStarted();
     EXPECT_EQ(c->view().viewState(), MenuBarView::ViewState::Cleaning);
     EXPECT_NE(c->lastIcon(), usage);
+}
+
+TEST_F(StatusItemControllerTest, TrayIconFillsTheSlotAtEverySizeAndScale)
+{
+    auto c = make();
+    for (qint64 mode : {0, 1, 3}) {
+        settings.model.visionIndex()->setValue(mode);
+        c->memoryFiguresChanged(readingWithUsed(0.62), false);
+        ui::StatusItem* item = c->statusItem();
+        ASSERT_TRUE(item->refresh() || !item->currentImage().isNull());
+        EXPECT_GE(drawnHeight(item->currentImage()), item->currentImage().height() * 7 / 10) << "mode " << mode;
+        // What the tray host asks for: the icon at its slot size, on ordinary and doubled screens.
+        const QIcon icon = item->trayIcon()->icon();
+        for (int side : {16, 22, 24, 32})
+            for (double scale : {1.0, 2.0}) {
+                const QImage shown = icon.pixmap(QSize(side, side), scale).toImage();
+                ASSERT_FALSE(shown.isNull());
+                EXPECT_GE(drawnHeight(shown), shown.height() * 7 / 10)
+                    << "mode " << mode << " at " << side << " px, scale " << scale << ": " << drawnHeight(shown)
+                    << " of " << shown.height();
+            }
+    }
+}
+
+TEST_F(StatusItemControllerTest, IconFollowsTheDesktopColourSchemeLive)
+{
+    auto c = make();
+    c->memoryFiguresChanged(readingWithUsed(0.4), false);
+    ui::Appearance::setOverrideForTesting(ui::Appearance::darkAqua());
+    EXPECT_TRUE(c->isDarkTray());
+    EXPECT_TRUE(drawnInLightColour(c->lastIcon())) << "a dark panel needs a light figure";
+    ui::Appearance::setOverrideForTesting(ui::Appearance::aqua());
+    EXPECT_FALSE(c->isDarkTray());
+    EXPECT_FALSE(drawnInLightColour(c->lastIcon()));
+    ui::Appearance::setOverrideForTesting(std::nullopt);
 }
 
 TEST_F(StatusItemControllerTest, RendersEveryModeForAPerson)

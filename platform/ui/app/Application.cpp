@@ -179,7 +179,9 @@ void Application::doTerminate()
         s->loop.exit();
     }
     announceWillTerminate();
-    QCoreApplication::quit();
+    // Not quit(): that asks every visible window to close first, and a window whose close
+    // goes through its delegate turns the question down, so the program would keep running.
+    QCoreApplication::exit(0);
 }
 
 bool Application::setActivationPolicy(ActivationPolicy policy)

@@ -20,12 +20,15 @@ namespace ui {
 namespace {
 
 // The picture scaled to fit a square of `side` pixels, centred, aspect kept.
-QImage fitToSquare(const QImage& source, int side)
+QImage fitToSquare(QImage source, int side)
 {
     QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
     square.fill(Qt::transparent);
     if (source.isNull() || source.width() <= 0 || source.height() <= 0)
         return square;
+    // Pixels in, pixels out: a picture drawn at a higher pixel ratio would otherwise land at
+    // its point size, a third of the square.
+    source.setDevicePixelRatio(1.0);
     const QImage scaled = source.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter p(&square);
     p.drawImage((side - scaled.width()) / 2, (side - scaled.height()) / 2, scaled);
@@ -145,6 +148,7 @@ QImage StatusItem::render() const
             points = Size(side, side);
         const double scale = double(side) / points.height;
         picture = (image.isTemplate() ? image.tinted(Color::fromQColor(text)) : image).toQImage(scale, points);
+        picture.setDevicePixelRatio(1.0);
     }
     if (!m_button->title().isEmpty()) {
         const QImage title = renderTitle(m_button->title(), m_button->font(), text, side);

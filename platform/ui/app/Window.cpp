@@ -83,6 +83,12 @@ void Window::setBackgroundColor(const Color& color)
     update();
 }
 
+void Window::invalidateShadow()
+{
+    if (isVisible())
+        updateShapeWithoutCompositing();
+}
+
 void Window::updateShapeWithoutCompositing()
 {
     if (m_opaque || Compositing::isActive()) {
@@ -153,7 +159,9 @@ void Window::updateWindowFlags()
         flags = Qt::Popup;
     else if (policy != ActivationPolicy::Regular)
         flags = Qt::Tool;
-    if (!(m_styleMask & WindowStyleMaskTitled)) {
+    // A window that draws its own title bar asks for no frame: button hints beside it would make
+    // Qt put the desktop's title bar back.
+    if (!(m_styleMask & WindowStyleMaskTitled) || (m_extraFlags & Qt::FramelessWindowHint)) {
         flags |= Qt::FramelessWindowHint;
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -747,11 +755,36 @@ void Window::paintEvent(QPaintEvent*)
 void Window::mousePressEvent(QMouseEvent* e)
 {
     if (m_movableByBackground && e->button() == Qt::LeftButton && windowHandle()) {
-        windowHandle()->startSystemMove();
         e->accept();
+        // Where clients cannot place their own windows the compositor moves it. Elsewhere the
+        // window follows the pointer itself: a window manager's move grab would take the focus
+        // away (and close windows that close on focus loss), and without a manager nobody moves it.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle()->startSystemMove())
+            return;
+        m_dragGrab = e->globalPosition().toPoint() - pos();
         return;
     }
     QWidget::mousePressEvent(e);
+}
+
+void Window::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_dragGrab && (e->buttons() & Qt::LeftButton)) {
+        move(e->globalPosition().toPoint() - *m_dragGrab);
+        e->accept();
+        return;
+    }
+    QWidget::mouseMoveEvent(e);
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (m_dragGrab && e->button() == Qt::LeftButton) {
+        m_dragGrab.reset();
+        e->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(e);
 }
 
 void Window::showEvent(QShowEvent* e)

@@ -74,6 +74,9 @@ public:
     void setAlphaValue(double alpha) { setWindowOpacity(alpha); }
     bool isMovableByWindowBackground() const { return m_movableByBackground; }
     void setMovableByWindowBackground(bool on) { m_movableByBackground = on; }
+    // Takes the window's outline again from what its views draw now (the shadow follows it;
+    // without a compositor the outline is the window's shape).
+    void invalidateShadow();
     bool ignoresMouseEvents() const { return m_ignoresMouse; }
     void setIgnoresMouseEvents(bool on);
     bool titlebarAppearsTransparent() const { return m_transparentTitlebar; }
@@ -178,6 +181,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -202,6 +207,8 @@ private:
     Color m_backgroundColor = Color::windowBackgroundColor();
     bool m_hasShadow = true;
     bool m_movableByBackground = false;
+    // A press on the background that moves the window: where it grabbed, from the top-left.
+    std::optional<QPoint> m_dragGrab;
     bool m_ignoresMouse = false;
     bool m_transparentTitlebar = false;
     bool m_closing = false;

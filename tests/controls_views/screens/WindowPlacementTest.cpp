@@ -88,3 +88,29 @@ TEST_F(WindowPlacementTest, ScreenFacts)
     EXPECT_TRUE(DrawingExtensions::isRetinaDisplay(screens[1]));
     EXPECT_TRUE(DrawingExtensions::isRetinaDisplay(std::nullopt));
 }
+
+TEST_F(WindowPlacementTest, PresentedThenCentredOpensCentredAndAShowingOneStaysPut)
+{
+    // Made on first use at the corner, as a window built from its nib frame would be.
+    struct Lazy : ui::WindowController {
+        void loadWindow() override
+        {
+            setWindow(new ui::Window(ui::Rect(0, 0, 400, 300), ui::WindowStyleMaskBorderless));
+        }
+    } controller;
+    const auto main = WindowPlacement::activeScreen();
+    ASSERT_TRUE(main);
+    ASSERT_FALSE(controller.isWindowLoaded());
+    WindowPlacement::present(&controller);
+    WindowPlacement::positionWindowCenterOnActiveScreen(&controller);
+    ui::Window* w = controller.window();
+    EXPECT_EQ(w->frame().origin, centredOrigin(*main, ui::Size(400, 300))) << "presented but left where it was made";
+
+    // Later, moved by the user and presented again: it keeps its place.
+    QTest::qWait(10);
+    w->setFrameOrigin(main->visibleFrame().origin.offsetBy(5, 5));
+    const ui::Point moved = w->frame().origin;
+    WindowPlacement::present(&controller);
+    WindowPlacement::positionWindowCenterOnActiveScreen(&controller);
+    EXPECT_EQ(w->frame().origin, moved);
+}

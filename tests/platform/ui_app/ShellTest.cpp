@@ -8,11 +8,13 @@
 #include "platform/ui/app/StatusItem.h"
 #include "platform/ui/app/TouchBar.h"
 #include "platform/ui/app/Window.h"
+#include "platform/ui/app/WindowDelegate.h"
 #include "platform/ui/controls/TextView.h"
 #include "platform/ui/views/View.h"
 
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -58,6 +60,41 @@ TEST(Application, LaunchNoticesInOrderAndTerminateAsksTheDelegate)
     app.setDelegate(nullptr);
 }
 
+TEST(Application, TerminateEndsTheMainLoopWhateverWindowsAreOpen)
+{
+    struct Refuses : WindowDelegate {
+        bool windowShouldClose(Window&) override { return false; }
+    } refuses;
+    Application& app = Application::shared();
+    Window plain(Rect(0, 0, 200, 120), WindowStyleMaskTitled | WindowStyleMaskClosable);
+    Window guarded(Rect(0, 200, 200, 120), WindowStyleMaskBorderless);
+    guarded.setDelegate(&refuses);
+    plain.makeKeyAndOrderFront();
+    guarded.makeKeyAndOrderFront();
+    bool timedOut = false;
+    QTimer::singleShot(0, &app, [&] { app.terminate(); });
+    QTimer::singleShot(10000, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    const int code = QCoreApplication::exec();
+    EXPECT_FALSE(timedOut) << "the main loop kept running after terminate";
+    EXPECT_EQ(code, 0);
+}
+
+TEST(Window, AFramelessRequestWinsOverTheTitleBarButtons)
+{
+    Window w(Rect(0, 0, 200, 120),
+        WindowStyleMaskTitled | WindowStyleMaskClosable | WindowStyleMaskMiniaturizable | WindowStyleMaskResizable);
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    w.setExtraWindowFlags(Qt::FramelessWindowHint);
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowTitleHint));
+    w.setStyleMask(w.styleMask() | WindowStyleMaskFullSizeContentView);
+    w.makeKeyAndOrderFront();
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint)) << "the frame came back on a later change";
+}
+
 // Draws a filled circle; stands in for a custom tray view.
 class RingView : public View {
 public:
@@ -97,6 +134,27 @@ TEST(StatusItem, CustomViewIsFittedIntoTheSquareAndPushedOnlyWhenChanged)
     item.button()->setTitle("42%");
     item.refresh();
     EXPECT_EQ(item.trayIcon()->toolTip(), "42%");
+}
+
+TEST(StatusItem, PictureDrawnAtAHigherPixelRatioFillsTheSquare)
+{
+    StatusItem item;
+    QImage ring(64, 64, QImage::Format_ARGB32_Premultiplied);
+    ring.fill(Qt::transparent);
+    {
+        QPainter p(&ring);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(1, 1, 62, 62));
+    }
+    // 64 pixels for a 22-point figure, as a tray picture is handed over.
+    item.button()->setImage(Image::fromQImage(ring, 64.0 / 22.0));
+    item.refresh();
+    const QImage image = item.currentImage();
+    ASSERT_EQ(image.size(), QSize(StatusItem::kIconPixels, StatusItem::kIconPixels));
+    EXPECT_GT(qAlpha(image.pixel(32, 60)), 200) << "the figure shrank to its point size";
+    EXPECT_GT(qAlpha(image.pixel(60, 32)), 200);
+    const QImage small = item.trayIcon()->icon().pixmap(QSize(22, 22), 1.0).toImage();
+    EXPECT_GT(qAlpha(small.pixel(11, 20)), 200);
 }
 
 TEST(StatusItem, ClicksGoToActionOrMenu)
