@@ -43,6 +43,7 @@
 #include "promo/mode/PromoModeManager.h"
 #include "promo/news/ZTNewsManager.h"
 #include "promo/rate/RateDialgoWC.h"
+#include "promo/support/SupportDialogWindowPresenter.h"
 #include "promo/web/VendrillDialogWC.h"
 #include "styles/FigmaTextStyleKernFixer.h"
 #include "windows/about/ZTAboutWC.h"
@@ -152,9 +153,16 @@ void SystemLaunchSteps::loadMainObjects()
     };
     if (hasUpdateFeed())
         hooks.checkForUpdates = [this] { customCheckForUpdates(); };
-    if (PromoManager::canSendSupportMail())
-        hooks.contactUs = [] { PromoManager::GetInstance().createConcernEmail(); };
+    if (SupportDialogWindowPresenter::isAvailable())
+        hooks.contactUs = [this] {
+            // The dialog writes the message; its Send opens the mail. It stands at the panel's level.
+            SupportDialogWindowPresenter& presenter = SupportDialogWindowPresenter::shared();
+            presenter.showWindow();
+            if (m_shell)
+                presenter.setLevel(static_cast<int>(m_shell->panel().level()));
+        };
     hooks.news = [] { PromoManager::GetInstance().newsManager().showWithPositionAccordingToSavedState(); };
+    hooks.showNewsAutomatically = [] { PromoManager::GetInstance().newsManager().showAutomatically(); };
     if (!m_options.memoryRoot.isEmpty() || m_options.purgeLimitBytes > 0) {
         std::shared_ptr<MemoryStatisticsSource> source = KernelMemoryStatisticsSource::shared();
         if (!m_options.memoryRoot.isEmpty()) {
