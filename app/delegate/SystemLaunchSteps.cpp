@@ -452,3 +452,11 @@ void SystemLaunchSteps::terminate()
 {
     ui::Application::shared().terminate(nullptr);
 }
+
+void SystemLaunchSteps::endAfterRelaunch()
+{
+    // The will-terminate notices go out as at any quit; the loop then ends even when a shown
+    // window held the quit back, so the moved copy is the only one left.
+    ui::Application::shared().terminate(nullptr);
+    QCoreApplication::exit(0);
+}
