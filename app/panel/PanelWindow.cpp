@@ -221,8 +221,16 @@ void PanelWindow::build()
     m_separator = new ColoredView();
     m_separator->setBackgroundColor(PanelPalette::color(FigmaColor::other_divider));
 
-    // The free-up corner: the button, the cleaning button in its place during a free-up and the
-    // bar under them. The two that show a free-up start transparent.
+    // The free-up corner: the cleaning button under the free-up button (which hides during a
+    // free-up) and the bar over both. The two that show a free-up start transparent; the bar is
+    // also hidden at rest so that it never takes a click meant for the button.
+    m_animatedFreeButton = new AnimatedFreeUpButton(ui::Rect(0, 0, 200, kFreeUpHeight), CustomButton::Origin::Nib);
+    m_animatedFreeButton->setAlignment(ui::TextAlignment::Center);
+    m_animatedFreeButton->setBordered(false);
+    m_animatedFreeButton->awakeFromNib();
+    m_animatedFreeButton->setTitle(PanelWindowLocalizable::cleaningBtnTitle());
+    m_animatedFreeButton->setAlphaValue(0);
+    m_memorySection->addSubview(m_animatedFreeButton);
     m_freeButton = new FreeUpButton(ui::Rect(0, 0, 200, kFreeUpHeight), CustomButton::Origin::Nib);
     m_freeButton->setAlignment(ui::TextAlignment::Center);
     m_freeButton->setImagePosition(ui::ImagePosition::ImageOverlaps);
@@ -235,19 +243,13 @@ void PanelWindow::build()
             m_deps.freeUp();
     });
     m_memorySection->addSubview(m_freeButton);
-    m_animatedFreeButton = new AnimatedFreeUpButton(ui::Rect(0, 0, 200, kFreeUpHeight), CustomButton::Origin::Nib);
-    m_animatedFreeButton->setAlignment(ui::TextAlignment::Center);
-    m_animatedFreeButton->setBordered(false);
-    m_animatedFreeButton->awakeFromNib();
-    m_animatedFreeButton->setTitle(PanelWindowLocalizable::cleaningBtnTitle());
-    m_animatedFreeButton->setAlphaValue(0);
-    m_memorySection->addSubview(m_animatedFreeButton);
     m_progressBar = new FreeUpProgresssBarContainer(ui::Rect(0, 0, 200, 3));
     m_memorySection->addSubview(m_progressBar);
     m_progressBar->awakeFromNib();
     // Its frame is the panel's layout; only the fill inside it follows constraints.
     m_progressBar->setTranslatesAutoresizingMaskIntoConstraints(true);
     m_progressBar->setAlphaValue(0);
+    m_progressBar->setHidden(true);
 
     m_heavyTitle = makeLabel();
     m_heavyTitle->setAttributedStringValue(
@@ -658,6 +660,7 @@ void PanelWindow::beginProgress()
     m_progress = 0;
     m_freeButton->beginProgress();
     m_progressBar->resetProgress();
+    m_progressBar->setHidden(false);
     QPointer<PanelWindow> self(this);
     ui::AnimationContext::runAnimationGroup([self](ui::AnimationContext& context) {
         context.setDuration(kFreeUpFadeInDuration);
@@ -684,8 +687,12 @@ void PanelWindow::endProgress()
                 self->m_freeButton->setHidden(false);
             },
             [self] {
-                if (self)
-                    self->m_freeButton->endProgress();
+                if (!self)
+                    return;
+                self->m_freeButton->endProgress();
+                // A free-up started meanwhile keeps its bar.
+                if (!self->m_freeButton->isHidden())
+                    self->m_progressBar->setHidden(true);
             });
     });
 }

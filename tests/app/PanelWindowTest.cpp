@@ -285,13 +285,19 @@ TEST(PanelWindowTest, FreeUpCornerFadesInFollowsTheProgressAndFadesOutOnceTheBar
     ASSERT_GT(full, 100);
     EXPECT_DOUBLE_EQ(cleaning->alphaValue(), 0);
     EXPECT_DOUBLE_EQ(bar->alphaValue(), 0);
+    EXPECT_TRUE(bar->isHidden());
     EXPECT_EQ(cleaning->frame(), button->frame());
+    // The transparent cleaning button lies under the free-up button and takes none of its clicks.
+    const auto siblings = button->superview()->subviews();
+    EXPECT_LT(
+        std::find(siblings.begin(), siblings.end(), cleaning), std::find(siblings.begin(), siblings.end(), button));
 
     f.panel->purgeStarted();
     EXPECT_TRUE(button->isHidden());
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(button->isTrackingEnable());
     EXPECT_EQ(cleaning->title(), PanelWindowLocalizable::cleaningBtnTitle());
+    EXPECT_FALSE(bar->isHidden());
     advance(0.05);
     EXPECT_GT(cleaning->alphaValue(), 0);
     EXPECT_LT(cleaning->alphaValue(), 1);
@@ -319,6 +325,7 @@ TEST(PanelWindowTest, FreeUpCornerFadesInFollowsTheProgressAndFadesOutOnceTheBar
     advance(0.4);
     EXPECT_DOUBLE_EQ(cleaning->alphaValue(), 0);
     EXPECT_DOUBLE_EQ(bar->alphaValue(), 0);
+    EXPECT_TRUE(bar->isHidden());
     EXPECT_TRUE(button->isTrackingEnable());
 
     // The next free-up starts from an empty bar.

@@ -91,6 +91,10 @@ TEST(ShellTest, NewsAreAskedForThreeSecondsAfterStartAndSheetsSitBelowTheHeader)
     ui::Window sheet(ui::Rect(0, 0, 100, 50));
     const ui::Rect proposed(0, 500, 300, 0);
     EXPECT_EQ(shell.willPositionSheet(shell.panel(), sheet, proposed), ui::Rect(0, 460, 300, 0));
+    shell.panel().beginSheet(&sheet);
+    const ui::Rect panel = shell.panel().frame();
+    EXPECT_NEAR(sheet.frame().origin.y + sheet.frame().size.height, panel.origin.y + panel.size.height - 40, 1);
+    shell.panel().endSheet(&sheet, 0);
 }
 
 // The wiring: start once, the loop feeds the panel, a show request opens it and a click on the
