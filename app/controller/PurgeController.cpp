@@ -206,6 +206,9 @@ void PurgeController::onPurged()
     // A reading that failed before or after tells nothing about what was freed.
     if (before >= 0 && measure())
         freed = std::max<qint64>(0, m_reading.freeBytes() - before);
+    // Memory handed back by a program that ended meanwhile was not freed by this free-up.
+    if (const auto filled = m_deps.engine->lastFilledBytes())
+        freed = std::clamp<qint64>(freed, 0, std::max<qint64>(0, *filled));
 
     if (freed > 0) {
         m_lastPurgedSize = freed;

@@ -31,6 +31,11 @@ public:
         manager.purgeWithCompletion(std::move(completion));
         return true;
     }
+    std::optional<qint64> lastFilledBytes() const override
+    {
+        const PurgeReport report = (m_own ? *m_own : PurgeManager::GetInstance()).lastReport();
+        return qint64(report.blocksFilled * report.blockSize);
+    }
 
 private:
     std::shared_ptr<PurgeManager> m_own;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 class PurgeManager;
 
@@ -11,6 +14,9 @@ public:
     virtual ~PurgeEngine() = default;
     // False when a purge is already running (the request is dropped).
     virtual bool purge(std::function<void(float)> progress, std::function<void()> completion) = 0;
+    // The bytes the last finished purge filled itself; none when not known. Nothing it frees can
+    // be more than that: the rest of a rise in free memory is other programs ending.
+    virtual std::optional<qint64> lastFilledBytes() const { return std::nullopt; }
 
     // Over the memory engine's shared purge manager.
     static std::shared_ptr<PurgeEngine> system();

@@ -42,4 +42,6 @@ public:
     virtual bool wasAutolaunched() = 0;
     virtual void showMainWindowAndMakeActive() = 0;
     virtual void terminate() = 0;
+    // Ends this copy once the moved one runs, whatever its windows answer to a close.
+    virtual void endAfterRelaunch() = 0;
 };

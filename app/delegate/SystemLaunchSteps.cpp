@@ -45,6 +45,7 @@
 #include "promo/news/ZTNewsManager.h"
 #include "promo/rate/RateDialgoWC.h"
 #include "promo/web/NewsDialogPresenter.h"
+#include "promo/support/SupportDialogWindowPresenter.h"
 #include "promo/web/VendrillDialogWC.h"
 #include "styles/FigmaTextStyleKernFixer.h"
 #include "windows/about/ZTAboutWC.h"
@@ -150,8 +151,14 @@ void SystemLaunchSteps::loadMainObjects()
     hooks.about = [this] { showAbout(); };
     if (hasUpdateFeed())
         hooks.checkForUpdates = [this] { customCheckForUpdates(); };
-    if (PromoManager::canSendSupportMail())
-        hooks.contactUs = [] { PromoManager::GetInstance().createConcernEmail(); };
+    if (SupportDialogWindowPresenter::isAvailable())
+        hooks.contactUs = [this] {
+            // The dialog writes the message; its Send opens the mail. It stands at the panel's level.
+            SupportDialogWindowPresenter& presenter = SupportDialogWindowPresenter::shared();
+            presenter.showWindow();
+            if (m_shell)
+                presenter.setLevel(static_cast<int>(m_shell->panel().level()));
+        };
     hooks.news = [] { PromoManager::GetInstance().newsManager().showWithPositionAccordingToSavedState(); };
     hooks.isNewsWindowVisible = [] {
         const NewsDialogPresenter* news = PromoManager::GetInstance().newsManager().existingNewsWC();
@@ -161,6 +168,7 @@ void SystemLaunchSteps::loadMainObjects()
         if (NewsDialogPresenter* news = PromoManager::GetInstance().newsManager().existingNewsWC())
             news->hideItself();
     };
+    hooks.showNewsAutomatically = [] { PromoManager::GetInstance().newsManager().showAutomatically(); };
     if (!m_options.memoryRoot.isEmpty() || m_options.purgeLimitBytes > 0) {
         std::shared_ptr<MemoryStatisticsSource> source = KernelMemoryStatisticsSource::shared();
         if (!m_options.memoryRoot.isEmpty()) {
@@ -453,4 +461,12 @@ void SystemLaunchSteps::showMainWindowAndMakeActive()
 void SystemLaunchSteps::terminate()
 {
     ui::Application::shared().terminate(nullptr);
+}
+
+void SystemLaunchSteps::endAfterRelaunch()
+{
+    // The will-terminate notices go out as at any quit; the loop then ends even when a shown
+    // window held the quit back, so the moved copy is the only one left.
+    ui::Application::shared().terminate(nullptr);
+    QCoreApplication::exit(0);
 }

@@ -76,6 +76,7 @@ public:
     bool wasAutolaunched() override;
     void showMainWindowAndMakeActive() override;
     void terminate() override;
+    void endAfterRelaunch() override;
 
 private:
     void buildMainMenu();

@@ -67,7 +67,7 @@ void ZTAppDelegate::didFinishLaunching()
         if (const auto copy = m_steps.offerMoveToApplications()) {
             if (m_steps.relaunchFrom(*copy)) {
                 m_end = LaunchEnd::Relaunched;
-                m_steps.terminate();
+                m_steps.endAfterRelaunch();
                 return;
             }
             // This copy keeps running, so it starts in full.

@@ -21,12 +21,17 @@
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 #include "controls/buttons/HoverCustomButton.h"
 #include "controls/views/ColoredView.h"
+#include "diskusage/progress/AnimatedFreeUpButton.h"
+#include "diskusage/progress/FreeUpButton.h"
+#include "diskusage/progress/FreeUpProgresssBarContainer.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/controls/TextField.h"
+#include "platform/ui/layers/AnimationContext.h"
+#include "platform/ui/layers/ViewAnimator.h"
 #include "preferences/state/PanelWindowDefaults.h"
 #include "preferences/state/ShellDefaults.h"
 #include "preferences/strings/PanelWindowLocalizable.h"
@@ -221,20 +226,35 @@ void PanelWindow::build()
     m_separator = new ColoredView();
     m_separator->setBackgroundColor(PanelPalette::color(FigmaColor::other_divider));
 
-    m_freeButton = makeImageButton(QStringLiteral("free_up_btn"), ui::Rect(0, 0, 200, kFreeUpHeight));
-    m_freeButton->apply(FigmaButtonStyle::makeWithFigmaTextStyle(FigmaTextStyle::text_button7));
-    m_freeButton->apply(CustomButtonStyleDefaultModifier::textColor(PanelPalette::color(FigmaColor::text_2)));
+    // The free-up corner: the cleaning button under the free-up button (which hides during a
+    // free-up) and the bar over both. The two that show a free-up start transparent; the bar is
+    // also hidden at rest so that it never takes a click meant for the button.
+    m_animatedFreeButton = new AnimatedFreeUpButton(ui::Rect(0, 0, 200, kFreeUpHeight), CustomButton::Origin::Nib);
+    m_animatedFreeButton->setAlignment(ui::TextAlignment::Center);
+    m_animatedFreeButton->setBordered(false);
+    m_animatedFreeButton->awakeFromNib();
+    m_animatedFreeButton->setTitle(PanelWindowLocalizable::cleaningBtnTitle());
+    m_animatedFreeButton->setAlphaValue(0);
+    m_memorySection->addSubview(m_animatedFreeButton);
+    m_freeButton = new FreeUpButton(ui::Rect(0, 0, 200, kFreeUpHeight), CustomButton::Origin::Nib);
+    m_freeButton->setAlignment(ui::TextAlignment::Center);
+    m_freeButton->setImagePosition(ui::ImagePosition::ImageOverlaps);
+    m_freeButton->setImageScaling(ui::ImageScaling::AxesIndependently);
+    m_freeButton->setBordered(false);
+    m_freeButton->awakeFromNib();
     m_freeButton->setTitle(PanelWindowLocalizable::freeUpBtnTitle());
     m_freeButton->setAction([this](QObject*) {
         if (m_deps.freeUp)
             m_deps.freeUp();
     });
     m_memorySection->addSubview(m_freeButton);
-    m_progressBar = new ColoredView();
-    m_progressBar->setBackgroundColor(PanelPalette::color(FigmaColor::bar_pink));
-    m_progressBar->setCornerRadius(1.5);
-    m_progressBar->setHidden(true);
+    m_progressBar = new FreeUpProgresssBarContainer(ui::Rect(0, 0, 200, 3));
     m_memorySection->addSubview(m_progressBar);
+    m_progressBar->awakeFromNib();
+    // Its frame is the panel's layout; only the fill inside it follows constraints.
+    m_progressBar->setTranslatesAutoresizingMaskIntoConstraints(true);
+    m_progressBar->setAlphaValue(0);
+    m_progressBar->setHidden(true);
 
     m_heavyTitle = makeLabel();
     m_heavyTitle->setAttributedStringValue(
@@ -330,7 +350,8 @@ void PanelWindow::relayout()
 
     const double freeTop = kHeaderHeight + m_expandHeight + m_freeUpSpacing;
     placeTop(m_freeButton, sh, 12, freeTop, sectionInner, kFreeUpHeight);
-    placeTop(m_progressBar, sh, 24, freeTop + kFreeUpHeight - 5, (sectionInner - 24) * m_progress, 3);
+    placeTop(m_animatedFreeButton, sh, 12, freeTop, sectionInner, kFreeUpHeight);
+    placeTop(m_progressBar, sh, 24, freeTop + kFreeUpHeight - 5, sectionInner - 24, 3);
 
     placeTop(m_heavyTitle, bh, kPadding, heavyTop, inner, kHeavyTitleHeight);
     placeTop(m_appsContainer, bh, kPadding, appsTop, inner, appsHeight);
@@ -706,26 +727,64 @@ void PanelWindow::refreshFigures()
 
 void PanelWindow::purgeStarted()
 {
+    beginProgress();
     m_freeButton->setEnabled(false);
-    m_freeButton->setTitle(PanelWindowLocalizable::cleaningBtnTitle());
-    m_progress = 0;
-    m_progressBar->setHidden(false);
-    relayout();
+    m_animatedFreeButton->setTitle(PanelWindowLocalizable::cleaningBtnTitle());
 }
 
 void PanelWindow::purgeProgress(float progress)
 {
-    m_progress = std::clamp(double(progress), 0.0, 1.0);
-    relayout();
+    m_progress = progress;
+    m_progressBar->setProgress(progress, false);
 }
 
 void PanelWindow::purgeEnded()
 {
     m_freeButton->setEnabled(true);
     m_freeButton->setTitle(PanelWindowLocalizable::freeUpBtnTitle());
+    endProgress();
+}
+
+void PanelWindow::beginProgress()
+{
+    m_progress = 0;
+    m_freeButton->beginProgress();
+    m_progressBar->resetProgress();
+    m_progressBar->setHidden(false);
+    QPointer<PanelWindow> self(this);
+    ui::AnimationContext::runAnimationGroup([self](ui::AnimationContext& context) {
+        context.setDuration(kFreeUpFadeInDuration);
+        context.setTimingFunction(ui::TimingFunction::easeInEaseOut());
+        self->m_freeButton->setHidden(true);
+        self->m_animatedFreeButton->animator().setAlphaValue(1);
+        self->m_progressBar->animator().setAlphaValue(1);
+    });
+}
+
+void PanelWindow::endProgress()
+{
     m_progress = 1;
-    m_progressBar->setHidden(true);
-    relayout();
+    QPointer<PanelWindow> self(this);
+    m_progressBar->setProgress(1.0, true, [self] {
+        if (!self)
+            return;
+        ui::AnimationContext::runAnimationGroup(
+            [self](ui::AnimationContext& context) {
+                context.setDuration(kFreeUpFadeOutDuration);
+                context.setTimingFunction(ui::TimingFunction::easeInEaseOut());
+                self->m_animatedFreeButton->animator().setAlphaValue(0);
+                self->m_progressBar->animator().setAlphaValue(0);
+                self->m_freeButton->setHidden(false);
+            },
+            [self] {
+                if (!self)
+                    return;
+                self->m_freeButton->endProgress();
+                // A free-up started meanwhile keeps its bar.
+                if (!self->m_freeButton->isHidden())
+                    self->m_progressBar->setHidden(true);
+            });
+    });
 }
 
 void PanelWindow::purgedMemory(qint64)

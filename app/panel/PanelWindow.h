@@ -13,6 +13,9 @@
 #include "app/panel/DraggableWindow.h"
 #include "app/panel/PanelPlacement.h"
 #include "controls/buttons/HoverCustomButton.h"
+#include "diskusage/progress/AnimatedFreeUpButton.h"
+#include "diskusage/progress/FreeUpButton.h"
+#include "diskusage/progress/FreeUpProgresssBarContainer.h"
 #include "platform/core/dispatch/WorkItem.h"
 #include "platform/ui/controls/TextField.h"
 
@@ -53,6 +56,9 @@ public:
     static constexpr double kFreeUpSpacingExpanded = 7;
     static constexpr double kExpandDuration = 0.18;
     static constexpr double kCleanedTextSeconds = 30;
+    // The free-up corner: the cleaning button and the bar fade in, and out once the bar is full.
+    static constexpr double kFreeUpFadeInDuration = 0.1;
+    static constexpr double kFreeUpFadeOutDuration = 0.5;
 
     struct Dependencies {
         PreferencesModel* preferences = nullptr;
@@ -132,7 +138,9 @@ public:
     int infoLabelTag() const { return m_infoTag; }
     QString usedSizeString() const { return m_usedSizeString; }
     QString cleanedSizeString() const { return m_cleanedSizeString; }
-    HoverCustomButton* freeUpButton() const { return m_freeButton.data(); }
+    FreeUpButton* freeUpButton() const { return m_freeButton.data(); }
+    AnimatedFreeUpButton* animatedFreeUpButton() const { return m_animatedFreeButton.data(); }
+    FreeUpProgresssBarContainer* progressBarContainer() const { return m_progressBar.data(); }
     HoverCustomButton* settingsButton() const { return m_settingsButton.data(); }
     MemoryUsageDiagram& diagram() { return *m_diagram; }
     ProcessTableviewController& processTable() { return *m_processes; }
@@ -154,6 +162,8 @@ private:
     void infoSubtitleStyle();
     // Shows the reading kept while the panel was hidden.
     void refreshFigures();
+    void beginProgress();
+    void endProgress();
     void setExpandableHeight(double height);
     void ensureOnSomeScreen();
     std::optional<ui::Rect> visibleFrameForPanel() const;
@@ -182,8 +192,9 @@ private:
     QPointer<ui::View> m_diagramContainer;
     QPointer<ClickableTextfield> m_infoLabel;
     QPointer<ColoredView> m_separator;
-    QPointer<HoverCustomButton> m_freeButton;
-    QPointer<ColoredView> m_progressBar;
+    QPointer<FreeUpButton> m_freeButton;
+    QPointer<AnimatedFreeUpButton> m_animatedFreeButton;
+    QPointer<FreeUpProgresssBarContainer> m_progressBar;
     QPointer<ui::TextField> m_heavyTitle;
     QPointer<ui::View> m_appsContainer;
     QPointer<ui::View> m_bottomContainer;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QtDebug>
 
@@ -15,7 +16,9 @@
 #include "app/shell/ShellMenu.h"
 #include "app/statusitem/StatusItemController.h"
 #include "memory/processes/ProcessTracker.h"
+#include "platform/core/Bundle.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
 #include "platform/ui/app/Menu.h"
@@ -33,6 +36,8 @@ QString displayName()
 }
 
 } // namespace
+
+Shell::Shell() : Shell(Hooks()) {}
 
 Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
 {
@@ -120,12 +125,18 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     menuActions.checkForUpdates = m_hooks.checkForUpdates;
     menuActions.contactUs = m_hooks.contactUs;
     menuActions.news = m_hooks.news;
+    menuActions.isNeedShowNewsAutomatically = [this] { return m_shellDefaults->isNeedShowNewsAutomatically(); };
+    menuActions.setNeedShowNewsAutomatically = [this](bool on) { m_shellDefaults->setIsNeedShowNewsAutomatically(on); };
+    menuActions.resetUserDefaults = m_hooks.resetUserDefaults ? m_hooks.resetUserDefaults : [] {
+        platform::UserDefaults::removePersistentDomainForName(platform::Bundle::main().bundleIdentifier());
+    };
     menuActions.quit = actions.quit;
     m_menu = std::make_unique<ShellMenu>(menuActions);
 
     m_controller->addListener(m_panel.get());
     m_controller->addListener(m_statusItem.get());
     m_panel->setPanelWindowDelegate(this);
+    m_panel->setDelegate(this);
     connect(m_panel.get(), &ui::Window::willClose, this,
         [this] { m_shellDefaults->saveBoolValue(false, QStringLiteral("ShowInfo")); });
 
@@ -164,6 +175,14 @@ void Shell::start()
     }
     m_controller->start();
     m_panel->showWindowIfNotLocked();
+    if (m_hooks.showNewsAutomatically) {
+        platform::dispatch::Queue& queue = m_hooks.queue ? *m_hooks.queue : platform::dispatch::main();
+        QPointer<Shell> self(this);
+        queue.after(kNewsDelaySeconds, [self] {
+            if (self && self->m_hooks.showNewsAutomatically)
+                self->m_hooks.showNewsAutomatically();
+        });
+    }
 }
 
 void Shell::statusItemAction()
@@ -205,6 +224,11 @@ void Shell::showAutostartPrompt(qint64 freedBytes)
     m_autostart->placeUnder(p);
     m_autostart->setCleanedSize(quint64(freedBytes));
     m_autostart->showWindow();
+}
+
+ui::Rect Shell::willPositionSheet(ui::Window&, ui::Window&, const ui::Rect& r)
+{
+    return ui::Rect(r.origin.x, r.origin.y - kSheetOffset, r.size.width, r.size.height);
 }
 
 void Shell::panelWindowWantsToOpenPreferences(PanelWindow&)

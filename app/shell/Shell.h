@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/panel/PanelWindowDelegate.h"
+#include "platform/ui/app/WindowDelegate.h"
 #include "preferences/settings/PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier.h"
 
 class FreeUpNotifier;
@@ -23,11 +24,16 @@ class ShellMenu;
 class PreferencesModel;
 class ProcessListSource;
 
+namespace platform::dispatch {
+class Queue;
+}
+
 // What the application starts with: the purge controller and its loop, the status item and
 // the panel, wired together. The application delegate owns one and calls start().
 class Shell : public QObject,
               public PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier,
-              public PanelWindowDelegate {
+              public PanelWindowDelegate,
+              public ui::WindowDelegate {
     Q_OBJECT
 public:
     struct Hooks {
@@ -42,12 +48,19 @@ public:
         // The shared news window, where there is one.
         std::function<bool()> isNewsWindowVisible;
         std::function<void()> hideNewsWindow;
+        // Asked 3 s after start; the news manager decides whether the news show.
+        std::function<void()> showNewsAutomatically;
+        // The hidden reset item; default: every stored setting of the application goes.
+        std::function<void()> resetUserDefaults;
+        // Where the delayed start-up steps run; default: the main queue.
+        platform::dispatch::Queue* queue = nullptr;
         // Where the figures come from and what frees memory; the system's when null.
         std::shared_ptr<MemoryStatisticsSource> statistics;
         std::shared_ptr<PurgeEngine> engine;
     };
 
-    explicit Shell(Hooks hooks = {}, QObject* parent = nullptr);
+    Shell();
+    explicit Shell(Hooks hooks, QObject* parent = nullptr);
     ~Shell() override;
 
     // Starts the memory loop and, when the panel was left detached, shows it. Once.
@@ -71,6 +84,11 @@ public:
 
     void preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(PreferencesModel& model) override;
     void panelWindowWantsToOpenPreferences(PanelWindow& panel) override;
+    // Sheets on the panel open below its header.
+    ui::Rect willPositionSheet(ui::Window& window, ui::Window& sheet, const ui::Rect& defaultRect) override;
+
+    static constexpr double kNewsDelaySeconds = 3.0;
+    static constexpr double kSheetOffset = 40.0;
 
 private:
     void showAutostartPrompt(qint64 freedBytes);

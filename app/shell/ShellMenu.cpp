@@ -27,6 +27,12 @@ ShellMenu::ShellMenu(Actions actions) : m_actions(std::move(actions)), m_menu(st
     m_menu->addItemWithTitle(Titles::checkForUpdatesMenuItemTitle(), run(m_actions.checkForUpdates))->setTag(4);
     m_menu->addItemWithTitle(Titles::contactUsMenuItemTitle(), run(m_actions.contactUs))->setTag(5);
     m_menu->addItemWithTitle(Titles::newsMenuItemTitle(), run(m_actions.news))->setTag(6);
+    m_showNews = m_menu->addItemWithTitle(
+        Titles::showNewsAutomaticallyMenuItemTitle(), [this](QObject*) { changeNeedShowNewsAutomatically(); });
+    m_showNews->setTag(9);
+    if (m_actions.isNeedShowNewsAutomatically)
+        m_showNews->setState(
+            m_actions.isNeedShowNewsAutomatically() ? ui::ControlStateValue::On : ui::ControlStateValue::Off);
     m_resetSeparator = m_menu->addSeparator();
     m_reset = m_menu->addItemWithTitle(Titles::resetNSUserDefaultsMenuItemTitle(), run(m_actions.resetUserDefaults));
     m_reset->setTag(7);
@@ -40,10 +46,25 @@ ShellMenu::ShellMenu(Actions actions) : m_actions(std::move(actions)), m_menu(st
 
 ShellMenu::~ShellMenu() = default;
 
+void ShellMenu::changeNeedShowNewsAutomatically()
+{
+    if (!m_actions.isNeedShowNewsAutomatically || !m_actions.setNeedShowNewsAutomatically)
+        return;
+    m_actions.setNeedShowNewsAutomatically(!m_actions.isNeedShowNewsAutomatically());
+    m_showNews->setState(
+        m_actions.isNeedShowNewsAutomatically() ? ui::ControlStateValue::On : ui::ControlStateValue::Off);
+}
+
 bool ShellMenu::validate(ui::MenuItem& item) const
 {
     if (&item == m_freeUp)
         return !(m_actions.isPurging && m_actions.isPurging());
+    if (&item == m_showNews) {
+        if (!m_actions.isNeedShowNewsAutomatically || !m_actions.setNeedShowNewsAutomatically)
+            return false;
+        item.setState(m_actions.isNeedShowNewsAutomatically() ? ui::ControlStateValue::On : ui::ControlStateValue::Off);
+        return true;
+    }
     const std::function<void()>* hooks[]
         = {nullptr, &m_actions.rescan, &m_actions.preferences, &m_actions.about, &m_actions.checkForUpdates,
             &m_actions.contactUs, &m_actions.news, &m_actions.resetUserDefaults, &m_actions.quit};

@@ -9,7 +9,7 @@ class MenuItem;
 } // namespace ui
 
 // The menu of the panel's gear button: free up, rescan, settings, about, updates, contact,
-// news, the hidden reset item and quit. Actions that belong to windows not built into the
+// news, the automatic news display, the hidden reset item and quit. Actions that belong to windows not built into the
 // shell come in as hooks; an item without a hook stays disabled.
 class ShellMenu {
 public:
@@ -22,6 +22,9 @@ public:
         std::function<void()> checkForUpdates;
         std::function<void()> contactUs;
         std::function<void()> news;
+        // The automatic news display: its stored choice, read and written.
+        std::function<bool()> isNeedShowNewsAutomatically;
+        std::function<void(bool)> setNeedShowNewsAutomatically;
         std::function<void()> resetUserDefaults;
         std::function<void()> quit;
     };
@@ -34,11 +37,15 @@ public:
     bool validate(ui::MenuItem& item) const;
     ui::MenuItem* freeUpItem() const { return m_freeUp; }
     ui::MenuItem* resetItem() const { return m_reset; }
+    ui::MenuItem* showNewsAutomaticallyItem() const { return m_showNews; }
+    // The check item's action: stores the opposite choice and shows what was stored.
+    void changeNeedShowNewsAutomatically();
 
 private:
     Actions m_actions;
     std::unique_ptr<ui::Menu> m_menu;
     ui::MenuItem* m_freeUp = nullptr;
     ui::MenuItem* m_reset = nullptr;
+    ui::MenuItem* m_showNews = nullptr;
     ui::MenuItem* m_resetSeparator = nullptr;
 };

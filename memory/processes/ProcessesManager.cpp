@@ -276,9 +276,13 @@ void ProcessesManager::collectGroupRows(Build& build, bool includingCurrent)
                 return processes[m].record.pid == m_config.currentPid;
             }))
             continue; // this program's own row
-        const auto entry = group.installed ? m_applications->entry(QString::fromStdString(group.appId)) : std::nullopt;
-        if (!entry)
-            continue; // a row needs an entry's name and file
+        auto entry = group.installed ? m_applications->entry(QString::fromStdString(group.appId)) : std::nullopt;
+        // An entry kept off the menus (NoDisplay: a handler, a settings page) never names a row;
+        // the program's own menu entry may.
+        if (entry && entry->noDisplay && processes[group.main].identity)
+            entry = m_applications->entryForProgram(QString::fromStdString(processes[group.main].identity->executable));
+        if (!entry || entry->noDisplay)
+            continue; // a row needs a shown entry's name and file
         if (build.sortOption == BySize)
             for (size_t member : group.members)
                 m_table.readFootprint(member);

@@ -573,6 +573,22 @@ void UserDefaults::removeAllObjects()
         d->observeChange(this, key, object(key));
 }
 
+bool UserDefaults::removePersistentDomainForName(const QString& domainName)
+{
+    UserDefaults* store = nullptr;
+    std::shared_ptr<UserDefaults> named;
+    if (!domainName.isEmpty() && domainName == mainIdentifier()) {
+        store = &standard();
+    } else {
+        named = suite(domainName);
+        store = named.get();
+    }
+    if (!store)
+        return false;
+    store->removeAllObjects();
+    return store->synchronize();
+}
+
 void UserDefaults::registerDefaults(const QVariantMap& defaults)
 {
     std::lock_guard lock(d->mutex);

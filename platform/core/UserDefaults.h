@@ -85,6 +85,10 @@ public:
     void removeObject(const QString& key);
     // Removes every stored key (registered defaults stay).
     void removeAllObjects();
+    // Removes every stored key of the named store (the main bundle's identifier names the
+    // standard one, any other name a suite) and writes the emptied file now. False for a name
+    // that cannot be a store or when the write failed.
+    static bool removePersistentDomainForName(const QString& domainName);
 
     void registerDefaults(const QVariantMap& defaults);
     QVariantMap registeredDefaults() const;

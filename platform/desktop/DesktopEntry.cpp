@@ -130,7 +130,8 @@ QList<DesktopEntry> GioDesktopEntryRegistry::allEntries() const
     GList* all = g_app_info_get_all();
     for (GList* l = all; l; l = l->next) {
         GAppInfo* app = G_APP_INFO(l->data);
-        if (G_IS_DESKTOP_APP_INFO(app))
+        // A Hidden entry stands for a deleted one.
+        if (G_IS_DESKTOP_APP_INFO(app) && !g_desktop_app_info_get_is_hidden(G_DESKTOP_APP_INFO(app)))
             result.append(entryFrom(G_DESKTOP_APP_INFO(app), fromUtf8(g_app_info_get_id(app))));
     }
     g_list_free_full(all, g_object_unref);

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -52,8 +54,13 @@ struct InstalledApplications::Index {
     TextMap byPath; // absolute program path, and its link target
     TextMap byName; // program file name (first entry wins)
 
-    explicit Index(const QList<DesktopEntry>& all)
+    explicit Index(const QList<DesktopEntry>& given)
     {
+        // The registry's order may change from one read to the next; the id order does not, so
+        // a program keeps its entry. Equal ids keep their order (the first one wins).
+        std::vector<DesktopEntry> all(given.begin(), given.end());
+        std::stable_sort(
+            all.begin(), all.end(), [](const DesktopEntry& a, const DesktopEntry& b) { return a.id < b.id; });
         for (const DesktopEntry& e : all) {
             if (byId.count(key(e.id)))
                 continue;
@@ -66,15 +73,27 @@ struct InstalledApplications::Index {
                 if (p.isEmpty() || mine.contains(p) || kernel::isLauncherProgram(key(name)))
                     continue;
                 mine << p;
-                if (p.startsWith(QLatin1Char('/'))) {
-                    byPath.emplace(key(p), i);
-                    const QString canonical = QFileInfo(p).canonicalFilePath();
-                    if (!canonical.isEmpty())
-                        byPath.emplace(key(canonical), i);
-                }
-                byName.emplace(key(name), i);
             }
             programs.push_back(mine);
+        }
+        // A program that a menu entry runs is that entry's, even when a hidden handler of the same
+        // program (NoDisplay) comes first.
+        for (const bool displayed : {true, false})
+            for (size_t i = 0; i < entries.size(); ++i)
+                if (entries[i].noDisplay != displayed)
+                    indexPrograms(i);
+    }
+
+    void indexPrograms(size_t i)
+    {
+        for (const QString& p : programs[i]) {
+            if (p.startsWith(QLatin1Char('/'))) {
+                byPath.emplace(key(p), i);
+                const QString canonical = QFileInfo(p).canonicalFilePath();
+                if (!canonical.isEmpty())
+                    byPath.emplace(key(canonical), i);
+            }
+            byName.emplace(key(QFileInfo(p).fileName()), i);
         }
     }
 

@@ -32,7 +32,8 @@ public:
 
     // `id` with or without ".desktop".
     std::optional<DesktopEntry> entry(const QString& id) const;
-    // The entry whose Exec or TryExec runs `program`.
+    // The entry whose Exec or TryExec runs `program`: one the menus show before a NoDisplay one,
+    // and among those the first by id, whatever order the registry gives.
     std::optional<DesktopEntry> entryForProgram(const QString& program) const;
     // The programs an entry is matched by.
     QStringList programs(const QString& id) const;

@@ -2,12 +2,12 @@
 
 #include <QString>
 
-// Byte counts of memory as text: the one memory style of the application (units of 1,024), so
-// the notification after a free-up shows the numbers the panel shows.
+// The amount a free-up freed, as the notification after it reads: units of 1,024 that move on
+// at a value of 1,000, two fraction digits below 10, one below 100, none above.
 class SizeText {
 public:
     SizeText() = delete;
 
-    // Negative counts (a free-up that freed nothing) read as zero.
+    // Counts of 999 or less (negative ones too) read in bytes.
     static QString stringFromSize(qint64 bytes);
 };

@@ -101,9 +101,13 @@ bool RunAtLoginManager::isEnabledToAutoLaunchWithHelperApp() const
 
 bool RunAtLoginManager::refreshHelperAppEntry()
 {
-    if (!isEnabledToAutoLaunchWithHelperApp())
-        return true;
-    return setIsEnabled(true, launcherAppBundleIdentifier(), {});
+    bool ok = true;
+    if (isEnabledToAutoLaunchWithHelperApp())
+        ok = setIsEnabled(true, launcherAppBundleIdentifier(), {}) && ok;
+    // The application's own older entry names the program too.
+    if (isLaunchAtStartup())
+        ok = setIsEnabled(true, m_env.mainBundleIdentifier, {}) && ok;
+    return ok;
 }
 
 bool RunAtLoginManager::checkWasAutolaunchedWithHelperApp(bool autoTerminate)

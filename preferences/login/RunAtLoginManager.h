@@ -43,8 +43,9 @@ public:
 
     bool isAppWithBundleIdentifierEnabledForAutolaunch(const QString& identifier) const;
     bool isEnabledToAutoLaunchWithHelperApp() const;
-    // When the launcher entry is on, writes it again with the bundle's current path, so a moved
-    // bundle keeps launching. Returns false only when a needed rewrite failed.
+    // Writes the launcher entry, and the application's own entry, again with the bundle's current
+    // path where they are on, so a moved bundle keeps launching. Returns false only when a needed
+    // rewrite failed.
     bool refreshHelperAppEntry();
 
     // Whether the launcher runs now; remembered, and with autoTerminate it is told to quit.

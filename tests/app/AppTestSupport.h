@@ -66,6 +66,8 @@ struct HeldPurgeEngine : PurgeEngine {
     std::function<void()> completion;
     std::function<void(float)> progress;
     int started = 0;
+    std::optional<qint64> filled; // what the fill touched; none: not told
+    std::optional<qint64> lastFilledBytes() const override { return filled; }
     bool purge(std::function<void(float)> p, std::function<void()> c) override
     {
         if (completion)

@@ -56,6 +56,7 @@ public:
     bool wasAutolaunched() override { return autolaunched; }
     void showMainWindowAndMakeActive() override { calls << "showPanel"; }
     void terminate() override { calls << "terminate"; }
+    void endAfterRelaunch() override { calls << "endAfterRelaunch"; }
 };
 
 // The bus name is claimed before the launcher is told to quit: it heeds only the name's owner.
@@ -95,7 +96,8 @@ TEST(LaunchSequence, WhereTheSequenceStops)
             QStringList{"kern", "consent", "alertStyles", "claim", "terminate"},
             ZTAppDelegate::LaunchEnd::AnotherCopyRuns},
         {"moved and relaunched", LaunchSteps::InstanceClaim::Running, false, copy, true,
-            kBefore + QStringList{"moveOffer", "relaunch:" + copy, "terminate"}, ZTAppDelegate::LaunchEnd::Relaunched},
+            kBefore + QStringList{"moveOffer", "relaunch:" + copy, "endAfterRelaunch"},
+            ZTAppDelegate::LaunchEnd::Relaunched},
         // The copy did not start: this one starts in full rather than half.
         {"relaunch failed", LaunchSteps::InstanceClaim::Running, false, copy, false,
             kBefore + QStringList{"moveOffer", "relaunch:" + copy} + kAfter + QStringList{"showPanel"},
@@ -208,6 +210,29 @@ TEST(LaunchSequence, UpdateFeedAndRemindLater)
     delegate.updaterDidDismissUpdateAlert(updater, false);
     delegate.updaterDidDismissUpdateAlert(updater, true);
     EXPECT_FALSE(store.dateForKey(key)) << "the download page clears the reminder";
+}
+
+} // namespace
+
+#include "app/delegate/SystemLaunchSteps.h"
+#include "platform/ui/app/Window.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+// The copy that started its moved copy ends, even while one of its windows is on screen.
+TEST(RelaunchEnd, TheOldCopyEndsWithItsWindowsShown)
+{
+    ui::Window panel(ui::Rect(0, 0, 300, 200));
+    panel.makeKeyAndOrderFront();
+    ASSERT_TRUE(panel.isVisible());
+    SystemLaunchSteps steps;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] { steps.endAfterRelaunch(); });
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(7); });
+    EXPECT_EQ(loop.exec(), 0) << "the run loop did not end";
 }
 
 } // namespace

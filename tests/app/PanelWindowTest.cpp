@@ -18,6 +18,11 @@
 #include "app/panel/PanelPlacement.h"
 #include "app/panel/PanelWindowDelegate.h"
 #include "app/panel/PanelWindowInfoLabel.h"
+#include "diskusage/progress/AnimatedFreeUpButton.h"
+#include "diskusage/progress/FreeUpButton.h"
+#include "diskusage/progress/FreeUpProgresssBarContainer.h"
+#include "platform/ui/layers/AnimationClock.h"
+#include "preferences/strings/PanelWindowLocalizable.h"
 #include "tests/app/PanelFixture.h"
 
 using namespace apptest;
@@ -381,6 +386,83 @@ TEST(PanelWindowTest, FreeUpButtonAndProgress)
     EXPECT_NEAR(f.panel->purgeProgressShown(), 0.4, 1e-6);
     f.panel->purgeEnded();
     EXPECT_TRUE(f.panel->freeUpButton()->isEnabled());
+}
+
+// The corner as a free-up drives it: the cleaning button and the bar fade in over 0.1 s, the bar
+// follows the progress in 0.45 s steps, and once it is full everything fades back over 0.5 s.
+TEST(PanelWindowTest, FreeUpCornerFadesInFollowsTheProgressAndFadesOutOnceTheBarIsFull)
+{
+    ui::AnimationClock& clock = ui::AnimationClock::shared();
+    clock.setManual(true);
+    clock.setTime(1000);
+    auto advance = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05)
+            clock.advance(std::min(0.05, seconds - t));
+        QCoreApplication::processEvents();
+    };
+    PanelFixture f;
+    f.panel->relayout();
+    FreeUpButton* button = f.panel->freeUpButton();
+    AnimatedFreeUpButton* cleaning = f.panel->animatedFreeUpButton();
+    FreeUpProgresssBarContainer* bar = f.panel->progressBarContainer();
+    ASSERT_TRUE(button && cleaning && bar);
+    auto fill = [&] {
+        f.panel->contentView()->layoutSubtreeIfNeeded();
+        return bar->progressBarView()->frame().size.width;
+    };
+    const double full = bar->frame().size.width;
+    ASSERT_GT(full, 100);
+    EXPECT_DOUBLE_EQ(cleaning->alphaValue(), 0);
+    EXPECT_DOUBLE_EQ(bar->alphaValue(), 0);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(cleaning->frame(), button->frame());
+    // The transparent cleaning button lies under the free-up button and takes none of its clicks.
+    const auto siblings = button->superview()->subviews();
+    EXPECT_LT(
+        std::find(siblings.begin(), siblings.end(), cleaning), std::find(siblings.begin(), siblings.end(), button));
+
+    f.panel->purgeStarted();
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->isTrackingEnable());
+    EXPECT_EQ(cleaning->title(), PanelWindowLocalizable::cleaningBtnTitle());
+    EXPECT_FALSE(bar->isHidden());
+    advance(0.05);
+    EXPECT_GT(cleaning->alphaValue(), 0);
+    EXPECT_LT(cleaning->alphaValue(), 1);
+    advance(0.1);
+    EXPECT_DOUBLE_EQ(cleaning->alphaValue(), 1);
+    EXPECT_DOUBLE_EQ(bar->alphaValue(), 1);
+
+    f.panel->purgeProgress(0.5f);
+    advance(0.2);
+    EXPECT_GT(fill(), 0);
+    EXPECT_LT(fill(), full / 2);
+    advance(0.3);
+    EXPECT_NEAR(fill(), full / 2, 0.5);
+
+    f.panel->purgeEnded();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->title(), PanelWindowLocalizable::freeUpBtnTitle());
+    advance(0.5);
+    EXPECT_NEAR(fill(), full, 0.5);
+    advance(0.25);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_GT(cleaning->alphaValue(), 0);
+    EXPECT_LT(cleaning->alphaValue(), 1);
+    EXPECT_FALSE(button->isTrackingEnable()) << "tracking comes back when the fade has ended";
+    advance(0.4);
+    EXPECT_DOUBLE_EQ(cleaning->alphaValue(), 0);
+    EXPECT_DOUBLE_EQ(bar->alphaValue(), 0);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_TRUE(button->isTrackingEnable());
+
+    // The next free-up starts from an empty bar.
+    f.panel->purgeStarted();
+    EXPECT_DOUBLE_EQ(bar->progressBarWidthConstraint()->constant(), 0);
+    EXPECT_FALSE(bar->barFinishedProgress());
+    EXPECT_DOUBLE_EQ(fill(), 0);
+    clock.setManual(false);
 }
 
 } // namespace

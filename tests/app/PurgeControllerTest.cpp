@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <functional>
+#include <mutex>
 
 #include "app/controller/AutoFreeRule.h"
 #include "app/controller/PurgeControllerListener.h"
+#include "app/controller/PurgeEngine.h"
+#include "memory/purge/PurgeManager.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -205,6 +210,87 @@ TEST_F(PurgeControllerTest, OnePurgeAtATimeAndFreedIsTheGainClampedAtZero)
     EXPECT_EQ(recorder.purged[0], 40960);
     EXPECT_EQ(settings.shell.cleanedSize(), 40960u);
     EXPECT_EQ(recorder.lastFreeSize, 40960);
+}
+
+TEST_F(PurgeControllerTest, CleanedNeverCountsMoreThanTheFillTouched)
+{
+    engine->filled = 256ll << 20;
+    runFreeUp(true, 1ull << 30, (1ull << 30) + (772ull << 20)); // a program ended meanwhile
+    ASSERT_EQ(recorder.purged.size(), 1u);
+    EXPECT_EQ(recorder.purged[0], 256ll << 20);
+    EXPECT_EQ(settings.shell.cleanedSize(), 256ull << 20);
+    EXPECT_EQ(controller->lastPurgedSize(), 256ll << 20);
+    queue.advance(2.0);
+    EXPECT_EQ(rateDialogs, 0) << "the prompts follow what the free-up did";
+
+    engine->filled = 0; // nothing filled: nothing cleaned, whatever else happened
+    runFreeUp(true, 1ull << 30, 2ull << 30);
+    EXPECT_EQ(recorder.purged.size(), 1u);
+    EXPECT_EQ(settings.shell.cleanedSize(), 256ull << 20);
+}
+
+namespace {
+
+// Figures that the test changes while the engine's own thread reads them.
+struct SharedStatistics : MemoryStatisticsSource {
+    std::mutex mutex;
+    platform::kernel::VmStatistics current = statsWithFreeBytes(2ull << 30);
+    void set(const platform::kernel::VmStatistics& s)
+    {
+        std::lock_guard lock(mutex);
+        current = s;
+    }
+    std::optional<platform::kernel::VmStatistics> vmStatistics() override
+    {
+        std::lock_guard lock(mutex);
+        return current;
+    }
+    uint64_t physicalMemory() override { return kTotalBytes; }
+    std::optional<uint64_t> swappedOutPages() override { return 0; }
+    std::optional<double> memoryPressureSome10() override { return std::nullopt; }
+    std::optional<uint64_t> cgroupLimit() override { return std::nullopt; }
+    std::optional<uint64_t> cgroupHeadroom() override { return std::nullopt; }
+};
+
+} // namespace
+
+// The real engine capped at 8 MiB while free memory rises by 772 MiB during the free-up.
+TEST(PurgeControllerWithTheEngine, CleanedIsClampedToTheCappedFill)
+{
+    platform::dispatch::ManualExecutor queue;
+    TestSettings settings;
+    auto stats = std::make_shared<SharedStatistics>();
+    PurgeManager::Configuration c;
+    c.statistics = stats;
+    c.memorySize = 8ull << 20;
+    c.blockSize = 1ull << 20;
+    c.mainQueue = &queue;
+    c.sleep = [](double) {};
+    PurgeController::Dependencies d;
+    d.mainQueue = &queue;
+    d.clock = &queue.manualClock();
+    d.statistics = stats;
+    d.cpu = std::make_shared<FixedCpu>();
+    d.engine = PurgeEngine::over(std::make_shared<PurgeManager>(c));
+    d.preferences = &settings.model;
+    d.shellDefaults = &settings.shell;
+    PurgeController controller(d);
+    Recorder recorder;
+    controller.addListener(&recorder);
+
+    controller.freeUp(true);
+    ASSERT_TRUE(controller.isPurging());
+    stats->set(statsWithFreeBytes((2ull << 30) + (772ull << 20)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            queue.drain();
+            return !controller.isPurging();
+        },
+        30000));
+    ASSERT_EQ(recorder.purged.size(), 1u);
+    EXPECT_GT(recorder.purged[0], 0);
+    EXPECT_LE(recorder.purged[0], 8ll << 20);
+    EXPECT_EQ(settings.shell.cleanedSize(), quint64(recorder.purged[0]));
 }
 
 TEST_F(PurgeControllerTest, ThresholdsAfterAFreeUp)

@@ -49,6 +49,7 @@ public:
     bool wasAutolaunched() override { return false; }
     void showMainWindowAndMakeActive() override {}
     void terminate() override {}
+    void endAfterRelaunch() override {}
 };
 
 QByteArray feedWith(const QByteArray& version)

@@ -42,8 +42,11 @@ protected:
         entries->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
         entries->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
         entries->add(QStringLiteral("browser"), QStringLiteral("Browser"), QStringLiteral("/opt/browser/browser %U"));
+        // A handler kept off the menus, first by id, and the program's own menu entry after it.
+        entries->add(QStringLiteral("tray-helper"), QStringLiteral("Create Launcher"),
+            QStringLiteral("/usr/bin/tray-helper --add=launcher %F"), true);
         entries->add(
-            QStringLiteral("tray-helper"), QStringLiteral("Tray Helper"), QStringLiteral("/usr/bin/tray-helper"), true);
+            QStringLiteral("zz.example.Tray"), QStringLiteral("Tray"), QStringLiteral("/usr/bin/tray-helper --show"));
     }
 
     std::unique_ptr<ProcessesManager> make(fs::path root, pid_t current = 1, std::optional<uid_t> uid = kUser)
@@ -80,13 +83,13 @@ TEST_F(ProcessListFixture, GroupsHelpersByScopeFlatpakInstanceAndAncestor)
             {QStringLiteral("Browser"), (100000 + 250000 + 20000) * KiB}, // renderer and its child by ancestry
             {QStringLiteral("Editor"), (64000 + 30000) * KiB}, // Flatpak instance 77; bwrap stays out
             {QStringLiteral("Terminal"), (42000 + 5000) * KiB}, // the terminal's scope
-            {QStringLiteral("Tray Helper"), 7000 * KiB}, // hidden entry: accessory
+            {QStringLiteral("Tray"), 7000 * KiB}, // named by its menu entry, not by the NoDisplay handler
         }));
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].pid, 3000);
     EXPECT_EQ(rows[1].pid, 2001); // the instance's oldest process
     EXPECT_EQ(rows[2].main_size.value_or(0), 42000 * KiB);
-    EXPECT_EQ(rows[3].app->activationPolicy, platform::ActivationPolicy::Accessory);
+    EXPECT_EQ(rows[3].app->bundleIdentifier, QStringLiteral("zz.example.Tray"));
     EXPECT_EQ(rows[2].url, QStringLiteral("/usr/share/applications/org.gnome.Terminal.desktop"));
 }
 
@@ -101,6 +104,18 @@ TEST_F(ProcessListFixture, OwnApplicationAndItsHelpersAreLeftOutAndTheListCanBeC
     manager->getTopProcess(9, ProcessesManager::BySize, [&](std::vector<ProcessRow> r) { EXPECT_EQ(r.size(), 3u); });
     queue.drain();
     EXPECT_EQ(rows.size(), 2u);
+}
+
+TEST_F(ProcessListFixture, AProgramThatOnlyAHiddenEntryRunsHasNoRow)
+{
+    entries = std::make_shared<FakeDesktopEntries>();
+    entries->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
+    entries->add(QStringLiteral("tray-helper"), QStringLiteral("Create Launcher"),
+        QStringLiteral("/usr/bin/tray-helper --add=launcher"), true);
+    for (const ProcessRow& row : make(kGrouping)->buildList(ProcessesManager::BySize, true)) {
+        EXPECT_NE(row.name, QStringLiteral("Create Launcher"));
+        EXPECT_NE(row.pid, 4000);
+    }
 }
 
 TEST_F(ProcessListFixture, FirstCpuListShowsZeroSharesAndUnknownOptionsFillNothing)

@@ -263,12 +263,24 @@ TEST_F(EnglishDates, RelativeTextsPickTheLargestUnit)
     }
 }
 
-TEST_F(EnglishDates, MemorySizesUseUnitsOf1024)
+TEST_F(EnglishDates, FreedSizesUseUnitsOf1024ThatMoveOnAt1000)
 {
-    EXPECT_EQ(SizeText::stringFromSize(-5), SizeText::stringFromSize(0));
-    EXPECT_EQ(SizeText::stringFromSize(1024), "1 KB");
-    EXPECT_EQ(SizeText::stringFromSize(1536ll * 1024 * 1024), "1.5 GB");
-    EXPECT_EQ(SizeText::stringFromSize(3ll * 1024 * 1024 * 1024), "3 GB");
+    const std::pair<qint64, const char*> cases[] = {
+        {-5, "-5 bytes"},
+        {0, "0 bytes"},
+        {999, "999 bytes"},
+        {1000, "0.98 KB"},
+        {1024, "1.00 KB"},
+        {15 * 1024, "15.0 KB"},
+        {1023999, "1000 KB"},
+        {1048576, "1.00 MB"},
+        {1536ll * 1024 * 1024, "1.50 GB"},
+        {600000000, "572 MB"},
+        {3ll * 1024 * 1024 * 1024, "3.00 GB"},
+        {2000ll * 1024 * 1024 * 1024 * 1024, "2000 TB"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(SizeText::stringFromSize(bytes), QString::fromLatin1(text)) << bytes;
 }
 
 TEST(ColorExtra, HexFormsAndAVisibleFallback)

@@ -93,6 +93,7 @@ TEST_F(RunAtLoginManagerTest, EnablingWritesAnAutostartEntryThatStartsTheLaunche
 TEST_F(RunAtLoginManagerTest, MovedBundleGetsItsEntryRewrittenOnlyWhenOn)
 {
     RunAtLoginManager(env(m_bundle)).setIsEnabledForHelperApp(true, {});
+    ASSERT_TRUE(RunAtLoginManager(env(m_bundle)).addAppToStartup());
     const QString moved = m_dir.filePath("Elsewhere/Virelle.app");
     QDir().mkpath(m_dir.filePath("Elsewhere"));
     ASSERT_TRUE(QDir().rename(m_bundle, moved));
@@ -101,8 +102,13 @@ TEST_F(RunAtLoginManagerTest, MovedBundleGetsItsEntryRewrittenOnlyWhenOn)
     EXPECT_TRUE(after.refreshHelperAppEntry());
     EXPECT_EQ(execOf(after.launcherAppBundleIdentifier()), after.launcherProgramPath());
     EXPECT_TRUE(after.launcherProgramPath().startsWith(moved));
+    // The application's own entry follows the bundle as well.
+    EXPECT_EQ(execOf(after.mainBundleIdentifier()), after.mainProgramPath());
+    EXPECT_TRUE(after.mainProgramPath().startsWith(moved));
 
     after.setIsEnabledForHelperApp(false, {});
+    after.toggleLaunchAtLoginValueWithoutHelperApp();
+    EXPECT_FALSE(after.isLaunchAtStartup());
     EXPECT_TRUE(after.refreshHelperAppEntry());
     EXPECT_FALSE(QFile::exists(entry(after.launcherAppBundleIdentifier())));
 }

@@ -386,6 +386,25 @@ TEST(UserDefaults, SuitesLiveInTheirOwnFileAndRejectPathNames)
     EXPECT_TRUE(UserDefaults::standard().filePath().startsWith(dir.path()));
 }
 
+TEST(UserDefaults, RemovingAPersistentDomainEmptiesItsFileAndLeavesTheDefaults)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    auto suite = UserDefaults::suite(QStringLiteral("VIRELLE.app.test.reset"));
+    ASSERT_TRUE(suite);
+    suite->registerDefaults({{QStringLiteral("flag"), true}});
+    suite->setBool(false, QStringLiteral("flag"));
+    suite->setInteger(7, QStringLiteral("count"));
+    ASSERT_TRUE(suite->synchronize());
+
+    EXPECT_TRUE(UserDefaults::removePersistentDomainForName(QStringLiteral("VIRELLE.app.test.reset")));
+    EXPECT_TRUE(suite->storedKeys().isEmpty());
+    EXPECT_TRUE(suite->boolForKey(QStringLiteral("flag"))) << "back to its default";
+    UserDefaults reread(suite->filePath());
+    EXPECT_TRUE(reread.storedKeys().isEmpty());
+    EXPECT_FALSE(UserDefaults::removePersistentDomainForName(QStringLiteral("../escape")));
+}
+
 TEST(UserDefaults, FileDamagedByAnotherWriterLosesNoSetting)
 {
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -47,6 +48,61 @@ TEST(InstalledApplications, EntriesByIdAndByProgram)
              "/usr/bin/flatpak", "/usr/bin/env"})
         EXPECT_EQ(apps.applicationForProgram(program), "") << program;
     EXPECT_EQ(apps.loads(), 1);
+}
+
+namespace {
+
+// Hands out its entries in a new order at every read, as a registry over a hash table may.
+class ShufflingRegistry final : public platform::DesktopEntryRegistry {
+public:
+    void add(const QString& id, const QString& name, const QString& exec, bool noDisplay)
+    {
+        platform::DesktopEntry e;
+        e.id = id;
+        e.name = name;
+        e.exec = exec;
+        e.noDisplay = noDisplay;
+        m_entries.append(e);
+    }
+    QList<platform::DesktopEntry> allEntries() const override
+    {
+        QList<platform::DesktopEntry> out = m_entries;
+        std::rotate(out.begin(), out.begin() + (m_reads++ % out.size()), out.end());
+        if (m_reads % 2)
+            std::reverse(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    QList<platform::DesktopEntry> m_entries;
+    mutable int m_reads = 0;
+};
+
+} // namespace
+
+TEST(InstalledApplications, AProgramIsNamedByAShownEntryAndTheSameOneAtEveryRead)
+{
+    auto registry = std::make_shared<ShufflingRegistry>();
+    registry->add(QStringLiteral("panel-desktop-handler"), QStringLiteral("Create Launcher on the panel"),
+        QStringLiteral("/usr/bin/xpanel --add=launcher %F"), true);
+    registry->add(QStringLiteral("xpanel"), QStringLiteral("Panel"), QStringLiteral("/usr/bin/xpanel"), false);
+    registry->add(QStringLiteral("xpanel-settings"), QStringLiteral("Panel Settings"),
+        QStringLiteral("xpanel --settings"), false);
+    registry->add(QStringLiteral("other"), QStringLiteral("Other"), QStringLiteral("/usr/bin/other"), false);
+    platform::InstalledApplications apps(registry);
+    for (int read = 0; read < 6; ++read) {
+        apps.reload();
+        SCOPED_TRACE(read);
+        EXPECT_EQ(apps.applicationForProgram("/usr/bin/xpanel"), "xpanel");
+        EXPECT_EQ(apps.applicationForProgram("/opt/elsewhere/xpanel"), "xpanel");
+        const auto entry = apps.entryForProgram(QStringLiteral("/usr/bin/xpanel"));
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->name, QStringLiteral("Panel"));
+        // The handler is still an installed entry of its own.
+        EXPECT_TRUE(apps.entry(QStringLiteral("panel-desktop-handler")));
+        EXPECT_EQ(apps.applicationForProgram("/usr/bin/other"), "other");
+    }
+    EXPECT_EQ(apps.loads(), 6);
 }
 
 TEST(RunningApplication, StaysTerminatedAfterItsPidIsReused)
