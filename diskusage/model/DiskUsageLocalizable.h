@@ -25,6 +25,8 @@ public:
     static QString usedSpaceSubcategory();
     static QString biggestFilesSubcategory();
     static QString scanningLabel();
+    // The name of the button that scans again, for screen readers.
+    static QString rescanButtonAccessibilityLabel();
     static QString launchCalvenorProButton();
     static QString launchMarlowenButton();
     static QString launchTarnwickButton();
