@@ -60,6 +60,7 @@ set(CPACK_PACKAGE_CONTACT "Virelle <packages@virelle.app>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Shows memory use in the tray and frees RAM")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
 # Installed with DESTDIR, so the entry and the policy name /usr, not the staging folder.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
