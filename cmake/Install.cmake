@@ -6,7 +6,7 @@
 #   share/metainfo/<id>.metainfo.xml         the AppStream description
 #   share/polkit-1/actions/<vendor>.policy   the root loop's action, naming the launcher below
 #   libexec/<vendor>/root-loop               the root loop's launcher
-# A Release configure gives the optimised build; `--strip` strips the programs.
+# A Release configure gives the optimised build, and its install strips the programs.
 include(GNUInstallDirs)
 
 # Fixed folders (not the multiarch libdir): the program finds libexec/ from its bundle.
@@ -15,6 +15,12 @@ set(VIRELLE_INSTALL_LIBEXEC libexec)
 set(bundle_contents ${VIRELLE_INSTALL_BUNDLE}/Contents)
 set(launcher_contents ${bundle_contents}/Library/LoginItems/VirelleLauncher.app/Contents)
 
+# A Release install is stripped without asking (`--strip` does it for any build type).
+install(CODE "
+  if(NOT DEFINED CMAKE_INSTALL_DO_STRIP AND \"\${CMAKE_INSTALL_CONFIG_NAME}\" STREQUAL \"Release\")
+    set(CMAKE_INSTALL_DO_STRIP 1)
+  endif()
+")
 # Programs as targets, so that `--strip` and CPack strip them; the rest of the bundle as files.
 install(TARGETS Virelle RUNTIME DESTINATION ${bundle_contents}/MacOS)
 install(TARGETS VirelleLauncher RUNTIME DESTINATION ${launcher_contents}/MacOS)
