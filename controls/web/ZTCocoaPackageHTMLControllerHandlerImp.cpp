@@ -112,7 +112,9 @@ QStringList ZTCocoaPackageHTMLControllerHandlerImp::pageFolders()
     return folders();
 }
 
-bool ZTCocoaPackageHTMLControllerHandlerImp::isPageInFolders(const QUrl& fileUrl)
+namespace {
+
+bool isPageIn(const QUrl& fileUrl, const QStringList& roots)
 {
     if (!fileUrl.isLocalFile())
         return false;
@@ -120,12 +122,19 @@ bool ZTCocoaPackageHTMLControllerHandlerImp::isPageInFolders(const QUrl& fileUrl
     const QString page = QFileInfo(fileUrl.toLocalFile()).canonicalFilePath();
     if (page.isEmpty())
         return false;
-    for (const QString& folder : folders()) {
+    for (const QString& folder : roots) {
         const QString root = QFileInfo(folder).canonicalFilePath();
         if (!root.isEmpty() && page.startsWith(root + QLatin1Char('/')))
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool ZTCocoaPackageHTMLControllerHandlerImp::isPageInFolders(const QUrl& fileUrl)
+{
+    return isPageIn(fileUrl, folders());
 }
 
 void ZTCocoaPackageHTMLControllerHandlerImp::webViewWithLoad(
@@ -157,7 +166,7 @@ void ZTCocoaPackageHTMLControllerHandlerImp::decide(
     if (scheme.isEmpty())
         return cancel();
     if (scheme == QLatin1String("file")) {
-        if (isPageInFolders(url))
+        if (isPageInFolders(url) || isPageIn(url, m_viewFolders))
             return allow();
         return cancel();
     }

@@ -70,6 +70,9 @@ public:
     static void setPageFolders(QStringList folders);
     static QStringList pageFolders();
     static bool isPageInFolders(const QUrl& fileUrl);
+    // Further folders for this handler's view alone: the package its window shows now.
+    void setViewPageFolders(QStringList folders) { m_viewFolders = std::move(folders); }
+    const QStringList& viewPageFolders() const { return m_viewFolders; }
 
     // Seams: the store of the pages' values and the workspace that opens links and applications.
     void setUserDefaults(platform::UserDefaults* defaults) { m_defaults = defaults; }
@@ -97,4 +100,5 @@ private:
     platform::ObserverToken m_consentObserver;
     platform::UserDefaults* m_defaults = nullptr;
     platform::Workspace* m_workspace = nullptr;
+    QStringList m_viewFolders;
 };

@@ -1,143 +1,19 @@
 #include "platform/web/WebView.h"
 
 #include "platform/desktop/Workspace.h"
+#include "platform/ui/controls/TextField.h"
+#include "platform/web/WebEngine.h"
+#include "platform/web/WebEngineFactory.h"
+#include "platform/web/WebEngineLoader.h"
 
 #include <QChildEvent>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QUrlQuery>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInfo>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
-#include <QWebEngineView>
+#include <QWidget>
 
 Q_LOGGING_CATEGORY(lcWebView, "virelle.webview")
 
 namespace ui {
-
-namespace {
-
-// A function, not a global: registerSchemes may run from another static initializer.
-QString bridgeSchemeName()
-{
-    return QStringLiteral("virelle-bridge");
-}
-
-QStringList& appSchemes()
-{
-    static QStringList schemes;
-    return schemes;
-}
-
-NavigationType fromQt(QWebEnginePage::NavigationType t)
-{
-    switch (t) {
-    case QWebEnginePage::NavigationTypeLinkClicked:
-        return NavigationType::LinkActivated;
-    case QWebEnginePage::NavigationTypeTyped:
-        return NavigationType::Typed;
-    case QWebEnginePage::NavigationTypeFormSubmitted:
-        return NavigationType::FormSubmitted;
-    case QWebEnginePage::NavigationTypeBackForward:
-        return NavigationType::BackForward;
-    case QWebEnginePage::NavigationTypeReload:
-        return NavigationType::Reload;
-    case QWebEnginePage::NavigationTypeRedirect:
-        return NavigationType::Redirect;
-    default:
-        return NavigationType::Other;
-    }
-}
-
-// Page scripts post with window.webkit.messageHandlers.<name>.postMessage(body); the message
-// travels as an image request to the bridge scheme of this view's own profile.
-QString bridgeScript()
-{
-    return QStringLiteral(R"JS((function () {
-  if (window.webkit && window.webkit.messageHandlers) return;
-  var post = function (name, body) {
-    var img = new Image();
-    img.src = '%1://post/?name=' + encodeURIComponent(name) + '&body=' +
-              encodeURIComponent(JSON.stringify(body === undefined ? null : body));
-  };
-  window.webkit = window.webkit || {};
-  window.webkit.messageHandlers = new Proxy({}, {
-    get: function (target, name) { return { postMessage: function (body) { post(String(name), body); } }; }
-  });
-})();)JS")
-        .arg(bridgeSchemeName());
-}
-
-class BridgeHandler : public QWebEngineUrlSchemeHandler {
-public:
-    BridgeHandler(WebView* view, QObject* parent) : QWebEngineUrlSchemeHandler(parent), m_view(view) {}
-    void requestStarted(QWebEngineUrlRequestJob* job) override
-    {
-        const QUrlQuery query(job->requestUrl());
-        const QString name = query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded);
-        const QByteArray json = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded).toUtf8();
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson("[" + json + "]", &error);
-        job->fail(QWebEngineUrlRequestJob::RequestAborted);
-        if (!m_view || name.isEmpty() || error.error != QJsonParseError::NoError)
-            return;
-        m_view->deliverScriptMessage(name, doc.array().at(0).toVariant());
-    }
-
-private:
-    QPointer<WebView> m_view;
-};
-
-// In-app schemes ("app") never load: their links are decided by the navigation delegate.
-class RefusingHandler : public QWebEngineUrlSchemeHandler {
-public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-    void requestStarted(QWebEngineUrlRequestJob* job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
-};
-
-// Local files load only for a local page, and only from the page's own folder (links and ".."
-// resolved); pages themselves are the navigation delegate's to decide.
-class LocalFileGuard : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override
-    {
-        if (!info.requestUrl().isLocalFile() || info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
-            return;
-        const QUrl page = info.firstPartyUrl();
-        const QString folder = page.isLocalFile() ? QFileInfo(page.toLocalFile()).canonicalPath() : QString();
-        const QString file = QFileInfo(info.requestUrl().toLocalFile()).canonicalFilePath();
-        if (folder.isEmpty() || file.isEmpty() || !file.startsWith(folder + QLatin1Char('/')))
-            info.block(true);
-    }
-};
-
-class Page : public QWebEnginePage {
-public:
-    Page(QWebEngineProfile* profile, WebView* view) : QWebEnginePage(profile, view), m_view(view) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
-    {
-        if (!m_view)
-            return false;
-        return m_view->decideNavigation({url, fromQt(type), isMainFrame, m_view->hadRecentUserGesture()});
-    }
-
-private:
-    QPointer<WebView> m_view;
-};
-
-} // namespace
 
 NavigationActionPolicy WebViewNavigationDelegate::decidePolicyForNavigationAction(
     WebView&, const NavigationAction& action)
@@ -145,36 +21,16 @@ NavigationActionPolicy WebViewNavigationDelegate::decidePolicyForNavigationActio
     return WebView::defaultPolicy(action);
 }
 
-void WebView::registerSchemes(const QStringList& schemes)
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    QWebEngineUrlScheme bridge(bridgeSchemeName().toUtf8());
-    bridge.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    bridge.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled
-        | QWebEngineUrlScheme::ContentSecurityPolicyIgnored);
-    QWebEngineUrlScheme::registerScheme(bridge);
-    for (const QString& s : schemes) {
-        QWebEngineUrlScheme scheme(s.toUtf8());
-        scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-        scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
-        QWebEngineUrlScheme::registerScheme(scheme);
-        appSchemes() << s.toLower();
-    }
-}
-
 QString WebView::bridgeScheme()
 {
-    return bridgeSchemeName();
+    return QStringLiteral("virelle-bridge");
 }
 
 WebView::WebView(const Rect& frame) : View(frame) {}
 
 WebView::~WebView()
 {
-    close();
+    releaseEngine();
 }
 
 NavigationActionPolicy WebView::defaultPolicy(const NavigationAction& action)
@@ -203,49 +59,112 @@ void WebView::deliverScriptMessage(const QString& name, const QVariant& body)
         h->didReceiveScriptMessage(*this, name, body);
 }
 
-void WebView::ensureEngine()
+void WebView::engineDidStartLoading()
+{
+    m_loading = true;
+    if (m_delegate)
+        m_delegate->didStartNavigation(*this);
+}
+
+void WebView::engineDidFinishLoading(bool ok)
+{
+    m_loading = false;
+    if (m_delegate) {
+        if (ok)
+            m_delegate->didFinishNavigation(*this);
+        else
+            m_delegate->didFailNavigation(*this);
+    }
+    Q_EMIT loadFinished(ok);
+}
+
+void WebView::engineDidStop(const QString& reason)
+{
+    qCWarning(lcWebView) << "the page stopped:" << reason;
+    const bool wasLoading = m_loading;
+    // Not from inside the engine's own signal: the engine goes on the next turn.
+    QPointer<WebView> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, reason, wasLoading] {
+            if (!self)
+                return;
+            self->releaseEngine();
+            self->showUnavailable(reason);
+            if (wasLoading)
+                self->failLoadLater();
+        },
+        Qt::QueuedConnection);
+}
+
+bool WebView::ensureEngine()
 {
     if (m_engine)
-        return;
-    m_profile = new QWebEngineProfile(this); // off the record
-    // Schemes nobody handles are dropped by the engine, never passed to the desktop's opener.
-    m_profile->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    // A cached page must not read the user's files: the guard keeps every local request of a
-    // page inside the page's own folder. The engine's own switch cannot do that: turned off, it
-    // refuses even the pictures beside the page.
-    m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    m_profile->setUrlRequestInterceptor(new LocalFileGuard(m_profile));
-    m_profile->installUrlSchemeHandler(bridgeSchemeName().toUtf8(), new BridgeHandler(this, m_profile));
-    for (const QString& s : appSchemes())
-        m_profile->installUrlSchemeHandler(s.toUtf8(), new RefusingHandler(m_profile));
-    m_engine = new QWebEngineView;
-    auto* page = new Page(m_profile, this);
-    page->setParent(m_engine);
-    m_engine->setPage(page);
-    if (!m_drawsBackground)
-        page->setBackgroundColor(Qt::transparent);
-    connect(page, &QWebEnginePage::loadStarted, this, [this] {
-        m_loading = true;
-        if (m_delegate)
-            m_delegate->didStartNavigation(*this);
-    });
-    connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        m_loading = false;
-        if (m_delegate) {
-            if (ok)
-                m_delegate->didFinishNavigation(*this);
-            else
-                m_delegate->didFailNavigation(*this);
-        }
-        Q_EMIT loadFinished(ok);
-    });
+        return true;
+    WebEngineFactory* factory = WebEngineLoader::factory();
+    QString reason = factory ? factory->unavailableReason() : WebEngineLoader::loadError();
+    if (factory && reason.isEmpty()) {
+        m_engine = factory->createEngine(*this);
+        if (!m_engine)
+            reason = QStringLiteral("the web engine could not start");
+    }
+    if (!m_engine) {
+        showUnavailable(reason);
+        return false;
+    }
+    delete m_message;
+    // The engine's pages must be gone before the application object: it tears the engine down.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_engine->widget(), [this] { releaseEngine(); });
     applyScripts();
-    watchInput(m_engine);
-    m_host = embedWidget(m_engine, bounds());
+    m_engine->setDrawsBackground(m_drawsBackground);
+    watchInput(m_engine->widget());
+    m_host = embedWidget(m_engine->widget(), bounds());
+    return true;
+}
+
+void WebView::releaseEngine()
+{
+    if (!m_engine)
+        return;
+    // The page widget goes with the engine (before its profile); then its empty host.
+    m_engine.reset();
+    delete m_host;
+    m_loading = false;
+}
+
+void WebView::showUnavailable(const QString& reason)
+{
+    const QString text = tr("This page can't be shown here: %1.").arg(reason);
+    if (!m_message) {
+        m_message = TextField::wrappingLabelWithString(text);
+        m_message->setAlignment(TextAlignment::Center);
+        addSubview(m_message);
+    }
+    m_message->setStringValue(text);
+    // Across the view, in its middle.
+    const double margin = 16;
+    const double width = std::max(0.0, bounds().size.width - 2 * margin);
+    m_message->setPreferredMaxLayoutWidth(width);
+    const double height = m_message->intrinsicContentSize().height;
+    m_message->setFrame(Rect(margin, std::max(0.0, (bounds().size.height - height) / 2), width, height));
+    m_message->setAutoresizingMask(WidthSizable | MinYMargin | MaxYMargin);
+    qCInfo(lcWebView) << "no page:" << reason;
+}
+
+QString WebView::unavailableMessage() const
+{
+    return m_message ? m_message->stringValue() : QString();
+}
+
+QWidget* WebView::engineWidget() const
+{
+    return m_engine ? m_engine->widget() : nullptr;
 }
 
 void WebView::watchInput(QObject* object)
 {
+    if (!object)
+        return;
     object->installEventFilter(this);
     for (QObject* child : object->children())
         if (child->isWidgetType())
@@ -279,41 +198,40 @@ bool WebView::hadRecentUserGesture() const
 
 void WebView::applyScripts()
 {
-    if (!m_engine)
-        return;
-    QWebEngineScriptCollection& scripts = m_engine->page()->scripts();
-    scripts.clear();
-    QWebEngineScript bridge;
-    bridge.setName(QStringLiteral("virelle-bridge"));
-    bridge.setSourceCode(bridgeScript());
-    bridge.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    bridge.setWorldId(QWebEngineScript::MainWorld);
-    bridge.setRunsOnSubFrames(false);
-    scripts.insert(bridge);
-    int n = 0;
-    for (const UserScript& s : m_scripts) {
-        QWebEngineScript script;
-        script.setName(QStringLiteral("user-%1").arg(n++));
-        script.setSourceCode(s.source);
-        script.setInjectionPoint(s.injectionTime == UserScriptInjectionTime::AtDocumentStart
-                ? QWebEngineScript::DocumentCreation
-                : QWebEngineScript::DocumentReady);
-        script.setWorldId(QWebEngineScript::MainWorld);
-        script.setRunsOnSubFrames(!s.forMainFrameOnly);
-        scripts.insert(script);
-    }
+    if (m_engine)
+        m_engine->setUserScripts(m_scripts);
 }
 
 void WebView::loadHTMLString(const QString& html, const QUrl& baseURL)
 {
-    ensureEngine();
-    m_engine->setHtml(html, baseURL);
+    if (ensureEngine())
+        m_engine->setHtml(html, baseURL);
+    else
+        failLoadLater();
 }
 
 void WebView::load(const QUrl& url)
 {
-    ensureEngine();
-    m_engine->load(url);
+    if (ensureEngine())
+        m_engine->load(url);
+    else
+        failLoadLater();
+}
+
+void WebView::failLoadLater()
+{
+    // As a load that failed would: on a later turn, after the caller connected its handlers.
+    QPointer<WebView> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self)
+                return;
+            if (self->m_delegate)
+                self->m_delegate->didFailNavigation(*self);
+            Q_EMIT self->loadFinished(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void WebView::reload()
@@ -339,15 +257,7 @@ QString WebView::title() const
 
 void WebView::close()
 {
-    if (!m_engine)
-        return;
-    // The page goes before its profile.
-    delete m_host;
-    m_host = nullptr;
-    m_engine = nullptr;
-    delete m_profile;
-    m_profile = nullptr;
-    m_loading = false;
+    releaseEngine();
 }
 
 void WebView::addUserScript(const UserScript& script)
@@ -381,7 +291,7 @@ void WebView::evaluateJavaScript(const QString& script, std::function<void(const
         return;
     }
     QPointer<WebView> self(this);
-    m_engine->page()->runJavaScript(script, QWebEngineScript::MainWorld, [self, completion](const QVariant& result) {
+    m_engine->runJavaScript(script, [self, completion](const QVariant& result) {
         if (self && completion)
             completion(result, QString());
     });
@@ -391,7 +301,7 @@ void WebView::setDrawsBackground(bool on)
 {
     m_drawsBackground = on;
     if (m_engine)
-        m_engine->page()->setBackgroundColor(on ? Qt::white : Qt::transparent);
+        m_engine->setDrawsBackground(on);
 }
 
 } // namespace ui

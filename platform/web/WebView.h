@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/ui/views/View.h"
+#include "platform/web/NavigationAction.h"
+#include "platform/web/UserScript.h"
+#include "platform/web/WebEngineHost.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -9,30 +12,14 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
-
-class QWebEngineProfile;
-class QWebEngineView;
 
 namespace ui {
 
+class TextField;
+class WebEngine;
 class WebView;
-
-enum class NavigationType { LinkActivated, FormSubmitted, BackForward, Reload, Typed, Redirect, Other };
-enum class NavigationActionPolicy { Cancel, Allow };
-
-struct NavigationAction {
-    QUrl url;
-    NavigationType type = NavigationType::Other;
-    bool targetIsMainFrame = true;
-    // The user clicked or pressed a key in the page just before; scripts, redirects and frames
-    // that navigate on their own carry none.
-    bool userGesture = false;
-
-    // A link the user clicked in the page itself: the only navigation that may leave the view
-    // for the desktop.
-    bool isUserLinkClick() const { return type == NavigationType::LinkActivated && targetIsMainFrame && userGesture; }
-};
 
 class WebViewNavigationDelegate {
 public:
@@ -51,25 +38,18 @@ public:
     virtual void didReceiveScriptMessage(WebView& view, const QString& name, const QVariant& body) = 0;
 };
 
-enum class UserScriptInjectionTime { AtDocumentStart, AtDocumentEnd };
-
-struct UserScript {
-    QString source;
-    UserScriptInjectionTime injectionTime = UserScriptInjectionTime::AtDocumentStart;
-    bool forMainFrameOnly = true;
-};
-
-// A web page in a view, over Qt WebEngine. The engine is made on the first load and released
-// on close (a page costs a few hundred MB). Each view has a private, off-the-record profile, so
-// the script-message bridge reaches only this view. By default only http, https, file, about and
-// data pages load; mailto links the user clicks go to the desktop; no other scheme is handed to
-// the system. A local page reads no files by script, and loads files only from its own folder.
-class WebView : public View {
+// A web page in a view. The engine comes from the web-engine module (loaded on the first load
+// of any view, see WebEngineLoader), is made on the first load and released on close (a page
+// costs a few hundred MB). Where no engine can be had (module missing, engine refused to start
+// or stopped) the view shows a plain message instead, and a load fails. Each view has a private,
+// off-the-record profile, so the script-message bridge reaches only this view. By default only
+// http, https, file, about and data pages load; mailto links the user clicks go to the desktop;
+// no other scheme is handed to the system. A local page reads no files by script, and loads
+// files only from its own folder.
+class WebView : public View, public WebEngineHost {
     Q_OBJECT
 public:
-    // The scheme the bridge uses, and the schemes pages may link to in-app ("app"). Call before
-    // the QApplication is created.
-    static void registerSchemes(const QStringList& appSchemes = {QStringLiteral("app")});
+    // The scheme the page bridge posts to.
     static QString bridgeScheme();
 
     explicit WebView(const Rect& frame = Rect());
@@ -86,7 +66,10 @@ public:
     // Releases the engine; the next load makes a new one.
     void close();
     bool hasEngine() const { return m_engine != nullptr; }
-    QWebEngineView* engineView() const { return m_engine; }
+    // The widget that shows the page, while there is an engine.
+    QWidget* engineWidget() const;
+    // The plain message shown where no page can be (empty while none is shown).
+    QString unavailableMessage() const;
 
     WebViewNavigationDelegate* navigationDelegate() const { return m_delegate; }
     void setNavigationDelegate(WebViewNavigationDelegate* delegate) { m_delegate = delegate; } // not owned
@@ -106,11 +89,13 @@ public:
     // The policy when no delegate is set.
     static NavigationActionPolicy defaultPolicy(const NavigationAction& action);
 
-    // Used by the engine glue.
-    bool decideNavigation(const NavigationAction& action);
-    void deliverScriptMessage(const QString& name, const QVariant& body);
-    // A click or key press reached the page within the last second.
-    bool hadRecentUserGesture() const;
+    // WebEngineHost: what the engine reports.
+    bool decideNavigation(const NavigationAction& action) override;
+    void deliverScriptMessage(const QString& name, const QVariant& body) override;
+    bool hadRecentUserGesture() const override;
+    void engineDidStartLoading() override;
+    void engineDidFinishLoading(bool ok) override;
+    void engineDidStop(const QString& reason) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,13 +104,17 @@ Q_SIGNALS:
     void loadFinished(bool ok);
 
 private:
-    void ensureEngine();
+    // False (and the message shown) when no engine can be had.
+    bool ensureEngine();
+    void releaseEngine();
+    void showUnavailable(const QString& reason);
+    void failLoadLater();
     void applyScripts();
     void watchInput(QObject* object);
 
-    QWebEngineProfile* m_profile = nullptr;
-    QWebEngineView* m_engine = nullptr;
-    View* m_host = nullptr;
+    std::unique_ptr<WebEngine> m_engine;
+    QPointer<View> m_host;
+    QPointer<TextField> m_message;
     WebViewNavigationDelegate* m_delegate = nullptr;
     std::vector<UserScript> m_scripts;
     QHash<QString, ScriptMessageHandler*> m_handlers;

@@ -2,6 +2,8 @@
 
 #include "platform/web/WebView.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 
@@ -17,4 +19,6 @@ public:
     // None when the handler has no say; pages are then told "true".
     virtual std::optional<bool> analyticsConsent() const { return std::nullopt; }
     virtual void setAnalyticsConsent(bool) {}
+    // The folders the window's pages come from now (its package, the bundle's built-in pages).
+    virtual void setPageFolders(QStringList folders) = 0;
 };

@@ -56,3 +56,8 @@ std::optional<bool> HTMLControllerHandlerImp::analyticsConsent() const
         return ZTCocoaPackageHTMLControllerHandlerImp().analyticsConsent();
     return m_bridge->analyticsConsent();
 }
+
+void HTMLControllerHandlerImp::setPageFolders(QStringList folders)
+{
+    htmlControllerHandler().setViewPageFolders(std::move(folders));
+}

@@ -24,6 +24,7 @@ public:
     void didFinishLoad(ui::WebView& view) override;
     void setCloseBlock(std::function<void()> block) override;
     std::optional<bool> analyticsConsent() const override;
+    void setPageFolders(QStringList folders) override;
 
 private:
     QString m_identifier;

@@ -24,7 +24,7 @@ public:
     std::optional<bool> analyticsConsent() const override { return m_analyticsConsent; }
     void setAnalyticsConsent(bool consent) override { m_analyticsConsent = consent; }
 
-    void setPageFolders(QStringList folders) { m_pageFolders = std::move(folders); }
+    void setPageFolders(QStringList folders) override { m_pageFolders = std::move(folders); }
     const QStringList& pageFolders() const { return m_pageFolders; }
     // Test seams.
     void setWorkspace(platform::Workspace* workspace) { m_workspace = workspace; }

@@ -93,7 +93,6 @@ void NewsDialogWC::showAtPosition(QPointF position, QPointF anchor)
     updateContent();
     m_position = position;
     m_visible = true;
-    w->setOpaque(false);
     setIgnoreWindowMoveEvents(true);
     w->setAlphaValue(0);
     showWindow();

@@ -16,13 +16,14 @@
 
 namespace {
 
-// Borderless, and it may become key and main.
+// Borderless, and it may become key and main. Opaque: whatever the page draws or fails to draw,
+// the window never lets clicks through to an empty place on screen.
 class PromoWebWindow : public ui::Window {
 public:
     PromoWebWindow() : ui::Window(ui::Rect(0, 0, 400, 300), ui::WindowStyleMaskBorderless)
     {
-        setOpaque(false);
-        setBackgroundColor(ui::Color::clear());
+        setOpaque(true);
+        setBackgroundColor(ui::Color::windowBackgroundColor());
     }
     bool canBecomeKeyWindow() const override { return true; }
     bool canBecomeMainWindow() const override { return true; }
@@ -146,6 +147,8 @@ void PromoWebWindowController::loadPage(const std::optional<HTMLDownloaderConten
     if (content && content->contentFolderURL)
         folders << content->contentFolderURL->toLocalFile();
     fallback.setPageFolders(folders);
+    if (m_handler)
+        m_handler->setPageFolders(folders);
 
     std::optional<QUrl> page = content ? content->htmlURL : std::nullopt;
     if (!page) {
@@ -166,8 +169,8 @@ void PromoWebWindowController::loadPage(const std::optional<HTMLDownloaderConten
                                                 .arg(consent ? QStringLiteral("true") : QStringLiteral("false")),
         ui::UserScriptInjectionTime::AtDocumentStart, true});
     m_browser->stopLoading();
+    m_pageFailed = false;
     m_browser->load(*page);
-    m_browser->setDrawsBackground(false);
 }
 
 ui::NavigationActionPolicy PromoWebWindowController::decidePolicyForNavigationAction(
@@ -176,8 +179,19 @@ ui::NavigationActionPolicy PromoWebWindowController::decidePolicyForNavigationAc
     return currentHandler().decidePolicyForNavigationAction(view, action);
 }
 
+void PromoWebWindowController::didFailNavigation(ui::WebView&)
+{
+    m_pageFailed = true;
+}
+
+bool PromoWebWindowController::showsNoPage() const
+{
+    return m_browser && (m_pageFailed || !m_browser->hasEngine());
+}
+
 void PromoWebWindowController::didFinishNavigation(ui::WebView& view)
 {
+    m_pageFailed = false;
     HTMLControllerHandler& handler = currentHandler();
     handler.didFinishLoad(view);
     QPointer<PromoWebWindowController> weak(this);
@@ -203,6 +217,9 @@ void PromoWebWindowController::windowDidResignKey(ui::Window&) {}
 void PromoWebWindowController::windowWillClose(ui::Window&)
 {
     stopObserveWindowDragEvents();
+    // A page costs a few hundred MB; the next show loads it again.
+    if (m_browser)
+        m_browser->close();
     willClose();
 }
 
@@ -211,8 +228,9 @@ void PromoWebWindowController::startObserveWindowDragEvents()
     if (m_monitor)
         return;
     QPointer<PromoWebWindowController> weak(this);
-    m_monitor = ui::EventMonitor::addLocalMonitor(
-        ui::EventMaskMouseDown | ui::EventMaskMouseUp | ui::EventMaskMouseDragged, [weak](const ui::Event& event) {
+    m_monitor = ui::EventMonitor::addLocalMonitor(ui::EventMaskMouseDown | ui::EventMaskMouseUp
+            | ui::EventMaskMouseDragged | ui::eventMaskFor(ui::EventType::KeyDown),
+        [weak](const ui::Event& event) {
             // The page still gets the event.
             if (weak)
                 weak->handleMouseEvent(event);
@@ -232,7 +250,13 @@ void PromoWebWindowController::handleMouseEvent(const ui::Event& event)
     ui::Window* w = isWindowLoaded() ? window() : nullptr;
     if (!w || event.window() != w || !w->isVisible() || !w->isKeyWindow())
         return;
+    // Without a page nothing in the window closes it: Escape or a click does.
+    const bool showsMessage = showsNoPage();
     switch (event.type()) {
+    case ui::EventType::KeyDown:
+        if (showsMessage && event.keyCode() == ui::keycode::Escape)
+            hideItself();
+        break;
     case ui::EventType::LeftMouseDown:
         m_drag.mouseDown(event.locationInWindow());
         break;
@@ -240,9 +264,13 @@ void PromoWebWindowController::handleMouseEvent(const ui::Event& event)
         if (m_drag.mouseDragged(event.locationInWindow()) && w->windowHandle())
             w->windowHandle()->startSystemMove();
         break;
-    case ui::EventType::LeftMouseUp:
+    case ui::EventType::LeftMouseUp: {
+        const bool click = m_drag.isTracking();
         m_drag.mouseUp();
+        if (showsMessage && click)
+            hideItself();
         break;
+    }
     default:
         break;
     }

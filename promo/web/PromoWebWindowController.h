@@ -50,6 +50,9 @@ public:
     ui::NavigationActionPolicy decidePolicyForNavigationAction(
         ui::WebView& view, const ui::NavigationAction& action) override;
     void didFinishNavigation(ui::WebView& view) override;
+    void didFailNavigation(ui::WebView& view) override;
+    // The view shows no page: its message, or a page that failed to load.
+    bool showsNoPage() const;
     // ui::WindowDelegate
     void windowDidMove(ui::Window& window) override;
     void windowDidBecomeKey(ui::Window& window) override;
@@ -82,4 +85,5 @@ private:
     std::shared_ptr<ui::EventMonitor::Token> m_monitor;
     PageDragTracker m_drag;
     bool m_ignoreMoves = false;
+    bool m_pageFailed = false;
 };

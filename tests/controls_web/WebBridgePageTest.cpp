@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
-#include <QWebEngineView>
+#include <QWidget>
 
 #include "controls/services/LinkAttribution.h"
 #include "controls/web/ZTCocoaPackageHTMLControllerHandlerImp.h"
@@ -101,7 +101,7 @@ TEST(WebBridgePageTest, LinkClicksInACachedPageAreDecidedByTheBridge)
     evaluate(QStringLiteral("document.getElementById('scripted').click(); true"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.seen.size() > before; }, 10000));
     EXPECT_TRUE(opened.isEmpty());
-    QWidget* input = view->engineView()->focusProxy();
+    QWidget* input = view->engineWidget()->focusProxy();
     ASSERT_NE(input, nullptr);
     QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000));

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
-#include <QWebEngineView>
+#include <QWidget>
 
 #include <unistd.h>
 
@@ -212,7 +212,7 @@ TEST_F(WebViewTest, OnlyAClickCarriesAUserGesture)
     EXPECT_FALSE(blocker.find("/script")->userGesture);
     EXPECT_FALSE(blocker.find("/script")->isUserLinkClick());
 
-    QWidget* input = view->engineView()->focusProxy();
+    QWidget* input = view->engineWidget()->focusProxy();
     ASSERT_NE(input, nullptr);
     QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return blocker.find("/click") != nullptr; }, 10000));

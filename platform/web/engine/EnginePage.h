@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/web/WebEngine.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace ui {
+
+class WebEngineHost;
+
+// One web view's page over Qt WebEngine, in a private, off-the-record profile of its own: the
+// bridge scheme's handler there reaches only this page's host, the app schemes are refused, and
+// a local page loads files only from its own folder.
+class EnginePage : public QObject, public WebEngine {
+    Q_OBJECT
+public:
+    EnginePage(WebEngineHost& host, const QString& bridgeScheme, const QStringList& appSchemes);
+    ~EnginePage() override;
+
+    QWidget* widget() const override;
+    void setHtml(const QString& html, const QUrl& baseURL) override;
+    void load(const QUrl& url) override;
+    void reload() override;
+    void stop() override;
+    QUrl url() const override;
+    QString title() const override;
+    void setUserScripts(const std::vector<UserScript>& scripts) override;
+    void runJavaScript(const QString& script, std::function<void(const QVariant&)> done) override;
+    void setDrawsBackground(bool on) override;
+
+private:
+    WebEngineHost& m_host;
+    QString m_bridgeScheme;
+    std::unique_ptr<QWebEngineProfile> m_profile;
+    QPointer<QWebEngineView> m_view;
+};
+
+} // namespace ui

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/app/Window.h"
+#include "platform/web/WebEngineFactory.h"
+#include "platform/web/WebEngineLoader.h"
+#include "platform/web/WebView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+using namespace ui;
+
+bool engineMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+// Processes below this one whose command line holds `marker`.
+QList<int> descendantsWith(const QByteArray& marker)
+{
+    QHash<int, int> parent;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const int pid = entry.toInt(&ok);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!ok || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            parent.insert(pid, fields[1].toInt());
+    }
+    QList<int> found;
+    for (auto it = parent.cbegin(); it != parent.cend(); ++it) {
+        int p = it.value();
+        while (p > 1 && p != ::getpid())
+            p = parent.value(p, 0);
+        if (p != ::getpid())
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(it.key()));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(marker))
+            found << it.key();
+    }
+    return found;
+}
+
+struct Messages : ScriptMessageHandler {
+    QList<QVariant> bodies;
+    void didReceiveScriptMessage(WebView&, const QString&, const QVariant& body) override { bodies << body; }
+};
+
+class WebEngineModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<Window>(Rect(0, 0, 400, 300));
+        view = new WebView(Rect(0, 0, 400, 300));
+        window->contentView()->addSubview(view);
+        QObject::connect(view, &WebView::loadFinished, view, [this](bool ok) {
+            finished = true;
+            loadedOk = ok;
+        });
+    }
+    void TearDown() override { WebEngineLoader::setModulePathOverride({}); }
+
+    bool loadAndWait(const QString& html)
+    {
+        finished = false;
+        view->loadHTMLString(html, QUrl("https://virelle.invalid/"));
+        return QTest::qWaitFor([&] { return finished; }, 30000);
+    }
+
+    std::unique_ptr<Window> window;
+    WebView* view = nullptr;
+    bool finished = false;
+    bool loadedOk = false;
+};
+
+// The program maps the engine only once a page loads; the module then registers the bridge's
+// scheme although the application object exists already, so page scripts reach the host.
+TEST_F(WebEngineModuleTest, FirstPageLoadsTheModuleFromTheBundle)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display";
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    EXPECT_FALSE(engineMapped());
+    EXPECT_TRUE(WebEngineLoader::modulePath().endsWith(
+        QStringLiteral("/Virelle.app/Contents/PlugIns/") + QLatin1String(WebEngineLoader::kModuleFileName)));
+    ASSERT_TRUE(QFile::exists(WebEngineLoader::modulePath())) << "the build puts the module into the bundle";
+
+    window->orderFront();
+    Messages messages;
+    view->addScriptMessageHandler(&messages, "bridge");
+    ASSERT_TRUE(loadAndWait("<html><body><script>"
+                            "window.webkit.messageHandlers.bridge.postMessage({n: 7});"
+                            "</script></body></html>"));
+    ASSERT_TRUE(loadedOk) << view->unavailableMessage().toStdString();
+    EXPECT_TRUE(engineMapped());
+    EXPECT_TRUE(view->hasEngine());
+    EXPECT_TRUE(view->unavailableMessage().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.bodies.isEmpty(); }, 10000));
+    EXPECT_EQ(messages.bodies.first().toMap().value("n").toInt(), 7);
+}
+
+// No module, or a file that is not ours: the view says so in plain words and the program goes on.
+TEST_F(WebEngineModuleTest, WithoutTheModuleTheViewShowsAPlainMessage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile junk(dir.filePath("junk.so"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+    const QString cases[] = {dir.filePath("missing.so"), junk.fileName()};
+    for (const QString& path : cases) {
+        WebEngineLoader::setModulePathOverride(path);
+        EXPECT_EQ(WebEngineLoader::factory(), nullptr) << path.toStdString();
+        ASSERT_TRUE(loadAndWait("<html><body>hello</body></html>")) << path.toStdString();
+        EXPECT_FALSE(loadedOk);
+        EXPECT_FALSE(view->hasEngine());
+        EXPECT_EQ(view->engineWidget(), nullptr);
+        EXPECT_TRUE(view->unavailableMessage().startsWith(QStringLiteral("This page can't be shown here")))
+            << view->unavailableMessage().toStdString();
+        QString error;
+        view->evaluateJavaScript("1", [&](const QVariant&, const QString& e) { error = e; });
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_FALSE(engineMapped());
+}
+
+// Chromium ends the whole process when started as root with its sandbox: the module refuses
+// first, and the view says why.
+TEST_F(WebEngineModuleTest, AsRootWithTheSandboxTheViewShowsAPlainMessage)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    const QByteArray saved = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    window->orderFront();
+    const bool done = loadAndWait("<html><body>hello</body></html>");
+    WebEngineFactory* factory = WebEngineLoader::factory();
+    const QString reason = factory ? factory->unavailableReason() : QString();
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);
+    ASSERT_NE(factory, nullptr);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(loadedOk);
+    EXPECT_FALSE(view->hasEngine());
+    EXPECT_TRUE(reason.contains(QStringLiteral("root"))) << reason.toStdString();
+    EXPECT_TRUE(view->unavailableMessage().contains(reason));
+    // Turned off on purpose, the engine runs.
+    EXPECT_TRUE(factory->unavailableReason().isEmpty());
+}
+
+// A page whose process ends leaves the message, not an empty view.
+TEST_F(WebEngineModuleTest, APageWhoseProcessEndsLeavesTheMessage)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display";
+    window->orderFront();
+    ASSERT_TRUE(loadAndWait("<html><body>hello</body></html>"));
+    ASSERT_TRUE(loadedOk);
+    QList<int> renderers;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            renderers = descendantsWith("--type=renderer");
+            return !renderers.isEmpty();
+        },
+        10000));
+    for (int pid : renderers)
+        ::kill(pid, SIGKILL);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->hasEngine(); }, 15000));
+    EXPECT_FALSE(view->unavailableMessage().isEmpty());
+    // The next load starts afresh.
+    ASSERT_TRUE(loadAndWait("<html><body>again</body></html>"));
+    EXPECT_TRUE(loadedOk);
+    EXPECT_TRUE(view->hasEngine());
+    EXPECT_TRUE(view->unavailableMessage().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The engine is torn down with the application object: no page may outlive the main loop.
+TEST_F(WebEngineModuleTest, LeavingTheMainLoopReleasesThePage)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display";
+    window->orderFront();
+    ASSERT_TRUE(loadAndWait("<html><body>hello</body></html>"));
+    ASSERT_TRUE(loadedOk);
+    ASSERT_TRUE(view->hasEngine());
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(view->hasEngine());
+}
+
+} // namespace
