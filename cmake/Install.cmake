@@ -24,14 +24,17 @@ install(CODE "
 # Programs as targets, so that `--strip` and CPack strip them; the rest of the bundle as files.
 install(TARGETS Virelle RUNTIME DESTINATION ${bundle_contents}/MacOS)
 install(TARGETS VirelleLauncher RUNTIME DESTINATION ${launcher_contents}/MacOS)
+# The web engine, loaded by the web view on its first page.
+if(TARGET VirelleWebEngine)
+  install(TARGETS VirelleWebEngine LIBRARY DESTINATION ${bundle_contents}/PlugIns)
+endif()
 install(DIRECTORY ${VIRELLE_APP_DIR}/ DESTINATION ${VIRELLE_INSTALL_BUNDLE}
   USE_SOURCE_PERMISSIONS
   PATTERN "Contents/MacOS/*" EXCLUDE
+  PATTERN "Contents/PlugIns/*" EXCLUDE
   # The policy in the bundle names the launcher of a by-hand install; the installed one below
   # names the prefix's.
   PATTERN "${VIRELLE_POLKIT_VENDOR}.policy" EXCLUDE)
-# Modules loaded at run time (the web engine's, once it is one) go into the bundle beside the
-# program: install(TARGETS <module> LIBRARY DESTINATION ${bundle_contents}/MacOS) here.
 
 string(TIMESTAMP VIRELLE_RELEASE_DATE "%Y-%m-%d" UTC)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/Metainfo.xml.in

@@ -26,6 +26,10 @@ for f in Contents/Info.plist Contents/MacOS/Virelle Contents/Resources/AppIcon.s
     need "$app/$f"
 done
 [[ -x $app/Contents/MacOS/Virelle ]] || fail "the program is not executable"
+# The web engine module, when the build has one, where the web view loads it from.
+if [[ -e $build/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so ]]; then
+    need "$app/Contents/PlugIns/libVirelleWebEngine.so"
+fi
 [[ -L $prefix/bin/virelle && $(realpath "$prefix/bin/virelle") == "$(realpath "$app/Contents/MacOS/Virelle")" ]] \
     || fail "bin/virelle does not lead to the bundle's program"
 

@@ -31,6 +31,10 @@ for f in bin/virelle lib/virelle/Virelle.app/Contents/MacOS/Virelle \
 done
 grep -qx 'Exec=/usr/bin/virelle' "$root/share/applications/$id.desktop" || fail "the entry does not start /usr/bin/virelle"
 grep -q ">/usr/libexec/$vendor/root-loop<" "$root/share/polkit-1/actions/$vendor.policy" || fail "the policy does not name /usr/libexec"
+if [[ -e $build/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so ]]; then
+    [[ -e $root/lib/virelle/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so ]] || fail "the package lacks the web engine"
+    [[ $depends == *libqt6webenginewidgets6* ]] || fail "Depends lacks the web engine's libraries: $depends"
+fi
 for p in "$root/lib/virelle/Virelle.app/Contents/MacOS/Virelle" \
     "$root/lib/virelle/Virelle.app/Contents/Library/LoginItems/VirelleLauncher.app/Contents/MacOS/VirelleLauncher"; do
     file "$p" | grep -q ", stripped" || fail "$p is not stripped"
