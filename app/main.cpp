@@ -2,16 +2,41 @@
 // again from its new place; otherwise the main objects (shell, main menu) are built and the
 // application runs its launch sequence through its delegate.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QtGlobal>
 
+#include <cstdio>
+
+#include "app/delegate/CommandLine.h"
 #include "app/delegate/SystemLaunchSteps.h"
 #include "app/delegate/ZTAppDelegate.h"
 #include "app/rename/AppBundleRenameService.h"
+#include "platform/core/Bundle.h"
 #include "platform/ui/app/Application.h"
 #include "promo/mode/PromoModeManager.h"
 
 int main(int argc, char** argv)
 {
+    // Answered before any application object exists: these need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine::Reading reading = CommandLine::read(arguments);
+    const QString program = arguments.value(0, QStringLiteral("virelle"));
+    switch (reading.action) {
+    case CommandLine::Action::Version:
+        std::fputs(CommandLine::versionText(QStringLiteral(VIRELLE_VERSION)).toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Help:
+        std::fputs(CommandLine::helpText(program).toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Usage:
+        std::fputs(CommandLine::usageText(program, reading.offending).toLocal8Bit().constData(), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+
     // Windows must be placed next to the tray icon, which Wayland does not allow.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -20,6 +45,13 @@ int main(int argc, char** argv)
     if (AppBundleRenameService::relaunchIfRenamed())
         return 0;
     qtApp.setApplicationDisplayName(QStringLiteral("Virelle"));
+    // Desktops match windows to the desktop entry by the X11 class, which Qt takes from the
+    // application name: both carry the bundle identifier, as the entry's file name does.
+    QString bundleId = platform::Bundle::main().bundleIdentifier();
+    if (bundleId.isEmpty())
+        bundleId = QStringLiteral(VIRELLE_BUNDLE_ID);
+    qtApp.setApplicationName(bundleId);
+    qtApp.setDesktopFileName(bundleId);
 
     ui::Application& app = ui::Application::shared();
     SystemLaunchSteps steps(SystemLaunchSteps::optionsFromEnvironment());

@@ -24,6 +24,7 @@ public:
         notice.identifier = QStringLiteral("memory-cleaned");
         notice.title = title;
         notice.informativeText = text;
+        notice.category = QStringLiteral("x-virelle.memory");
         platform::UserNotificationCenter::defaultCenter().deliverNotification(notice);
     }
 

@@ -96,6 +96,7 @@ MemoryUsageAFMViewController::MemoryUsageAFMViewController(PreferencesModel& mod
     m_switch->setIsOn(m_controller.autoFreeUpMemory());
     m_switch->setColors(PanelPalette::color(FigmaColor::switcher_bg1), PanelPalette::color(FigmaColor::switcher_bg2));
     m_switch->setEnabled(true);
+    m_switch->setAccessibilityLabel(AFMViewControllerLocalizable::automaticalyFreeupTitle());
     const auto applier = TextStyleApplierGenerator::applier(FigmaTextStyle::title2,
         PanelPalette::color(FigmaColor::text_1), ui::TextAlignment::Natural, ui::LineBreakMode::ByWordWrapping);
     m_title->setAttributedStringValue(

@@ -160,10 +160,14 @@ void PanelWindow::build()
     m_windowTitle = makeLabel();
     m_windowTitle->setAttributedStringValue(styled(FigmaTextStyle::title2, FigmaColor::text_1, m_deps.appName));
     m_background->addSubview(m_windowTitle);
+    // The panel and its image buttons are named for screen readers.
+    setTitle(m_deps.appName);
     m_closeButton = makeImageButton(QStringLiteral("close_btn_icon"), ui::Rect(0, 0, 20, 20));
+    m_closeButton->setAccessibilityLabel(PanelWindowLocalizable::closeButtonAccessibilityLabel());
     m_closeButton->setAction([this](QObject*) { closeButtonPressed(); });
     m_background->addSubview(m_closeButton);
     m_settingsButton = makeImageButton(QStringLiteral("settings_icon"), ui::Rect(0, 0, 20, 20));
+    m_settingsButton->setAccessibilityLabel(PanelWindowLocalizable::settingsButtonAccessibilityLabel());
     m_settingsButton->setAction([this](QObject*) {
         if (m_deps.settingsPressed)
             m_deps.settingsPressed(m_settingsButton->convertRectToScreen(m_settingsButton->bounds()));
@@ -192,6 +196,7 @@ void PanelWindow::build()
     m_memorySection->addSubview(m_memoryTitle);
 
     m_disclosure = makeImageButton(QStringLiteral("expanded_triangle"), ui::Rect(0, 0, 12, 12));
+    m_disclosure->setAccessibilityLabel(PanelWindowLocalizable::memoryUsageTitle());
     m_disclosure->setAction([this](QObject*) { disclosureMemoryUsageBtnPressed(); });
     m_memorySection->addSubview(m_disclosure);
 

@@ -7,15 +7,33 @@
 #include "app/panel/PanelPalette.h"
 #include "app/processes/ProcessTableModel.h"
 #include "platform/core/FileManager.h"
+#include "app/processes/ProcessTableRowElement.h"
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/ui/app/Window.h"
 #include "platform/ui/drawing/GraphicsContext.h"
+#include "preferences/strings/PanelWindowLocalizable.h"
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
 
 ProcessTableView::ProcessTableView(const ProcessTableModel& model, const ui::Rect& frame)
     : ui::View(frame), m_model(model)
 {
+    setAccessibilityLabel(PanelWindowLocalizable::heavyApplications());
+}
+
+ProcessTableView::~ProcessTableView() = default;
+
+std::optional<std::vector<ui::AccessibilityElement*>> ProcessTableView::accessibilityChildren() const
+{
+    const int rows = int(m_model.rows().size());
+    m_rowElements.resize(size_t(rows));
+    std::vector<ui::AccessibilityElement*> children;
+    for (int i = 0; i < rows; ++i) {
+        if (!m_rowElements[size_t(i)])
+            m_rowElements[size_t(i)] = std::make_unique<ProcessTableRowElement>(*this, i);
+        children.push_back(m_rowElements[size_t(i)].get());
+    }
+    return children;
 }
 
 int ProcessTableView::rowAtPoint(ui::Point point) const

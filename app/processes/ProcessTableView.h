@@ -4,10 +4,13 @@
 #include <QIcon>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/ui/views/View.h"
 
 class ProcessTableModel;
+class ProcessTableRowElement;
 
 // The rows of the process table: icon, name and size, with a rounded selection. It draws the
 // model it is given and reports clicks; the controller does the rest.
@@ -17,6 +20,9 @@ public:
     static constexpr double kRowHeight = 26;
 
     explicit ProcessTableView(const ProcessTableModel& model, const ui::Rect& frame = ui::Rect());
+    ~ProcessTableView() override;
+
+    const ProcessTableModel& model() const { return m_model; }
 
     bool isFlipped() const override { return true; }
     // The row under a point of this view (y down); -1 below the rows.
@@ -43,8 +49,15 @@ public:
     static constexpr qint64 kMaxIconFileBytes = 4 * 1024 * 1024;
     static QIcon iconFromFile(const QString& path);
 
+    // A table named "Heavy applications" whose children are its rows.
+    bool isAccessibilityElement() const override { return true; }
+    ui::AccessibilityRole accessibilityRole() const override { return ui::AccessibilityRole::Table; }
+    std::optional<std::vector<ui::AccessibilityElement*>> accessibilityChildren() const override;
+
 private:
     const ProcessTableModel& m_model;
+    // Made when a screen reader asks, one per row shown.
+    mutable std::vector<std::unique_ptr<ProcessTableRowElement>> m_rowElements;
     QHash<QString, QIcon> m_icons;
     double m_scrollOffset = 0;
 };

@@ -44,6 +44,7 @@ void ZTCustomDisclosureButton::setState(ui::ControlStateValue state)
 {
     m_mState = state;
     m_isExpanded = state == ui::ControlStateValue::On;
+    m_btn->setAccessibilityExpanded(m_isExpanded);
     redrawUnlessBusy();
 }
 
@@ -61,6 +62,7 @@ void ZTCustomDisclosureButton::setImages(std::optional<ui::Image> collapsed, std
 void ZTCustomDisclosureButton::setIsExpanded(bool expanded)
 {
     m_isExpanded = expanded;
+    m_btn->setAccessibilityExpanded(m_isExpanded);
     redrawUnlessBusy();
 }
 
@@ -72,6 +74,7 @@ void ZTCustomDisclosureButton::setIsExpandedAnimate(bool expanded)
     m_isUserActionPerforming = true;
     m_ignoreUpdate = true;
     m_isExpanded = expanded;
+    m_btn->setAccessibilityExpanded(m_isExpanded);
     update(expanded, true);
     m_ignoreUpdate = false;
 }
@@ -82,6 +85,7 @@ void ZTCustomDisclosureButton::onBtnPressed()
         return;
     m_isUserActionPerforming = true;
     m_isExpanded = !m_isExpanded;
+    m_btn->setAccessibilityExpanded(m_isExpanded);
     if (m_action)
         m_action(this);
     update(m_isExpanded, true);
@@ -128,6 +132,7 @@ void ZTCustomDisclosureButton::animationDidStop()
     m_isUserActionPerforming = false;
     if (m_actualIsExpandedValue && *m_actualIsExpandedValue != m_isExpanded) {
         m_isExpanded = *m_actualIsExpandedValue;
+        m_btn->setAccessibilityExpanded(m_isExpanded);
     }
     update(m_isExpanded, false);
 }

@@ -24,6 +24,8 @@ QString formatted(const QString& key, const QString& defaultFormat, const char* 
         return localized(QStringLiteral(key), QStringLiteral(value), comment);                                         \
     }
 
+DU_TEXT(rescanButtonAccessibilityLabel, "RescanButtonAccessibilityLabel", "Scan again",
+    "Disk usage section -> name of the scan-again button for screen readers")
 DU_TEXT(dummyHintText, "DummyHintText", "Click to start scan", "Hint for dummy diagram segment")
 DU_TEXT(junkFilesCategoryName, "JunkFilesCategoryName", "Junk Files", "Junk Files Category Name")
 DU_TEXT(duplicateFilesCategoryName, "DuplicateFilesCategoryName", "Duplicate Files", "Duplicate Files Category Name")

@@ -26,6 +26,8 @@ public:
     static QString usedSpaceSubcategory();
     static QString biggestFilesSubcategory();
     static QString scanningLabel();
+    // The name of the button that scans again, for screen readers.
+    static QString rescanButtonAccessibilityLabel();
 
     static QString openAppLabelWithAppName(const QString& appName);
     static QString getAppLabelWithAppName(const QString& appName);

@@ -209,8 +209,11 @@ std::shared_ptr<const AttributedStringGenerator> DiskUsageCategoryVC::sizeStyle(
 
 void DiskUsageCategoryVC::updateNameLabel()
 {
-    if (auto type = category())
+    if (auto type = category()) {
         setText(m_categoryNameLabel, DiskUsageCategory::categoryName(*type), nameStyle());
+        // The row's disclosure button opens the row: it carries the row's name for screen readers.
+        m_disclosureButton->btn()->setAccessibilityLabel(DiskUsageCategory::categoryName(*type));
+    }
 }
 
 QString DiskUsageCategoryVC::sizeText(std::optional<std::int64_t> size, bool complete)

@@ -121,6 +121,8 @@ void DiskUsageSectionVC::buildViews()
     m_reloadBtn->setBordered(false);
     m_reloadBtn->setImagePosition(ui::ImagePosition::ImageOnly);
     m_reloadBtn->setAction([this](QObject*) { startScan(); });
+    m_reloadBtn->setAccessibilityLabel(DiskUsageLocalizable::rescanButtonAccessibilityLabel());
+    m_disclosure->btn()->setAccessibilityLabel(DiskUsageLocalizable::diskUsageSectionTitle());
     m_overallView->awakeFromNib();
 
     ui::View* box = m_overallView;

@@ -54,6 +54,12 @@ QString Logger::logFilePathLocked() const
     return folder + QStringLiteral("/Virelle.log");
 }
 
+void Logger::setMaximumFileSize(qint64 bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_maximumFileSize = bytes;
+}
+
 void Logger::setSink(Sink sink)
 {
     std::lock_guard lock(m_mutex);
@@ -80,8 +86,18 @@ void Logger::log(Level level, const QString& category, const QString& message)
         const QString folder = path.section(QLatin1Char('/'), 0, -2);
         if (platform::FileManager::createDirectory(folder, true, 0700)) {
             QFile file(path);
-            if (file.open(QIODevice::Append | QIODevice::WriteOnly))
-                file.write(bytes);
+            if (file.open(QIODevice::Append | QIODevice::WriteOnly)) {
+                // One older file is kept; a line never straddles the two.
+                if (file.size() > 0 && file.size() + bytes.size() > m_maximumFileSize) {
+                    file.close();
+                    const QString older = path + QStringLiteral(".1");
+                    QFile::remove(older);
+                    QFile::rename(path, older);
+                    file.open(QIODevice::Append | QIODevice::WriteOnly);
+                }
+                if (file.isOpen())
+                    file.write(bytes);
+            }
         }
     }
     if (sink)

@@ -6,7 +6,8 @@
 #include <mutex>
 
 // The application's logger: leveled lines to standard error (warnings and errors) and to
-// "Virelle.log" in the logs folder. Messages are written as plain text, never used as a format.
+// "Virelle.log" in the logs folder, which is capped: past its size it becomes "Virelle.log.1"
+// (replacing the older one) and a new file starts. Messages are written as plain text, never used as a format.
 // Callers never pass secrets (passwords, keys, tokens): nothing here can tell them apart.
 // Thread-safe.
 class Logger {
@@ -27,6 +28,9 @@ public:
     // Where the log file goes; empty = the logs folder of PathsManager (resolved at first write).
     void setLogFolder(const QString& folder);
     QString logFilePath() const;
+    // The size past which the file is moved aside (default 1 MiB).
+    void setMaximumFileSize(qint64 bytes);
+    static constexpr qint64 kDefaultMaximumFileSize = 1024 * 1024;
     // Also hands every line that passes the level to `sink` (tests, diagnostics); null removes it.
     void setSink(Sink sink);
 
@@ -43,5 +47,6 @@ private:
     mutable std::mutex m_mutex;
     Level m_minimumLevel = Level::Info;
     QString m_folder;
+    qint64 m_maximumFileSize = kDefaultMaximumFileSize;
     Sink m_sink;
 };

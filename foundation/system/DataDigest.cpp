@@ -1,8 +1,7 @@
 #include "foundation/system/DataDigest.h"
 
+#include <QCryptographicHash>
 #include <QHash>
-
-#include <openssl/evp.h>
 
 QString DataDigest::hexString(const QByteArray& data)
 {
@@ -11,11 +10,7 @@ QString DataDigest::hexString(const QByteArray& data)
 
 QByteArray DataDigest::md5(const QByteArray& data)
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &length, EVP_md5(), nullptr) != 1)
-        return {};
-    return QByteArray(reinterpret_cast<const char*>(digest), int(length));
+    return QCryptographicHash::hash(data, QCryptographicHash::Md5);
 }
 
 QString DataDigest::md5Hex(const QString& text)

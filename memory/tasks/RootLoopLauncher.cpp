@@ -1,7 +1,9 @@
 #include "memory/tasks/RootLoopLauncher.h"
 
 #include "memory/tasks/UserScriptTask.h"
+#include "platform/core/Bundle.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,7 +78,17 @@ std::shared_ptr<RootLoopLauncher> RootLoopLauncher::pkexec(const QString& action
 
 QString RootLoopLauncher::installedActionLauncher()
 {
-    return QStringLiteral(VIRELLE_ROOT_LOOP_LAUNCHER);
+    const QString configured = QStringLiteral(VIRELLE_ROOT_LOOP_LAUNCHER);
+    // An installed bundle (<prefix>/lib/virelle/Virelle.app) has the launcher of its prefix
+    // (<prefix>/libexec/<vendor>/root-loop), which its installed policy names.
+    const QString bundle = platform::Bundle::main().bundlePath();
+    if (!bundle.isEmpty() && !configured.isEmpty()) {
+        const QString beside
+            = QDir::cleanPath(bundle + QStringLiteral("/../../../libexec/") + configured.section(u'/', -2));
+        if (beside != configured && isRootOwnedProgram(beside))
+            return beside;
+    }
+    return configured;
 }
 
 std::shared_ptr<RootLoopLauncher> RootLoopLauncher::plainBash()

@@ -23,6 +23,8 @@ public:
     // installed root-owned at `actionLauncher`, so the prompt names Virelle; otherwise through
     // the installed task script's handler, with pkexec's generic prompt.
     static std::shared_ptr<RootLoopLauncher> pkexec(const QString& actionLauncher = installedActionLauncher());
+    // Beside an installed bundle (<prefix>/libexec/<vendor>/root-loop) when there, else where
+    // install-polkit-action.sh puts it.
     static QString installedActionLauncher();
     // bash as the current user, without elevation: the same protocol, for tests.
     static std::shared_ptr<RootLoopLauncher> plainBash();

@@ -5,6 +5,9 @@
 
 #include <sys/statvfs.h>
 
+#undef signals
+#include <gio/gunixmounts.h>
+
 namespace platform {
 
 namespace {
@@ -38,6 +41,37 @@ bool isLocalDiskType(const QString& type)
     return types.contains(type);
 }
 
+// Local: not a network file system, not one of GIO's system file systems (proc, tmpfs, …), and
+// a disk file system or backed by a device.
+bool isLocalVolume(const MountedVolume& v)
+{
+    return !MountedVolumes::isNetworkFileSystem(v.fileSystemType)
+        && !g_unix_is_system_fs_type(v.fileSystemType.toUtf8().constData())
+        && (isLocalDiskType(v.fileSystemType) || v.source.startsWith(QStringLiteral("/dev/")));
+}
+
+// This process's mount table through GIO (libmount underneath).
+std::vector<MountedVolume> systemMounts()
+{
+    std::vector<MountedVolume> volumes;
+    GList* mounts = g_unix_mounts_get(nullptr);
+    for (GList* l = mounts; l; l = l->next) {
+        auto* entry = static_cast<GUnixMountEntry*>(l->data);
+        MountedVolume v;
+        v.mountPath = QString::fromUtf8(g_unix_mount_get_mount_path(entry));
+        if (!v.mountPath.startsWith(QLatin1Char('/')))
+            continue;
+        v.source = QString::fromUtf8(g_unix_mount_get_device_path(entry));
+        v.fileSystemType = QString::fromUtf8(g_unix_mount_get_fs_type(entry));
+        v.mountOptions = QString::fromUtf8(g_unix_mount_get_options(entry)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        v.readOnlyMount = g_unix_mount_is_readonly(entry);
+        v.isLocal = isLocalVolume(v);
+        volumes.push_back(v);
+    }
+    g_list_free_full(mounts, reinterpret_cast<GDestroyNotify>(g_unix_mount_free));
+    return volumes;
+}
+
 } // namespace
 
 bool MountedVolumes::isNetworkFileSystem(const QString& type)
@@ -67,8 +101,7 @@ std::vector<MountedVolume> MountedVolumes::parseMountInfo(const QString& text)
         v.readOnlyMount = v.mountOptions.contains(QStringLiteral("ro"));
         v.fileSystemType = unescape(f[dash + 1]);
         v.source = unescape(f[dash + 2]);
-        v.isLocal = !isNetworkFileSystem(v.fileSystemType)
-            && (isLocalDiskType(v.fileSystemType) || v.source.startsWith(QStringLiteral("/dev/")));
+        v.isLocal = isLocalVolume(v);
         volumes.push_back(v);
     }
     return volumes;
@@ -76,6 +109,8 @@ std::vector<MountedVolume> MountedVolumes::parseMountInfo(const QString& text)
 
 std::vector<MountedVolume> MountedVolumes::read(const QString& mountInfoPath)
 {
+    if (mountInfoPath == QLatin1String(kSystemMountInfo))
+        return systemMounts();
     QFile file(mountInfoPath);
     if (!file.open(QIODevice::ReadOnly))
         return {};

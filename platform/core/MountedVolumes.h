@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// One mounted file system, as /proc/self/mountinfo lists it.
+// One mounted file system, as /proc/self/mountinfo lists it. System file systems (proc, tmpfs,
+// cgroup, …) are never local, by GIO's list.
 struct MountedVolume {
     QString mountPath;
     QString source;
@@ -32,8 +33,10 @@ class MountedVolumes {
 public:
     // Lines that cannot be read are skipped; escaped blanks (\040 …) are decoded.
     static std::vector<MountedVolume> parseMountInfo(const QString& text);
-    // The mount table of this process; empty when it cannot be read.
-    static std::vector<MountedVolume> read(const QString& mountInfoPath = QStringLiteral("/proc/self/mountinfo"));
+    static constexpr const char* kSystemMountInfo = "/proc/self/mountinfo";
+    // The mount table of this process (through GIO's Unix mounts), or of a mountinfo file given
+    // by another path; empty when it cannot be read.
+    static std::vector<MountedVolume> read(const QString& mountInfoPath = QString::fromLatin1(kSystemMountInfo));
     // Local file systems only.
     static std::vector<MountedVolume> localVolumes(const std::vector<MountedVolume>& all);
     static bool isNetworkFileSystem(const QString& type);

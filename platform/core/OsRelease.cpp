@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#undef signals
+#include <glib.h>
+
 namespace platform {
 
 namespace {
@@ -15,25 +18,27 @@ std::optional<QByteArray> readFile(const QString& path)
     return file.read(64 * 1024);
 }
 
+// Values are shell words (os-release(5)): GLib's shell rules undo the quotes and escapes, as
+// it does for its own lookup. An unterminated quote keeps the text as it stands.
 QString unquote(const QString& raw)
 {
-    QString value = raw.trimmed();
-    if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
-        && value.back() == value.front()) {
-        const QChar quote = value.front();
-        value = value.mid(1, value.size() - 2);
-        if (quote == QLatin1Char('\''))
-            return value;
+    const QByteArray value = raw.trimmed().toUtf8();
+    GError* error = nullptr;
+    char* unquoted = g_shell_unquote(value.constData(), &error);
+    if (!unquoted) {
+        g_clear_error(&error);
+        return QString::fromUtf8(value);
     }
-    QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
-            out += value[++i];
-            continue;
-        }
-        out += value[i];
-    }
+    const QString out = QString::fromUtf8(unquoted);
+    g_free(unquoted);
+    return out;
+}
+
+QString osInfo(const char* key)
+{
+    char* value = g_get_os_info(key);
+    const QString out = QString::fromUtf8(value).trimmed();
+    g_free(value);
     return out;
 }
 
@@ -72,6 +77,11 @@ std::optional<QMap<QString, QString>> OsRelease::read(const QString& path)
 
 QString OsRelease::prettyName(const QString& path)
 {
+    // This system's own files: GLib's lookup, which gives "Linux" without a PRETTY_NAME.
+    if (path.isEmpty()) {
+        const QString pretty = osInfo(G_OS_INFO_KEY_PRETTY_NAME);
+        return pretty.isEmpty() ? QStringLiteral("Linux") : pretty;
+    }
     const auto values = read(path);
     if (values) {
         const QString pretty = values->value(QStringLiteral("PRETTY_NAME")).trimmed();

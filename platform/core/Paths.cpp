@@ -6,14 +6,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#undef signals
+#include <glib.h>
 
 namespace platform {
 namespace {
@@ -154,57 +157,52 @@ QString Paths::applicationScripts(const QString& bundleId)
     return applicationSupport(bundleId) + QStringLiteral("/Application Scripts");
 }
 
-QString Paths::userDir(const char* key, const char* fallback)
+QString Paths::userDir(int directory, const char* fallback)
 {
-    // user-dirs.dirs lines: XDG_DOWNLOAD_DIR="$HOME/Downloads" (shell syntax, only $HOME expanded).
-    auto text = FileManager::readText(configHome() + QStringLiteral("/user-dirs.dirs"));
+    // GLib reads user-dirs.dirs (its shell syntax, "$HOME" expanded) from the current
+    // XDG_CONFIG_HOME and HOME once reloaded; the reload frees the strings handed out before, so
+    // lookups here take turns and copy the answer at once.
+    static std::mutex mutex;
+    QString value;
+    {
+        std::lock_guard lock(mutex);
+        g_reload_user_special_dirs_cache();
+        if (const char* dir = g_get_user_special_dir(GUserDirectory(directory)))
+            value = QString::fromUtf8(dir);
+    }
     const QString homeDir = home();
-    if (text) {
-        static const QRegularExpression line(
-            QStringLiteral("^\\s*(XDG_[A-Z]+_DIR)\\s*=\\s*\"(.*)\"\\s*$"), QRegularExpression::MultilineOption);
-        auto it = line.globalMatch(text.value());
-        while (it.hasNext()) {
-            const auto m = it.next();
-            if (m.captured(1) != QLatin1String(key))
-                continue;
-            QString value = m.captured(2);
-            value.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-            if (value.startsWith(QStringLiteral("$HOME")))
-                value = homeDir + value.mid(5);
-            else if (!value.startsWith(u'/'))
-                continue;
-            value = QDir::cleanPath(value);
-            // A folder set to home itself means "disabled": fall back as the XDG tools do.
-            if (value != homeDir)
-                return value;
-        }
+    if (value.startsWith(u'/')) {
+        value = QDir::cleanPath(value);
+        // A folder set to home itself means "disabled": fall back as the XDG tools do.
+        if (value != homeDir)
+            return value;
     }
     return homeDir + u'/' + QLatin1String(fallback);
 }
 
 QString Paths::desktop()
 {
-    return userDir("XDG_DESKTOP_DIR", "Desktop");
+    return userDir(G_USER_DIRECTORY_DESKTOP, "Desktop");
 }
 QString Paths::documents()
 {
-    return userDir("XDG_DOCUMENTS_DIR", "Documents");
+    return userDir(G_USER_DIRECTORY_DOCUMENTS, "Documents");
 }
 QString Paths::downloads()
 {
-    return userDir("XDG_DOWNLOAD_DIR", "Downloads");
+    return userDir(G_USER_DIRECTORY_DOWNLOAD, "Downloads");
 }
 QString Paths::music()
 {
-    return userDir("XDG_MUSIC_DIR", "Music");
+    return userDir(G_USER_DIRECTORY_MUSIC, "Music");
 }
 QString Paths::pictures()
 {
-    return userDir("XDG_PICTURES_DIR", "Pictures");
+    return userDir(G_USER_DIRECTORY_PICTURES, "Pictures");
 }
 QString Paths::videos()
 {
-    return userDir("XDG_VIDEOS_DIR", "Videos");
+    return userDir(G_USER_DIRECTORY_VIDEOS, "Videos");
 }
 
 QString Paths::trash()

@@ -50,7 +50,7 @@ public:
     static Result<QString> userApplications();
 
 private:
-    static QString userDir(const char* key, const char* fallback);
+    static QString userDir(int directory, const char* fallback); // a GUserDirectory
 };
 
 } // namespace platform

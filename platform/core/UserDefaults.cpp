@@ -749,7 +749,7 @@ bool UserDefaults::synchronize()
             return true; // the file already holds what we have
         }
 
-        const Status status = PropertyList::writeFile(d->path, snapshot, PropertyList::Format::Binary);
+        const Status status = PropertyList::writeFile(d->path, snapshot, PropertyList::Format::Xml);
         {
             std::lock_guard lock(d->mutex);
             if (status) {

@@ -1,12 +1,13 @@
 #include "platform/desktop/LoginItems.h"
 
+#include "platform/core/FileManager.h"
 #include "platform/desktop/DesktopEntryText.h"
+#include "platform/desktop/DesktopEntryWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 #undef signals
 #include <glib.h>
@@ -25,11 +26,6 @@ bool validIdentifier(const QString& id)
         if (!(c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_')))
             return false;
     return true;
-}
-
-bool hasLineBreak(const QString& s)
-{
-    return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
 }
 
 } // namespace
@@ -78,27 +74,22 @@ bool LoginItems::setEnabled(const LoginItem& item, bool enabled)
             return true;
         return QFile::remove(path);
     }
-    // A line break would let the text add keys of its own to the entry.
-    bool unusable = !QDir::isAbsolutePath(item.program) || hasLineBreak(item.program) || hasLineBreak(item.name);
-    for (const QString& a : item.arguments)
-        unusable = unusable || hasLineBreak(a);
-    if (unusable) {
-        qCWarning(lcLoginItems) << "unusable login item program or arguments for" << item.identifier;
+    DesktopEntryContent content;
+    content.name = item.name;
+    content.program = item.program;
+    content.arguments = item.arguments;
+    content.noDisplay = true;
+    content.extraKeys = {{QStringLiteral("X-GNOME-Autostart-enabled"), QStringLiteral("true")}};
+    // The writer refuses a program GIO could not start and text that would add keys of its own.
+    const Result<QByteArray> text = DesktopEntryWriter::text(content);
+    if (!text) {
+        qCWarning(lcLoginItems) << "login item" << item.identifier << "not written:" << text.error();
         return false;
     }
     if (!QDir().mkpath(m_folder))
         return false;
-    const QString name = item.name.isEmpty() ? QFileInfo(item.program).fileName() : item.name;
-    QByteArray text;
-    text += "[Desktop Entry]\n";
-    text += "Type=Application\n";
-    text += "Name=" + DesktopEntryText::escapeValue(name).toUtf8() + '\n';
-    text += "Exec=" + execLine(item.program, item.arguments).toUtf8() + '\n';
-    text += "NoDisplay=true\n";
-    text += "X-GNOME-Autostart-enabled=true\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        qCWarning(lcLoginItems) << "could not write" << path;
+    if (const Status status = FileManager::writeDataAtomically(path, text.value(), 0644); !status) {
+        qCWarning(lcLoginItems) << "could not write" << path << status.error();
         return false;
     }
     return true;

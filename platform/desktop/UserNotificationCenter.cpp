@@ -1,5 +1,7 @@
 #include "platform/desktop/UserNotificationCenter.h"
 
+#include "platform/core/Bundle.h"
+
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -36,7 +38,20 @@ UserNotificationCenter::~UserNotificationCenter() = default;
 
 UserNotificationCenter& UserNotificationCenter::defaultCenter()
 {
-    static UserNotificationCenter* center = new UserNotificationCenter;
+    static UserNotificationCenter* center = [] {
+        auto* c = new UserNotificationCenter;
+        const Bundle bundle = Bundle::main();
+        const QString id = bundle.bundleIdentifier();
+        const QString name = bundle.objectForInfoDictionaryKey(QStringLiteral("CFBundleName")).toString();
+        if (!name.isEmpty())
+            c->setApplicationName(name);
+        if (!id.isEmpty()) {
+            // The icon is installed under the identifier, as is the desktop entry.
+            c->setApplicationIcon(id);
+            c->setDesktopEntry(id);
+        }
+        return c;
+    }();
     return *center;
 }
 
@@ -89,6 +104,8 @@ void UserNotificationCenter::deliverNotification(UserNotification n)
     QVariantMap hints;
     if (!m_desktopEntry.isEmpty())
         hints.insert(QStringLiteral("desktop-entry"), m_desktopEntry);
+    if (!n.category.isEmpty())
+        hints.insert(QStringLiteral("category"), n.category);
 
     QDBusMessage call = QDBusMessage::createMethodCall(m_service, kPath, kInterface, QStringLiteral("Notify"));
     call << m_appName << replaces << m_appIcon << n.title << body << actions << hints << int(-1);

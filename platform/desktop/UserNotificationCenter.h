@@ -21,6 +21,8 @@ struct UserNotification {
     QVariantMap userInfo;
     QString actionButtonTitle; // a second button when set
     bool hasActionButton = false;
+    // The kind of notice ("category" hint), e.g. "x-virelle.memory"; none when empty.
+    QString category;
 
     // Set by the centre.
     bool presented = false;
@@ -48,6 +50,8 @@ public:
         QString service = QStringLiteral("org.freedesktop.Notifications"), QObject* parent = nullptr);
     ~UserNotificationCenter() override;
 
+    // On the session bus, named after the main bundle: its display name, and its identifier as
+    // the icon and the desktop entry.
     static UserNotificationCenter& defaultCenter();
 
     // Not owned; must outlive the centre or be reset.

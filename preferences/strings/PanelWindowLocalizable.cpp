@@ -59,3 +59,13 @@ QString PanelWindowLocalizable::memoryCleaned(const QString& cleanedSize, const 
     return table().format(
         QStringLiteral("Cleaned_memory_template"), QStringLiteral("%1$@ cleaned at %2$@"), {cleanedSize, cleaningTime});
 }
+
+QString PanelWindowLocalizable::closeButtonAccessibilityLabel()
+{
+    return table().text(QStringLiteral("Close_button_accessibility_label"), QStringLiteral("Close"));
+}
+
+QString PanelWindowLocalizable::settingsButtonAccessibilityLabel()
+{
+    return table().text(QStringLiteral("Settings_button_accessibility_label"), QStringLiteral("Settings"));
+}

@@ -17,4 +17,7 @@ public:
     static QString statusItemTooltip(const QString& appName, const QString& usedMemory, const QString& freeMemory);
     static QString memoryUsedLabel(const QString& usedMemory, const QString& totalMemory);
     static QString memoryCleaned(const QString& cleanedSize, const QString& cleaningTime);
+    // Names of the image buttons, for screen readers.
+    static QString closeButtonAccessibilityLabel();
+    static QString settingsButtonAccessibilityLabel();
 };

@@ -38,11 +38,15 @@ public:
     }
     bool registered = false;
     QStringList bodies;
+    QStringList icons;
+    QList<QVariantMap> hints;
 
 public Q_SLOTS:
-    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body, const QStringList&,
-        const QVariantMap&, int)
+    uint Notify(const QString&, uint, const QString& icon, const QString& summary, const QString& body,
+        const QStringList&, const QVariantMap& hint, int)
     {
+        icons << icon;
+        hints << hint;
         bodies << summary + QStringLiteral(": ") + body;
         return uint(bodies.size());
     }
@@ -80,7 +84,7 @@ inline QRect geometryOf(const QString& window)
 }
 
 // The largest visible window of a process (the panel is far larger than the tray icon).
-inline QRect largestWindowOf(qint64 pid)
+inline QRect largestWindowOf(qint64 pid, QString* windowId = nullptr)
 {
     QRect best;
     const QStringList ids
@@ -91,10 +95,19 @@ inline QRect largestWindowOf(qint64 pid)
         // The search also lists the root window; the panel is a few hundred pixels wide.
         if (r.width() > 700)
             continue;
-        if (r.width() * r.height() > best.width() * best.height())
+        if (r.width() * r.height() > best.width() * best.height()) {
             best = r;
+            if (windowId)
+                *windowId = id;
+        }
     }
     return best.width() >= 200 && best.height() >= 200 ? best : QRect();
+}
+
+inline QString largestWindowIdOf(qint64 pid)
+{
+    QString id;
+    return largestWindowOf(pid, &id).isValid() ? id : QString();
 }
 
 inline QRect trayerWindow()

@@ -7,10 +7,13 @@
 
 #include <map>
 
+#include "platform/ui/accessibility/AccessibilityApplicationInterface.h"
 #include "platform/ui/accessibility/AccessibilityElement.h"
 #include "platform/ui/accessibility/AccessibilityElementInterface.h"
 #include "platform/ui/accessibility/AccessibilityStatusWatcher.h"
 #include "platform/ui/accessibility/AccessibilityViewInterface.h"
+#include "platform/ui/accessibility/AccessibilityWindowInterface.h"
+#include "platform/ui/app/Window.h"
 #include "platform/ui/views/View.h"
 
 namespace ui {
@@ -39,6 +42,10 @@ QAccessibleInterface* viewFactory(const QString&, QObject* object)
 {
     if (auto* v = qobject_cast<View*>(object))
         return new AccessibilityViewInterface(v);
+    if (auto* w = qobject_cast<Window*>(object))
+        return new AccessibilityWindowInterface(w);
+    if (object && object == QCoreApplication::instance())
+        return new AccessibilityApplicationInterface;
     return nullptr;
 }
 

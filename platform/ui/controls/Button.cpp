@@ -228,3 +228,64 @@ void Button::mouseUp(const Event& event)
 }
 
 } // namespace ui
+
+namespace ui {
+
+bool Button::isAccessibilityElement() const
+{
+    return explicitElementFlag().value_or(true);
+}
+
+AccessibilityRole Button::accessibilityRole() const
+{
+    const AccessibilityRole role = View::accessibilityRole();
+    if (role != AccessibilityRole::Unknown)
+        return role;
+    switch (m_type) {
+    case ButtonType::Switch:
+        return AccessibilityRole::CheckBox;
+    case ButtonType::Radio:
+        return AccessibilityRole::RadioButton;
+    default:
+        return AccessibilityRole::Button;
+    }
+}
+
+QString Button::accessibilityLabel() const
+{
+    const QString label = View::accessibilityLabel();
+    return label.isEmpty() ? title() : label;
+}
+
+QVariant Button::accessibilityValue() const
+{
+    const QVariant value = View::accessibilityValue();
+    if (value.isValid())
+        return value;
+    if (m_type == ButtonType::Switch || m_type == ButtonType::Radio || m_type == ButtonType::Toggle
+        || m_type == ButtonType::PushOnPushOff || m_type == ButtonType::OnOff)
+        return state() == ControlStateValue::Mixed ? 2 : int(state() == ControlStateValue::On);
+    return {};
+}
+
+bool Button::isAccessibilityEnabled() const
+{
+    return View::isAccessibilityEnabled() && isEnabled();
+}
+
+std::optional<std::vector<AccessibilityElement*>> Button::accessibilityChildren() const
+{
+    if (auto custom = View::accessibilityChildren())
+        return custom;
+    return std::vector<AccessibilityElement*>{};
+}
+
+bool Button::accessibilityPerformPress()
+{
+    if (!isEnabled() || isHiddenOrHasHiddenAncestor())
+        return false;
+    performClick();
+    return true;
+}
+
+} // namespace ui

@@ -92,6 +92,17 @@ public:
     void mouseDragged(const Event& event) override;
     void mouseUp(const Event& event) override;
 
+    // What the screen reader finds, as the desktop's own buttons answer: an element, a check
+    // box or radio button for those types, named by its title unless a label was set.
+    bool isAccessibilityElement() const override;
+    AccessibilityRole accessibilityRole() const override;
+    QString accessibilityLabel() const override;
+    QVariant accessibilityValue() const override;
+    bool isAccessibilityEnabled() const override;
+    bool accessibilityPerformPress() override;
+    // Its title and image are part of it, not children of their own.
+    std::optional<std::vector<AccessibilityElement*>> accessibilityChildren() const override;
+
 private:
     bool trackingInside(const Event& event) const;
 

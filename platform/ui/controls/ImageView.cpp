@@ -100,3 +100,18 @@ void ImageView::drawRect(const Rect&)
 }
 
 } // namespace ui
+
+namespace ui {
+
+bool ImageView::isAccessibilityElement() const
+{
+    return explicitElementFlag().value_or(!View::accessibilityLabel().isEmpty());
+}
+
+AccessibilityRole ImageView::accessibilityRole() const
+{
+    const AccessibilityRole role = View::accessibilityRole();
+    return role != AccessibilityRole::Unknown ? role : AccessibilityRole::Image;
+}
+
+} // namespace ui

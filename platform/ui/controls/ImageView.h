@@ -37,6 +37,10 @@ public:
     Size intrinsicContentSize() const override;
     void drawRect(const Rect& dirtyRect) override;
 
+    // An image is an element only when something names it.
+    bool isAccessibilityElement() const override;
+    AccessibilityRole accessibilityRole() const override;
+
 private:
     Image m_image;
     ImageScaling m_scaling = ImageScaling::ProportionallyDown;

@@ -92,3 +92,18 @@ void TableRowView::drawSelectionInRect(const Rect&)
 }
 
 } // namespace ui
+
+namespace ui {
+
+bool TableRowView::isAccessibilityElement() const
+{
+    return explicitElementFlag().value_or(true);
+}
+
+AccessibilityRole TableRowView::accessibilityRole() const
+{
+    const AccessibilityRole role = View::accessibilityRole();
+    return role != AccessibilityRole::Unknown ? role : AccessibilityRole::Row;
+}
+
+} // namespace ui

@@ -60,6 +60,10 @@ public:
     virtual void drawBackgroundInRect(const Rect& rect);
     virtual void drawSelectionInRect(const Rect& rect);
 
+    // A row is an element; its cells are its children.
+    bool isAccessibilityElement() const override;
+    AccessibilityRole accessibilityRole() const override;
+
 private:
     bool m_selected = false;
     bool m_emphasized = true;

@@ -453,3 +453,18 @@ void TableView::rightMouseDown(const Event& event)
 }
 
 } // namespace ui
+
+namespace ui {
+
+bool TableView::isAccessibilityElement() const
+{
+    return explicitElementFlag().value_or(true);
+}
+
+AccessibilityRole TableView::accessibilityRole() const
+{
+    const AccessibilityRole role = View::accessibilityRole();
+    return role != AccessibilityRole::Unknown ? role : AccessibilityRole::Table;
+}
+
+} // namespace ui

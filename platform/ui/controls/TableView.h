@@ -124,6 +124,9 @@ public:
     void mouseUp(const Event& event) override;
     void rightMouseDown(const Event& event) override;
 
+    bool isAccessibilityElement() const override;
+    AccessibilityRole accessibilityRole() const override;
+
 Q_SIGNALS:
     void selectionDidChange();
 

@@ -309,3 +309,40 @@ void TextField::drawRect(const Rect&)
 }
 
 } // namespace ui
+
+namespace ui {
+
+bool TextField::isAccessibilityElement() const
+{
+    // An empty label says nothing: screen readers skip it.
+    return explicitElementFlag().value_or(isEditable() || !stringValue().isEmpty());
+}
+
+AccessibilityRole TextField::accessibilityRole() const
+{
+    const AccessibilityRole role = View::accessibilityRole();
+    if (role != AccessibilityRole::Unknown)
+        return role;
+    return isEditable() ? AccessibilityRole::TextField : AccessibilityRole::StaticText;
+}
+
+QString TextField::accessibilityLabel() const
+{
+    const QString label = View::accessibilityLabel();
+    if (!label.isEmpty() || isEditable())
+        return label;
+    return stringValue();
+}
+
+QVariant TextField::accessibilityValue() const
+{
+    const QVariant value = View::accessibilityValue();
+    return value.isValid() ? value : QVariant(stringValue());
+}
+
+bool TextField::isAccessibilityEnabled() const
+{
+    return View::isAccessibilityEnabled() && (isEnabled() || !isEditable());
+}
+
+} // namespace ui

@@ -110,6 +110,14 @@ public:
     Size intrinsicContentSize() const override;
     void drawRect(const Rect& dirtyRect) override;
 
+    // A label reads as static text named by what it shows; an editable field as a text field
+    // whose value is its text.
+    bool isAccessibilityElement() const override;
+    AccessibilityRole accessibilityRole() const override;
+    QString accessibilityLabel() const override;
+    QVariant accessibilityValue() const override;
+    bool isAccessibilityEnabled() const override;
+
 private:
     TextAttributes baseAttributes() const;
     void rebuildPlainValue();

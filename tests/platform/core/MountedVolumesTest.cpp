@@ -76,3 +76,20 @@ TEST(KeyboardLeds, CapsLockFollowsAnyLitCapsLockLed)
     EXPECT_TRUE(platform::KeyboardLeds::isCapsLockOn(dir.path()));
     EXPECT_FALSE(platform::KeyboardLeds::isCapsLockOn(QStringLiteral("/nonexistent/leds")));
 }
+
+TEST(MountedVolumes, SystemTableThroughGioAgreesWithTheKernelsList)
+{
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto parsed = MountedVolumes::localVolumes(MountedVolumes::parseMountInfo(QString::fromUtf8(file.readAll())));
+    const auto system = MountedVolumes::localVolumes(MountedVolumes::read());
+    QStringList a, b;
+    for (const auto& v : parsed)
+        a << v.mountPath + QLatin1Char(' ') + v.fileSystemType;
+    for (const auto& v : system)
+        b << v.mountPath + QLatin1Char(' ') + v.fileSystemType;
+    a.sort();
+    b.sort();
+    EXPECT_EQ(a, b);
+    EXPECT_FALSE(MountedVolumes::read().empty());
+}

@@ -67,7 +67,8 @@ TEST(UserDefaults, EveryTypeRoundTripsThroughTheFile)
     EXPECT_EQ(reread.doubleValue(QStringLiteral("double")), -2.25);
     EXPECT_EQ(reread.stringValue(QStringLiteral("main_window:state:lock")), QStringLiteral("Grüße"));
     EXPECT_EQ(reread.dataForKey(QStringLiteral("data")), QByteArray("\x00\x01\xff", 3));
-    EXPECT_EQ(reread.dateForKey(QStringLiteral("date")), when);
+    // The file is an XML property list, whose dates count whole seconds.
+    EXPECT_EQ(reread.dateForKey(QStringLiteral("date")), when.addMSecs(-456));
     EXPECT_EQ(reread.arrayForKey(QStringLiteral("array")), array);
     const QVariantMap readDict = reread.dictionaryForKey(QStringLiteral("dict"));
     EXPECT_EQ(readDict.value(QStringLiteral("n")).toLongLong(), -7);

@@ -54,7 +54,7 @@ TEST(DesktopEntryText, LoginItemReadsBackWhatWasWritten)
 {
     QTemporaryDir dir;
     platform::LoginItems items(dir.path());
-    const QString program = "/opt/we \"ird\" $HOME 100% \\x`y/Virelle.app/Contents/MacOS/VirelleLauncher";
+    const QString program = "/opt/we \"ird\" $HOME \\x`y/Virelle.app/Contents/MacOS/VirelleLauncher";
     const QStringList arguments{"--from", "a\tb", "50%"};
     const QString name = " Virelle\t\\ launcher";
     ASSERT_TRUE(items.setEnabled("app.virelle.Virelle.launcher", true, program, arguments, name));
@@ -63,6 +63,10 @@ TEST(DesktopEntryText, LoginItemReadsBackWhatWasWritten)
     EXPECT_EQ(entry->name, name);
     EXPECT_EQ(entry->execProgram(), program);
     EXPECT_EQ(DesktopEntryText::execArguments(entry->exec), QStringList{program} + arguments);
+
+    // GIO looks the program up before it reads "%%" as "%": such an entry would never start.
+    EXPECT_FALSE(items.setEnabled("app.virelle.Virelle.launcher", true, "/opt/100% sure/VirelleLauncher"));
+    EXPECT_FALSE(items.setEnabled("app.virelle.Virelle.launcher", true, "/opt/bell\a/VirelleLauncher"));
 }
 
 class InstallDesktopEntryScript : public ::testing::Test {
@@ -85,9 +89,11 @@ protected:
         QProcess script;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", data);
+        env.insert("VIRELLE_DESKTOP_ENTRY_WRITER", VIRELLE_DESKTOP_ENTRY_WRITER);
         script.setProcessEnvironment(env);
         script.start("bash", {QStringLiteral(VIRELLE_SOURCE_DIR "/scripts/install-desktop-entry.sh"), bundle, id});
         EXPECT_TRUE(script.waitForFinished(30000));
+        errors = QString::fromLocal8Bit(script.readAllStandardError());
         return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
     }
 
@@ -105,11 +111,12 @@ protected:
 
     QTemporaryDir dir;
     QString data;
+    QString errors; // what the last run said on standard error
 };
 
 TEST_F(InstallDesktopEntryScript, BundlePathWithReservedCharactersRunsThatProgram)
 {
-    const QString bundle = dir.filePath("we \"ird\" $HOME 100% \\x`y/Virelle.app");
+    const QString bundle = dir.filePath("we \"ird\" $HOME \\x`y/Virelle.app");
     ASSERT_EQ(install(bundle, "app.virelle.Virelle"), 0);
     EXPECT_EQ(writtenFiles(),
         (QStringList{
@@ -121,6 +128,18 @@ TEST_F(InstallDesktopEntryScript, BundlePathWithReservedCharactersRunsThatProgra
     EXPECT_EQ(entry->tryExec, program);
     EXPECT_EQ(entry->iconName, "app.virelle.Virelle");
     EXPECT_EQ(entry->name, "Virelle");
+    QFile written(data + "/applications/app.virelle.Virelle.desktop");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("\nStartupWMClass=app.virelle.Virelle\n"));
+}
+
+TEST_F(InstallDesktopEntryScript, BundlePathAnExecKeyCannotCarryIsRefusedWithAReason)
+{
+    // GIO refuses to launch an entry whose program path holds "%", doubled or not.
+    const QString bundle = dir.filePath("100% sure/Virelle.app");
+    EXPECT_EQ(install(bundle, "app.virelle.Virelle"), 2);
+    EXPECT_TRUE(errors.contains("\"%\"")) << errors.toStdString();
+    EXPECT_TRUE(writtenFiles().isEmpty());
 }
 
 TEST_F(InstallDesktopEntryScript, IdentifiersThatAreNotPlainNamesAreRefused)

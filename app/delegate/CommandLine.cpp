@@ -1,0 +1,80 @@
+#include "app/delegate/CommandLine.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Qt's own options, which session managers and users pass through any Qt program.
+const QStringList& qtOptionsWithValue()
+{
+    static const QStringList names = {QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"), QStringLiteral("display"),
+        QStringLiteral("session"), QStringLiteral("name"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+        QStringLiteral("geometry"), QStringLiteral("title")};
+    return names;
+}
+
+const QStringList& qtFlags()
+{
+    static const QStringList names
+        = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"), QStringLiteral("dograb"),
+            QStringLiteral("sync"), QStringLiteral("qwindowalwaysontop")};
+    return names;
+}
+
+} // namespace
+
+CommandLine::Reading CommandLine::read(const QStringList& arguments)
+{
+    Reading reading;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QLatin1String("--"))
+            break;
+        if (arg == QLatin1String("--version"))
+            return {Action::Version, {}};
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            return {Action::Help, {}};
+        if (!arg.startsWith(u'-') || arg == QLatin1String("-"))
+            continue;
+        QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+        const bool inlineValue = name.contains(u'=');
+        name = name.section(u'=', 0, 0);
+        if (qtOptionsWithValue().contains(name)) {
+            if (!inlineValue)
+                ++i;
+            if (i >= arguments.size())
+                return {Action::Usage, arg};
+            continue;
+        }
+        if (qtFlags().contains(name) && !inlineValue)
+            continue;
+        return {Action::Usage, arg};
+    }
+    return reading;
+}
+
+QString CommandLine::versionText(const QString& version)
+{
+    return QStringLiteral("Virelle %1\n").arg(version);
+}
+
+QString CommandLine::helpText(const QString& program)
+{
+    return QStringLiteral("Usage: %1 [--version] [--help]\n"
+                          "\n"
+                          "Shows memory use in the tray and frees RAM.\n"
+                          "\n"
+                          "  -h, --help  show this help and exit\n"
+                          "  --version   show the version and exit\n"
+                          "\n"
+                          "Qt's own options (-platform, -display, -session, ...) are accepted.\n")
+        .arg(QFileInfo(program).fileName());
+}
+
+QString CommandLine::usageText(const QString& program, const QString& offending)
+{
+    const QString name = QFileInfo(program).fileName();
+    return QStringLiteral("%1: unknown option: %2\nUsage: %1 [--version] [--help]\n").arg(name, offending);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program's arguments ask for, read before any window system is touched, so that
+// "--version" and "--help" answer without a display. Qt's own options (-platform, -display,
+// -session, …) and plain words (the relaunch request) are left to the application.
+class CommandLine {
+public:
+    enum class Action { Run, Version, Help, Usage };
+
+    struct Reading {
+        Action action = Action::Run;
+        QString offending; // the option that was not understood (Usage)
+    };
+
+    static Reading read(const QStringList& arguments);
+    static QString versionText(const QString& version);
+    static QString helpText(const QString& program);
+    static QString usageText(const QString& program, const QString& offending);
+};

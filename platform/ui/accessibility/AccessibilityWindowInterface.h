@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace ui {
+
+class Window;
+
+// The Qt accessibility interface of a ui::Window: a window (frame on AT-SPI) named by its
+// title, else by the application's display name.
+class AccessibilityWindowInterface : public QAccessibleWidget {
+public:
+    explicit AccessibilityWindowInterface(Window* window);
+    QString text(QAccessible::Text t) const override;
+};
+
+} // namespace ui

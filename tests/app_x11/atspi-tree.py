@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""Prints the AT-SPI tree of the applications whose process id is given, one line per object:
+depth, role, name, description and value (when it has one), tab-separated."""
+import sys
+
+import pyatspi
+
+
+def walk(node, depth, out, seen):
+    if node is None or len(seen) > 5000:
+        return
+    try:
+        key = (node.get_process_id(), node.path)
+    except Exception:
+        return
+    if key in seen:
+        return
+    seen.add(key)
+    try:
+        role = node.getRoleName()
+        name = node.name or ""
+        desc = node.description or ""
+    except Exception:
+        return
+    value = ""
+    try:
+        value = str(node.queryValue().currentValue)
+    except Exception:
+        pass
+    try:
+        text = node.queryText()
+        if not value and text.characterCount:
+            value = text.getText(0, min(text.characterCount, 200))
+    except Exception:
+        pass
+    showing = ""
+    try:
+        if node.getState().contains(pyatspi.STATE_SHOWING):
+            showing = "showing"
+    except Exception:
+        pass
+    clean = lambda s: s.replace("\t", " ").replace("\n", " ")
+    out.append("\t".join([str(depth), role, clean(name), clean(desc), clean(value), showing]))
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        walk(child, depth + 1, out, seen)
+
+
+def main():
+    pid = int(sys.argv[1])
+    desktop = pyatspi.Registry.getDesktop(0)
+    out = []
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is None or app.get_process_id() != pid:
+                continue
+        except Exception:
+            continue
+        walk(app, 0, out, set())
+    print("\n".join(out))
+    return 0 if out else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

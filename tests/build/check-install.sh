@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Installs the built tree into a temporary prefix (and once more with DESTDIR) and checks what
+# landed, file by file, with the desktop's own validators:
+#   check-install.sh BUILD_DIR BUNDLE_ID
+set -euo pipefail
+build=$1
+id=$2
+vendor=${id,,}
+work=$(mktemp -d "${TMPDIR:-/tmp}/virelle-install-XXXXXX")
+cleanup() { rm -rf "$work"; }
+trap cleanup EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+need() { [[ -e $1 ]] || fail "missing $1"; }
+
+prefix="$work/prefix with space"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log" >&2; exit 1; }
+
+app="$prefix/lib/virelle/Virelle.app"
+for f in Contents/Info.plist Contents/MacOS/Virelle Contents/Resources/AppIcon.svg \
+    Contents/Library/LoginItems/VirelleLauncher.app/Contents/Info.plist \
+    Contents/Library/LoginItems/VirelleLauncher.app/Contents/MacOS/VirelleLauncher; do
+    need "$app/$f"
+done
+[[ -x $app/Contents/MacOS/Virelle ]] || fail "the program is not executable"
+# The web engine module, when the build has one, where the web view loads it from.
+if [[ -e $build/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so ]]; then
+    need "$app/Contents/PlugIns/libVirelleWebEngine.so"
+fi
+[[ -L $prefix/bin/virelle && $(realpath "$prefix/bin/virelle") == "$(realpath "$app/Contents/MacOS/Virelle")" ]] \
+    || fail "bin/virelle does not lead to the bundle's program"
+
+# The desktop entry.
+entry="$prefix/share/applications/$id.desktop"
+need "$entry"
+desktop-file-validate "$entry" || fail "desktop-file-validate refused $entry"
+key() { sed -n "s/^$1=//p" "$entry"; }
+[[ $(key Exec) == "\"$prefix/bin/virelle\"" ]] || fail "Exec is $(key Exec)"
+[[ $(key TryExec) == "$prefix/bin/virelle" ]] || fail "TryExec is $(key TryExec)"
+[[ $(key Icon) == "$id" ]] || fail "Icon is $(key Icon)"
+[[ $(key StartupWMClass) == "$id" ]] || fail "StartupWMClass is $(key StartupWMClass)"
+main=0
+for c in $(key Categories | tr ';' ' '); do
+    case $c in AudioVideo | Audio | Video | Development | Education | Game | Graphics | Network | Office | Science | Settings | System | Utility) main=$((main + 1)) ;; esac
+done
+((main == 1)) || fail "$main main categories in $(key Categories)"
+
+# The icon: SVG and PNG sizes of the stated size.
+need "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+for s in 16 24 32 48 64 128 256; do
+    png="$prefix/share/icons/hicolor/${s}x${s}/apps/$id.png"
+    need "$png"
+    [[ -f $png ]] && { file "$png" | grep -q "PNG image data, $s x $s," || fail "$png is not $s x $s"; }
+done
+
+# AppStream.
+meta="$prefix/share/metainfo/$id.metainfo.xml"
+need "$meta"
+appstreamcli validate --no-net --pedantic "$meta" >"$work/appstream.log" 2>&1 \
+    || { cat "$work/appstream.log" >&2; fail "appstreamcli validate refused $meta"; }
+
+# polkit: the policy parses against its DTD form and names the launcher under the prefix.
+policy="$prefix/share/polkit-1/actions/$vendor.policy"
+need "$policy"
+xmllint --noout "$policy" || fail "$policy is not well-formed"
+exec_path=$(xmllint --xpath 'string(//annotate[@key="org.freedesktop.policykit.exec.path"])' "$policy")
+[[ $exec_path == "$prefix/libexec/$vendor/root-loop" ]] || fail "the policy names $exec_path"
+[[ -x $prefix/libexec/$vendor/root-loop ]] || fail "no launcher at $prefix/libexec/$vendor/root-loop"
+[[ ! -e $app/Contents/Resources/$vendor.policy ]] || fail "the bundle carries a by-hand policy"
+
+# The installed program answers and starts from the prefix.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/virelle" --version) || fail "--version failed"
+[[ $version == "Virelle "* ]] || fail "--version said: $version"
+home="$work/home"
+mkdir -p "$home/.config/$id"
+# A prefix is no Applications folder: the move offer would wait for an answer.
+printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+    '<plist version="1.0"><dict><key>suppressAlertMovePellmarToApplications</key><true/></dict></plist>' \
+    >"$home/.config/$id/$id.plist"
+# On a bus of its own, the program started from the prefix claims its name and keeps running.
+cat >"$work/start.sh" <<'SCRIPT'
+"$1" &
+pid=$!
+for _ in $(seq 1 300); do
+    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q "boolean true"; then
+        sleep 1
+        kill -0 "$pid" 2>/dev/null && { echo running; kill "$pid"; wait "$pid"; exit 0; }
+    fi
+    kill -0 "$pid" 2>/dev/null || exit 1
+    sleep 0.1
+done
+kill "$pid"
+exit 1
+SCRIPT
+if ! HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache \
+    XDG_STATE_HOME=$home/.local/state QT_QPA_PLATFORM=offscreen \
+    timeout 60 dbus-run-session -- bash "$work/start.sh" "$prefix/bin/virelle" "$id" >"$work/run.log" 2>&1; then
+    cat "$work/run.log" >&2
+    fail "the installed program did not start and claim its name"
+fi
+
+# DESTDIR: files land below it, and what they name is the prefix alone.
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install-destdir.log" \
+    || { cat "$work/install-destdir.log" >&2; exit 1; }
+staged="$work/stage/usr"
+need "$staged/lib/virelle/Virelle.app/Contents/MacOS/Virelle"
+[[ $(sed -n 's/^Exec=//p' "$staged/share/applications/$id.desktop") == "/usr/bin/virelle" ]] \
+    || fail "the staged entry does not start /usr/bin/virelle"
+grep -q "<annotate key=\"org.freedesktop.policykit.exec.path\">/usr/libexec/$vendor/root-loop</annotate>" \
+    "$staged/share/polkit-1/actions/$vendor.policy" || fail "the staged policy does not name /usr/libexec"
+[[ $(readlink "$staged/bin/virelle") == ../lib/virelle/Virelle.app/Contents/MacOS/Virelle ]] \
+    || fail "the staged link is $(readlink "$staged/bin/virelle")"
+
+# A prefix an Exec key cannot carry is refused with a reason.
+if cmake --install "$build" --prefix "$work/100% sure" >"$work/install-percent.log" 2>&1; then
+    fail "a prefix with % was installed"
+fi
+grep -q '"%"' "$work/install-percent.log" || { cat "$work/install-percent.log" >&2; fail "no reason given for %"; }
+
+((failures == 0)) && echo "install checks passed"
+exit $((failures > 0))

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the built tree and checks it: files under /usr, the entry and
+# the policy naming /usr, stripped programs, and dependencies taken from the linked libraries.
+#   check-package.sh BUILD_DIR BUNDLE_ID
+set -euo pipefail
+build=$1
+id=$2
+vendor=${id,,}
+command -v dpkg-shlibdeps >/dev/null || { echo "dpkg-dev is missing"; exit 0; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/virelle-package-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log" >&2; exit 1; }
+deb=$(ls "$work"/out/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6core6 libqt6widgets6 libglib2.0-0 libplist3 libzip4 libc6; do
+    [[ $depends == *"$lib "* || $depends == *"$lib," || $depends == *"$lib" ]] || fail "Depends lacks $lib: $depends"
+done
+dpkg-deb -x "$deb" "$work/root"
+root="$work/root/usr"
+for f in bin/virelle lib/virelle/Virelle.app/Contents/MacOS/Virelle \
+    lib/virelle/Virelle.app/Contents/Library/LoginItems/VirelleLauncher.app/Contents/MacOS/VirelleLauncher \
+    share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
+    share/icons/hicolor/48x48/apps/$id.png share/polkit-1/actions/$vendor.policy libexec/$vendor/root-loop; do
+    [[ -e $root/$f || -L $root/$f ]] || fail "the package lacks /usr/$f"
+done
+grep -qx 'Exec=/usr/bin/virelle' "$root/share/applications/$id.desktop" || fail "the entry does not start /usr/bin/virelle"
+grep -q ">/usr/libexec/$vendor/root-loop<" "$root/share/polkit-1/actions/$vendor.policy" || fail "the policy does not name /usr/libexec"
+if [[ -e $build/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so ]]; then
+    [[ -e $root/lib/virelle/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so ]] || fail "the package lacks the web engine"
+    [[ $depends == *libqt6webenginewidgets6* ]] || fail "Depends lacks the web engine's libraries: $depends"
+fi
+for p in "$root/lib/virelle/Virelle.app/Contents/MacOS/Virelle" \
+    "$root/lib/virelle/Virelle.app/Contents/Library/LoginItems/VirelleLauncher.app/Contents/MacOS/VirelleLauncher"; do
+    file "$p" | grep -q ", stripped" || fail "$p is not stripped"
+done
+((failures == 0)) && echo "package checks passed"
+exit $((failures > 0))
