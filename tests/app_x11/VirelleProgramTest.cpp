@@ -54,6 +54,12 @@ TEST_F(VirelleProgram, TrayIconPanelFreeUpAndOneCopy)
     EXPECT_TRUE(panel.left() - 30 <= m_icon.center().x() && m_icon.center().x() <= panel.right() + 30)
         << panel.left() << ".." << panel.right() << " vs " << m_icon.center().x();
 
+    // The panel carries the class its desktop entry names (StartupWMClass).
+    const QString panelId = largestWindowIdOf(m_first.processId());
+    ASSERT_FALSE(panelId.isEmpty());
+    const QString wmClass = run(QStringLiteral("xprop"), {"-id", panelId, "WM_CLASS"});
+    EXPECT_TRUE(wmClass.contains(QStringLiteral(", \"") + kBundleId + QStringLiteral("\""))) << qPrintable(wmClass);
+
     QTest::qWait(600);
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     QDir().mkpath(QStringLiteral(VIRELLE_BUILD_DIR "/test-output"));
@@ -73,6 +79,10 @@ TEST_F(VirelleProgram, TrayIconPanelFreeUpAndOneCopy)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_stub->bodies.isEmpty(); }, 20000)) << "no notification";
     EXPECT_TRUE(m_stub->bodies.first().contains(QStringLiteral("1.6 GB")) || m_stub->bodies.first().contains("GB"))
         << qPrintable(m_stub->bodies.first());
+    // The notice names our icon and desktop entry, and says what kind of notice it is.
+    EXPECT_EQ(m_stub->icons.first(), kBundleId);
+    EXPECT_EQ(m_stub->hints.first().value(QStringLiteral("desktop-entry")).toString(), kBundleId);
+    EXPECT_FALSE(m_stub->hints.first().value(QStringLiteral("category")).toString().isEmpty());
 
     // A second start hands over to the first, which shows its panel, and ends.
     ASSERT_TRUE(clickIconUntilPanel(false));
@@ -136,5 +146,78 @@ TEST_F(VirelleProgram, TwoCopiesStartedTogetherLeaveOneRunning)
     const QProcess& owner = m_first.state() == QProcess::Running ? m_first : m_second;
     EXPECT_EQ(m_bus.interface()->servicePid(kBundleId).value(), uint(owner.processId()));
 }
+
+TEST_F(VirelleProgram, ScreenReaderReadsTheOpenPanel)
+{
+    const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    if (!QFile::exists(launcher))
+        GTEST_SKIP() << "at-spi2-core is missing";
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/python3"), {"-c", "import pyatspi"});
+    if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "python3-pyatspi is missing";
+
+    // The accessibility bus of the test's own session bus.
+    QProcess atspi;
+    atspi.setProcessEnvironment(m_env);
+    atspi.start(launcher, {"--launch-immediately"});
+    ASSERT_TRUE(atspi.waitForStarted(5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_bus.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")); }, 10000));
+    // Desktops turn the bridge on when a screen reader runs; the test has none.
+    m_env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    start(m_first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return largestWindowOf(m_first.processId()).isValid(); }, 15000))
+        << "no panel at start";
+
+    QString tree;
+    const auto lines = [&] {
+        QProcess reader;
+        reader.setProcessEnvironment(m_env);
+        reader.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(VIRELLE_SOURCE_DIR "/tests/app_x11/atspi-tree.py"), QString::number(m_first.processId())});
+        reader.waitForFinished(30000);
+        tree = QString::fromUtf8(reader.readAllStandardOutput());
+        return tree.split(u'\n', Qt::SkipEmptyParts);
+    };
+    // Each line: depth, role, name, description, value, showing.
+    const auto has = [](const QStringList& rows, const QString& role, const QString& name) {
+        for (const QString& row : rows) {
+            const QStringList f = row.split(u'\t');
+            if (f.size() >= 3 && f[1] == role && f[2] == name)
+                return true;
+        }
+        return false;
+    };
+    QStringList rows;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            rows = lines();
+            return has(rows, QStringLiteral("push button"), QStringLiteral("Free up memory"));
+        },
+        20000))
+        << qPrintable(tree);
+    EXPECT_TRUE(has(rows, QStringLiteral("application"), QStringLiteral("Virelle"))) << qPrintable(tree);
+    EXPECT_TRUE(has(rows, QStringLiteral("frame"), QStringLiteral("Virelle"))) << qPrintable(tree);
+    EXPECT_TRUE(has(rows, QStringLiteral("check box"), QStringLiteral("Automatically free up"))) << qPrintable(tree);
+    EXPECT_TRUE(has(rows, QStringLiteral("table"), QStringLiteral("Heavy applications"))) << qPrintable(tree);
+    EXPECT_TRUE(has(rows, QStringLiteral("label"), QStringLiteral("Memory Usage"))) << qPrintable(tree);
+    bool usedFigure = false;
+    for (const QString& row : rows) {
+        const QStringList f = row.split(u'\t');
+        if (f.size() < 3)
+            continue;
+        usedFigure = usedFigure || (f[1] == QLatin1String("label") && f[2].contains(QStringLiteral(" used of ")));
+        // Nothing a screen reader stops on is left without a name.
+        if (f[1] == QLatin1String("push button") || f[1] == QLatin1String("check box"))
+            EXPECT_FALSE(f[2].isEmpty()) << "unnamed " << qPrintable(f[1]) << " in\n" << qPrintable(tree);
+    }
+    EXPECT_TRUE(usedFigure) << qPrintable(tree);
+
+    atspi.terminate();
+    if (!atspi.waitForFinished(3000))
+        atspi.kill();
+}
+
 
 } // namespace
