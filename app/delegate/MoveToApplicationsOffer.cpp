@@ -5,6 +5,7 @@
 #include "platform/core/FileManager.h"
 #include "platform/core/Paths.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/desktop/DesktopEntryWriter.h"
 #include "platform/desktop/Trash.h"
 #include "platform/ui/controls/Button.h"
 #include "preferences/strings/AlertsStringsPaleteLocalizable.h"
@@ -105,6 +106,10 @@ MoveToApplicationsOffer::Services MoveToApplicationsOffer::systemServices()
             *error = status.error();
         return bool(status);
     };
+    const QString identifier = bundle.bundleIdentifier();
+    s.repointEntries = [identifier](const QString& from, const QString& to) {
+        repointUserEntry(identifier, from, to);
+    };
     return s;
 }
 
@@ -173,7 +178,27 @@ std::optional<QString> MoveToApplicationsOffer::copyAppToApplications()
         m_services.tell(failed, error);
         return std::nullopt;
     }
+    if (m_services.repointEntries)
+        m_services.repointEntries(m_services.bundlePath, destination);
     return destination;
+}
+
+void MoveToApplicationsOffer::repointUserEntry(
+    const QString& bundleIdentifier, const QString& fromBundle, const QString& toBundle)
+{
+    if (bundleIdentifier.isEmpty() || bundleIdentifier.contains(u'/'))
+        return;
+    const QString entry
+        = QDir(platform::Paths::dataHome()).filePath(QStringLiteral("applications/%1.desktop").arg(bundleIdentifier));
+    const QString from = platform::Bundle::withPath(fromBundle).executablePath();
+    const QString to = platform::Bundle::withPath(toBundle).executablePath();
+    if (from.isEmpty() || to.isEmpty())
+        return;
+    const auto moved = platform::DesktopEntryWriter::repoint(entry, from, to);
+    if (!moved)
+        qCWarning(lcMoveOffer) << "the menu entry" << entry << "still starts the old copy:" << moved.error();
+    else if (moved.value())
+        qCInfo(lcMoveOffer) << "the menu entry" << entry << "now starts" << to;
 }
 
 void MoveToApplicationsOffer::terminateAppByPathIfRunning(const QString& bundlePath)

@@ -236,7 +236,8 @@ void SystemLaunchSteps::buildMainMenu()
     m_checkForUpdatesItem->setHidden(true);
     appMenu->addItemWithTitle(
         QStringLiteral("Preferences..."),
-        [](QObject*) { PreferencesWC::showPreferences(PreferencesMainViewTab::general); }, QStringLiteral(","));
+        [this](QObject*) { PreferencesWC::showPreferences(PreferencesMainViewTab::general, m_panelLevel); },
+        QStringLiteral(","));
     m_helpDeskMenuItem2
         = appMenu->addItemWithTitle(Titles::helpDeskMenuItemTitle(), [this](QObject*) { openHelpURL(); });
     appMenu->addItemWithTitle(Titles::rateMenuItemTitle(), [](QObject*) { RateDialgoWC::showWindowByUser(); });

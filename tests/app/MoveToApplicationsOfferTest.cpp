@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -16,6 +17,7 @@ struct MoveOffer : ::testing::Test {
     MoveToApplicationsOffer::Answer answer{1000, false};
     int asked = 0;
     QStringList told, trashed, terminated;
+    QList<QPair<QString, QString>> repointed;
     QMap<QString, QString> identifiers;
 
     QString bundleAt(const QString& folder, const QString& id)
@@ -59,6 +61,7 @@ struct MoveOffer : ::testing::Test {
                 *error = status.error();
             return bool(status);
         };
+        s.repointEntries = [this](const QString& from, const QString& to) { repointed.append({from, to}); };
         return MoveToApplicationsOffer(s);
     }
 };
@@ -93,6 +96,8 @@ TEST_F(MoveOffer, CopiesAsTheUserAndLeavesTheRunningCopy)
     EXPECT_TRUE(QFile::exists(downloaded + QStringLiteral("/Contents/MacOS/Virelle")));
     EXPECT_TRUE(store.boolForKey(QStringLiteral("suppressAlertMovePellmarToApplications")));
     EXPECT_TRUE(trashed.isEmpty());
+    // The menu entry follows the copy, once.
+    EXPECT_EQ(repointed, (QList<QPair<QString, QString>>{{downloaded, *copy}}));
 }
 
 TEST_F(MoveOffer, AnItemInTheWayIsReplacedOnlyWhenItIsTheSameApplication)
@@ -102,6 +107,7 @@ TEST_F(MoveOffer, AnItemInTheWayIsReplacedOnlyWhenItIsTheSameApplication)
     EXPECT_FALSE(offer(downloaded).copyAppToApplications());
     EXPECT_EQ(told.size(), 1);
     EXPECT_TRUE(trashed.isEmpty());
+    EXPECT_TRUE(repointed.isEmpty()) << "no copy, no new entry";
     EXPECT_TRUE(terminated.isEmpty());
     QFile mark(other + QStringLiteral("/Contents/MacOS/Virelle"));
     ASSERT_TRUE(mark.open(QIODevice::ReadOnly));
@@ -113,6 +119,55 @@ TEST_F(MoveOffer, AnItemInTheWayIsReplacedOnlyWhenItIsTheSameApplication)
     ASSERT_TRUE(copy);
     EXPECT_EQ(terminated, QStringList{*copy});
     EXPECT_EQ(trashed, QStringList{*copy});
+}
+
+// The user's menu entry (written by the install script for the bundle where it was built)
+// starts the copy in Applications once the move is done; another program's entry stays.
+TEST_F(MoveOffer, TheUsersMenuEntryStartsTheMovedCopy)
+{
+    const auto bundleWithInfo = [&](const QString& folder) {
+        const QString path = bundleAt(folder, QStringLiteral("app.virelle.Virelle"));
+        QFile info(path + QStringLiteral("/Contents/Info.plist"));
+        EXPECT_TRUE(info.open(QIODevice::WriteOnly));
+        info.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                   "<key>CFBundleExecutable</key><string>Virelle</string>"
+                   "<key>CFBundleIdentifier</key><string>app.virelle.Virelle</string></dict></plist>\n");
+        QFile::setPermissions(path + QStringLiteral("/Contents/MacOS/Virelle"), QFile::ReadOwner | QFile::ExeOwner);
+        return path;
+    };
+    const QString built = bundleWithInfo(QStringLiteral("build"));
+    const QString moved = bundleWithInfo(QStringLiteral("Applications"));
+    const QByteArray data = dir.filePath(QStringLiteral("data")).toUtf8();
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data);
+    const QString entry = QString::fromUtf8(data) + QStringLiteral("/applications/app.virelle.Virelle.desktop");
+    QDir().mkpath(QFileInfo(entry).path());
+    const auto writeEntry = [&](const QString& program) {
+        QFile f(entry);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Desktop Entry]\nType=Application\nName=Virelle\nExec=" + program.toUtf8() + "\n");
+    };
+    const auto exec = [&] {
+        QFile f(entry);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray text = f.readAll();
+        const qsizetype at = text.indexOf("\nExec=") + 6;
+        return QString::fromUtf8(text.mid(at, text.indexOf('\n', at) - at));
+    };
+    const QString builtProgram = QFileInfo(built + QStringLiteral("/Contents/MacOS/Virelle")).absoluteFilePath();
+    const QString movedProgram = QFileInfo(moved + QStringLiteral("/Contents/MacOS/Virelle")).absoluteFilePath();
+
+    writeEntry(builtProgram);
+    MoveToApplicationsOffer::repointUserEntry(QStringLiteral("app.virelle.Virelle"), built, moved);
+    EXPECT_EQ(exec(), movedProgram);
+
+    writeEntry(QStringLiteral("/usr/bin/virelle-other"));
+    MoveToApplicationsOffer::repointUserEntry(QStringLiteral("app.virelle.Virelle"), built, moved);
+    EXPECT_EQ(exec(), QStringLiteral("/usr/bin/virelle-other"));
+    if (saved.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
 }
 
 } // namespace
