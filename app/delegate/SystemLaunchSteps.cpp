@@ -188,6 +188,9 @@ void SystemLaunchSteps::loadMainObjects()
     // No feed, no command.
     if (ui::MenuItem* updates = m_shell->menu().menu().itemWithTag(4))
         updates->setHidden(!hasUpdateFeed());
+    // No support address, no Contact Us.
+    if (ui::MenuItem* contact = m_shell->menu().menu().itemWithTag(5))
+        contact->setHidden(!SupportDialogWindowPresenter::isAvailable());
     // The disk section in the panel's bottom slot; the panel follows its height.
     PanelWindow* panel = &m_shell->panel();
     m_panelLevel = std::make_shared<PanelLevelAdapter>(panel);
