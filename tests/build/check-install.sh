@@ -6,6 +6,16 @@ set -euo pipefail
 build=$1
 id=$2
 vendor=${id,,}
+# Where scripts/install-deps.sh applies (Debian) a missing validator is a set-up fault; elsewhere
+# the checks cannot run (77: skipped).
+for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream xmllint:libxml2-utils file:file \
+    dbus-run-session:dbus dbus-send:dbus; do
+    if ! command -v "${tool%%:*}" >/dev/null; then
+        [[ -e /etc/debian_version ]] || { echo "SKIP: ${tool%%:*} is missing"; exit 77; }
+        echo "FAIL: ${tool%%:*} is missing: scripts/install-deps.sh installs ${tool#*:}" >&2
+        exit 1
+    fi
+done
 work=$(mktemp -d "${TMPDIR:-/tmp}/virelle-install-XXXXXX")
 cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
