@@ -65,6 +65,9 @@ MoveToApplicationsOffer::Services MoveToApplicationsOffer::systemServices()
     // Packages install below /usr and /opt; those count as installed as much as ~/Applications.
     s.applicationFolders = {QDir(platform::Paths::home()).filePath(QStringLiteral("Applications")),
         QStringLiteral("/Applications"), QStringLiteral("/opt"), QStringLiteral("/usr")};
+    // So is an install into any other prefix (~/.local, say): its entry and link lead to it there.
+    if (const auto installed = installedPrefixFolder(s.bundlePath))
+        s.applicationFolders << *installed;
     s.userApplicationsFolder = []() -> std::optional<QString> {
         const auto folder = platform::Paths::userApplications();
         if (!folder) {
@@ -120,6 +123,24 @@ bool MoveToApplicationsOffer::isParentPathForPath(const QString& parent, const Q
     return child.startsWith(p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/'));
 }
 
+std::optional<QString> MoveToApplicationsOffer::installedPrefixFolder(const QString& bundlePath)
+{
+    if (bundlePath.isEmpty())
+        return std::nullopt;
+    const QDir bundle(cleaned(bundlePath));
+    QDir folder = bundle;
+    if (!folder.cdUp() || folder.dirName() != QLatin1String("virelle"))
+        return std::nullopt;
+    QDir lib = folder;
+    if (!lib.cdUp() || lib.dirName() != QLatin1String("lib") || !lib.cdUp())
+        return std::nullopt;
+    const QString program = QFileInfo(bundle.filePath(QStringLiteral("Contents/MacOS/Virelle"))).canonicalFilePath();
+    const QString link = QFileInfo(lib.filePath(QStringLiteral("bin/virelle"))).canonicalFilePath();
+    if (program.isEmpty() || link != program)
+        return std::nullopt;
+    return folder.path();
+}
+
 bool MoveToApplicationsOffer::isInApplicationsFolder() const
 {
     for (const QString& folder : m_services.applicationFolders)
@@ -142,6 +163,7 @@ std::optional<QString> MoveToApplicationsOffer::copyAppToApplications()
     question.informative = Strings::appDelegateCopyAppToAppsInformative();
     question.buttons = {Strings::appDelegateCopyAppToAppsMoveBtn(), Strings::appDelegateCopyAppToAppsDontMoveBtn()};
     question.showsSuppression = true;
+    qCInfo(lcMoveOffer) << "offering to copy" << m_services.bundlePath << "into the Applications folder";
     const Answer answer = m_services.ask(question);
     if (answer.suppress && m_services.store)
         m_services.store->setBool(true, key);

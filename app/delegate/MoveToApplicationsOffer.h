@@ -56,6 +56,10 @@ public:
     bool isInApplicationsFolder() const;
 
     static bool isParentPathForPath(const QString& parent, const QString& path);
+    // The folder of a bundle that an install put into a prefix (<prefix>/lib/virelle, with
+    // <prefix>/bin/virelle leading to its program): installed, wherever the prefix is. None for
+    // any other bundle.
+    static std::optional<QString> installedPrefixFolder(const QString& bundlePath);
     // Asks every process of this user whose program lies inside the bundle to quit; waits a
     // little for them.
     static void terminateAppByPathIfRunning(const QString& bundlePath);

@@ -44,8 +44,8 @@
 #include "promo/mode/PromoModeManager.h"
 #include "promo/news/ZTNewsManager.h"
 #include "promo/rate/RateDialgoWC.h"
-#include "promo/web/NewsDialogPresenter.h"
 #include "promo/support/SupportDialogWindowPresenter.h"
+#include "promo/web/NewsDialogPresenter.h"
 #include "promo/web/VendrillDialogWC.h"
 #include "styles/FigmaTextStyleKernFixer.h"
 #include "windows/about/ZTAboutWC.h"
@@ -182,7 +182,7 @@ void SystemLaunchSteps::loadMainObjects()
             c.memorySize = m_options.purgeLimitBytes;
         }
         hooks.statistics = source;
-        hooks.engine = PurgeEngine::over(std::make_shared<PurgeManager>(c));
+        hooks.engine = PurgeEngine::over(std::make_shared<PurgeManager>(c), m_options.memoryRoot.isEmpty());
     }
     m_shell = std::make_unique<Shell>(std::move(hooks));
     // No feed, no command.

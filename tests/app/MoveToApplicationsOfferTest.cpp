@@ -85,6 +85,31 @@ TEST_F(MoveOffer, NoOfferInsideAnApplicationsFolderOrOnceSuppressed)
     EXPECT_EQ(asked, 1);
 }
 
+// An install into a prefix of the user's choice is installed: its link and entry lead there.
+TEST_F(MoveOffer, NoOfferForABundleInstalledIntoAPrefix)
+{
+    const QString installed = bundleAt(QStringLiteral("prefix/lib/virelle"), QStringLiteral("app.virelle.Virelle"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("prefix/bin"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../lib/virelle/Virelle.app/Contents/MacOS/Virelle"),
+        dir.filePath(QStringLiteral("prefix/bin/virelle"))));
+    const auto folder = MoveToApplicationsOffer::installedPrefixFolder(installed);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(*folder, dir.filePath(QStringLiteral("prefix/lib/virelle")));
+    EXPECT_TRUE(MoveToApplicationsOffer::installedPrefixFolder(installed + QStringLiteral("/")));
+
+    // The same folders without the link, or a link elsewhere, are a copy like any other.
+    const QString unlinked = bundleAt(QStringLiteral("other/lib/virelle"), QStringLiteral("app.virelle.Virelle"));
+    EXPECT_FALSE(MoveToApplicationsOffer::installedPrefixFolder(unlinked));
+    const QString elsewhere = bundleAt(QStringLiteral("third/lib/virelle"), QStringLiteral("app.virelle.Virelle"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("third/bin"))));
+    ASSERT_TRUE(QFile::link(
+        unlinked + QStringLiteral("/Contents/MacOS/Virelle"), dir.filePath(QStringLiteral("third/bin/virelle"))));
+    EXPECT_FALSE(MoveToApplicationsOffer::installedPrefixFolder(elsewhere));
+    EXPECT_FALSE(MoveToApplicationsOffer::installedPrefixFolder(
+        bundleAt(QStringLiteral("Downloads"), QStringLiteral("app.virelle.Virelle"))));
+    EXPECT_FALSE(MoveToApplicationsOffer::installedPrefixFolder(QString()));
+}
+
 TEST_F(MoveOffer, CopiesAsTheUserAndLeavesTheRunningCopy)
 {
     const QString downloaded = bundleAt(QStringLiteral("Downloads"), QStringLiteral("app.virelle.Virelle"));

@@ -113,8 +113,9 @@ TEST_F(VirelleProgram, WithoutAWindowManagerADragDetachesThePanelWhereItIsDroppe
             return m_icon.isValid();
         },
         15000));
-    if (!QTest::qWaitFor([&] { return largestWindowOf(m_first.processId()).isValid(); }, 5000))
+    if (!QTest::qWaitFor([&] { return largestWindowOf(m_first.processId()).isValid(); }, 5000)) {
         ASSERT_TRUE(clickIconUntilPanel(true));
+    }
     QTest::qWait(500);
     const QRect docked = largestWindowOf(m_first.processId());
     ASSERT_TRUE(docked.isValid());
@@ -160,12 +161,10 @@ TEST_F(VirelleProgram, TwoCopiesStartedTogetherLeaveOneRunning)
 TEST_F(VirelleProgram, ScreenReaderReadsTheOpenPanel)
 {
     const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
-    if (!QFile::exists(launcher))
-        GTEST_SKIP() << "at-spi2-core is missing";
+    VIRELLE_NEED(QFile::exists(launcher), "at-spi2-core");
     QProcess probe;
     probe.start(QStringLiteral("/usr/bin/python3"), {"-c", "import pyatspi"});
-    if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
-        GTEST_SKIP() << "python3-pyatspi is missing";
+    VIRELLE_NEED(probe.waitForFinished(20000) && probe.exitCode() == 0, "python3-pyatspi");
 
     // The accessibility bus of the test's own session bus.
     QProcess atspi;
@@ -207,20 +206,34 @@ TEST_F(VirelleProgram, ScreenReaderReadsTheOpenPanel)
         },
         20000))
         << qPrintable(tree);
+    std::printf("[ AT-SPI   ] depth, role, name, description, value, showing:\n%s", qPrintable(tree));
     EXPECT_TRUE(has(rows, QStringLiteral("application"), QStringLiteral("Virelle"))) << qPrintable(tree);
     EXPECT_TRUE(has(rows, QStringLiteral("frame"), QStringLiteral("Virelle"))) << qPrintable(tree);
     EXPECT_TRUE(has(rows, QStringLiteral("check box"), QStringLiteral("Automatically free up"))) << qPrintable(tree);
     EXPECT_TRUE(has(rows, QStringLiteral("table"), QStringLiteral("Heavy applications"))) << qPrintable(tree);
     EXPECT_TRUE(has(rows, QStringLiteral("label"), QStringLiteral("Memory Usage"))) << qPrintable(tree);
+    // The disk section's rows: each category a label and a button that opens it.
+    for (const char* category : {"Junk Files", "Duplicate Files", "Applications", "Large & Old Files"}) {
+        EXPECT_TRUE(has(rows, QStringLiteral("label"), QLatin1String(category))) << category << "\n" << qPrintable(tree);
+        EXPECT_TRUE(has(rows, QStringLiteral("push button"), QLatin1String(category)))
+            << category << "\n" << qPrintable(tree);
+    }
     bool usedFigure = false;
     for (const QString& row : rows) {
         const QStringList f = row.split(u'\t');
-        if (f.size() < 3)
+        if (f.size() < 6)
             continue;
-        usedFigure = usedFigure || (f[1] == QLatin1String("label") && f[2].contains(QStringLiteral(" used of ")));
+        // The figure's words come as its text too, which is what a reader speaks for a label.
+        usedFigure = usedFigure
+            || (f[1] == QLatin1String("label") && f[2].contains(QStringLiteral(" used of ")) && f[4] == f[2]);
         // Nothing a screen reader stops on is left without a name.
-        if (f[1] == QLatin1String("push button") || f[1] == QLatin1String("check box"))
+        if (f[1] == QLatin1String("push button") || f[1] == QLatin1String("check box")) {
             EXPECT_FALSE(f[2].isEmpty()) << "unnamed " << qPrintable(f[1]) << " in\n" << qPrintable(tree);
+        }
+        // The cleaning button waits faded out while no free-up runs.
+        if (f[1] == QLatin1String("push button") && f[2].startsWith(QStringLiteral("Cleaning"))) {
+            EXPECT_NE(f[5], QStringLiteral("showing")) << qPrintable(tree);
+        }
     }
     EXPECT_TRUE(usedFigure) << qPrintable(tree);
 
