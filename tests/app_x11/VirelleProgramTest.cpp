@@ -1,7 +1,6 @@
 // The real Virelle program: tray icon, panel, free-up and a single copy.
 #include "tests/app_x11/ProgramFixture.h"
 
-
 using namespace programtest;
 
 namespace {
