@@ -52,7 +52,6 @@ public:
     std::optional<QString> copyAppToApplications();
     bool isInApplicationsFolder() const;
 
-    static bool isParentPathForPath(const QString& parent, const QString& path);
     // Asks every process of this user whose program lies inside the bundle to quit; waits a
     // little for them.
     static void terminateAppByPathIfRunning(const QString& bundlePath);
