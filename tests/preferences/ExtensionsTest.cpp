@@ -1,6 +1,6 @@
 #include "platform/core/FileManager.h"
 #include "platform/ui/views/Event.h"
-#include "preferences/extensions/ColorExtra.h"
+#include "styles/ColorExtra.h"
 #include "preferences/extensions/DateExtensions.h"
 #include "preferences/extensions/DuplicateGrouping.h"
 #include "preferences/extensions/EventModifiers.h"
