@@ -257,7 +257,6 @@ void SystemLaunchSteps::buildMainMenu()
     ui::Application& app = ui::Application::shared();
     app.setMainMenu(std::move(main));
     app.setHelpMenu(helpItem->submenu());
-    ZTAcknowledgementsMenu::addToHelpMenuOf(*app.mainMenu());
 }
 
 ui::Menu* SystemLaunchSteps::mainMenu() const
@@ -440,7 +439,8 @@ void SystemLaunchSteps::postShowWindowAfterStart()
 
 void SystemLaunchSteps::removeMistakenFolders()
 {
-    TarnwickMistakenFoldersRemover::remove();
+    TarnwickMistakenFoldersRemover::remove(
+        [](const QString& path, int mode) { return DiskAccessRestoreManager::isPathAccessible(path, mode); });
 }
 
 QStringList SystemLaunchSteps::arguments()
