@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopEntryWriter.h"
 #include "platform/desktop/Trash.h"
 #include "platform/ui/controls/Button.h"
+#include "preferences/extensions/PathStringExtension.h"
 #include "preferences/strings/AlertsStringsPaleteLocalizable.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ QString cleaned(const QString& path)
 QList<pid_t> processesInside(const QString& bundlePath)
 {
     QList<pid_t> found;
-    const QString prefix = cleaned(bundlePath) + QLatin1Char('/');
+    const QString bundle = cleaned(bundlePath);
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         bool number = false;
@@ -44,7 +45,7 @@ QList<pid_t> processesInside(const QString& bundlePath)
         if (::stat(dir.constData(), &st) != 0 || st.st_uid != ::getuid())
             continue;
         const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget();
-        if (!exe.isEmpty() && exe.startsWith(prefix))
+        if (PathStringExtension::isParentPathForPath(bundle, exe))
             found << pid;
     }
     return found;
@@ -116,13 +117,6 @@ MoveToApplicationsOffer::Services MoveToApplicationsOffer::systemServices()
     return s;
 }
 
-bool MoveToApplicationsOffer::isParentPathForPath(const QString& parent, const QString& path)
-{
-    const QString p = cleaned(parent);
-    const QString child = cleaned(path);
-    return child.startsWith(p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/'));
-}
-
 std::optional<QString> MoveToApplicationsOffer::installedPrefixFolder(const QString& bundlePath)
 {
     if (bundlePath.isEmpty())
@@ -144,7 +138,7 @@ std::optional<QString> MoveToApplicationsOffer::installedPrefixFolder(const QStr
 bool MoveToApplicationsOffer::isInApplicationsFolder() const
 {
     for (const QString& folder : m_services.applicationFolders)
-        if (isParentPathForPath(folder, m_services.bundlePath))
+        if (PathStringExtension::isParentPathForPath(cleaned(folder), cleaned(m_services.bundlePath)))
             return true;
     return false;
 }

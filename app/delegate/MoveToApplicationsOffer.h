@@ -55,7 +55,6 @@ public:
     std::optional<QString> copyAppToApplications();
     bool isInApplicationsFolder() const;
 
-    static bool isParentPathForPath(const QString& parent, const QString& path);
     // The folder of a bundle that an install put into a prefix (<prefix>/lib/virelle, with
     // <prefix>/bin/virelle leading to its program): installed, wherever the prefix is. None for
     // any other bundle.

@@ -17,6 +17,7 @@
 #include "controls/web/ZTCocoaPackageHTMLControllerHandlerImp.h"
 #include "controls/windows/WindowPlacement.h"
 #include "diskaccess/sequence/PreferencesOpener.h"
+#include "diskusage/access/DiskAccessRestoreManager.h"
 #include "diskusage/handoff/CopyApplicationsTask.h"
 #include "diskusage/search/SearcherManager.h"
 #include "memory/figures/KernelMemoryStatisticsSource.h"
@@ -49,7 +50,6 @@
 #include "promo/web/VendrillDialogWC.h"
 #include "styles/FigmaTextStyleKernFixer.h"
 #include "windows/about/ZTAboutWC.h"
-#include "windows/acknowledgements/ZTAcknowledgementsMenu.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -261,7 +261,6 @@ void SystemLaunchSteps::buildMainMenu()
     ui::Application& app = ui::Application::shared();
     app.setMainMenu(std::move(main));
     app.setHelpMenu(helpItem->submenu());
-    ZTAcknowledgementsMenu::addToHelpMenuOf(*app.mainMenu());
 }
 
 ui::Menu* SystemLaunchSteps::mainMenu() const
@@ -444,7 +443,8 @@ void SystemLaunchSteps::postShowWindowAfterStart()
 
 void SystemLaunchSteps::removeMistakenFolders()
 {
-    TarnwickMistakenFoldersRemover::remove();
+    TarnwickMistakenFoldersRemover::remove(
+        [](const QString& path, int mode) { return DiskAccessRestoreManager::isPathAccessible(path, mode); });
 }
 
 QStringList SystemLaunchSteps::arguments()

@@ -3,6 +3,8 @@
 #include <QEvent>
 
 #include "app/diskusage/DiskUsageSectionFactory.h"
+#include "diskusage/access/DiskAccessRestoreManager.h"
+#include "foundation/logging/Logger.h"
 #include "platform/ui/layers/AnimationClock.h"
 
 DiskUsagePanelSection::DiskUsagePanelSection(std::unique_ptr<DiskUsageSectionVC> section)
@@ -39,8 +41,19 @@ DiskUsagePanelSection::~DiskUsagePanelSection()
         delete m_host.data();
 }
 
+bool DiskUsagePanelSection::askStartUpAccess(const DiskAccessRestoreManager& access)
+{
+    const bool readable = access.isUserFolderAccessible();
+    if (!readable)
+        Logger::shared().warning(QStringLiteral("DiskUsage"),
+            QStringLiteral("the home folder %1 cannot be read; the disk figures leave it out")
+                .arg(access.getUserFolderPath()));
+    return readable;
+}
+
 std::unique_ptr<DiskUsagePanelSection> DiskUsagePanelSection::createStandard()
 {
+    askStartUpAccess(DiskAccessRestoreManager::sharedManager());
     return std::make_unique<DiskUsagePanelSection>(DiskUsageSectionFactory::generateDiskUsageSection());
 }
 

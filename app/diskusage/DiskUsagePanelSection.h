@@ -8,6 +8,8 @@
 #include "app/panel/PanelBottomSection.h"
 #include "diskusage/section/DiskUsageSectionVC.h"
 
+class DiskAccessRestoreManager;
+
 // The disk section in the panel's bottom slot. The panel places the slot's view; the section
 // hangs from its top edge and its height follows the section's own, which the panel hears of
 // through the height handler (during an animation too).
@@ -19,6 +21,10 @@ public:
 
     // The factory's section over the application's manager and launcher.
     static std::unique_ptr<DiskUsagePanelSection> createStandard();
+    // Asked once as the panel makes its section: whether the disk or the home folder can be
+    // read. Kept folder references grant nothing here (access is never raised), so this only
+    // tells the log when the figures will leave the home folder out.
+    static bool askStartUpAccess(const DiskAccessRestoreManager& access);
 
     ui::View* view() override { return m_host.data(); }
     double height() const override;

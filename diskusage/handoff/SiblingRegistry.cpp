@@ -1,5 +1,7 @@
 #include "diskusage/handoff/SiblingRegistry.h"
 
+#include "promo/links/AdvertisementLink.h"
+
 SiblingRegistry::SiblingRegistry(QList<SiblingHandler> handlers) : m_handlers(std::move(handlers)) {}
 
 QString SiblingRegistry::startScanningIdentifierWithType(int type)
@@ -47,6 +49,11 @@ SiblingRegistry SiblingRegistry::linuxDefaults(const QString& trashFolder)
     duplicates.displayName = QStringLiteral("Application");
     duplicates.scanIdentifier = startScanningIdentifierWithType(4);
 
+    // The maker's page of each sibling, when the bundle names the maker's site.
+    for (SiblingHandler* h : {&junk, &apps, &largeOld, &duplicates}) {
+        if (const auto page = AdvertisementLink::withRawType(h->type - 1).url())
+            h->productPage = *page;
+    }
     return SiblingRegistry({junk, apps, largeOld, duplicates});
 }
 

@@ -215,7 +215,11 @@ TEST(LaunchSequence, UpdateFeedAndRemindLater)
 } // namespace
 
 #include "app/delegate/SystemLaunchSteps.h"
+#include "platform/ui/app/Application.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/MenuItem.h"
 #include "platform/ui/app/Window.h"
+#include "windows/acknowledgements/ZTAcknowledgementsMenu.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -233,6 +237,21 @@ TEST(RelaunchEnd, TheOldCopyEndsWithItsWindowsShown)
     QTimer::singleShot(0, &loop, [&] { steps.endAfterRelaunch(); });
     QTimer::singleShot(5000, &loop, [&] { loop.exit(7); });
     EXPECT_EQ(loop.exec(), 0) << "the run loop did not end";
+}
+
+// The acknowledgements item is for host programs; this program's start puts none in its menus.
+TEST(MainMenuModel, HasNoAcknowledgementsItem)
+{
+    ASSERT_TRUE(ZTAcknowledgementsMenu::makeMenuItem()) << "the bundle carries the list";
+    SystemLaunchSteps steps;
+    steps.buildMainMenu();
+    ui::Menu* main = ui::Application::shared().mainMenu();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(ui::Application::shared().helpMenu(), nullptr);
+    EXPECT_FALSE(ZTAcknowledgementsMenu::containsItem(*ui::Application::shared().helpMenu()));
+    for (ui::MenuItem* item : main->items())
+        if (item->submenu())
+            EXPECT_FALSE(ZTAcknowledgementsMenu::containsItem(*item->submenu())) << item->title().toStdString();
 }
 
 } // namespace

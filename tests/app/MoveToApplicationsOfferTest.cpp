@@ -31,7 +31,9 @@ struct MoveOffer : ::testing::Test {
         return path;
     }
 
-    MoveToApplicationsOffer offer(const QString& bundle)
+    MoveToApplicationsOffer offer(const QString& bundle) { return MoveToApplicationsOffer(services(bundle)); }
+
+    MoveToApplicationsOffer::Services services(const QString& bundle)
     {
         MoveToApplicationsOffer::Services s;
         s.bundlePath = bundle;
@@ -62,7 +64,7 @@ struct MoveOffer : ::testing::Test {
             return bool(status);
         };
         s.repointEntries = [this](const QString& from, const QString& to) { repointed.append({from, to}); };
-        return MoveToApplicationsOffer(s);
+        return s;
     }
 };
 
@@ -74,8 +76,8 @@ TEST_F(MoveOffer, NoOfferInsideAnApplicationsFolderOrOnceSuppressed)
         offer(bundleAt(QStringLiteral("opt/virelle"), QStringLiteral("app.virelle.Virelle"))).copyAppToApplications());
     EXPECT_EQ(asked, 0);
     // "Applications2" is not below "Applications".
-    EXPECT_FALSE(MoveToApplicationsOffer::isParentPathForPath(
-        QStringLiteral("/h/Applications"), QStringLiteral("/h/Applications2/V.app")));
+    EXPECT_FALSE(
+        offer(bundleAt(QStringLiteral("Applications2"), QStringLiteral("app.virelle.Virelle"))).isInApplicationsFolder());
 
     const QString downloaded = bundleAt(QStringLiteral("Downloads"), QStringLiteral("app.virelle.Virelle"));
     answer = {1001, true}; // "Don't move", with the box ticked
@@ -108,6 +110,18 @@ TEST_F(MoveOffer, NoOfferForABundleInstalledIntoAPrefix)
     EXPECT_FALSE(MoveToApplicationsOffer::installedPrefixFolder(
         bundleAt(QStringLiteral("Downloads"), QStringLiteral("app.virelle.Virelle"))));
     EXPECT_FALSE(MoveToApplicationsOffer::installedPrefixFolder(QString()));
+}
+
+// The shell's one parent-path rule: a folder is the parent of the paths that continue it with
+// "/", so the root is the parent of none and never makes every place count as installed.
+TEST_F(MoveOffer, TheRootIsNoApplicationsFolder)
+{
+    const QString downloaded = bundleAt(QStringLiteral("Downloads"), QStringLiteral("app.virelle.Virelle"));
+    MoveToApplicationsOffer::Services s = services(downloaded);
+    s.applicationFolders = {QStringLiteral("/")};
+    EXPECT_FALSE(MoveToApplicationsOffer(s).isInApplicationsFolder());
+    s.applicationFolders = {dir.path() + QStringLiteral("/")};
+    EXPECT_TRUE(MoveToApplicationsOffer(s).isInApplicationsFolder()) << "a trailing slash names the same folder";
 }
 
 TEST_F(MoveOffer, CopiesAsTheUserAndLeavesTheRunningCopy)

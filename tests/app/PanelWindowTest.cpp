@@ -1,4 +1,5 @@
 #include "app/panel/PanelWindow.h"
+#include "diskusage/controls/ZTCustomDisclosureButton.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +341,29 @@ TEST(PanelWindowTest, ExpandAndCollapseStoreTheStateOnlyWhenDone)
     f.panel->disclosureMemoryUsageBtnPressed();
     f.panel->finishExpandAnimation();
     EXPECT_TRUE(f.settings.shell.isMemoryUsageSectionExpanded());
+}
+
+TEST(PanelWindowTest, MemorySectionTriangleTurnsWithTheSection)
+{
+    PanelFixture f;
+    ZTCustomDisclosureButton* triangle = f.panel->memoryDisclosure();
+    ASSERT_NE(triangle, nullptr);
+    EXPECT_TRUE(triangle->isExpanded()) << "shows the stored state";
+
+    // The title's click: the section closes and the triangle turns with it.
+    f.panel->disclosureMemoryUsageBtnPressed();
+    EXPECT_FALSE(triangle->isExpanded());
+    triangle->animationDidStop();
+    f.panel->finishExpandAnimation();
+    EXPECT_FALSE(triangle->isExpanded());
+
+    // A press of the triangle itself opens the section again.
+    triangle->onBtnPressed();
+    triangle->animationDidStop();
+    f.panel->finishExpandAnimation();
+    EXPECT_TRUE(f.settings.shell.isMemoryUsageSectionExpanded());
+    EXPECT_TRUE(triangle->isExpanded());
+    EXPECT_EQ(f.panel->expandableHeight(), PanelWindow::kExpandedHeight);
 }
 
 struct PreferencesRequest : PanelWindowDelegate {

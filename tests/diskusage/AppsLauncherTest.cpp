@@ -2,8 +2,11 @@
 
 #include "diskusage/handoff/AppsLauncher.h"
 #include "diskusage/handoff/SiblingDesktop.h"
+#include "diskusage/handoff/SiblingRegistry.h"
 #include "diskusage/model/DiskUsageSectionBridgedAdapter.h"
 #include "diskusage/search/SearcherManager.h"
+#include "promo/links/AdvertisementLink.h"
+#include "promo/links/PromoLinkSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,4 +244,25 @@ TEST(DiskUsageSectionBridgedAdapterDeathTest, ValueOutsideTheCategoriesStops)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         DiskUsageSectionBridgedAdapter::siblingType(static_cast<DiskUsageCategoryType>(7)), "unexpected category");
+}
+
+// The maker's page of each sibling is its advertisement link: none while the bundle names no
+// site, so no "Get" offer shows by default.
+TEST(AppsLauncher, SiblingPagesAreTheMakersAdvertisementLinks)
+{
+    PromoLinkSettings::setCurrent({});
+    for (int type = 1; type <= 4; ++type)
+        EXPECT_TRUE(SiblingRegistry::linuxDefaults(QStringLiteral("/t")).handler(type)->productPage.isEmpty()) << type;
+
+    PromoLinkSettings site;
+    site.siteRoot = QStringLiteral("https://example.org/");
+    PromoLinkSettings::setCurrent(site);
+    const SiblingRegistry r = SiblingRegistry::linuxDefaults(QStringLiteral("/t"));
+    for (int type = 1; type <= 4; ++type) {
+        const auto expected = AdvertisementLink::withRawType(type - 1).url();
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(r.handler(type)->productPage, *expected) << type;
+    }
+    EXPECT_TRUE(r.handler(4)->productPage.path().startsWith(QStringLiteral("/marlowen-free/")));
+    PromoLinkSettings::resetToBundle();
 }

@@ -1,8 +1,8 @@
 #include "TreeFixture.h"
 
-#include "diskusage/search/DuplicateGroups.h"
 #include "diskusage/search/HomeCensus.h"
 #include "platform/core/dispatch/ManualExecutor.h"
+#include "preferences/extensions/DuplicateGrouping.h"
 
 #include <QFileInfo>
 
@@ -33,7 +33,7 @@ double changeTime(const TreeFixture& t, const QString& relative)
 
 } // namespace
 
-TEST(DuplicateGroups, ExtensionAndExactSizeMakeAGroup)
+TEST(DuplicateGrouping, ExtensionAndExactSizeMakeAGroup)
 {
     struct Case {
         const char* name;
@@ -51,14 +51,14 @@ TEST(DuplicateGroups, ExtensionAndExactSizeMakeAGroup)
         {"two groups add up", {{"a.jpg", 10}, {"b.jpg", 10}, {"c.png", 30}, {"d.png", 30}, {"e.png", 30}}, 110, 5},
     };
     for (const Case& c : cases) {
-        DuplicateGroups g;
+        DuplicateGrouping g;
         for (const auto& [name, size] : c.files)
             g.add(name, size);
         EXPECT_EQ(g.totals().size, c.size) << c.name;
         EXPECT_EQ(g.totals().count, c.count) << c.name;
     }
-    EXPECT_EQ(DuplicateGroups::extension("name."), "");
-    EXPECT_EQ(DuplicateGroups::extension("a.b.c"), "c");
+    EXPECT_EQ(DuplicateGrouping::extension("name."), "");
+    EXPECT_EQ(DuplicateGrouping::extension("a.b.c"), "c");
 }
 
 TEST(HomeCensus, DuplicateBandsWidenOnlyBelowTheThreshold)

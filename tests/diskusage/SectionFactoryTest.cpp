@@ -1,5 +1,13 @@
 #include "SectionFixture.h"
 #include "app/diskusage/DiskUsagePanelSection.h"
+#include "diskusage/access/DiskAccessRestoreManager.h"
+#include "platform/core/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 #include "diskusage/progress/VirelleProgressIndicator.h"
 #include "styles/FigmaColor.h"
 
@@ -85,6 +93,25 @@ TEST(DiskUsagePanelSectionTest, TheSlotFollowsTheSectionsHeightAndPassesCommands
     EXPECT_GT(heights.size(), 1u); // every step, not only the end
     EXPECT_DOUBLE_EQ(heights.back(), 57);
     EXPECT_DOUBLE_EQ(slot.height(), 57);
+}
+
+// The panel's start-up question: the home folder counts as readable without any kept reference,
+// and an unreadable one is answered as such (so the log says why its figures are missing).
+TEST(DiskUsagePanelSectionTest, StartUpAsksWhetherTheHomeFolderCanBeRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    platform::UserDefaults store(dir.filePath(QStringLiteral("defaults.plist")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    EXPECT_TRUE(DiskUsagePanelSection::askStartUpAccess(DiskAccessRestoreManager(&store, home)));
+    EXPECT_FALSE(DiskUsagePanelSection::askStartUpAccess(
+        DiskAccessRestoreManager(&store, dir.filePath(QStringLiteral("gone")))));
+    if (::geteuid() != 0) {
+        QFile::setPermissions(home, QFileDevice::WriteOwner);
+        EXPECT_FALSE(DiskUsagePanelSection::askStartUpAccess(DiskAccessRestoreManager(&store, home)));
+        QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }
 
 } // namespace

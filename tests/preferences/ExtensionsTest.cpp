@@ -1,6 +1,6 @@
 #include "platform/core/FileManager.h"
 #include "platform/ui/views/Event.h"
-#include "preferences/extensions/ColorExtra.h"
+#include "styles/ColorExtra.h"
 #include "preferences/extensions/DateExtensions.h"
 #include "preferences/extensions/DuplicateGrouping.h"
 #include "preferences/extensions/EventModifiers.h"
@@ -185,6 +185,17 @@ TEST(DuplicateGrouping, CountsEveryMemberOfGroupsOfTwoOrMore)
     EXPECT_EQ(size, 300u);
     EXPECT_EQ(count, 3u);
     g.calculateTotalSizeOfDuplicates(nullptr, nullptr);
+    const auto groups = g.duplicateGroups();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups.front().first, 100u);
+    EXPECT_EQ(groups.front().second, (QStringList{"/a/1.jpg", "/a/2.jpg", "/a/3.jpg"}));
+
+    // Names counted by the census and items added one by one make the same groups.
+    DuplicateGrouping census;
+    census.add("4.jpg", 100);
+    census.merge(g);
+    EXPECT_EQ(census.totals().size, 400u);
+    EXPECT_EQ(census.totals().count, 4u);
 }
 
 class EnglishDates : public ::testing::Test {

@@ -3,6 +3,8 @@
 
 #include "PreferencesWindowTestSupport.h"
 #include "platform/core/dispatch/ManualExecutor.h"
+#include "promo/links/PromoLinkSettings.h"
+#include "promo/links/VirelleLink.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +38,15 @@ TEST(GrantAccessTab, GrantedFaceWhenEveryFolderCanBeRead)
     EXPECT_TRUE(c.unreadableFolders.isEmpty());
     EXPECT_EQ(c.grantAccessHelpViewConfig.type, GrantAccessHelpViewType::granted);
     EXPECT_DOUBLE_EQ(c.grantAccessHelpViewConfig.scaleCoef, 0.7);
-    ASSERT_TRUE(c.leftContainerImageViewContent);
-    EXPECT_EQ(c.leftContainerImageViewContent->name(), QStringLiteral("pref_ga_left_container_content_granted"));
+    EXPECT_FALSE(c.leftContainerImageViewContent) << "the help pane, not a static picture";
     const auto attributes = c.descriptionStyle.attrStringStyle->convertString(QStringLiteral("x")).attributesAt(0);
     ASSERT_TRUE(attributes.paragraphStyle);
     EXPECT_EQ(attributes.paragraphStyle->alignment, ui::TextAlignment::Center);
 
     ZTDiskAccessVC vc;
     vc.setConfigurator(c);
+    ASSERT_TRUE(vc.grantAccessHelpViewController()) << "the screenshot area holds the help pane";
+    EXPECT_EQ(vc.grantAccessHelpViewController()->config().type, GrantAccessHelpViewType::granted);
     EXPECT_TRUE(vc.actionBtn()->isHidden());
     EXPECT_TRUE(vc.unreadableFoldersView()->isHidden());
     EXPECT_TRUE(vc.commandField()->isHidden());
@@ -58,7 +61,7 @@ TEST(GrantAccessTab, UnreadableFoldersAreListedWithTheActionThatShowsThem)
     EXPECT_TRUE(c.hideLinkButton);
     EXPECT_EQ(c.grantAccessHelpViewConfig.type, GrantAccessHelpViewType::displaySteps);
     EXPECT_DOUBLE_EQ(c.grantAccessHelpViewConfig.scaleCoef, 0.63);
-    EXPECT_EQ(c.leftContainerImageViewContent->name(), QStringLiteral("pref_ga_left_container_content_steps"));
+    EXPECT_FALSE(c.leftContainerImageViewContent);
     const auto attributes = c.descriptionStyle.attrStringStyle->convertString(QStringLiteral("x")).attributesAt(0);
     EXPECT_EQ(attributes.paragraphStyle->alignment, ui::TextAlignment::Left);
 
@@ -71,6 +74,29 @@ TEST(GrantAccessTab, UnreadableFoldersAreListedWithTheActionThatShowsThem)
     const QString text = ZTDiskAccessVC::descriptionText(c);
     for (const char* foreign : {"System Settings", "System Preferences", "Privacy", "lock"})
         EXPECT_FALSE(text.contains(QString::fromLatin1(foreign), Qt::CaseInsensitive)) << foreign;
+}
+
+// The link under the granted face is the maker's access help page, once the bundle names a site.
+TEST(GrantAccessTab, LinkIsTheMakersAccessHelpPage)
+{
+    PromoLinkSettings::setCurrent({});
+    auto c = GrantAccessFactory::configurator(GrantAccessFactory::Inputs{});
+    EXPECT_FALSE(c.linkBtnURL);
+    EXPECT_TRUE(c.hideLinkButton);
+
+    PromoLinkSettings site;
+    site.siteRoot = QStringLiteral("https://example.org/");
+    PromoLinkSettings::setCurrent(site);
+    c = GrantAccessFactory::configurator(GrantAccessFactory::Inputs{});
+    ASSERT_TRUE(c.linkBtnURL);
+    EXPECT_EQ(*c.linkBtnURL, *VirelleLink(VirelleLink::fullDiskAccessHelp).url());
+    EXPECT_FALSE(c.hideLinkButton);
+    ZTDiskAccessVC vc;
+    vc.setConfigurator(c);
+    EXPECT_FALSE(vc.instructionBtn()->isHidden());
+    EXPECT_TRUE(GrantAccessFactory::configurator(unreadable({QStringLiteral("/home/ana/Downloads")})).hideLinkButton)
+        << "hidden while access is missing";
+    PromoLinkSettings::resetToBundle();
 }
 
 TEST(GrantAccessTab, SandboxedBuildShowsTheGrantCommand)

@@ -188,9 +188,19 @@ TEST(TarnwickMistakenFoldersRemover, MovesOnlyPresentFoldersToTheTrash)
     EXPECT_EQ(
         plain, home.path() + "/Library/Containers/com.zeltrano.Tarnwick/Data/Library/Application Support/Tarnwick");
 
-    TarnwickMistakenFoldersRemover::remove(home.path()); // neither present: nothing happens
+    QStringList asked;
+    const auto writable = [&asked](const QString& path, int mode) {
+        asked << path;
+        return mode == TarnwickMistakenFoldersRemover::kWriteMode;
+    };
+    TarnwickMistakenFoldersRemover::remove(writable, home.path()); // neither present: nothing happens
+    EXPECT_TRUE(asked.isEmpty());
     writeFile(plain + "/state.db", "data");
-    TarnwickMistakenFoldersRemover::remove(home.path());
+    // A container the access test calls unwritable is left alone.
+    TarnwickMistakenFoldersRemover::remove([](const QString&, int) { return false; }, home.path());
+    EXPECT_TRUE(QFileInfo::exists(plain));
+    TarnwickMistakenFoldersRemover::remove(writable, home.path());
+    EXPECT_EQ(asked, QStringList{QFileInfo(plain).path()}) << "the container's folder, for writing";
     EXPECT_FALSE(QFileInfo::exists(plain));
     EXPECT_FALSE(QFileInfo::exists(marked));
     // Moved, not deleted: the files are still in the user's Trash.

@@ -1,4 +1,4 @@
-#include "preferences/extensions/ColorExtra.h"
+#include "styles/ColorExtra.h"
 
 #include "controls/colors/ColorGenerator.h"
 #include "foundation/logging/Logger.h"

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-// Colours from hexadecimal text for the shell, over the controls' one parser and cache. A text of
+// Colours from hexadecimal text for the palettes, over the controls' one parser and cache. A text of
 // a length no form has is a fault in our own tables: it is logged and drawn in a loud colour,
 // so it shows on screen instead of ending the program or vanishing.
 class ColorExtra {
