@@ -1,7 +1,7 @@
 #pragma once
 
 #include "diskusage/walk/CancelToken.h"
-#include "preferences/extensions/DuplicateGrouping.h"
+#include "diskusage/search/DuplicateGrouping.h"
 
 #include <QString>
 #include <QStringList>

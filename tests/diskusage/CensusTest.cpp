@@ -1,8 +1,8 @@
 #include "TreeFixture.h"
 
+#include "diskusage/search/DuplicateGrouping.h"
 #include "diskusage/search/HomeCensus.h"
 #include "platform/core/dispatch/ManualExecutor.h"
-#include "preferences/extensions/DuplicateGrouping.h"
 
 #include <QFileInfo>
 
@@ -217,4 +217,33 @@ TEST(HomeCensus, LargeAndOldLeavesOutDotFoldersAndWhatJunkMeasures)
         EXPECT_EQ(counted.contains(QString::fromLatin1(c.path)), c.counts) << c.path;
     EXPECT_EQ(r.largeOldCount, 3u);
     EXPECT_EQ(r.largeOldSize, 150'000'000u);
+}
+
+TEST(DuplicateGrouping, CountsEveryMemberOfGroupsOfTwoOrMore)
+{
+    DuplicateGrouping g;
+    g.addObject("/a/1.jpg", "1.jpg", 100);
+    g.addObject("/a/2.jpg", "2.jpg", 100);
+    g.addObject("/a/3.jpg", "3.jpg", 100);
+    g.addObject("/a/x.png", "x.png", 100);
+    g.addObject("/a/y.txt", "y.txt", 100);
+    g.addObject("/a/z.txt", "z.txt", 7);
+    g.addObject("/a/none", "", 100);
+    g.addObject("/a/nosize.jpg", "nosize.jpg", std::nullopt);
+    quint64 size = 1, count = 1;
+    g.calculateTotalSizeOfDuplicates(&size, &count);
+    EXPECT_EQ(size, 300u);
+    EXPECT_EQ(count, 3u);
+    g.calculateTotalSizeOfDuplicates(nullptr, nullptr);
+    const auto groups = g.duplicateGroups();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups.front().first, 100u);
+    EXPECT_EQ(groups.front().second, (QStringList{"/a/1.jpg", "/a/2.jpg", "/a/3.jpg"}));
+
+    // Names counted by the census and items added one by one make the same groups.
+    DuplicateGrouping census;
+    census.add("4.jpg", 100);
+    census.merge(g);
+    EXPECT_EQ(census.totals().size, 400u);
+    EXPECT_EQ(census.totals().count, 4u);
 }

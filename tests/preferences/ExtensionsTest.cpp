@@ -2,7 +2,6 @@
 #include "platform/ui/views/Event.h"
 #include "styles/ColorExtra.h"
 #include "preferences/extensions/DateExtensions.h"
-#include "preferences/extensions/DuplicateGrouping.h"
 #include "preferences/extensions/EventModifiers.h"
 #include "preferences/extensions/FileManagerExtension.h"
 #include "preferences/extensions/PathStringExtension.h"
@@ -167,35 +166,6 @@ TEST(PathStringExtension, ParentPathsOccurrencesAndCopyNames)
     EXPECT_EQ(PathStringExtension::getNameForCopiedFile("report.txt", dir.path()), "report 3.txt");
     touch(dir.filePath("notes"));
     EXPECT_EQ(PathStringExtension::getNameForCopiedFile("notes", dir.path()), "notes 2");
-}
-
-TEST(DuplicateGrouping, CountsEveryMemberOfGroupsOfTwoOrMore)
-{
-    DuplicateGrouping g;
-    g.addObject("/a/1.jpg", "1.jpg", 100);
-    g.addObject("/a/2.jpg", "2.jpg", 100);
-    g.addObject("/a/3.jpg", "3.jpg", 100);
-    g.addObject("/a/x.png", "x.png", 100);
-    g.addObject("/a/y.txt", "y.txt", 100);
-    g.addObject("/a/z.txt", "z.txt", 7);
-    g.addObject("/a/none", "", 100);
-    g.addObject("/a/nosize.jpg", "nosize.jpg", std::nullopt);
-    quint64 size = 1, count = 1;
-    g.calculateTotalSizeOfDuplicates(&size, &count);
-    EXPECT_EQ(size, 300u);
-    EXPECT_EQ(count, 3u);
-    g.calculateTotalSizeOfDuplicates(nullptr, nullptr);
-    const auto groups = g.duplicateGroups();
-    ASSERT_EQ(groups.size(), 1);
-    EXPECT_EQ(groups.front().first, 100u);
-    EXPECT_EQ(groups.front().second, (QStringList{"/a/1.jpg", "/a/2.jpg", "/a/3.jpg"}));
-
-    // Names counted by the census and items added one by one make the same groups.
-    DuplicateGrouping census;
-    census.add("4.jpg", 100);
-    census.merge(g);
-    EXPECT_EQ(census.totals().size, 400u);
-    EXPECT_EQ(census.totals().count, 4u);
 }
 
 class EnglishDates : public ::testing::Test {

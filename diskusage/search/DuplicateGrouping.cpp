@@ -1,4 +1,4 @@
-#include "preferences/extensions/DuplicateGrouping.h"
+#include "diskusage/search/DuplicateGrouping.h"
 
 std::string_view DuplicateGrouping::extension(std::string_view name)
 {
