@@ -234,9 +234,15 @@ TEST(UserDefaults, HostileSettingsFilesAreDamagedAndDefaultsApply)
             // The child never returns into the test: a reader that runs out of memory ends it here.
             try {
                 UserDefaults defaults(path);
-                if (!c.damaged)
-                    ::_exit(
-                        defaults.loadError().isEmpty() && defaults.stringValue(QStringLiteral("k")) == u"v" ? 0 : 2);
+                if (!c.damaged) {
+                    const bool read
+                        = defaults.loadError().isEmpty() && defaults.stringValue(QStringLiteral("k")) == u"v";
+                    // A save keeps the link and reaches the file it names.
+                    defaults.setString(QStringLiteral("saved"), QStringLiteral("k"));
+                    const bool saved = defaults.synchronize() && QFileInfo(path).isSymLink()
+                        && UserDefaults(real).stringValue(QStringLiteral("k")) == u"saved";
+                    ::_exit(read && saved ? 0 : 2);
+                }
                 const bool reported = !defaults.loadError().isEmpty() && !defaults.damagedFilePath().isEmpty();
                 const bool keptAside
                     = !FileManager::existsNoFollow(path) && FileManager::existsNoFollow(defaults.damagedFilePath());
