@@ -138,22 +138,37 @@ inline bool writeFile(const QString& path, const QByteArray& data)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
+// Where scripts/install-deps.sh applies (Debian), a missing tool is a fault of the set-up that a
+// skip would hide; elsewhere the test cannot run.
+inline bool setUpInstallsTools()
+{
+    return QFile::exists(QStringLiteral("/etc/debian_version"))
+        && !QStandardPaths::findExecutable(QStringLiteral("apt-get")).isEmpty();
+}
+
+#define VIRELLE_NEED(present, what)                                                                                  \
+    do {                                                                                                               \
+        if (!(present)) {                                                                                              \
+            if (programtest::setUpInstallsTools())                                                                     \
+                FAIL() << what << " is missing: scripts/install-deps.sh installs it";                                  \
+            GTEST_SKIP() << what << " is missing";                                                                     \
+        }                                                                                                              \
+    } while (false)
+
 class VirelleProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X display";
-        for (const char* tool : {"trayer", "xdotool", "dbus-daemon"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is missing";
+        for (const char* tool : {"trayer", "xdotool", "xprop", "dbus-daemon"})
+            VIRELLE_NEED(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
         if (!QFile::exists(kProgram))
             GTEST_SKIP() << "no bundle at " << qPrintable(kProgram);
         if (trayerWindow().isValid())
             GTEST_SKIP() << "a tray host already runs on this display";
         if (withWindowManager()) {
-            if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-                GTEST_SKIP() << "openbox is missing";
+            VIRELLE_NEED(!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty(), "openbox");
             if (windowManagerRuns())
                 GTEST_SKIP() << "a window manager already runs on this display";
         }
