@@ -163,12 +163,17 @@ protected:
     bool withWindowManager() const override { return true; }
 
     // The panel is the program's only window of its width; other windows may be open beside it.
-    QRect panelRect() override
+    std::optional<XWindow> panelWindow()
     {
         for (const XWindow& w : windowsOf(m_first.processId()))
             if (w.rect.width() == 300 && w.rect.height() >= 200 && !isPopup(w.id))
-                return w.rect;
-        return {};
+                return w;
+        return std::nullopt;
+    }
+    QRect panelRect() override
+    {
+        const std::optional<XWindow> w = panelWindow();
+        return w ? w->rect : QRect();
     }
     QRect panel() { return panelRect(); }
 
@@ -339,13 +344,23 @@ TEST_F(VirelleTour, AsAUserMeetsIt)
         EXPECT_GT(panelPixels, (afterRow.width() - 40) / 2) << "the header left the window";
     }
 
-    // Escape closes the panel at once (the rule for a panel that lost the focus waits 3 s).
-    openPanel();
-    const QRect p = panel();
-    click(QPoint(p.left() + 6, p.top() + 38));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isValid(); }, 1000)) << "the panel closed before Escape";
+    // Escape closes the panel with the focus at once (it used to stay 3 s).
+    closePanel();
+    ASSERT_TRUE(clickIconUntilPanel(true)) << "a click did not open the panel";
+    const std::optional<XWindow> focused = panelWindow();
+    ASSERT_TRUE(focused);
+    const auto panelHasTheFocus = [&] {
+        const QString active = run(QStringLiteral("xprop"), {"-root", "_NET_ACTIVE_WINDOW"});
+        return active.trimmed().endsWith(QStringLiteral("0x") + QString::number(focused->id.toLongLong(), 16));
+    };
+    if (!QTest::qWaitFor(panelHasTheFocus, 3000))
+        click(QPoint(focused->rect.left() + 6, focused->rect.top() + 38));
+    ASSERT_TRUE(QTest::qWaitFor(panelHasTheFocus, 3000)) << "the panel did not take the focus";
+    // Nothing else closes it meanwhile.
+    QTest::qWait(1000);
+    ASSERT_TRUE(panel().isValid()) << "the panel closed before Escape";
     key(QStringLiteral("Escape"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isValid(); }, 2000)) << "Escape left the panel open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isValid(); }, 1500)) << "Escape left the panel open";
     closePanel();
     expectIdle("the panel closed");
 
