@@ -5,7 +5,14 @@ using namespace programtest;
 
 namespace {
 
-TEST_F(VirelleProgram, TrayIconPanelFreeUpAndOneCopy)
+class VirelleProgramFreeUp : public VirelleProgram {
+protected:
+    // The notice comes after a free-up of more than 500 MB, and the figure counts no more than
+    // the free-up filled: it must fill more than that.
+    quint64 purgeLimitBytes() const override { return 560ull << 20; }
+};
+
+TEST_F(VirelleProgramFreeUp, TrayIconPanelFreeUpAndOneCopy)
 {
     QElapsedTimer started;
     started.start();
@@ -43,7 +50,7 @@ TEST_F(VirelleProgram, TrayIconPanelFreeUpAndOneCopy)
     QDir().mkpath(QStringLiteral(VIRELLE_BUILD_DIR "/test-output"));
     EXPECT_TRUE(shot.save(QStringLiteral(VIRELLE_BUILD_DIR "/test-output/virelle-desktop-panel.png")));
 
-    // Free up by hand: the engine fills at most 32 MiB; the figures come from the test's folder,
+    // Free up by hand: the engine fills at most 560 MiB; the figures come from the test's folder,
     // which shows 1.5 GiB more available once the free-up has taken its first reading.
     const QPoint button = freeUpButtonIn(shot, panel);
     ASSERT_FALSE(button.isNull()) << "no free-up button found in the panel";
@@ -55,8 +62,9 @@ TEST_F(VirelleProgram, TrayIconPanelFreeUpAndOneCopy)
     QTest::qWait(400);
     ASSERT_TRUE(writeFile(m_root + QStringLiteral("/proc/meminfo"), meminfo(6144 + 1536, 4096)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_stub->bodies.isEmpty(); }, 20000)) << "no notification";
-    EXPECT_TRUE(m_stub->bodies.first().contains(QStringLiteral("1.6 GB")) || m_stub->bodies.first().contains("GB"))
-        << qPrintable(m_stub->bodies.first());
+    // The rise in available memory is larger, but only what the free-up filled counts.
+    EXPECT_TRUE(m_stub->bodies.first().contains(QStringLiteral(" MB"))) << qPrintable(m_stub->bodies.first());
+    EXPECT_FALSE(m_stub->bodies.first().contains(QStringLiteral("GB"))) << qPrintable(m_stub->bodies.first());
     // The notice names our icon and desktop entry, and says what kind of notice it is.
     EXPECT_EQ(m_stub->icons.first(), kBundleId);
     EXPECT_EQ(m_stub->hints.first().value(QStringLiteral("desktop-entry")).toString(), kBundleId);
