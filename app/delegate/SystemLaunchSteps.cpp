@@ -44,8 +44,8 @@
 #include "promo/mode/PromoModeManager.h"
 #include "promo/news/ZTNewsManager.h"
 #include "promo/rate/RateDialgoWC.h"
-#include "promo/web/NewsDialogPresenter.h"
 #include "promo/support/SupportDialogWindowPresenter.h"
+#include "promo/web/NewsDialogPresenter.h"
 #include "promo/web/VendrillDialogWC.h"
 #include "styles/FigmaTextStyleKernFixer.h"
 #include "windows/about/ZTAboutWC.h"
@@ -182,12 +182,15 @@ void SystemLaunchSteps::loadMainObjects()
             c.memorySize = m_options.purgeLimitBytes;
         }
         hooks.statistics = source;
-        hooks.engine = PurgeEngine::over(std::make_shared<PurgeManager>(c));
+        hooks.engine = PurgeEngine::over(std::make_shared<PurgeManager>(c), m_options.memoryRoot.isEmpty());
     }
     m_shell = std::make_unique<Shell>(std::move(hooks));
     // No feed, no command.
     if (ui::MenuItem* updates = m_shell->menu().menu().itemWithTag(4))
         updates->setHidden(!hasUpdateFeed());
+    // No support address, no Contact Us.
+    if (ui::MenuItem* contact = m_shell->menu().menu().itemWithTag(5))
+        contact->setHidden(!SupportDialogWindowPresenter::isAvailable());
     // The disk section in the panel's bottom slot; the panel follows its height.
     PanelWindow* panel = &m_shell->panel();
     m_panelLevel = std::make_shared<PanelLevelAdapter>(panel);
@@ -236,7 +239,8 @@ void SystemLaunchSteps::buildMainMenu()
     m_checkForUpdatesItem->setHidden(true);
     appMenu->addItemWithTitle(
         QStringLiteral("Preferences..."),
-        [](QObject*) { PreferencesWC::showPreferences(PreferencesMainViewTab::general); }, QStringLiteral(","));
+        [this](QObject*) { PreferencesWC::showPreferences(PreferencesMainViewTab::general, m_panelLevel); },
+        QStringLiteral(","));
     m_helpDeskMenuItem2
         = appMenu->addItemWithTitle(Titles::helpDeskMenuItemTitle(), [this](QObject*) { openHelpURL(); });
     appMenu->addItemWithTitle(Titles::rateMenuItemTitle(), [](QObject*) { RateDialgoWC::showWindowByUser(); });

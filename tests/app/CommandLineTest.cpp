@@ -30,6 +30,8 @@ TEST(CommandLine, ReadsOptionsAndLeavesQtsOwnAndPlainWords)
         {{"virelle", "--frobnicate"}, A::Usage},
         {{"virelle", "-platform"}, A::Usage}, // a value is missing
         {{"virelle", "--", "--frobnicate"}, A::Run},
+        {{"virelle", "--webEngineArgs", "--no-sandbox", "--remote-debugging-port=9222"}, A::Run},
+        {{"virelle", "--no-sandbox"}, A::Usage}, // the engine reads it only after --webEngineArgs
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommandLine::read(c.arguments).action, c.action) << qPrintable(c.arguments.join(' '));

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -16,6 +17,7 @@ struct MoveOffer : ::testing::Test {
     MoveToApplicationsOffer::Answer answer{1000, false};
     int asked = 0;
     QStringList told, trashed, terminated;
+    QList<QPair<QString, QString>> repointed;
     QMap<QString, QString> identifiers;
 
     QString bundleAt(const QString& folder, const QString& id)
@@ -59,6 +61,7 @@ struct MoveOffer : ::testing::Test {
                 *error = status.error();
             return bool(status);
         };
+        s.repointEntries = [this](const QString& from, const QString& to) { repointed.append({from, to}); };
         return MoveToApplicationsOffer(s);
     }
 };
@@ -82,6 +85,31 @@ TEST_F(MoveOffer, NoOfferInsideAnApplicationsFolderOrOnceSuppressed)
     EXPECT_EQ(asked, 1);
 }
 
+// An install into a prefix of the user's choice is installed: its link and entry lead there.
+TEST_F(MoveOffer, NoOfferForABundleInstalledIntoAPrefix)
+{
+    const QString installed = bundleAt(QStringLiteral("prefix/lib/virelle"), QStringLiteral("app.virelle.Virelle"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("prefix/bin"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../lib/virelle/Virelle.app/Contents/MacOS/Virelle"),
+        dir.filePath(QStringLiteral("prefix/bin/virelle"))));
+    const auto folder = MoveToApplicationsOffer::installedPrefixFolder(installed);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(*folder, dir.filePath(QStringLiteral("prefix/lib/virelle")));
+    EXPECT_TRUE(MoveToApplicationsOffer::installedPrefixFolder(installed + QStringLiteral("/")));
+
+    // The same folders without the link, or a link elsewhere, are a copy like any other.
+    const QString unlinked = bundleAt(QStringLiteral("other/lib/virelle"), QStringLiteral("app.virelle.Virelle"));
+    EXPECT_FALSE(MoveToApplicationsOffer::installedPrefixFolder(unlinked));
+    const QString elsewhere = bundleAt(QStringLiteral("third/lib/virelle"), QStringLiteral("app.virelle.Virelle"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("third/bin"))));
+    ASSERT_TRUE(QFile::link(
+        unlinked + QStringLiteral("/Contents/MacOS/Virelle"), dir.filePath(QStringLiteral("third/bin/virelle"))));
+    EXPECT_FALSE(MoveToApplicationsOffer::installedPrefixFolder(elsewhere));
+    EXPECT_FALSE(MoveToApplicationsOffer::installedPrefixFolder(
+        bundleAt(QStringLiteral("Downloads"), QStringLiteral("app.virelle.Virelle"))));
+    EXPECT_FALSE(MoveToApplicationsOffer::installedPrefixFolder(QString()));
+}
+
 TEST_F(MoveOffer, CopiesAsTheUserAndLeavesTheRunningCopy)
 {
     const QString downloaded = bundleAt(QStringLiteral("Downloads"), QStringLiteral("app.virelle.Virelle"));
@@ -93,6 +121,8 @@ TEST_F(MoveOffer, CopiesAsTheUserAndLeavesTheRunningCopy)
     EXPECT_TRUE(QFile::exists(downloaded + QStringLiteral("/Contents/MacOS/Virelle")));
     EXPECT_TRUE(store.boolForKey(QStringLiteral("suppressAlertMovePellmarToApplications")));
     EXPECT_TRUE(trashed.isEmpty());
+    // The menu entry follows the copy, once.
+    EXPECT_EQ(repointed, (QList<QPair<QString, QString>>{{downloaded, *copy}}));
 }
 
 TEST_F(MoveOffer, AnItemInTheWayIsReplacedOnlyWhenItIsTheSameApplication)
@@ -102,6 +132,7 @@ TEST_F(MoveOffer, AnItemInTheWayIsReplacedOnlyWhenItIsTheSameApplication)
     EXPECT_FALSE(offer(downloaded).copyAppToApplications());
     EXPECT_EQ(told.size(), 1);
     EXPECT_TRUE(trashed.isEmpty());
+    EXPECT_TRUE(repointed.isEmpty()) << "no copy, no new entry";
     EXPECT_TRUE(terminated.isEmpty());
     QFile mark(other + QStringLiteral("/Contents/MacOS/Virelle"));
     ASSERT_TRUE(mark.open(QIODevice::ReadOnly));
@@ -113,6 +144,55 @@ TEST_F(MoveOffer, AnItemInTheWayIsReplacedOnlyWhenItIsTheSameApplication)
     ASSERT_TRUE(copy);
     EXPECT_EQ(terminated, QStringList{*copy});
     EXPECT_EQ(trashed, QStringList{*copy});
+}
+
+// The user's menu entry (written by the install script for the bundle where it was built)
+// starts the copy in Applications once the move is done; another program's entry stays.
+TEST_F(MoveOffer, TheUsersMenuEntryStartsTheMovedCopy)
+{
+    const auto bundleWithInfo = [&](const QString& folder) {
+        const QString path = bundleAt(folder, QStringLiteral("app.virelle.Virelle"));
+        QFile info(path + QStringLiteral("/Contents/Info.plist"));
+        EXPECT_TRUE(info.open(QIODevice::WriteOnly));
+        info.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                   "<key>CFBundleExecutable</key><string>Virelle</string>"
+                   "<key>CFBundleIdentifier</key><string>app.virelle.Virelle</string></dict></plist>\n");
+        QFile::setPermissions(path + QStringLiteral("/Contents/MacOS/Virelle"), QFile::ReadOwner | QFile::ExeOwner);
+        return path;
+    };
+    const QString built = bundleWithInfo(QStringLiteral("build"));
+    const QString moved = bundleWithInfo(QStringLiteral("Applications"));
+    const QByteArray data = dir.filePath(QStringLiteral("data")).toUtf8();
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data);
+    const QString entry = QString::fromUtf8(data) + QStringLiteral("/applications/app.virelle.Virelle.desktop");
+    QDir().mkpath(QFileInfo(entry).path());
+    const auto writeEntry = [&](const QString& program) {
+        QFile f(entry);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Desktop Entry]\nType=Application\nName=Virelle\nExec=" + program.toUtf8() + "\n");
+    };
+    const auto exec = [&] {
+        QFile f(entry);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray text = f.readAll();
+        const qsizetype at = text.indexOf("\nExec=") + 6;
+        return QString::fromUtf8(text.mid(at, text.indexOf('\n', at) - at));
+    };
+    const QString builtProgram = QFileInfo(built + QStringLiteral("/Contents/MacOS/Virelle")).absoluteFilePath();
+    const QString movedProgram = QFileInfo(moved + QStringLiteral("/Contents/MacOS/Virelle")).absoluteFilePath();
+
+    writeEntry(builtProgram);
+    MoveToApplicationsOffer::repointUserEntry(QStringLiteral("app.virelle.Virelle"), built, moved);
+    EXPECT_EQ(exec(), movedProgram);
+
+    writeEntry(QStringLiteral("/usr/bin/virelle-other"));
+    MoveToApplicationsOffer::repointUserEntry(QStringLiteral("app.virelle.Virelle"), built, moved);
+    EXPECT_EQ(exec(), QStringLiteral("/usr/bin/virelle-other"));
+    if (saved.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
 }
 
 } // namespace

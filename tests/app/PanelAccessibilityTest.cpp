@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 
+#include "preferences/strings/PanelWindowLocalizable.h"
 #include "tests/app/PanelFixture.h"
 
 namespace {
@@ -13,14 +14,18 @@ struct Node {
     QAccessible::Role role;
     QString name, value, description;
     int depth;
+    bool invisible;
+    QString text; // through the text interface, as AT-SPI reads it; "-" when there is none
 };
 
 void walk(QAccessibleInterface* iface, int depth, std::vector<Node>& out)
 {
     if (!iface || !iface->isValid() || out.size() > 2000)
         return;
+    QAccessibleTextInterface* text = iface->textInterface();
     out.push_back({iface->role(), iface->text(QAccessible::Name), iface->text(QAccessible::Value),
-        iface->text(QAccessible::Description), depth});
+        iface->text(QAccessible::Description), depth, bool(iface->state().invisible),
+        text ? text->text(0, text->characterCount()) : QStringLiteral("-")});
     for (int i = 0; i < iface->childCount(); ++i)
         walk(iface->child(i), depth + 1, out);
 }
@@ -62,7 +67,6 @@ TEST(PanelAccessibility, TheScreenReaderFindsTheNamedPartsOfThePanel)
     ASSERT_FALSE(nodes.empty());
     EXPECT_EQ(nodes.front().role, QAccessible::Window) << qPrintable(all);
     EXPECT_EQ(nodes.front().name, QStringLiteral("Virelle")) << qPrintable(all);
-    EXPECT_TRUE(find(nodes, QAccessible::Button, QStringLiteral("Free up memory"))) << qPrintable(all);
     EXPECT_TRUE(find(nodes, QAccessible::Button, QStringLiteral("Close"))) << qPrintable(all);
     EXPECT_TRUE(find(nodes, QAccessible::Button, QStringLiteral("Settings"))) << qPrintable(all);
     EXPECT_TRUE(find(nodes, QAccessible::CheckBox, QStringLiteral("Automatically free up"))) << qPrintable(all);
@@ -73,22 +77,36 @@ TEST(PanelAccessibility, TheScreenReaderFindsTheNamedPartsOfThePanel)
     const Node* info = find(nodes, QAccessible::StaticText, usedText);
     ASSERT_TRUE(info) << qPrintable(all);
     EXPECT_EQ(info->value, usedText);
+    // The figures' words reach AT-SPI as text; buttons are no text.
+    EXPECT_EQ(used->text, QStringLiteral("50%"));
+    EXPECT_EQ(info->text, usedText);
+    const Node* freeUp = find(nodes, QAccessible::Button, QStringLiteral("Free up memory"));
+    ASSERT_TRUE(freeUp) << qPrintable(all);
+    EXPECT_EQ(freeUp->text, QStringLiteral("-"));
+    // The cleaning button waits faded out until a free-up: not on screen, so not shown to a reader.
+    const Node* cleaning = find(nodes, QAccessible::Button, PanelWindowLocalizable::cleaningBtnTitle());
+    ASSERT_TRUE(cleaning) << qPrintable(all);
+    EXPECT_TRUE(cleaning->invisible);
+    EXPECT_FALSE(freeUp->invisible);
 
     const Node* table = find(nodes, QAccessible::Table, QStringLiteral("Heavy applications"));
     ASSERT_TRUE(table) << qPrintable(all);
     int rows = 0;
-    for (const Node& n : nodes)
+    for (const Node& n : nodes) {
         if (n.role == QAccessible::Row && n.depth == table->depth + 1) {
             ++rows;
             EXPECT_TRUE(n.name.startsWith(QStringLiteral("Editor, ")) || n.name.startsWith(QStringLiteral("Browser, ")))
                 << qPrintable(n.name);
         }
+    }
     EXPECT_EQ(rows, 2) << qPrintable(all);
 
     // Nothing a screen reader stops on is left without a name.
-    for (const Node& n : nodes)
-        if (n.role == QAccessible::Button || n.role == QAccessible::CheckBox || n.role == QAccessible::StaticText)
+    for (const Node& n : nodes) {
+        if (n.role == QAccessible::Button || n.role == QAccessible::CheckBox || n.role == QAccessible::StaticText) {
             EXPECT_FALSE(n.name.isEmpty()) << "unnamed role " << int(n.role) << "\n" << qPrintable(all);
+        }
+    }
 }
 
 } // namespace

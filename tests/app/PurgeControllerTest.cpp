@@ -254,43 +254,52 @@ struct SharedStatistics : MemoryStatisticsSource {
 
 } // namespace
 
-// The real engine capped at 8 MiB while free memory rises by 772 MiB during the free-up.
+// The real engine capped at 8 MiB while free memory rises by 772 MiB during the free-up: with this
+// machine's figures the cleaned size is clamped to the fill; with figures read from a test folder
+// the fill bounds nothing, and the rise counts whole.
 TEST(PurgeControllerWithTheEngine, CleanedIsClampedToTheCappedFill)
 {
-    platform::dispatch::ManualExecutor queue;
-    TestSettings settings;
-    auto stats = std::make_shared<SharedStatistics>();
-    PurgeManager::Configuration c;
-    c.statistics = stats;
-    c.memorySize = 8ull << 20;
-    c.blockSize = 1ull << 20;
-    c.mainQueue = &queue;
-    c.sleep = [](double) {};
-    PurgeController::Dependencies d;
-    d.mainQueue = &queue;
-    d.clock = &queue.manualClock();
-    d.statistics = stats;
-    d.cpu = std::make_shared<FixedCpu>();
-    d.engine = PurgeEngine::over(std::make_shared<PurgeManager>(c));
-    d.preferences = &settings.model;
-    d.shellDefaults = &settings.shell;
-    PurgeController controller(d);
-    Recorder recorder;
-    controller.addListener(&recorder);
+    for (const bool figuresOfThisMachine : {true, false}) {
+        SCOPED_TRACE(figuresOfThisMachine ? "this machine's figures" : "a test folder's figures");
+        platform::dispatch::ManualExecutor queue;
+        TestSettings settings;
+        auto stats = std::make_shared<SharedStatistics>();
+        PurgeManager::Configuration c;
+        c.statistics = stats;
+        c.memorySize = 8ull << 20;
+        c.blockSize = 1ull << 20;
+        c.mainQueue = &queue;
+        c.sleep = [](double) {};
+        PurgeController::Dependencies d;
+        d.mainQueue = &queue;
+        d.clock = &queue.manualClock();
+        d.statistics = stats;
+        d.cpu = std::make_shared<FixedCpu>();
+        d.engine = PurgeEngine::over(std::make_shared<PurgeManager>(c), figuresOfThisMachine);
+        d.preferences = &settings.model;
+        d.shellDefaults = &settings.shell;
+        PurgeController controller(d);
+        Recorder recorder;
+        controller.addListener(&recorder);
 
-    controller.freeUp(true);
-    ASSERT_TRUE(controller.isPurging());
-    stats->set(statsWithFreeBytes((2ull << 30) + (772ull << 20)));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            queue.drain();
-            return !controller.isPurging();
-        },
-        30000));
-    ASSERT_EQ(recorder.purged.size(), 1u);
-    EXPECT_GT(recorder.purged[0], 0);
-    EXPECT_LE(recorder.purged[0], 8ll << 20);
-    EXPECT_EQ(settings.shell.cleanedSize(), quint64(recorder.purged[0]));
+        controller.freeUp(true);
+        ASSERT_TRUE(controller.isPurging());
+        stats->set(statsWithFreeBytes((2ull << 30) + (772ull << 20)));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                queue.drain();
+                return !controller.isPurging();
+            },
+            30000));
+        ASSERT_EQ(recorder.purged.size(), 1u);
+        EXPECT_GT(recorder.purged[0], 0);
+        if (figuresOfThisMachine) {
+            EXPECT_LE(recorder.purged[0], 8ll << 20);
+        } else {
+            EXPECT_GT(recorder.purged[0], 8ll << 20);
+        }
+        EXPECT_EQ(settings.shell.cleanedSize(), quint64(recorder.purged[0]));
+    }
 }
 
 TEST_F(PurgeControllerTest, ThresholdsAfterAFreeUp)

@@ -8,6 +8,7 @@
 #include "app/controller/PurgeController.h"
 #include "app/panel/PanelWindow.h"
 #include "app/shell/ShellMenu.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"
@@ -95,6 +96,25 @@ TEST(ShellTest, NewsAreAskedForThreeSecondsAfterStartAndSheetsSitBelowTheHeader)
     const ui::Rect panel = shell.panel().frame();
     EXPECT_NEAR(sheet.frame().origin.y + sheet.frame().size.height, panel.origin.y + panel.size.height - 40, 1);
     shell.panel().endSheet(&sheet, 0);
+}
+
+// The hidden reset item of the running shell empties the application's stored settings, in
+// memory and on disk; every setting reads its default again.
+TEST(ShellTest, TheResetItemRemovesEveryStoredSetting)
+{
+    platform::UserDefaults& standard = platform::UserDefaults::standard();
+    Shell shell;
+    ui::MenuItem* item = shell.menu().showNewsAutomaticallyItem();
+    item->performAction();
+    ASSERT_TRUE(standard.synchronize());
+    ASSERT_TRUE(standard.storedKeys().contains(QStringLiteral("KEY_NeedShowNewsAutomatically")));
+    ASSERT_TRUE(shell.menu().resetItem()->isHidden());
+    ASSERT_TRUE(shell.menu().validate(*shell.menu().resetItem()));
+    shell.menu().resetItem()->performAction();
+    EXPECT_TRUE(standard.storedKeys().isEmpty());
+    EXPECT_TRUE(platform::UserDefaults(standard.filePath()).storedKeys().isEmpty());
+    EXPECT_TRUE(shell.menu().validate(*item));
+    EXPECT_EQ(item->state(), ui::ControlStateValue::On) << "the automatic news are on again";
 }
 
 // The wiring: start once, the loop feeds the panel, a show request opens it and a click on the

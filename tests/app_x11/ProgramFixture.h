@@ -143,6 +143,23 @@ inline bool writeFile(const QString& path, const QByteArray& data)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
+// Where scripts/install-deps.sh applies (Debian), a missing tool is a fault of the set-up that a
+// skip would hide; elsewhere the test cannot run.
+inline bool setUpInstallsTools()
+{
+    return QFile::exists(QStringLiteral("/etc/debian_version"))
+        && !QStandardPaths::findExecutable(QStringLiteral("apt-get")).isEmpty();
+}
+
+#define VIRELLE_NEED(present, what)                                                                                  \
+    do {                                                                                                               \
+        if (!(present)) {                                                                                              \
+            if (programtest::setUpInstallsTools())                                                                     \
+                FAIL() << what << " is missing: scripts/install-deps.sh installs it";                                  \
+            GTEST_SKIP() << what << " is missing";                                                                     \
+        }                                                                                                              \
+    } while (false)
+
 class VirelleProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -150,15 +167,13 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X display";
         for (const char* tool : {"trayer", "xdotool", "xprop", "xwininfo", "dbus-daemon"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is missing";
+            VIRELLE_NEED(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
         if (!QFile::exists(kProgram))
             GTEST_SKIP() << "no bundle at " << qPrintable(kProgram);
         if (trayerWindow().isValid())
             GTEST_SKIP() << "a tray host already runs on this display";
         if (withWindowManager()) {
-            if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-                GTEST_SKIP() << "openbox is missing";
+            VIRELLE_NEED(!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty(), "openbox");
             if (windowManagerRuns())
                 GTEST_SKIP() << "a window manager already runs on this display";
         }
@@ -194,7 +209,7 @@ protected:
         m_env.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_env.insert(QStringLiteral("VIRELLE_TEST_MEMORY_ROOT"), m_root);
-        m_env.insert(QStringLiteral("VIRELLE_TEST_PURGE_LIMIT"), QString::number(purgeLimitBytes()));
+        m_env.insert(QStringLiteral("VIRELLE_TEST_PURGE_LIMIT"), QString::number(32ull << 20));
 
         if (withWindowManager()) {
             m_windowManager.setProcessEnvironment(m_env);
@@ -232,7 +247,6 @@ protected:
     virtual bool withWindowManager() const { return false; }
     // The prompt after a large free-up stays away unless a test asks for it.
     virtual bool autostartPromptAllowed() const { return false; }
-    virtual quint64 purgeLimitBytes() const { return 32ull << 20; }
 
     // A window manager announces itself on the root window with a window of its own; the
     // property outlives a manager that ended, so the window must still be there.

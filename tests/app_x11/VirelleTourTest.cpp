@@ -460,8 +460,6 @@ TEST_F(VirelleTour, QuitFromTheMenuEndsACopyWithEveryWindowOpen)
 class VirelleTourPrompt : public VirelleTour {
 protected:
     bool autostartPromptAllowed() const override { return true; }
-    // A free-up by hand that really fills enough for the prompt's threshold (100 MiB).
-    quint64 purgeLimitBytes() const override { return 192ull << 20; }
 };
 
 TEST_F(VirelleTourPrompt, TheAutostartPromptIsAnUndecoratedPopupUnderTheIcon)

@@ -130,6 +130,24 @@ TEST(WindowWithCustomControlsTest, ControlsInstallOncePerContentView)
     EXPECT_EQ(w.controlsTopConstraint()->constant(), 12);
 }
 
+TEST(WindowWithCustomControlsTest, ControlsShowOnTopOfEachContentViewAndOutliveTheOldOne)
+{
+    WindowWithCustomControls w;
+    ASSERT_TRUE(w.stackView());
+    EXPECT_TRUE(w.stackView()->isHidden());
+    for (int round = 0; round < 2; ++round) {
+        auto* content = new ui::View(ui::Rect(0, 0, 480, 360));
+        content->addSubview(new ui::View(ui::Rect(0, 0, 480, 360)));
+        // The old content view goes down here; the controls must not go with it.
+        w.setContentView(content);
+        ASSERT_TRUE(w.stackView()) << "round " << round;
+        EXPECT_EQ(w.stackView()->superview(), content);
+        EXPECT_FALSE(w.stackView()->isHidden());
+        ASSERT_FALSE(content->subviews().empty());
+        EXPECT_EQ(content->subviews().back(), w.stackView());
+    }
+}
+
 TEST(TransparentWindowTest, BorderlessWhateverItIsAskedAndLoadedFromItsNib)
 {
     TransparentWindow titled(ui::Rect(0, 0, 100, 100), ui::WindowStyleMaskTitled | ui::WindowStyleMaskClosable);

@@ -246,8 +246,8 @@ protected:
 
 TEST_F(GroupingFaultsFixture, OwnScopeOrInstanceWinsOverTheShellAndTerminalAbove)
 {
-    entries->add(
-        QStringLiteral("org.gnome.Shell"), QStringLiteral("Shell"), QStringLiteral("/usr/bin/gnome-shell"), true);
+    // A shown entry for the shell, so that its row shows what stays in its group.
+    entries->add(QStringLiteral("org.gnome.Shell"), QStringLiteral("Shell"), QStringLiteral("/usr/bin/gnome-shell"));
     entries->add(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"), QStringLiteral("gnome-terminal"));
     entries->add(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"),
         QStringLiteral("/usr/bin/flatpak run org.example.Editor"));

@@ -67,3 +67,48 @@ TEST(DesktopEntryWriter, WhatAnEntryCannotCarryIsRefusedWithAReason)
     EXPECT_TRUE(DesktopEntryWriter::programProblem("/opt/100% sure/Virelle").contains("\"%\""));
     EXPECT_TRUE(DesktopEntryWriter::programProblem("/opt/we \"ird\" $HOME/Virelle").isEmpty());
 }
+
+// After the bundle moved, the entry that started the old copy starts the new one; its own
+// arguments, field codes and other keys stay, and entries of other programs are left alone.
+TEST(DesktopEntryWriter, RepointMovesAnEntryFromTheOldProgramToTheNewOne)
+{
+    QTemporaryDir dir;
+    const QString from = "/home/u/build/Virelle.app/Contents/MacOS/Virelle";
+    const QString to = "/home/u/Applications/My Apps/Virelle.app/Contents/MacOS/Virelle";
+    const QString path = dir.filePath("app.virelle.Virelle.desktop");
+    const auto writeText = [&](const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    const auto readText = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    EXPECT_FALSE(DesktopEntryWriter::repoint(path, from, to).value()) << "no entry: nothing to do";
+
+    writeText("[Desktop Entry]\nType=Application\nName=Virelle\nName[de]=Virelle\nExec=" + from.toUtf8()
+        + " --flag %U\nTryExec=" + from.toUtf8() + "\nIcon=app.virelle.Virelle\n");
+    const auto moved = DesktopEntryWriter::repoint(path, from, to);
+    ASSERT_TRUE(moved.ok()) << qPrintable(moved.error());
+    EXPECT_TRUE(moved.value());
+    const auto entry = platform::GioDesktopEntryRegistry::readFile(path);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(platform::DesktopEntryText::execArguments(entry->exec), (QStringList{to, "--flag", "%U"}));
+    EXPECT_EQ(entry->tryExec, to);
+    EXPECT_TRUE(readText().contains("\nName[de]=Virelle\nExec="));
+    EXPECT_TRUE(readText().contains("\nIcon=app.virelle.Virelle\n"));
+    EXPECT_FALSE(DesktopEntryWriter::repoint(path, from, to).value()) << "already moved";
+
+    // A quoted program is read as one word; another program stays as it is.
+    writeText("[Desktop Entry]\nType=Application\nExec=\"" + to.toUtf8() + "\"\n");
+    EXPECT_TRUE(DesktopEntryWriter::repoint(path, to, from).value());
+    EXPECT_TRUE(readText().contains("\nExec=" + from.toUtf8() + "\n"));
+    const QByteArray other = "[Desktop Entry]\nType=Application\nExec=/usr/bin/other " + from.toUtf8() + "\n";
+    writeText(other);
+    EXPECT_FALSE(DesktopEntryWriter::repoint(path, from, to).value());
+    EXPECT_EQ(readText(), other);
+
+    EXPECT_FALSE(DesktopEntryWriter::repoint(path, from, "/opt/100% sure/Virelle").ok());
+}

@@ -19,6 +19,8 @@ public:
         QString appName, summary, body;
         uint replaces = 0;
         QStringList actions;
+        QString icon;
+        QVariantMap hints;
     };
 
     explicit NotificationsStub(const QString& service)
@@ -46,10 +48,10 @@ public:
     uint nextId = 41;
 
 public Q_SLOTS:
-    uint Notify(const QString& appName, uint replacesId, const QString&, const QString& summary, const QString& body,
-        const QStringList& actions, const QVariantMap&, int)
+    uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& summary,
+        const QString& body, const QStringList& actions, const QVariantMap& hints, int)
     {
-        calls.append({appName, summary, body, replacesId, actions});
+        calls.append({appName, summary, body, replacesId, actions, icon, hints});
         return replacesId ? replacesId : ++nextId;
     }
     void CloseNotification(uint id) { closed << id; }
@@ -90,6 +92,8 @@ TEST(UserNotificationCenter, DeliveredToTheServiceAndActivationReturnsToTheDeleg
     EXPECT_TRUE(stub.calls[0].actions.contains("default"));
     const uint id = center.deliveredNotifications().first().serverId;
     EXPECT_EQ(id, 42u);
+    EXPECT_TRUE(stub.calls[0].icon.isEmpty());
+    EXPECT_TRUE(stub.calls[0].hints.isEmpty()) << "no entry and no kind given, none said";
 
     stub.invoke(id, "default");
     ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.activated.size() == 1; }, 5000));
@@ -110,6 +114,30 @@ TEST(UserNotificationCenter, DeliveredToTheServiceAndActivationReturnsToTheDeleg
     EXPECT_TRUE(center.deliveredNotifications().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.closed.size() == 1; }, 5000));
     EXPECT_EQ(stub.closed[0], id);
+}
+
+// The notice names the program's icon and desktop entry (both the bundle identifier in the
+// program) and says what kind of notice it is, so desktops group and theme it.
+TEST(UserNotificationCenter, NoticeNamesItsIconEntryAndKind)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus";
+    NotificationsStub stub(QStringLiteral("org.freedesktop.Notifications"));
+    ASSERT_TRUE(stub.registered);
+    platform::UserNotificationCenter center;
+    center.setApplicationName("Virelle");
+    center.setApplicationIcon("app.virelle.Virelle");
+    center.setDesktopEntry("app.virelle.Virelle");
+    platform::UserNotification n;
+    n.identifier = "memory-cleaned";
+    n.title = "Virelle";
+    n.informativeText = "600 MB of RAM have been cleaned just now.";
+    n.category = "x-virelle.memory";
+    center.deliverNotification(n);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.calls.size() == 1; }, 5000));
+    EXPECT_EQ(stub.calls[0].icon, "app.virelle.Virelle");
+    EXPECT_EQ(stub.calls[0].hints.value("desktop-entry").toString(), "app.virelle.Virelle");
+    EXPECT_EQ(stub.calls[0].hints.value("category").toString(), "x-virelle.memory");
 }
 
 TEST(UserNotificationCenter, WithoutAServiceIsUnavailableAndFailsDelivery)
