@@ -83,16 +83,21 @@ inline QRect geometryOf(const QString& window)
     return QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT"));
 }
 
+// The visible windows that carry the process's id. The pid alone: a name pattern beside it
+// would match any window, since a search takes any of its conditions.
+inline QStringList windowIdsOf(qint64 pid)
+{
+    return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
 // The largest visible window of a process (the panel is far larger than the tray icon).
 inline QRect largestWindowOf(qint64 pid, QString* windowId = nullptr)
 {
     QRect best;
-    const QStringList ids
-        = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", ""})
-              .split('\n', Qt::SkipEmptyParts);
-    for (const QString& id : ids) {
+    for (const QString& id : windowIdsOf(pid)) {
         const QRect r = geometryOf(id);
-        // The search also lists the root window; the panel is a few hundred pixels wide.
+        // The panel is a few hundred pixels wide; Settings and About are wider.
         if (r.width() > 700)
             continue;
         if (r.width() * r.height() > best.width() * best.height()) {
@@ -161,7 +166,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X display";
-        for (const char* tool : {"trayer", "xdotool", "xprop", "dbus-daemon"})
+        for (const char* tool : {"trayer", "xdotool", "xprop", "xwininfo", "dbus-daemon"})
             VIRELLE_NEED(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
         if (!QFile::exists(kProgram))
             GTEST_SKIP() << "no bundle at " << qPrintable(kProgram);
@@ -187,7 +192,8 @@ protected:
             home + QStringLiteral("/.config/") + kBundleId + QLatin1Char('/') + kBundleId + QStringLiteral(".plist"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
             "<key>suppressAlertMovePellmarToApplications</key><true/>"
-            "<key>KEY_showAutostartPopupAfterClean</key><false/></dict></plist>\n"));
+            "<key>KEY_showAutostartPopupAfterClean</key>"
+                + QByteArray(autostartPromptAllowed() ? "<true/>" : "<false/>") + "</dict></plist>\n"));
         m_root = m_dir.filePath(QStringLiteral("root"));
         ASSERT_TRUE(writeFile(m_root + QStringLiteral("/proc/meminfo"), meminfo(6144, 6144)));
         ASSERT_TRUE(writeFile(m_root + QStringLiteral("/proc/vmstat"), "pswpin 0\npswpout 0\n"));
@@ -239,12 +245,19 @@ protected:
     }
 
     virtual bool withWindowManager() const { return false; }
+    // The prompt after a large free-up stays away unless a test asks for it.
+    virtual bool autostartPromptAllowed() const { return false; }
 
-    // A window manager announces itself on the root window.
+    // A window manager announces itself on the root window with a window of its own; the
+    // property outlives a manager that ended, so the window must still be there.
     static bool windowManagerRuns()
     {
-        return run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
-            .contains(QStringLiteral("window id"));
+        const QString check = run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        const int hash = check.indexOf(QLatin1Char('#'));
+        if (hash < 0)
+            return false;
+        const QString id = check.mid(hash + 1).trimmed();
+        return run(QStringLiteral("xprop"), {"-id", id, "_NET_WM_NAME"}).contains(QLatin1Char('='));
     }
 
     void startBus()
@@ -268,6 +281,9 @@ protected:
 
     bool runningCopyOwnsTheName() { return m_bus.interface()->isServiceRegistered(kBundleId); }
 
+    // Where the panel is on the screen; invalid while it is closed.
+    virtual QRect panelRect() { return largestWindowOf(m_first.processId()); }
+
     // Clicks the icon in trayer until the panel's visibility flips to `visible`.
     bool clickIconUntilPanel(bool visible)
     {
@@ -275,7 +291,7 @@ protected:
         run(QStringLiteral("xdotool"), {"mousemove", QString::number(c.x()), QString::number(c.y())});
         for (int attempt = 0; attempt < 10; ++attempt) {
             run(QStringLiteral("xdotool"), {"click", "1"});
-            if (QTest::qWaitFor([&] { return largestWindowOf(m_first.processId()).isValid() == visible; }, 1500))
+            if (QTest::qWaitFor([&] { return panelRect().isValid() == visible; }, 1500))
                 return true;
         }
         return false;
@@ -291,5 +307,27 @@ protected:
     QProcess m_trayer, m_first, m_second, m_windowManager;
     QRect m_icon;
 };
+
+// Where the free-up button is: the first row with a long run of one strong colour; its middle
+// lies half the button's height lower.
+inline QPoint freeUpButtonIn(const QImage& shot, const QRect& panel)
+{
+    for (int y = panel.top() + 60; y < panel.top() + panel.height() * 3 / 4; ++y) {
+        int x = panel.left() + 20;
+        while (x < panel.right() - 20) {
+            const QRgb color = shot.pixel(x, y);
+            int end = x;
+            while (end < panel.right() - 20 && shot.pixel(end, y) == color)
+                ++end;
+            const bool saturated = qAbs(qRed(color) - qBlue(color)) > 60 || qAbs(qGreen(color) - qBlue(color)) > 60;
+            // The first such row from the top: the memory bar above it is shorter, the disk
+            // section below may be as wide.
+            if (saturated && end - x > panel.width() * 7 / 10)
+                return QPoint((x + end) / 2, y + 14);
+            x = end + 1;
+        }
+    }
+    return QPoint();
+}
 
 } // namespace programtest

@@ -5,28 +5,6 @@ using namespace programtest;
 
 namespace {
 
-// Where the free-up button is: the first row with a long run of one strong colour; its middle
-// lies half the button's height lower.
-QPoint freeUpButtonIn(const QImage& shot, const QRect& panel)
-{
-    for (int y = panel.top() + 60; y < panel.top() + panel.height() * 3 / 4; ++y) {
-        int x = panel.left() + 20;
-        while (x < panel.right() - 20) {
-            const QRgb color = shot.pixel(x, y);
-            int end = x;
-            while (end < panel.right() - 20 && shot.pixel(end, y) == color)
-                ++end;
-            const bool saturated = qAbs(qRed(color) - qBlue(color)) > 60 || qAbs(qGreen(color) - qBlue(color)) > 60;
-            // The first such row from the top: the memory bar above it is shorter, the disk
-            // section below may be as wide.
-            if (saturated && end - x > panel.width() * 7 / 10)
-                return QPoint((x + end) / 2, y + 14);
-            x = end + 1;
-        }
-    }
-    return QPoint();
-}
-
 TEST_F(VirelleProgram, TrayIconPanelFreeUpAndOneCopy)
 {
     QElapsedTimer started;

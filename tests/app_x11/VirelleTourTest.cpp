@@ -11,9 +11,9 @@ using namespace programtest;
 
 namespace {
 
-// The layout-loop mend after the Settings window lands separately; until then its idle check
-// is reported, not enforced.
-constexpr bool kSettingsIdleExpected = false;
+// A main thread that spins takes a whole core; an idle program wakes for its figures now and
+// then. The bound is wide because the machine running the tour may be busy.
+constexpr double kIdleShare = 0.15;
 
 struct XWindow {
     QString id;
@@ -23,25 +23,30 @@ struct XWindow {
 QList<XWindow> windowsOf(qint64 pid)
 {
     QList<XWindow> out;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    for (const QString& id :
-        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", ""})
-            .split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& id : windowIdsOf(pid)) {
         const QRect r = geometryOf(id);
-        if (r.isValid() && r != screen)
+        if (r.isValid())
             out << XWindow{id, r};
     }
     return out;
 }
 
-// The program's window that is neither the panel nor the tray icon, once one shows.
+// A popup (a menu, the tray icon's own window) is one the window manager does not manage.
+bool isPopup(const QString& id)
+{
+    return run(QStringLiteral("xwininfo"), {"-id", id}).contains(QStringLiteral("Override Redirect State: yes"));
+}
+
+// The program's window that is neither the panel, the tray icon nor a popup, once one shows.
 std::optional<XWindow> otherWindow(qint64 pid, const QRect& tray)
 {
     for (const XWindow& w : windowsOf(pid)) {
-        if (tray.intersects(w.rect) || w.rect.width() < 200 || w.rect.height() < 150)
+        if (tray.contains(w.rect) || w.rect.width() < 200 || w.rect.height() < 150)
             continue;
         if (w.rect.width() == 300)
             continue; // the panel
+        if (isPopup(w.id))
+            continue;
         return w;
     }
     return std::nullopt;
@@ -111,7 +116,8 @@ double cpuShare(qint64 pid, int seconds)
     return double(after - before) / double(::sysconf(_SC_CLK_TCK)) / (double(clock.elapsed()) / 1000.0);
 }
 
-// Where the window manager's frame adds to a window: top, left, right, bottom.
+// Where the window manager's frame adds to a window: left, right, top, bottom. A window the
+// manager does not frame (a popup) has none.
 QList<int> frameExtents(const QString& id)
 {
     const QString out = run(QStringLiteral("xprop"), {"-id", id, "_NET_FRAME_EXTENTS"});
@@ -156,24 +162,108 @@ class VirelleTour : public VirelleProgram {
 protected:
     bool withWindowManager() const override { return true; }
 
-    QRect panel() { return largestWindowOf(m_first.processId()); }
+    // The panel is the program's only window of its width; other windows may be open beside it.
+    std::optional<XWindow> panelWindow()
+    {
+        for (const XWindow& w : windowsOf(m_first.processId()))
+            if (w.rect.width() == 300 && w.rect.height() >= 200 && !isPopup(w.id))
+                return w;
+        return std::nullopt;
+    }
+    QRect panelRect() override
+    {
+        const std::optional<XWindow> w = panelWindow();
+        return w ? w->rect : QRect();
+    }
+    QRect panel() { return panelRect(); }
 
     void openPanel()
     {
-        if (!panel().isValid())
+        if (!panel().isValid()) {
             ASSERT_TRUE(clickIconUntilPanel(true)) << "a click did not open the panel";
+        }
         QTest::qWait(400);
     }
 
-    // The gear's menu, then keys to reach an item.
+    std::optional<XWindow> openMenu()
+    {
+        for (const XWindow& w : windowsOf(m_first.processId()))
+            if (!m_icon.contains(w.rect) && isPopup(w.id))
+                return w;
+        return std::nullopt;
+    }
+
+    // The gear's menu, once it shows, then keys to reach an item (Down from the top: free up,
+    // rescan, Settings, About; Up from the bottom: Quit, show news automatically, News).
     void fromGearMenu(const QString& keys)
     {
+        openPanel();
         const QRect p = panel();
         ASSERT_TRUE(p.isValid());
-        click(QPoint(p.left() + 246, p.top() + 33));
-        QTest::qWait(500);
+        bool shown = false;
+        for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+            click(QPoint(p.left() + 246, p.top() + 33));
+            shown = QTest::qWaitFor([&] { return openMenu().has_value(); }, 3000);
+        }
+        ASSERT_TRUE(shown) << "the gear did not open its menu";
+        QTest::qWait(200);
         for (const QString& k : keys.split(' '))
             key(k);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !openMenu().has_value(); }, 3000)) << "the menu stayed open";
+    }
+
+    // What the user sees in the window now, filed under its name.
+    std::optional<XWindow> waitForOtherWindow(const QString& shotName)
+    {
+        const qint64 pid = m_first.processId();
+        std::optional<XWindow> w;
+        if (!QTest::qWaitFor([&] { return (w = otherWindow(pid, m_icon)).has_value(); }, 15000)) {
+            save(screenShot(), QStringLiteral("missing-") + shotName);
+            return std::nullopt;
+        }
+        // Settled: placed and drawn.
+        QTest::qWait(800);
+        w = otherWindow(pid, m_icon);
+        save(screenShot(), shotName);
+        return w;
+    }
+
+    void expectIdle(const char* after)
+    {
+        if (HasFatalFailure())
+            return;
+        const double share = cpuShare(m_first.processId(), 10);
+        std::printf("[ figures  ] CPU over 10 s after %s: %.1f %%\n", after, share * 100);
+        EXPECT_GE(share, 0.0) << "no CPU times for the program";
+        EXPECT_LT(share, kIdleShare) << "not idle after " << after;
+    }
+
+    void closePanel()
+    {
+        if (panel().isValid()) {
+            ASSERT_TRUE(clickIconUntilPanel(false)) << "a click did not close the panel";
+        }
+    }
+
+    void startAndWaitForTheIcon()
+    {
+        start(m_first);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                m_icon = trayerWindow();
+                return m_icon.isValid();
+            },
+            15000))
+            << "the icon never docked";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return runningCopyOwnsTheName(); }, 10000));
+    }
+
+    void quitFromTheMenu()
+    {
+        fromGearMenu(QStringLiteral("Up Return"));
+        EXPECT_TRUE(m_first.waitForFinished(15000)) << "Quit left the program running";
+        EXPECT_EQ(m_first.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_first.exitCode(), 0);
     }
 
     void expectCentred(const XWindow& w, const char* what)
@@ -200,15 +290,7 @@ protected:
 
 TEST_F(VirelleTour, AsAUserMeetsIt)
 {
-    start(m_first);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            m_icon = trayerWindow();
-            return m_icon.isValid();
-        },
-        15000))
-        << "the icon never docked";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runningCopyOwnsTheName(); }, 10000));
+    startAndWaitForTheIcon();
     const qint64 pid = m_first.processId();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
 
@@ -222,8 +304,9 @@ TEST_F(VirelleTour, AsAUserMeetsIt)
         << " slot";
 
     // A click shows the panel, on the screen.
-    if (QTest::qWaitFor([&] { return panel().isValid(); }, 5000))
+    if (QTest::qWaitFor([&] { return panel().isValid(); }, 5000)) {
         ASSERT_TRUE(clickIconUntilPanel(false)) << "a click did not close the panel";
+    }
     ASSERT_TRUE(clickIconUntilPanel(true)) << "a click did not open the panel";
     QTest::qWait(600);
     const QRect shown = panel();
@@ -261,59 +344,72 @@ TEST_F(VirelleTour, AsAUserMeetsIt)
         EXPECT_GT(panelPixels, (afterRow.width() - 40) / 2) << "the header left the window";
     }
 
-    // Escape closes the panel at once.
-    openPanel();
-    const QRect p = panel();
-    run(QStringLiteral("xdotool"),
-        {"mousemove", QString::number(p.left() + 6), QString::number(p.top() + 38), "click", "1"});
-    QTest::qWait(300);
+    // Escape closes the panel with the focus at once (it used to stay 3 s).
+    closePanel();
+    ASSERT_TRUE(clickIconUntilPanel(true)) << "a click did not open the panel";
+    const std::optional<XWindow> focused = panelWindow();
+    ASSERT_TRUE(focused);
+    const auto panelHasTheFocus = [&] {
+        const QString active = run(QStringLiteral("xprop"), {"-root", "_NET_ACTIVE_WINDOW"});
+        return active.trimmed().endsWith(QStringLiteral("0x") + QString::number(focused->id.toLongLong(), 16));
+    };
+    if (!QTest::qWaitFor(panelHasTheFocus, 3000))
+        click(QPoint(focused->rect.left() + 6, focused->rect.top() + 38));
+    ASSERT_TRUE(QTest::qWaitFor(panelHasTheFocus, 3000)) << "the panel did not take the focus";
+    // Nothing else closes it meanwhile.
+    QTest::qWait(1000);
+    ASSERT_TRUE(panel().isValid()) << "the panel closed before Escape";
     key(QStringLiteral("Escape"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isValid(); }, 1000)) << "Escape left the panel open";
-    if (panel().isValid())
-        ASSERT_TRUE(clickIconUntilPanel(false));
-    const double afterPanel = cpuShare(pid, 10);
-    std::printf("[ figures  ] CPU over 10 s after the panel closed: %.1f %%\n", afterPanel * 100);
-    EXPECT_LT(afterPanel, 0.10) << "not idle after the panel closed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isValid(); }, 1500)) << "Escape left the panel open";
+    closePanel();
+    expectIdle("the panel closed");
 
     // Settings opens centred with one title bar; closed, the program goes idle.
     openPanel();
     key(QStringLiteral("ctrl+comma"));
-    std::optional<XWindow> settings;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (settings = otherWindow(pid, m_icon)).has_value(); }, 10000))
-        << "no Settings window";
-    QTest::qWait(800);
-    settings = otherWindow(pid, m_icon);
-    ASSERT_TRUE(settings);
-    save(screenShot(), QStringLiteral("settings.png"));
+    const std::optional<XWindow> settings = waitForOtherWindow(QStringLiteral("settings.png"));
+    ASSERT_TRUE(settings) << "no Settings window";
     expectCentred(*settings, "Settings");
     closeByItsDot(*settings, "Settings");
-    if (panel().isValid())
-        ASSERT_TRUE(clickIconUntilPanel(false));
-    const double afterSettings = cpuShare(pid, 10);
-    std::printf("[ figures  ] CPU over 10 s after Settings closed: %.1f %%\n", afterSettings * 100);
-    if (kSettingsIdleExpected)
-        EXPECT_LT(afterSettings, 0.10) << "not idle after Settings closed";
-    else if (afterSettings >= 0.10)
-        std::printf("[ expected ] not idle after Settings: passes once the layout-loop mend lands\n");
+    closePanel();
+    expectIdle("Settings closed");
 
-    // About, from the gear's menu (free up, rescan, Settings, About), centred and one title bar.
-    openPanel();
+    // About, from the gear's menu, centred and one title bar.
     fromGearMenu(QStringLiteral("Down Down Down Down Return"));
-    std::optional<XWindow> about;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (about = otherWindow(pid, m_icon)).has_value(); }, 10000))
-        << "no About window";
-    QTest::qWait(800);
-    about = otherWindow(pid, m_icon);
-    ASSERT_TRUE(about);
-    save(screenShot(), QStringLiteral("about.png"));
+    const std::optional<XWindow> about = waitForOtherWindow(QStringLiteral("about.png"));
+    ASSERT_TRUE(about) << "no About window";
     expectCentred(*about, "About");
     closeByItsDot(*about, "About");
-    if (panel().isValid())
-        ASSERT_TRUE(clickIconUntilPanel(false));
-    const double afterAbout = cpuShare(pid, 10);
-    std::printf("[ figures  ] CPU over 10 s after About closed: %.1f %%\n", afterAbout * 100);
-    if (kSettingsIdleExpected || afterSettings < 0.10)
-        EXPECT_LT(afterAbout, 0.10) << "not idle after About closed";
+    closePanel();
+    expectIdle("About closed");
+
+    // News: an opaque window on the screen, with its page or a plain message where the web
+    // engine cannot run (as root); Escape closes the message, a click on the icon any page.
+    fromGearMenu(QStringLiteral("Up Up Up Return"));
+    const std::optional<XWindow> news = waitForOtherWindow(QStringLiteral("news.png"));
+    ASSERT_TRUE(news) << "no News window";
+    EXPECT_TRUE(screen.contains(news->rect)) << news->rect.x() << "," << news->rect.y();
+    {
+        const QImage shot = screenShot();
+        const QRgb desktop = shot.pixel(5, screen.bottom() - 5);
+        int drawn = 0, all = 0;
+        for (int y = news->rect.top() + 4; y < news->rect.bottom() - 4; y += 7)
+            for (int x = news->rect.left() + 4; x < news->rect.right() - 4; x += 7) {
+                ++all;
+                drawn += differs(shot.pixel(x, y), desktop) ? 1 : 0;
+            }
+        EXPECT_GT(drawn, all * 9 / 10) << "the News window lets the desktop through";
+    }
+    key(QStringLiteral("Escape"));
+    if (!QTest::qWaitFor([&] { return !otherWindow(pid, m_icon).has_value(); }, 3000)) {
+        openPanel();
+        run(QStringLiteral("xdotool"),
+            {"mousemove", QString::number(m_icon.center().x()), QString::number(m_icon.center().y()), "click", "1"});
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !otherWindow(pid, m_icon).has_value(); }, 5000))
+        << "the News window did not close";
+    closePanel();
+    expectIdle("News closed");
 
     // A drag detaches the panel and it stays where it is dropped.
     openPanel();
@@ -335,9 +431,68 @@ TEST_F(VirelleTour, AsAUserMeetsIt)
     EXPECT_LE(std::abs(dropped.top() - (docked.top() + 200)), 6) << dropped.top() << " vs " << docked.top();
 
     // Quit, the menu's last item, ends the program after every window was opened.
-    fromGearMenu(QStringLiteral("Up Return"));
-    EXPECT_TRUE(m_first.waitForFinished(10000)) << "Quit left the program running";
-    EXPECT_EQ(m_first.exitCode(), 0);
+    quitFromTheMenu();
+}
+
+TEST_F(VirelleTour, QuitFromTheMenuEndsAFreshCopy)
+{
+    startAndWaitForTheIcon();
+    quitFromTheMenu();
+}
+
+TEST_F(VirelleTour, QuitFromTheMenuEndsACopyWithEveryWindowOpen)
+{
+    startAndWaitForTheIcon();
+    openPanel();
+    key(QStringLiteral("ctrl+comma"));
+    ASSERT_TRUE(waitForOtherWindow(QStringLiteral("quit-settings.png"))) << "no Settings window";
+    fromGearMenu(QStringLiteral("Down Down Down Down Return"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowsOf(m_first.processId()).size() >= 4; }, 10000))
+        << "no About window";
+    fromGearMenu(QStringLiteral("Up Up Up Return"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowsOf(m_first.processId()).size() >= 5; }, 10000))
+        << "no News window";
+    QTest::qWait(500);
+    save(screenShot(), QStringLiteral("quit-every-window.png"));
+    quitFromTheMenu();
+}
+
+class VirelleTourPrompt : public VirelleTour {
+protected:
+    bool autostartPromptAllowed() const override { return true; }
+};
+
+TEST_F(VirelleTourPrompt, TheAutostartPromptIsAnUndecoratedPopupUnderTheIcon)
+{
+    startAndWaitForTheIcon();
+    const qint64 pid = m_first.processId();
+    openPanel();
+    const QRect p = panel();
+    const QPoint button = freeUpButtonIn(screenShot(), p);
+    ASSERT_FALSE(button.isNull()) << "no free-up button found in the panel";
+    click(button);
+    QTest::qWait(400);
+    ASSERT_TRUE(writeFile(m_root + QStringLiteral("/proc/meminfo"), meminfo(6144 + 1536, 4096)));
+    // The prompt: the program's window of its size, once the free-up has ended.
+    std::optional<XWindow> prompt;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const XWindow& w : windowsOf(pid))
+                if (w.rect.width() == 320)
+                    prompt = w;
+            return prompt.has_value();
+        },
+        30000))
+        << "no autostart prompt after a free-up by hand";
+    QTest::qWait(800);
+    save(screenShot(), QStringLiteral("autostart-prompt.png"));
+    const QList<int> extents = frameExtents(prompt->id);
+    EXPECT_TRUE(std::all_of(extents.begin(), extents.end(), [](int e) { return e == 0; }))
+        << "the prompt got the window manager's frame";
+    const QRect r = geometryOf(prompt->id);
+    EXPECT_LE(std::abs(r.top() - (m_icon.bottom() + 1)), 12) << r.top() << " vs " << m_icon.bottom();
+    EXPECT_TRUE(r.left() <= m_icon.center().x() && m_icon.center().x() <= r.right() + 1)
+        << r.left() << ".." << r.right() << " vs " << m_icon.center().x();
 }
 
 } // namespace
