@@ -203,7 +203,8 @@ TEST(TextContainerVariants, EachHostsItsOwnTextView)
 {
     ZTUnsmoothableTextViewContainer unsmoothable(ui::Rect(0, 0, 100, 20));
     unsmoothable.awakeFromNib();
-    EXPECT_STREQ(unsmoothable.textView()->metaObject()->className(), "ZTCommonCocoaControls::NSUnsmoothableTextView");
+    EXPECT_STREQ(
+        unsmoothable.textView()->metaObject()->className(), "ZTCommonCocoaControls::AlwaysDrawnUnsmoothableTextView");
     EXPECT_EQ(unsmoothable.textView()->superview(), &unsmoothable);
 
     ZTUnderlinedTextViewContainer underlined(ui::Rect(0, 0, 100, 20));

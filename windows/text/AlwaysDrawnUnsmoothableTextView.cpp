@@ -1,10 +1,10 @@
-#include "windows/text/NSUnsmoothableTextView.h"
+#include "windows/text/AlwaysDrawnUnsmoothableTextView.h"
 
 #include "platform/ui/drawing/GraphicsContext.h"
 
 namespace ZTCommonCocoaControls {
 
-void NSUnsmoothableTextView::drawRect(const ui::Rect& dirtyRect)
+void AlwaysDrawnUnsmoothableTextView::drawRect(const ui::Rect& dirtyRect)
 {
     ui::GraphicsContext* context = ui::GraphicsContext::current();
     if (!context) {
