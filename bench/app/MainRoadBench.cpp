@@ -12,7 +12,7 @@
 #include <ctime>
 
 #include "app/controller/CpuSampler.h"
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "app/controller/PurgeController.h"
 #include "app/diskusage/DiskUsagePanelSection.h"
 #include "app/panel/PanelWindow.h"

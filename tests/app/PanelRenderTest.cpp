@@ -5,7 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "app/panel/PanelWindow.h"
 #include "app/processes/ProcessListSource.h"
 #include "app/processes/ProcessTableviewController.h"

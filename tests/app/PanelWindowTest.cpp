@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/DraggableWindow.h"
 #include "app/panel/MemoryUsageAFM.h"

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QPainter>
 
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "app/statusitem/CircularProgressImageGenerator.h"
 #include "app/statusitem/MenuBarView.h"
 #include "app/statusitem/StatusItemTitle.h"

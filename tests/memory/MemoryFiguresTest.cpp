@@ -1,5 +1,6 @@
 #include "memory/figures/KernelMemoryStatisticsSource.h"
 #include "memory/figures/MemoryFormula.h"
+#include "memory/figures/MemoryReading.h"
 #include "memory/figures/RamManager.h"
 #include "platform/kernel/VmStatistics.h"
 
@@ -55,6 +56,25 @@ TEST(RamManager, ReadsTheFixtureMachine)
     EXPECT_EQ(ram.calculateFreeSize() + ram.usedSize(), ram.calculateTotalPages() * ram.lastReading().page_size);
     ASSERT_TRUE(ram.usedPercentRam());
     EXPECT_NEAR(*ram.usedPercentRam(), 0.5, 0.001);
+}
+
+// The process list's reader and the shell's reading are one reading type and give the same
+// numbers for the same machine.
+TEST(RamManager, ItsReadingIsTheShellsReading)
+{
+    for (const char* machine : {"afterpurge", "nomemavailable", "oldkernel"}) {
+        auto source = std::make_shared<KernelMemoryStatisticsSource>(kFixtures / machine);
+        RamManager ram(source);
+        ram.initValues();
+        ASSERT_TRUE(ram.calculate()) << machine;
+        const MemoryReading shell = MemoryReading::fromStatistics(ram.lastReading());
+        const MemoryReading own = ram.reading();
+        EXPECT_EQ(own.totalPages, shell.totalPages) << machine;
+        EXPECT_EQ(own.usedPages, shell.usedPages) << machine;
+        EXPECT_EQ(own.pageSize, shell.pageSize) << machine;
+        EXPECT_EQ(ram.usedSize(), uint64_t(shell.usedBytes())) << machine;
+        EXPECT_EQ(ram.calculateFreeSize(), uint64_t(shell.freeBytes())) << machine;
+    }
 }
 
 TEST(RamManager, FailedReadingKeepsThePreviousOneAndDelegateHearsOnlyChanges)
