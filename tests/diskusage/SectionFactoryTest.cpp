@@ -1,5 +1,5 @@
 #include "SectionFixture.h"
-#include "app/diskusage/DiskUsagePanelSection.h"
+#include "app/panel/DiskUsagePanelSection.h"
 #include "diskusage/progress/VirelleProgressIndicator.h"
 #include "styles/FigmaColor.h"
 

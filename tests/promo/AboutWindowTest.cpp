@@ -5,10 +5,10 @@
 #include "controls/services/LinkAttribution.h"
 #include "platform/core/UserDefaults.h"
 #include "promo/about/AboutFactory.h"
+#include "promo/about/ZTAboutWC.h"
 #include "promo/mode/PromoModeManager.h"
 #include "tests/promo/PromoRenderSupport.h"
-#include "windows/about/AboutLinkSettings.h"
-#include "windows/about/ZTAboutWC.h"
+#include "windows/links/AboutLinkSettings.h"
 
 namespace {
 

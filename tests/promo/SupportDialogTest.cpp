@@ -5,8 +5,8 @@
 #include "platform/ui/app/Window.h"
 #include "promo/support/SupportDialogWindowPresenter.h"
 #include "promo/support/ZTSupportDialogFactory.h"
+#include "promo/support/ZTSupportDialogWC.h"
 #include "tests/promo/PromoRenderSupport.h"
-#include "windows/support/ZTSupportDialogWC.h"
 
 TEST(SupportDialogRender, WritesTheApplicationsDialog)
 {

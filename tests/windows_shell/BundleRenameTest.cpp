@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/rename/AppBundlePrivilegedRenamer.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/ui/app/Window.h"
 #include "windows/rename/AppBundleNameNormalizer.h"
+#include "windows/rename/AppBundlePrivilegedRenamer.h"
 #include "windows/rename/AppBundleRenameAlertPresenting.h"
 #include "windows/rename/AppBundleRenameOffer.h"
 #include "windows/rename/AppBundleRenameOfferUserDefaults.h"

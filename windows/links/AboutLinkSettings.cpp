@@ -1,4 +1,4 @@
-#include "windows/about/AboutLinkSettings.h"
+#include "windows/links/AboutLinkSettings.h"
 
 #include "foundation/system/BundleInfo.h"
 

@@ -1,8 +1,8 @@
-#include "windows/support/ZTSupportDialogWC.h"
+#include "promo/support/ZTSupportDialogWC.h"
 
 #include "controls/fx/AccessibilityExtensions.h"
-#include "windows/support/SupportDialogLocalizable.h"
-#include "windows/support/ZTSupportDialogScroller.h"
+#include "promo/support/SupportDialogLocalizable.h"
+#include "promo/support/ZTSupportDialogScroller.h"
 #include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
 
 #include "platform/ui/layers/Layer.h"

@@ -1,6 +1,6 @@
-#include "windows/about/ZTPrivacyPolicyWindowControllerLinks.h"
+#include "windows/links/ZTPrivacyPolicyWindowControllerLinks.h"
 
-#include "windows/about/ZTAboutLinks.h"
+#include "windows/links/ZTAboutLinks.h"
 
 std::vector<ZTPrivacyPolicyWindowControllerLinks> ZTPrivacyPolicyWindowControllerLinks::allCases()
 {

@@ -8,10 +8,10 @@
 
 #include "controls/services/LinkAttribution.h"
 #include "platform/core/Bundle.h"
-#include "windows/about/AboutLinkSettings.h"
-#include "windows/about/ZTAboutLinks.h"
-#include "windows/about/ZTAboutWC.h"
-#include "windows/about/ZTCommonCocoaControlsLinks.h"
+#include "promo/about/ZTAboutWC.h"
+#include "windows/links/AboutLinkSettings.h"
+#include "windows/links/ZTAboutLinks.h"
+#include "windows/links/ZTCommonCocoaControlsLinks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/diskusage/DiskSectionPalette.h"
+#include "diskusage/section/DiskSectionPalette.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "windows/about/ZTAboutWC.h"
+#include "promo/about/ZTAboutWC.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,7 +15,7 @@
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/views/Cursor.h"
 #include "platform/ui/views/Event.h"
-#include "windows/about/AboutLocalizable.h"
+#include "promo/about/AboutLocalizable.h"
 #include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/support/ButtonCellWithPadding.h"
-#include "windows/support/ButtonPaddingSource.h"
+#include "promo/support/ButtonCellWithPadding.h"
+#include "promo/support/ButtonPaddingSource.h"
 
 // The padded check box cells of the support and media-removal dialogs.
 template <int PaddingLeftTimesTen, int PaddingTopTimesTen>

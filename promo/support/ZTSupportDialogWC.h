@@ -16,9 +16,9 @@
 #include "platform/ui/app/WindowController.h"
 #include "platform/ui/app/WindowDelegate.h"
 #include "platform/ui/controls/TextField.h"
-#include "windows/support/NeedToAttachProfileDataSource.h"
-#include "windows/support/SupportDialogCheckboxButtton.h"
-#include "windows/support/SupportDialogTextView.h"
+#include "promo/support/NeedToAttachProfileDataSource.h"
+#include "promo/support/SupportDialogCheckboxButtton.h"
+#include "promo/support/SupportDialogTextView.h"
 
 // The support-request window: a header with the application's name, a prompt, the message
 // field, an optional attach check box and Send. It composes no mail: Send hands the subject,

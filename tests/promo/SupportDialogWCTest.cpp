@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "platform/ui/app/Window.h"
-#include "windows/support/SupportDialogCheckboxButtton.h"
-#include "windows/support/SupportDialogTextView.h"
-#include "windows/support/ZTSupportDialogScroller.h"
-#include "windows/support/ZTSupportDialogWC.h"
+#include "promo/support/SupportDialogCheckboxButtton.h"
+#include "promo/support/SupportDialogTextView.h"
+#include "promo/support/ZTSupportDialogScroller.h"
+#include "promo/support/ZTSupportDialogWC.h"
 
 namespace {
 

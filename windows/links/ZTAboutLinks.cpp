@@ -1,7 +1,7 @@
-#include "windows/about/ZTAboutLinks.h"
+#include "windows/links/ZTAboutLinks.h"
 
 #include "controls/services/LinkAttribution.h"
-#include "windows/about/AboutLinkSettings.h"
+#include "windows/links/AboutLinkSettings.h"
 
 std::vector<ZTAboutLinks> ZTAboutLinks::allCases()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/buttons/ZTCheckBoxButtonVerticallyCentered.h"
-#include "windows/support/SupportDialogCheckboxCell.h"
+#include "promo/support/SupportDialogCheckboxCell.h"
 
 // The support dialog's check box: its title starts the cell's padding further right, and it
 // is twice that padding wider than its base.

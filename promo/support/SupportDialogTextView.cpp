@@ -1,10 +1,10 @@
-#include "windows/support/SupportDialogTextView.h"
+#include "promo/support/SupportDialogTextView.h"
 
 #include <QPainter>
 #include <QTextDocument>
 
 #include "platform/ui/text/TextLayout.h"
-#include "windows/support/ZTSupportDialogScroller.h"
+#include "promo/support/ZTSupportDialogScroller.h"
 
 namespace {
 

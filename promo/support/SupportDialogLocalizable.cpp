@@ -1,4 +1,4 @@
-#include "windows/support/SupportDialogLocalizable.h"
+#include "promo/support/SupportDialogLocalizable.h"
 
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"

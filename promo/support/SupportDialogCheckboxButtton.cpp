@@ -1,4 +1,4 @@
-#include "windows/support/SupportDialogCheckboxButtton.h"
+#include "promo/support/SupportDialogCheckboxButtton.h"
 
 SupportDialogCheckboxButtton::SupportDialogCheckboxButtton(const ui::Rect& frame)
     : ZTCheckBoxButtonVerticallyCentered(frame)

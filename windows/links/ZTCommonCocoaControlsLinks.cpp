@@ -1,7 +1,7 @@
-#include "windows/about/ZTCommonCocoaControlsLinks.h"
+#include "windows/links/ZTCommonCocoaControlsLinks.h"
 
-#include "windows/about/ZTAboutLinks.h"
-#include "windows/about/ZTPrivacyPolicyWindowControllerLinks.h"
+#include "windows/links/ZTAboutLinks.h"
+#include "windows/links/ZTPrivacyPolicyWindowControllerLinks.h"
 
 std::shared_ptr<const ZTCommonCocoaControlsLinks> ZTCommonCocoaControlsLinks::makeLinksTree()
 {

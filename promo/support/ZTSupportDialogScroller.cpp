@@ -1,4 +1,4 @@
-#include "windows/support/ZTSupportDialogScroller.h"
+#include "promo/support/ZTSupportDialogScroller.h"
 
 #include <QPainter>
 #include <QPainterPath>

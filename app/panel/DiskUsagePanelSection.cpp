@@ -1,8 +1,8 @@
-#include "app/diskusage/DiskUsagePanelSection.h"
+#include "app/panel/DiskUsagePanelSection.h"
 
 #include <QEvent>
 
-#include "app/diskusage/DiskUsageSectionFactory.h"
+#include "diskusage/section/DiskUsageSectionFactory.h"
 #include "platform/ui/layers/AnimationClock.h"
 
 DiskUsagePanelSection::DiskUsagePanelSection(std::unique_ptr<DiskUsageSectionVC> section)

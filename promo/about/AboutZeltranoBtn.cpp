@@ -1,4 +1,4 @@
-#include "windows/about/AboutZeltranoBtn.h"
+#include "promo/about/AboutZeltranoBtn.h"
 
 #include "platform/ui/views/Cursor.h"
 

@@ -1,4 +1,4 @@
-#include "windows/about/AboutLocalizable.h"
+#include "promo/about/AboutLocalizable.h"
 
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"

@@ -1,8 +1,8 @@
-#include "app/rename/AppBundleRenameService.h"
+#include "windows/rename/AppBundleRenameService.h"
 
-#include "app/rename/AppBundlePrivilegedRenamer.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/app/Window.h"
+#include "windows/rename/AppBundlePrivilegedRenamer.h"
 #include "windows/rename/AppBundleRenameCoordinator.h"
 #include "windows/rename/AppBundleRenameOfferUserDefaults.h"
 #include "windows/rename/AppBundleRenameZTAlertPresenter.h"

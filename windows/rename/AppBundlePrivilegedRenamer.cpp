@@ -1,4 +1,4 @@
-#include "app/rename/AppBundlePrivilegedRenamer.h"
+#include "windows/rename/AppBundlePrivilegedRenamer.h"
 
 #include "platform/core/Task.h"
 #include "platform/core/dispatch/Dispatch.h"

@@ -1,4 +1,4 @@
-#include "app/diskusage/DiskUsageSectionStateStore.h"
+#include "diskusage/section/DiskUsageSectionStateStore.h"
 
 DiskUsageSectionStateStore& DiskUsageSectionStateStore::standard()
 {

@@ -17,8 +17,8 @@
 #include "platform/ui/app/WindowController.h"
 #include "platform/ui/controls/StackView.h"
 #include "platform/ui/controls/TextField.h"
-#include "windows/about/AboutZeltranoBtn.h"
-#include "windows/about/ZTAboutLinks.h"
+#include "promo/about/AboutZeltranoBtn.h"
+#include "windows/links/ZTAboutLinks.h"
 
 // One image, or images per state, of an About button.
 using ZTAboutWCButtonImageContent = std::variant<ui::Image, HoverCustomButton::ImagesSet>;
