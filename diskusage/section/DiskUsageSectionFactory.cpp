@@ -3,6 +3,7 @@
 #include "diskusage/model/DiskUsageCategoryType.h"
 #include "diskusage/model/DiskUsageSectionBridgedAdapter.h"
 #include "diskusage/progress/VirelleProgressIndicator.h"
+#include "diskusage/rows/DiskUsageCategoryColors.h"
 #include "diskusage/rows/SiblingPresenceCache.h"
 #include "diskusage/section/DiskSectionPalette.h"
 #include "diskusage/section/DiskUsageSectionStateStore.h"

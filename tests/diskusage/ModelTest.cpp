@@ -3,6 +3,7 @@
 #include "diskusage/model/DiskUsageFileInfo.h"
 #include "diskusage/model/DiskUsageLocalizable.h"
 #include "diskusage/model/DiskUsedShare.h"
+#include "diskusage/rows/DiskUsageCategoryColors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "SectionFixture.h"
 #include "app/panel/DiskUsagePanelSection.h"
 #include "diskusage/progress/VirelleProgressIndicator.h"
+#include "diskusage/rows/DiskUsageCategoryColors.h"
 #include "styles/FigmaColor.h"
 
 using namespace sectiontest;
