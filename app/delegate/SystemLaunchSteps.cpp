@@ -5,11 +5,10 @@
 #include "app/delegate/MoveToApplicationsOffer.h"
 #include "app/delegate/SingleInstance.h"
 #include "app/delegate/ZTAppDelegate.h"
-#include "app/diskusage/DiskUsagePanelSection.h"
 #include "app/menu/MainMenuLocalizer.h"
+#include "app/panel/DiskUsagePanelSection.h"
 #include "app/panel/PanelLevelAdapter.h"
 #include "app/panel/PanelWindow.h"
-#include "app/rename/AppBundleRenameService.h"
 #include "app/shell/Shell.h"
 #include "app/shell/ShellMenu.h"
 #include "app/shell/ShellPromoState.h"
@@ -41,6 +40,7 @@
 #include "preferences/window/PreferencesWC.h"
 #include "promo/PromoManager.h"
 #include "promo/about/AboutFactory.h"
+#include "promo/about/ZTAboutWC.h"
 #include "promo/links/BridgedLinkManager.h"
 #include "promo/mode/PromoModeManager.h"
 #include "promo/news/ZTNewsManager.h"
@@ -49,7 +49,7 @@
 #include "promo/web/NewsDialogPresenter.h"
 #include "promo/web/VendrillDialogWC.h"
 #include "styles/FigmaTextStyleKernFixer.h"
-#include "windows/about/ZTAboutWC.h"
+#include "windows/rename/AppBundleRenameService.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -9,7 +9,7 @@
 #include "alerts/background/DrawingConstants.h"
 #include "alerts/background/PanelView.h"
 #include "alerts/background/PopupWindowMainView.h"
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/MemoryUsageAFM.h"
 #include "app/panel/MemoryUsageDiagram.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "app/controller/PurgeControllerListener.h"
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/DraggableWindow.h"

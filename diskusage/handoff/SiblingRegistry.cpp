@@ -1,6 +1,5 @@
 #include "diskusage/handoff/SiblingRegistry.h"
 
-#include "promo/links/AdvertisementLink.h"
 
 SiblingRegistry::SiblingRegistry(QList<SiblingHandler> handlers) : m_handlers(std::move(handlers)) {}
 
@@ -20,7 +19,7 @@ QString SiblingRegistry::startScanningIdentifierWithType(int type)
     }
 }
 
-SiblingRegistry SiblingRegistry::linuxDefaults(const QString& trashFolder)
+SiblingRegistry SiblingRegistry::linuxDefaults(const QString& trashFolder, const ProductPages& pages)
 {
     SiblingHandler junk;
     junk.type = 1;
@@ -49,9 +48,10 @@ SiblingRegistry SiblingRegistry::linuxDefaults(const QString& trashFolder)
     duplicates.displayName = QStringLiteral("Application");
     duplicates.scanIdentifier = startScanningIdentifierWithType(4);
 
-    // The maker's page of each sibling, when the bundle names the maker's site.
     for (SiblingHandler* h : {&junk, &apps, &largeOld, &duplicates}) {
-        if (const auto page = AdvertisementLink::withRawType(h->type - 1).url())
+        if (!pages)
+            break;
+        if (const auto page = pages(h->type))
             h->productPage = *page;
     }
     return SiblingRegistry({junk, apps, largeOld, duplicates});
