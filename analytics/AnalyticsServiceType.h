@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace analytics {
+
 // The analytics service an event goes to.
 enum class AnalyticsServiceType { google = 0 };
 
@@ -11,3 +13,5 @@ inline std::optional<AnalyticsServiceType> analyticsServiceTypeFromRaw(int raw)
         return AnalyticsServiceType::google;
     return std::nullopt;
 }
+
+} // namespace analytics

@@ -4,6 +4,8 @@
 #include "analytics/session/AnalyticsSessionsManager.h"
 #include "platform/core/dispatch/Dispatch.h"
 
+namespace analytics {
+
 ZTAnalyticsCenter::ZTAnalyticsCenter(std::shared_ptr<ZTAnalyticsDataSource> dataSource)
     : ZTAnalyticsCenter(
         std::move(dataSource), AnalyticsTransport::fromBundle(), AnalyticsDefaults(), platform::dispatch::main())
@@ -23,3 +25,5 @@ void ZTAnalyticsCenter::onApplicationLaunched(bool fromUserNotification, Analyti
 {
     m_sessions->onApplicationLaunched(fromUserNotification, service);
 }
+
+} // namespace analytics

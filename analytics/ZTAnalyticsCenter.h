@@ -10,6 +10,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace analytics {
+
 class AnalyticsSessionsManager;
 class ZTAnalyticsDataSource;
 class ZTAnalyticsManager;
@@ -38,3 +40,5 @@ private:
     std::shared_ptr<AnalyticsSessionsManager> m_sessions;
     std::shared_ptr<ZTAnalyticsDataSource> m_dataSource;
 };
+
+} // namespace analytics

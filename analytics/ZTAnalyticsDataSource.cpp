@@ -9,6 +9,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+using namespace foundation;
+
+namespace analytics {
+
 namespace {
 
 constexpr int kEndBlock = 4;
@@ -84,3 +88,5 @@ std::optional<QString> ZTAnalyticsDataSource::disguise(const QString& identifier
     }
     return DataDigest::md5Hex(joined);
 }
+
+} // namespace analytics

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace analytics {
+
 // What a host application tells the analytics module once at start, and the identifiers the
 // module derives from the machine. The measurement identifier and secret come from the host.
 class ZTAnalyticsDataSource {
@@ -50,3 +52,5 @@ private:
     std::optional<LaunchOption> m_launchOption;
     std::optional<QString> m_hardwareUUID;
 };
+
+} // namespace analytics

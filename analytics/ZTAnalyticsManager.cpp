@@ -5,6 +5,8 @@
 #include "analytics/send/ZTGoogleAnalyticsSender.h"
 #include "analytics/session/AnalyticsSessionsManager.h"
 
+namespace analytics {
+
 ZTAnalyticsManager::ZTAnalyticsManager(std::weak_ptr<ZTAnalyticsDataSource> dataSource, AnalyticsTransport transport)
     : m_dataSource(std::move(dataSource)), m_transport(transport)
 {
@@ -35,3 +37,5 @@ void ZTAnalyticsManager::sendEvent(
 {
     notifyOfEventWithEventData(ZTAnalyticsEventData(category, std::move(action), std::move(label)), service);
 }
+
+} // namespace analytics

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+namespace analytics {
+
 class AnalyticsSessionsManager;
 class ZTAnalyticsDataSource;
 
@@ -31,3 +33,5 @@ private:
     std::weak_ptr<AnalyticsSessionsManager> m_sessionManager;
     AnalyticsTransport m_transport;
 };
+
+} // namespace analytics

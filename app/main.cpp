@@ -15,6 +15,10 @@
 #include "promo/mode/PromoModeManager.h"
 #include "windows/rename/AppBundleRenameService.h"
 
+using namespace windows;
+using namespace promo;
+using namespace app;
+
 int main(int argc, char** argv)
 {
     // Answered before any application object exists: these need no display.

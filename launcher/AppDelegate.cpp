@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+namespace launcher {
+
 AppDelegate::AppDelegate(
     QDBusConnection bus, QString mainBundleIdentifier, QString ownIdentifier, QString ownBundlePath)
     : m_bus(std::move(bus)),
@@ -70,3 +72,5 @@ void AppDelegate::killApp()
 {
     QCoreApplication::quit();
 }
+
+} // namespace launcher

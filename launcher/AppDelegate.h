@@ -12,6 +12,8 @@ class DistributedNotificationCenter;
 class Workspace;
 } // namespace platform
 
+namespace launcher {
+
 // The launcher's whole job: start the main application at login unless it already runs, then
 // wait until the main application tells it to quit.
 class AppDelegate {
@@ -38,3 +40,5 @@ private:
     std::unique_ptr<platform::DistributedNotificationCenter> m_center;
     platform::ObserverToken m_terminateObserver;
 };
+
+} // namespace launcher

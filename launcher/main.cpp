@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 
+using namespace launcher;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

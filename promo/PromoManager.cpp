@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace promo {
+
 PromoManager& PromoManager::GetInstance()
 {
     static PromoManager* instance = [] {
@@ -278,3 +280,5 @@ bool PromoManager::saveLocalyData(const QByteArray& data, const QString& path)
     file.write(data);
     return file.commit();
 }
+
+} // namespace promo

@@ -16,15 +16,17 @@
 #include <memory>
 #include <optional>
 
-class HTMLDownloader;
-class HTMLDownloaderInitData;
-class ShellState;
-class ZTNewsManager;
-
 namespace platform {
 class Clock;
 class UserDefaults;
 } // namespace platform
+
+namespace promo {
+
+class HTMLDownloader;
+class HTMLDownloaderInitData;
+class ShellState;
+class ZTNewsManager;
 
 // The hub of promotion: the news manager, the tools downloader, the support mail and the rating
 // entry points, and the delegate of the notification centre, the tools window and the news
@@ -113,3 +115,5 @@ private:
     std::unique_ptr<MailService> m_mailService;
     std::unique_ptr<ZTNewsManager> m_newsManager;
 };
+
+} // namespace promo

@@ -7,6 +7,8 @@
 
 #include <QVariantMap>
 
+namespace promo {
+
 namespace {
 
 QString key(const char* k)
@@ -121,3 +123,5 @@ void PromoManagerDefaults::initAdsDownloaderData(HTMLDownloaderInitData& data)
 {
     data.configureKeysWithPrefix(QStringLiteral("PROMO_MANAGER:ads:"));
 }
+
+} // namespace promo

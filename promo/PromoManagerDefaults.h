@@ -10,6 +10,8 @@ class Clock;
 class UserDefaults;
 } // namespace platform
 
+namespace promo {
+
 class HTMLDownloaderInitData;
 
 // The promotion manager's stored state. Every key begins with "PROMO_MANAGER", so the
@@ -51,3 +53,5 @@ private:
     platform::UserDefaults& m_store;
     const platform::Clock& m_clock;
 };
+
+} // namespace promo

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace promo {
+
 // Keys of a promotion notification's user info.
 struct PromoNotifications {
     // A URL text to open.
@@ -7,3 +9,5 @@ struct PromoNotifications {
     // The identifier of an application to open.
     static constexpr const char* KEY_NEED_OPEN_BUNDLE = "need_open_bundle";
 };
+
+} // namespace promo

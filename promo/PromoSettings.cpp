@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+namespace promo {
+
 namespace {
 
 struct Data {
@@ -132,3 +134,5 @@ void PromoSettings::resetForTesting()
     d.diskChecks.reset();
     d.calculationLog.reset();
 }
+
+} // namespace promo

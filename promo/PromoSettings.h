@@ -8,6 +8,8 @@ namespace platform {
 class UserDefaults;
 }
 
+namespace promo {
+
 // The promotion links and intervals the rest of promotion reads, filled once (LoadVirelleData)
 // before the manager is built. Links are none while their addresses are not configured.
 class PromoSettings {
@@ -31,3 +33,5 @@ public:
     static void setTestSwitchStore(platform::UserDefaults* store);
     static void resetForTesting();
 };
+
+} // namespace promo

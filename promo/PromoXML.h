@@ -1,5 +1,7 @@
 #pragma once
 
+namespace promo {
+
 // Tag names of the promotion notifications list (a list of "notification" elements).
 struct PromoXML {
     static constexpr const char* NOTIFICATIONS_LIST_TAG = "notifications_list";
@@ -14,3 +16,5 @@ struct PromoXML {
     static constexpr const char* NOTIFICATION_BUNDLE_ID = "bundleid";
     static constexpr const char* NOTIFICATION_OPEN_BUNDLE_BUTTON_NAME = "open_bundle_button_name";
 };
+
+} // namespace promo

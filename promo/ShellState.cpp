@@ -1,5 +1,7 @@
 #include "promo/ShellState.h"
 
+namespace promo {
+
 namespace {
 
 class NoShell final : public ShellState {
@@ -27,3 +29,5 @@ void ShellState::setShared(ShellState* state)
 {
     current() = state;
 }
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace promo {
+
 // The shell's stored values that promotion reads, and the one shell action it triggers. The
 // shell owns them; it hands an implementation in at start-up (setShared).
 class ShellState {
@@ -19,3 +21,5 @@ public:
     static ShellState& shared();
     static void setShared(ShellState* state);
 };
+
+} // namespace promo

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+namespace promo {
+
 VendrillDefaults::VendrillDefaults(platform::UserDefaults* store, const platform::Clock* clock)
     : m_store(store ? *store : platform::UserDefaults::standard()), m_clock(clock ? *clock : platform::Clock::system())
 {
@@ -48,3 +50,5 @@ void VendrillDefaults::notifyAboutVendrillTryToShowAutomatically()
     m_store.setBool(true, QString::fromLatin1(kCanShowDialogKey));
     m_store.synchronize();
 }
+
+} // namespace promo

@@ -7,6 +7,8 @@ class Clock;
 class UserDefaults;
 } // namespace platform
 
+namespace promo {
+
 // When the tools window may show by itself. Each write synchronizes the store.
 class VendrillDefaults {
 public:
@@ -28,3 +30,5 @@ private:
     platform::UserDefaults& m_store;
     const platform::Clock& m_clock;
 };
+
+} // namespace promo

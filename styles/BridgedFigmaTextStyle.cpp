@@ -3,6 +3,10 @@
 #include "foundation/logging/ZTAssert.h"
 #include "styles/FigmaTextStyle.h"
 
+using namespace foundation;
+
+namespace styles {
+
 std::shared_ptr<TagweaveBridge> BridgedFigmaTextStyle::applierWithStyle(long long style, long long color)
 {
     return applierWithStyle(style, color, ui::LineBreakMode::ByTruncatingTail);
@@ -23,3 +27,5 @@ ui::TextAttributes BridgedFigmaTextStyle::attributesFor(long long style)
     ZTAssert::shared().assertWithCondition(s.has_value(), QStringLiteral("attributesFor: no text style %1").arg(style));
     return s ? s->attributes() : ui::TextAttributes();
 }
+
+} // namespace styles

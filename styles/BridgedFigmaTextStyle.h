@@ -6,6 +6,8 @@
 #include "platform/ui/text/ParagraphStyle.h"
 #include "styles/TagweaveBridge.h"
 
+namespace styles {
+
 // Appliers for callers that hold text styles and palette colours as raw values. A value outside
 // its table is reported to ZTAssert and the steps that need it are left out.
 class BridgedFigmaTextStyle {
@@ -20,3 +22,5 @@ public:
     // FigmaTextStyle::attributes of the style; empty outside the table.
     static ui::TextAttributes attributesFor(long long style);
 };
+
+} // namespace styles

@@ -3,6 +3,11 @@
 #include "controls/colors/ColorGenerator.h"
 #include "foundation/logging/Logger.h"
 
+using namespace foundation;
+using namespace controls;
+
+namespace styles {
+
 namespace {
 void logInvalid(const QString& text)
 {
@@ -31,3 +36,5 @@ ui::Color ColorExtra::colorWithHexStringNotCacheable(const QString& text)
     logInvalid(text);
     return invalidColor();
 }
+
+} // namespace styles

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace styles {
+
 // Colours from hexadecimal text for the palettes, over the controls' one parser and cache. A text of
 // a length no form has is a fault in our own tables: it is logged and drawn in a loud colour,
 // so it shows on screen instead of ending the program or vanishing.
@@ -17,3 +19,5 @@ public:
     static ui::Color colorWithHexStringNotCacheable(const QString& text);
     static ui::Color invalidColor() { return ui::Color::fromRGBA(1.0, 0.0, 1.0, 1.0); }
 };
+
+} // namespace styles

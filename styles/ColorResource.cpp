@@ -4,6 +4,10 @@
 #include "platform/ui/drawing/ColorCatalog.h"
 #include "styles/AssetCatalogBundle.h"
 
+using namespace foundation;
+
+namespace styles {
+
 std::optional<ui::Color> ColorResource::color() const
 {
     auto catalogue = ui::ColorCatalog::load(bundle.resourcePath(), QStringLiteral("FigmaColor"));
@@ -20,3 +24,5 @@ std::optional<ui::Color> ColorResource::color() const
     }
 #include "styles/ColorResourceSymbols.inc"
 #undef VIRELLE_COLOR_RESOURCE
+
+} // namespace styles

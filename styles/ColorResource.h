@@ -9,6 +9,8 @@
 #include "platform/core/Bundle.h"
 #include "platform/ui/drawing/Color.h"
 
+namespace styles {
+
 // A colour of an asset catalogue: its name and the bundle that holds it. One constant per
 // palette colour, named after the asset.
 struct ColorResource {
@@ -28,9 +30,11 @@ struct ColorResource {
 #undef VIRELLE_COLOR_RESOURCE
 };
 
+} // namespace styles
+
 template <>
-struct std::hash<ColorResource> {
-    std::size_t operator()(const ColorResource& r) const noexcept
+struct std::hash<styles::ColorResource> {
+    std::size_t operator()(const styles::ColorResource& r) const noexcept
     {
         std::size_t h = qHash(r.name);
         return h ^ (qHash(r.bundle.bundlePath()) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));

@@ -2,6 +2,10 @@
 
 #include "styles/TagweaveBridge.h"
 
+using namespace controls;
+
+namespace styles {
+
 float FigmaButtonStyle::buttonKern(FigmaTextStyle style)
 {
     TagweaveBridge bridge;
@@ -17,3 +21,5 @@ CompoundCustomButtonStyleModifier FigmaButtonStyle::makeWithFigmaTextStyle(Figma
         {CustomButtonStyleDefaultModifier::font(style.font()),
             CustomButtonStyleDefaultModifier::kern(buttonKern(style))});
 }
+
+} // namespace styles

@@ -3,6 +3,8 @@
 #include "controls/buttons/CompoundCustomButtonStyleModifier.h"
 #include "styles/FigmaTextStyle.h"
 
+namespace styles {
+
 // Button titles in the application's text styles.
 class FigmaButtonStyle {
 public:
@@ -12,5 +14,7 @@ public:
     // system font's tracking correction at its size.
     static float buttonKern(FigmaTextStyle style);
     // The font and the button kern of the style, as default modifiers in that order.
-    static CompoundCustomButtonStyleModifier makeWithFigmaTextStyle(FigmaTextStyle style);
+    static controls::CompoundCustomButtonStyleModifier makeWithFigmaTextStyle(FigmaTextStyle style);
 };
+
+} // namespace styles

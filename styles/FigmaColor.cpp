@@ -7,6 +7,10 @@
 #include "platform/core/Bundle.h"
 #include "styles/ColorExtra.h"
 
+using namespace foundation;
+
+namespace styles {
+
 namespace {
 
 struct Row {
@@ -79,3 +83,5 @@ ui::Color colorForFigmaColor(long long raw)
         c.has_value(), QStringLiteral("colorForFigmaColor: no palette colour %1").arg(raw));
     return c ? c->color() : ui::Color::clear();
 }
+
+} // namespace styles

@@ -10,6 +10,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/drawing/ColorCatalog.h"
 
+namespace styles {
+
 // The application's design colours: 151 tokens, each a colour "zt_figma_<token>" of the
 // application's colour catalogue with an RRGGBBAA fallback. Raw values follow the byte order of
 // the asset names.
@@ -65,7 +67,9 @@ private:
 // the palette is reported to ZTAssert and gives the clear colour.
 ui::Color colorForFigmaColor(long long raw);
 
+} // namespace styles
+
 template <>
-struct std::hash<FigmaColor> {
-    std::size_t operator()(FigmaColor c) const noexcept { return std::hash<int>()(c.rawValue()); }
+struct std::hash<styles::FigmaColor> {
+    std::size_t operator()(styles::FigmaColor c) const noexcept { return std::hash<int>()(c.rawValue()); }
 };

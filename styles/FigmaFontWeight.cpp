@@ -1,5 +1,7 @@
 #include "styles/FigmaFontWeight.h"
 
+namespace styles {
+
 ui::FontWeight fontWeight(FigmaFontWeight weight)
 {
     switch (weight) {
@@ -18,3 +20,5 @@ ui::FontWeight fontWeight(FigmaFontWeight weight)
     }
     return ui::FontWeight::Regular;
 }
+
+} // namespace styles

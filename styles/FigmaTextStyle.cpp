@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+namespace styles {
+
 namespace {
 
 constexpr double kNone = -1;
@@ -138,3 +140,5 @@ ui::TextAttributes FigmaTextStyle::attributes() const
         a.kern = double(*k);
     return a;
 }
+
+} // namespace styles

@@ -11,6 +11,8 @@
 #include "platform/ui/text/Font.h"
 #include "styles/TextStyleData.h"
 
+namespace styles {
+
 // The application's 51 named text styles.
 class FigmaTextStyle {
 public:
@@ -98,7 +100,9 @@ private:
     Case m_value;
 };
 
+} // namespace styles
+
 template <>
-struct std::hash<FigmaTextStyle> {
-    std::size_t operator()(FigmaTextStyle s) const noexcept { return std::hash<int>()(s.rawValue()); }
+struct std::hash<styles::FigmaTextStyle> {
+    std::size_t operator()(styles::FigmaTextStyle s) const noexcept { return std::hash<int>()(s.rawValue()); }
 };

@@ -5,6 +5,8 @@
 #include "styles/TextStyleApplierGenerator.h"
 #include "styles/sharedfonts/TextStyleData.h"
 
+namespace styles {
+
 double FigmaTextStyleKernFixer::sampleWidth(FigmaTextStyle style, float interpolation)
 {
     auto applier = TextStyleApplierGenerator::applier(style, ui::Color::white(), ui::TextAlignment::Left,
@@ -22,3 +24,5 @@ std::vector<KernCalibration::Result> FigmaTextStyleKernFixer::calibrate()
     }
     return results;
 }
+
+} // namespace styles

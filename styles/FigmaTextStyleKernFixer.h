@@ -7,6 +7,8 @@
 #include "styles/FigmaTextStyle.h"
 #include "styles/KernCalibration.h"
 
+namespace styles {
+
 // The application's kern calibration. fix() is what start-up calls: it does nothing.
 class FigmaTextStyleKernFixer {
 public:
@@ -21,3 +23,5 @@ public:
     // The table lines to print (none when every style is within 0.001 of the table).
     static QStringList calibrationLines() { return KernCalibration::lines(calibrate()); }
 };
+
+} // namespace styles

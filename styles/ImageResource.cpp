@@ -3,6 +3,10 @@
 #include "foundation/logging/ZTAssert.h"
 #include "styles/AssetCatalogBundle.h"
 
+using namespace foundation;
+
+namespace styles {
+
 ui::Image ImageResource::image() const
 {
     ui::Image image = ui::Image::named(name, bundle.resourcePath());
@@ -18,3 +22,5 @@ ui::Image ImageResource::image() const
     }
 VIRELLE_IMAGE_RESOURCES(VIRELLE_IMAGE_RESOURCE)
 #undef VIRELLE_IMAGE_RESOURCE
+
+} // namespace styles

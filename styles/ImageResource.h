@@ -9,6 +9,8 @@
 #include "platform/ui/drawing/Image.h"
 #include "styles/ImageResourceNames.h"
 
+namespace styles {
+
 // An image of the application's assets: its name and the bundle that holds it. One constant
 // per named image.
 struct ImageResource {
@@ -28,9 +30,11 @@ struct ImageResource {
 #undef VIRELLE_IMAGE_RESOURCE
 };
 
+} // namespace styles
+
 template <>
-struct std::hash<ImageResource> {
-    std::size_t operator()(const ImageResource& r) const noexcept
+struct std::hash<styles::ImageResource> {
+    std::size_t operator()(const styles::ImageResource& r) const noexcept
     {
         std::size_t h = qHash(r.name);
         return h ^ (qHash(r.bundle.bundlePath()) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));

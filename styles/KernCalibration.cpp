@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace styles {
+
 float KernCalibration::bisect(const std::function<double(float)>& width, double target)
 {
     float lo = -5.0f;
@@ -30,3 +32,5 @@ QStringList KernCalibration::lines(const std::vector<Result>& results)
         out << QStringLiteral("case .%1: return %2").arg(r.name, QString::asprintf("%.4f", double(r.calibrated)));
     return out;
 }
+
+} // namespace styles

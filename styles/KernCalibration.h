@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace styles {
+
 // The bisection shared by the kern calibrations: the interpolation in [−5, 5] at which a
 // style's boilerplate sample is as wide as the design measured it.
 class KernCalibration {
@@ -25,3 +27,5 @@ public:
     // "case .<name>: return <value %.4f>" per result when any result differs, else nothing.
     static QStringList lines(const std::vector<Result>& results);
 };
+
+} // namespace styles

@@ -9,6 +9,8 @@
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
 
+namespace styles {
+
 // A text styler that can be reconfigured one tag at a time.
 class MutableTextStyleApplier {
 public:
@@ -20,3 +22,5 @@ public:
         = 0;
     virtual MutableTextStyleApplier& link(const QUrl& url, const QString& tag) = 0;
 };
+
+} // namespace styles

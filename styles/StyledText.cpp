@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace styles {
+
 StyledText::StyledText(QString text, std::vector<TagRange> tags, std::vector<TagStyle> styles, Tuner tuner)
     : m_text(std::move(text)), m_tags(std::move(tags)), m_styles(std::move(styles)), m_tuner(std::move(tuner))
 {
@@ -38,3 +40,5 @@ ui::AttributedString StyledText::attributedString() const
     }
     return out;
 }
+
+} // namespace styles

@@ -9,6 +9,8 @@
 #include "platform/ui/text/AttributedString.h"
 #include "styles/TagStyle.h"
 
+namespace styles {
+
 // Text with its markup removed, the places its tags covered and the styles to give them.
 class StyledText {
 public:
@@ -36,3 +38,5 @@ private:
     Tuner m_tuner;
     std::optional<TagStyle> m_base;
 };
+
+} // namespace styles

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace styles {
+
 namespace {
 
 struct Row {
@@ -85,3 +87,5 @@ int SystemFontTracking::rowCount()
 {
     return int(kRows.size());
 }
+
+} // namespace styles

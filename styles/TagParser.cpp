@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace styles {
+
 namespace {
 
 bool isNameStart(QChar c)
@@ -145,3 +147,5 @@ StyledText TagParser::parse(const QString& text, const std::vector<TagStyle>& st
         tags[o.slot].range.length = int(out.size()) - o.start;
     return StyledText(std::move(out), std::move(tags), styles, std::move(tuner));
 }
+
+} // namespace styles

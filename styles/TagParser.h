@@ -8,6 +8,8 @@
 #include "styles/TagStyle.h"
 #include "styles/TagTransformer.h"
 
+namespace styles {
+
 // Turns text with angle-bracket tags into plain text and tag extents. It never fails:
 // - a tag is "<name ...>", "</name>" or "<name/>", where a name is letters, digits and "_-.:"
 //   beginning with a letter or "_"; anything else after "<" stays in the text as written;
@@ -23,3 +25,5 @@ public:
     static StyledText parse(const QString& text, const std::vector<TagStyle>& styles,
         const std::vector<TagTransformer>& transformers, StyledText::Tuner tuner);
 };
+
+} // namespace styles

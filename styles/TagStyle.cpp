@@ -1,5 +1,7 @@
 #include "styles/TagStyle.h"
 
+namespace styles {
+
 namespace {
 
 template <class F>
@@ -59,3 +61,5 @@ TagStyle TagStyle::merged(const TagStyle& other) const
     s.attributes.merge(other.attributes);
     return s;
 }
+
+} // namespace styles

@@ -7,6 +7,8 @@
 
 #include "platform/ui/text/AttributedString.h"
 
+namespace styles {
+
 // The attributes a tag gives its text, under the tag's name. Setters return a new style with
 // one attribute set and the others kept.
 struct TagStyle {
@@ -37,3 +39,5 @@ struct TagStyle {
         return a.name == b.name && a.attributes == b.attributes;
     }
 };
+
+} // namespace styles

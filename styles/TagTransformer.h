@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace styles {
+
 // Replaces a start or end tag of one name by a text (as "br" becomes a newline).
 struct TagTransformer {
     enum class Kind { start, end };
@@ -11,3 +13,5 @@ struct TagTransformer {
 
     static TagTransformer brTransformer() { return {QStringLiteral("br"), Kind::start, QStringLiteral("\n")}; }
 };
+
+} // namespace styles

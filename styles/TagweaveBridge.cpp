@@ -3,6 +3,10 @@
 #include "foundation/logging/ZTAssert.h"
 #include "styles/TextStyleData.h"
 
+using namespace foundation;
+
+namespace styles {
+
 void TagweaveBridge::setStrikethrough(const QString& tag)
 {
     update(tag, [](const TagStyle& s) { return s.strikethroughStyle(ui::UnderlineSingle); });
@@ -99,3 +103,5 @@ void TagweaveBridge::applyFigmaStyleForTagKeepingColor(
     if (color)
         setForegroundColor(color->color(), tag);
 }
+
+} // namespace styles

@@ -11,6 +11,8 @@
 #include "styles/TagweaveBridgeCore.h"
 #include "styles/TextStyleApplier.h"
 
+namespace styles {
+
 // The application's text-style bridge: styles per tag, turned into attributed strings.
 // Its class properties (DefaultTag, useSystemFontInterpolation) are its own.
 class TagweaveBridge : public TagweaveBridgeCore,
@@ -61,3 +63,5 @@ public:
 protected:
     bool interpolationEnabled() const override { return useSystemFontInterpolation(); }
 };
+
+} // namespace styles

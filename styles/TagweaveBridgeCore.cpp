@@ -6,6 +6,8 @@
 #include "styles/TagParser.h"
 #include "styles/TextStyleData.h"
 
+namespace styles {
+
 void TagweaveBridgeCore::update(const QString& tag, const std::function<TagStyle(const TagStyle&)>& change)
 {
     if (tag.isEmpty())
@@ -126,3 +128,5 @@ QString TagweaveBridgeCore::escape(const QString& text)
     s.replace(QLatin1Char('<'), QLatin1String("&lt;"));
     return s;
 }
+
+} // namespace styles

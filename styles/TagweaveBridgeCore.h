@@ -10,10 +10,12 @@
 #include "platform/ui/text/AttributedString.h"
 #include "styles/TagStyle.h"
 
+namespace styles {
+
 // What the application's and the shared windows' text-style bridges share: styles per tag
 // over the tag parser, the empty tag also styling the whole text, and a kern per tag that adds
 // a correction for the system font's own tracking.
-class TagweaveBridgeCore : public AttributedStringGenerator {
+class TagweaveBridgeCore : public foundation::AttributedStringGenerator {
 public:
     ~TagweaveBridgeCore() override = default;
 
@@ -93,3 +95,5 @@ private:
         return tag;
     }
 };
+
+} // namespace styles

@@ -1,5 +1,7 @@
 #include "styles/TextStyleApplierGenerator.h"
 
+namespace styles {
+
 std::shared_ptr<TagweaveBridge> TextStyleApplierGenerator::applier(FigmaTextStyle style, FigmaColor color,
     ui::TextAlignment alignment, ui::LineBreakMode lineBreakMode, std::optional<float> kern)
 {
@@ -34,3 +36,5 @@ std::shared_ptr<TagweaveBridge> TextStyleApplierGenerator::applier(const ui::Col
         bridge->setKern(*kern, tag);
     return bridge;
 }
+
+} // namespace styles

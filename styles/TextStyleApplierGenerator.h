@@ -10,6 +10,8 @@
 #include "styles/FigmaTextStyle.h"
 #include "styles/TagweaveBridge.h"
 
+namespace styles {
+
 // Builders of new bridges configured on TagweaveBridge::DefaultTag(). With the empty default
 // tag an applier styles the whole converted text. The caller owns the bridge.
 class TextStyleApplierGenerator {
@@ -32,3 +34,5 @@ public:
         ui::TextAlignment alignment = ui::TextAlignment::Left,
         ui::LineBreakMode lineBreakMode = ui::LineBreakMode::ByTruncatingTail);
 };
+
+} // namespace styles

@@ -1,5 +1,7 @@
 #include "styles/TextStyleData.h"
 
+namespace styles {
+
 ui::Font TextStyleData::font() const
 {
     if (name == QLatin1String("SF Mono") || name == QLatin1String("Azeret Mono"))
@@ -19,3 +21,5 @@ std::shared_ptr<ui::ParagraphStyle> TextStyleData::paragraphStyle(
     style->lineBreakMode = lineBreakMode;
     return style;
 }
+
+} // namespace styles

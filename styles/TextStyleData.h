@@ -9,6 +9,8 @@
 #include "platform/ui/text/ParagraphStyle.h"
 #include "styles/FigmaFontWeight.h"
 
+namespace styles {
+
 // One design text style of the application. The family is the design tool's name; the
 // application always sets its text in the system fonts.
 struct TextStyleData {
@@ -30,3 +32,5 @@ struct TextStyleData {
     static std::shared_ptr<ui::ParagraphStyle> paragraphStyle(
         ui::TextAlignment alignment, std::optional<double> lineHeight, ui::LineBreakMode lineBreakMode);
 };
+
+} // namespace styles

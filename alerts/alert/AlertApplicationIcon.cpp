@@ -5,6 +5,8 @@
 #include "platform/core/Bundle.h"
 #include "platform/ui/app/Application.h"
 
+namespace alerts {
+
 ui::Image AlertApplicationIcon::image()
 {
     const QIcon icon = ui::Application::shared().applicationIconImage();
@@ -15,3 +17,5 @@ ui::Image AlertApplicationIcon::image()
     }
     return ui::Image::named(QStringLiteral("AppIcon"), platform::Bundle::main().resourcePath());
 }
+
+} // namespace alerts

@@ -2,6 +2,8 @@
 
 #include "platform/ui/drawing/Image.h"
 
+namespace alerts {
+
 // The application's icon as alerts show it: the application's window icon, else the bundle's
 // AppIcon picture.
 class AlertApplicationIcon {
@@ -9,3 +11,5 @@ public:
     AlertApplicationIcon() = delete;
     static ui::Image image();
 };
+
+} // namespace alerts

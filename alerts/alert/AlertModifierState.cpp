@@ -2,6 +2,8 @@
 
 #include "platform/ui/views/Event.h"
 
+namespace alerts {
+
 namespace {
 AlertModifierState::Source& source()
 {
@@ -21,3 +23,5 @@ void AlertModifierState::setSource(Source s)
 {
     source() = std::move(s);
 }
+
+} // namespace alerts

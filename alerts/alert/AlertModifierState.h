@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace alerts {
+
 // The modifier keys held now (ui::ModifierFlag bits: Command is Ctrl, Option is Alt), read where
 // the alert needs the state at the moment of a click or a question, not the state an event
 // carried. Tests replace the source.
@@ -15,3 +17,5 @@ public:
     // An empty source restores the system's.
     static void setSource(Source source);
 };
+
+} // namespace alerts

@@ -10,6 +10,10 @@
 #include "platform/ui/app/Application.h"
 #include "platform/ui/app/Window.h"
 
+using namespace controls;
+
+namespace alerts {
+
 namespace {
 
 // Holds an alert until the event loop comes round; one the loop never reaches again is left
@@ -200,3 +204,5 @@ void ZTAlert::endSheetModal()
     SheetPresenter::endSheet(w);
     release();
 }
+
+} // namespace alerts

@@ -14,6 +14,8 @@
 #include "alerts/cells/ZTCustomAlertSuppressionButton.h"
 #include "platform/ui/text/AttributedString.h"
 
+namespace alerts {
+
 // The application's alert: the system alert's shape (message, informative text, buttons answered
 // by 1000 + their index, a suppression check box, a modal run or a sheet) in the custom alert
 // window. make() registers the alert with the shared ZTAlertsManager, which keeps it alive until
@@ -91,3 +93,5 @@ private:
     // Whether the current sheet has answered (or was ended by the caller).
     bool m_sheetFinished = true;
 };
+
+} // namespace alerts

@@ -2,6 +2,10 @@
 
 #include "foundation/system/ModuleBundleLocator.h"
 
+using namespace foundation;
+
+namespace alerts {
+
 const platform::Bundle& ZTAlertBundle::module()
 {
     static const platform::Bundle bundle = locate(candidateFolders(platform::Bundle::main()));
@@ -17,3 +21,5 @@ platform::Bundle ZTAlertBundle::locate(const QStringList& candidates)
 {
     return ModuleBundleLocator::locate(candidates, bundleName(), QStringLiteral("ZTAlert"));
 }
+
+} // namespace alerts

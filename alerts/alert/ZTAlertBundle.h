@@ -5,6 +5,8 @@
 
 #include "platform/core/Bundle.h"
 
+namespace alerts {
+
 // The alert module's resource bundle "ZTAlert_ZTAlert.bundle" (its layouts' strings tables),
 // found once on first use: in the main bundle's resources folder, the resources folder of the
 // bundle holding the module's code (the main bundle, as the module is linked in), then the
@@ -19,3 +21,5 @@ public:
     static QStringList candidateFolders(const platform::Bundle& mainBundle);
     static platform::Bundle locate(const QStringList& candidates);
 };
+
+} // namespace alerts

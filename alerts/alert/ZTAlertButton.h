@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace alerts {
+
 // One response button of an alert: its title, and the title it shows while every modifier key of
 // its mask is held (ui::ModifierFlag bits; an empty mask means no alternate state).
 struct ZTAlertButton {
@@ -19,3 +21,5 @@ struct ZTAlertButton {
     }
     QString titleFor(unsigned heldModifiers) const { return isAlternated(heldModifiers) ? *alternateTitle : title; }
 };
+
+} // namespace alerts

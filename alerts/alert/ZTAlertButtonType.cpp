@@ -1,5 +1,7 @@
 #include "alerts/alert/ZTAlertButtonType.h"
 
+namespace alerts {
+
 std::optional<ZTAlertButtonType::Support> ZTAlertButtonType::supportCase() const
 {
     return m_kind == Kind::support ? std::optional(Support(m_value)) : std::nullopt;
@@ -42,3 +44,5 @@ std::optional<ZTAlertButtonType::Response> ZTAlertButtonType::responseForCode(in
         return std::nullopt;
     return Response(code - firstResponseCode);
 }
+
+} // namespace alerts

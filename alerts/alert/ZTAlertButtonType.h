@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace alerts {
+
 // Every control of an alert window: the support controls, the three response buttons and the
 // two invisible key buttons. Response case i answers 1000 + i.
 class ZTAlertButtonType {
@@ -48,7 +50,9 @@ private:
     int m_value;
 };
 
+} // namespace alerts
+
 template <>
-struct std::hash<ZTAlertButtonType> {
-    std::size_t operator()(const ZTAlertButtonType& t) const noexcept { return t.hash(); }
+struct std::hash<alerts::ZTAlertButtonType> {
+    std::size_t operator()(const alerts::ZTAlertButtonType& t) const noexcept { return t.hash(); }
 };

@@ -4,6 +4,10 @@
 #include "controls/windows/SimplePresentableSheet.h"
 #include "platform/ui/app/Alert.h"
 
+using namespace controls;
+
+namespace alerts {
+
 namespace {
 
 // A system-style alert begun as a sheet from the queue of its parent window.
@@ -90,3 +94,5 @@ void ZTAlertDefault::endSheetModal()
 {
     SheetPresenter::endSheet(m_alert->window());
 }
+
+} // namespace alerts

@@ -8,6 +8,8 @@ namespace ui {
 class Alert;
 }
 
+namespace alerts {
+
 // The alert selectors over the layer's system-style alert. Sheets go through the controls'
 // queue of sheets; there are no alternate titles, so the alternate handler never runs.
 class ZTAlertDefault : public ZTAlertProtocol {
@@ -34,3 +36,5 @@ public:
 private:
     std::shared_ptr<ui::Alert> m_alert;
 };
+
+} // namespace alerts

@@ -10,6 +10,8 @@ class Button;
 class Window;
 } // namespace ui
 
+namespace alerts {
+
 // What the application's alert and the system-style alert both answer.
 class ZTAlertProtocol {
 public:
@@ -31,3 +33,5 @@ public:
     virtual void endSheetModal() = 0;
     virtual bool isResponseAlternated(int response) const = 0;
 };
+
+} // namespace alerts

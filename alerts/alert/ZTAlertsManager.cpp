@@ -4,6 +4,8 @@
 
 #include "alerts/alert/ZTAlert.h"
 
+namespace alerts {
+
 ZTAlertsManager& ZTAlertsManager::shared()
 {
     static ZTAlertsManager* manager = new ZTAlertsManager();
@@ -22,3 +24,5 @@ void ZTAlertsManager::removeAlert(const ZTAlert* alert)
                        [alert](const std::shared_ptr<ZTAlert>& a) { return a.get() == alert; }),
         m_alerts.end());
 }
+
+} // namespace alerts

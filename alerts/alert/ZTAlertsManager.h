@@ -6,6 +6,8 @@
 
 #include "alerts/styles/ZTCustomAlertWindowConfig.h"
 
+namespace alerts {
+
 class ZTAlert;
 
 // The shared registry of alerts: the look of every alert made after it is set, and the alerts in
@@ -28,3 +30,5 @@ private:
     std::optional<ZTCustomAlertWindowConfig> m_styles;
     std::vector<std::shared_ptr<ZTAlert>> m_alerts;
 };
+
+} // namespace alerts

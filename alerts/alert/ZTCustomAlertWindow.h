@@ -10,12 +10,14 @@
 #include "alerts/alert/ZTAlertButtonType.h"
 #include "platform/ui/text/AttributedString.h"
 
-struct ZTCustomAlertWindowConfig;
-class ZTCustomAlertSuppressionButton;
-
 namespace ui {
 class Window;
 }
+
+namespace alerts {
+
+struct ZTCustomAlertWindowConfig;
+class ZTCustomAlertSuppressionButton;
 
 // What an alert needs of its window: styles once, content at each presentation, and the
 // completion that reports the chosen response and whether its alternate title showed.
@@ -47,3 +49,5 @@ public:
     virtual void close() = 0;
     virtual bool isResponseAlternated(int response) const = 0;
 };
+
+} // namespace alerts

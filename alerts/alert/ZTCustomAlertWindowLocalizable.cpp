@@ -3,6 +3,10 @@
 #include "alerts/alert/ZTAlertBundle.h"
 #include "foundation/text/LocalizationManager.h"
 
+using namespace foundation;
+
+namespace alerts {
+
 namespace {
 QString lookUp(const QString& key, const QString& english)
 {
@@ -30,3 +34,5 @@ QString ZTCustomAlertWindowLocalizable::suppressionButtonTitle()
 {
     return QStringLiteral(" ") + doNotShowThisMessageAgainLabel();
 }
+
+} // namespace alerts

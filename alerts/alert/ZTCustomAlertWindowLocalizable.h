@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace alerts {
+
 // The alert module's strings table "ZTCustomAlertWindowLocalizable", with English defaults.
 class ZTCustomAlertWindowLocalizable {
 public:
@@ -14,3 +16,5 @@ public:
     // One space, then the label: the suppression check box's title.
     static QString suppressionButtonTitle();
 };
+
+} // namespace alerts

@@ -6,6 +6,10 @@
 #include "platform/ui/layers/Layer.h"
 #include "styles/FigmaColor.h"
 
+using namespace styles;
+
+namespace alerts {
+
 void MainBackgroundView::awakeFromNib()
 {
     setWantsLayer(true);
@@ -25,3 +29,5 @@ void MainBackgroundView::drawRect(const ui::Rect& dirtyRect)
     context->setStrokeColor(FigmaColor(FigmaColor::stroke).color());
     context->strokePath(path);
 }
+
+} // namespace alerts

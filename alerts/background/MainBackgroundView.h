@@ -2,6 +2,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace alerts {
+
 // A rounded background filled with the first background colour and stroked with the stroke
 // colour, corner radius mainBackgroundCornerRadius.
 class MainBackgroundView : public ui::View {
@@ -12,3 +14,5 @@ public:
     void awakeFromNib();
     void drawRect(const ui::Rect& dirtyRect) override;
 };
+
+} // namespace alerts

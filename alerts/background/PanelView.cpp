@@ -3,6 +3,8 @@
 #include "platform/ui/drawing/BezierPath.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace alerts {
+
 void PanelView::showTriangle(bool show)
 {
     if (show == m_showTriangle)
@@ -33,3 +35,5 @@ void PanelView::drawRect(const ui::Rect&)
     context->fillRect(ui::Rect(0, h - 38, w, 30), ui::Color::clear());
     context->restoreGraphicsState();
 }
+
+} // namespace alerts

@@ -5,6 +5,8 @@
 #include "platform/ui/app/Window.h"
 #include "platform/ui/views/View.h"
 
+namespace alerts {
+
 // The panel window's content view: it keeps the docked panel's arrow flag and clears a strip
 // under its top edge.
 class PanelView : public ui::View {
@@ -24,3 +26,5 @@ private:
     bool m_showTriangle = true;
     QPointer<ui::Window> m_controllerWindow;
 };
+
+} // namespace alerts

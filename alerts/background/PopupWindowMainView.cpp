@@ -9,6 +9,11 @@
 #include "platform/ui/layers/Layer.h"
 #include "styles/FigmaColor.h"
 
+using namespace controls;
+using namespace styles;
+
+namespace alerts {
+
 PopupWindowMainView::PopupWindowMainView(const ui::Rect& frame)
     : NSViewWindowDraggable(frame),
       m_backgroundColor(FigmaColor(FigmaColor::popup_fill).color()),
@@ -118,3 +123,5 @@ void PopupWindowMainView::drawRect(const ui::Rect& dirtyRect)
         context->restoreGraphicsState();
     }
 }
+
+} // namespace alerts

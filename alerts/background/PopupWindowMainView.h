@@ -5,10 +5,12 @@
 #include "controls/views/NSViewWindowDraggable.h"
 #include "platform/ui/drawing/Color.h"
 
+namespace alerts {
+
 // The rounded background of the popup-style windows: a fill, an optional header band, and a
 // solid border (the layer's) and/or a radial-gradient border, following the appearance. The
 // window can be dragged by it.
-class PopupWindowMainView : public NSViewWindowDraggable {
+class PopupWindowMainView : public controls::NSViewWindowDraggable {
     Q_OBJECT
 public:
     struct PopupGradientBorderConfig {
@@ -50,3 +52,5 @@ private:
     std::optional<ui::Color> m_solidBorder;
     double m_borderWidth = 0.5;
 };
+
+} // namespace alerts

@@ -4,6 +4,8 @@
 
 #include "alerts/cells/ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth.h"
 
+namespace alerts {
+
 // The custom alert window's suppression check box: a non-empty title given to it goes to the
 // styling block, which has the window restyle the box with it.
 class ZTCustomAlertSuppressionButton : public ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth {
@@ -34,3 +36,5 @@ public:
 private:
     std::function<void(const QString&)> m_applyStylesOnTitleBlock;
 };
+
+} // namespace alerts

@@ -4,6 +4,10 @@
 
 #include "alerts/cells/ZTCustomAlertZTSelectedListSelectAllButtonCell.h"
 
+using namespace controls;
+
+namespace alerts {
+
 double ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth::titleLabelLeadingPadding() const
 {
     if (auto* cell = dynamic_cast<const ZTCustomAlertZTSelectedListSelectAllButtonCell*>(this->cell()))
@@ -20,3 +24,5 @@ ui::Size ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth::intrinsicCo
     const double w = tw + std::max(iw, aw) + titleLabelLeadingPadding() + 5;
     return ui::Size(std::max(inherited.width, w), inherited.height);
 }
+
+} // namespace alerts

@@ -2,13 +2,15 @@
 
 #include "controls/buttons/ZTCheckBoxButtonVerticallyCentered.h"
 
+namespace alerts {
+
 // A check box whose intrinsic width covers its title, its wider image and its cell's title
 // padding (+ 5); its height is the inherited one.
-class ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth : public ZTCheckBoxButtonVerticallyCentered {
+class ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth : public controls::ZTCheckBoxButtonVerticallyCentered {
     Q_OBJECT
 public:
     explicit ZTCustomAlertZTCheckboxWithCalculatedIntrinsicContentWidth(const ui::Rect& frame = ui::Rect(0, 0, 80, 24))
-        : ZTCheckBoxButtonVerticallyCentered(frame)
+        : controls::ZTCheckBoxButtonVerticallyCentered(frame)
     {
     }
 
@@ -16,3 +18,5 @@ public:
     double titleLabelLeadingPadding() const override;
     ui::Size intrinsicContentSize() const override;
 };
+
+} // namespace alerts

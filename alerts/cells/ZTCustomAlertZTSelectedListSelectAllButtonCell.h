@@ -2,6 +2,8 @@
 
 #include "alerts/cells/ZTCustomAlertZTButtonCellWithPaddingLocal.h"
 
+namespace alerts {
+
 // The check-box cell of the alert layouts: once awake, its title sits 10 points right of and
 // 1 point below where the plain cell puts it; its image stays.
 class ZTCustomAlertZTSelectedListSelectAllButtonCell : public ZTCustomAlertZTButtonCellWithPaddingLocal {
@@ -14,3 +16,5 @@ public:
         setTextPaddingTop(-1);
     }
 };
+
+} // namespace alerts

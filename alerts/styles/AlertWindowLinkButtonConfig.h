@@ -2,7 +2,11 @@
 
 #include "controls/buttons/CustomButtonStyleModifier.h"
 
+namespace alerts {
+
 // The look of the link button, in both of its places.
 struct AlertWindowLinkButtonConfig {
-    CustomButtonStyleModifierPtr style;
+    controls::CustomButtonStyleModifierPtr style;
 };
+
+} // namespace alerts

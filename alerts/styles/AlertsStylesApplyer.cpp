@@ -11,6 +11,11 @@
 #include "styles/TagweaveBridge.h"
 #include "styles/TextStyleApplierGenerator.h"
 
+using namespace controls;
+using namespace styles;
+
+namespace alerts {
+
 namespace {
 
 std::optional<ui::Image> imageOrNone(const ImageResource& resource)
@@ -91,3 +96,5 @@ void AlertsStylesApplyer::applyStylesToAlers()
 {
     ZTAlertsManager::shared().setStyles(makeConfiguration());
 }
+
+} // namespace alerts

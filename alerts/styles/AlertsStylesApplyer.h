@@ -2,6 +2,8 @@
 
 #include "alerts/styles/ZTCustomAlertWindowConfig.h"
 
+namespace alerts {
+
 // Gives every alert of the application one look: builds the configuration from the
 // application's text styles, colours and images, and hands it to the shared alert registry.
 class AlertsStylesApplyer {
@@ -14,3 +16,5 @@ public:
     // The configuration applyStylesToAlers stores.
     static ZTCustomAlertWindowConfig makeConfiguration();
 };
+
+} // namespace alerts

@@ -2,6 +2,11 @@
 
 #include "controls/buttons/CompoundCustomButtonStyleModifier.h"
 
+using namespace foundation;
+using namespace controls;
+
+namespace alerts {
+
 namespace {
 
 // Any text becomes the empty text.
@@ -34,3 +39,5 @@ ZTCustomAlertWindowConfig ZTCustomAlertWindowConfig::empty()
     config.minBtnWidth = 105;
     return config;
 }
+
+} // namespace alerts

@@ -14,11 +14,13 @@ class View;
 class Window;
 } // namespace ui
 
+namespace alerts {
+
 // The whole look of the application's custom alerts. A value: copies share the generators,
 // modifiers, images and closures inside.
 struct ZTCustomAlertWindowConfig {
-    std::shared_ptr<const AttributedStringGenerator> messageTextStyle;
-    std::shared_ptr<const AttributedStringGenerator> informativeTextStyle;
+    std::shared_ptr<const foundation::AttributedStringGenerator> messageTextStyle;
+    std::shared_ptr<const foundation::AttributedStringGenerator> informativeTextStyle;
     ZTCustomAlertButtonConfig mainButtonStyle;
     ZTCustomAlertButtonConfig standartButtonStyle;
     // Makes a new view that the window installs behind its content.
@@ -33,3 +35,5 @@ struct ZTCustomAlertWindowConfig {
     // look, buttons 105 wide.
     static ZTCustomAlertWindowConfig empty();
 };
+
+} // namespace alerts

@@ -4,6 +4,10 @@
 #include "platform/ui/app/NibRegistry.h"
 #include "platform/ui/app/Window.h"
 
+using namespace controls;
+
+namespace alerts {
+
 void AlertTestWindowController::registerNib()
 {
     if (ui::NibRegistry::hasNib(nibName()))
@@ -100,3 +104,5 @@ void AlertTestWindowController::showAlert(QObject*)
         SheetPresenter::beginSheet(own, core->window(), [] {});
     m_alerWindowCore = std::move(core);
 }
+
+} // namespace alerts

@@ -10,6 +10,8 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace alerts {
+
 // A developer preview: check boxes and fields for the parts of an alert, and showAlert, which
 // shows the alert they describe as a sheet over the preview.
 class AlertTestWindowController : public ui::WindowController {
@@ -56,3 +58,5 @@ private:
     QPointer<ui::TextField> m_checkboxTitleTextField;
     std::unique_ptr<AlertWindowCore> m_alerWindowCore;
 };
+
+} // namespace alerts

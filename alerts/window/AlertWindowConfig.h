@@ -6,6 +6,8 @@
 #include "platform/ui/drawing/Image.h"
 #include "platform/ui/text/AttributedString.h"
 
+namespace alerts {
+
 // The content and look of an older alert window; no icon shows the application's icon.
 struct AlertWindowConfig {
     std::optional<ui::Image> icon;
@@ -13,3 +15,5 @@ struct AlertWindowConfig {
     ui::AttributedString text;
     AlertWindowStyleConfig styleConfig;
 };
+
+} // namespace alerts

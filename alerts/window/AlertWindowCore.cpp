@@ -5,6 +5,8 @@
 #include "alerts/window/ZTCustomAlertWindowImpl.h"
 #include "platform/ui/app/Window.h"
 
+namespace alerts {
+
 AlertWindowCore::AlertWindowCore() : m_customAlertWindow(std::make_unique<ZTCustomAlertWindowImpl>())
 {
     if (const auto& styles = ZTAlertsManager::shared().styles())
@@ -89,3 +91,5 @@ void AlertWindowCore::applyContent(const std::optional<QString>& messageText,
     else
         w.applyContent(message, informativeText.value_or(QString()), list, ZTAlertButtonType::Response::first);
 }
+
+} // namespace alerts

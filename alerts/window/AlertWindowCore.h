@@ -9,13 +9,15 @@
 
 #include "alerts/window/ZTCustomAlertIconLayoutConfig.h"
 
-class ZTCustomAlertWindowImpl;
-class ZTCustomAlertSuppressionButton;
-
 namespace ui {
 class AttributedString;
 class Window;
 } // namespace ui
+
+namespace alerts {
+
+class ZTCustomAlertWindowImpl;
+class ZTCustomAlertSuppressionButton;
 
 // Drives one custom alert window by itself, without the alert registry: the caller sets the
 // width, link, check box, Escape block and completion, puts the content in place with one call,
@@ -61,3 +63,5 @@ private:
     bool m_showsSuppressionButton = false;
     std::function<void()> m_customEscButtonActionBlock;
 };
+
+} // namespace alerts

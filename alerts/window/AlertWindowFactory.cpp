@@ -3,6 +3,8 @@
 #include "alerts/window/ZTAlertWindowImpl.h"
 #include "alerts/window/ZTCustomAlertWindowImpl.h"
 
+namespace alerts {
+
 std::unique_ptr<ZTAlertWindowImpl> AlertWindowFactory::create(
     const AlertWindowConfig& config, std::weak_ptr<ZTAlertsControllerDelegate> controller)
 {
@@ -19,3 +21,5 @@ std::unique_ptr<ZTCustomAlertWindowImpl> AlertWindowFactory::create(const ZTCust
     window->apply(config);
     return window;
 }
+
+} // namespace alerts

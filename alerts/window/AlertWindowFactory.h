@@ -5,6 +5,8 @@
 #include "alerts/styles/ZTCustomAlertWindowConfig.h"
 #include "alerts/window/AlertWindowConfig.h"
 
+namespace alerts {
+
 class ZTAlertWindowImpl;
 class ZTAlertsControllerDelegate;
 class ZTCustomAlertWindowImpl;
@@ -19,3 +21,5 @@ public:
         const AlertWindowConfig& config, std::weak_ptr<ZTAlertsControllerDelegate> controller);
     static std::unique_ptr<ZTCustomAlertWindowImpl> create(const ZTCustomAlertWindowConfig& config);
 };
+
+} // namespace alerts

@@ -15,6 +15,8 @@ namespace ui {
 class Window;
 }
 
+namespace alerts {
+
 // The look of an older alert window: the background view, the window's preparation, which
 // controls show and how, and the check box.
 struct AlertWindowStyleConfig {
@@ -23,3 +25,5 @@ struct AlertWindowStyleConfig {
     std::map<AlertWindowButtonType, AlertWindowButtonConfig> buttonsConfig;
     std::optional<AlertWindowCheckboxConfig> checkboxConfig;
 };
+
+} // namespace alerts

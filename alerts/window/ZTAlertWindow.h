@@ -9,6 +9,8 @@ namespace ui {
 class Window;
 }
 
+namespace alerts {
+
 // How the older alert window is driven.
 class ZTAlertWindow {
 public:
@@ -27,3 +29,5 @@ public:
     virtual void setCheckboxActionWithUserDesision(std::function<void(bool)> action) = 0;
     virtual void setReadMoreButton(std::optional<QString> title, Action action) = 0;
 };
+
+} // namespace alerts

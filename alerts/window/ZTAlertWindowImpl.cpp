@@ -10,6 +10,10 @@
 #include "platform/ui/app/NibRegistry.h"
 #include "platform/ui/app/Window.h"
 
+using namespace controls;
+
+namespace alerts {
+
 namespace {
 
 constexpr double kButtonHeight = 32;
@@ -342,3 +346,5 @@ void ZTAlertWindowImpl::readMoreButtonSelector()
     if (m_infoButtonAction)
         m_infoButtonAction();
 }
+
+} // namespace alerts

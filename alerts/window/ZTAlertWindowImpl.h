@@ -15,6 +15,8 @@
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace alerts {
+
 // The module's earlier alert window: icon, title, text, up to three buttons, a check box and a
 // read-more link, from one AlertWindowConfig, in one of four fixed sizes. Each press goes to its
 // callbacks and to a weak controller; no press closes the window. Main thread only.
@@ -75,13 +77,13 @@ public:
 
     ui::TextField* alertTitleField() const { return m_alertTitleField; }
     ui::TextField* alertSubtitleField() const { return m_alertSubtitleField; }
-    HoverCustomButton* firstButton() const { return m_firstButton; }
-    HoverCustomButton* secondButton() const { return m_secondButton; }
-    HoverCustomButton* thirdButton() const { return m_thirdButton; }
+    controls::HoverCustomButton* firstButton() const { return m_firstButton; }
+    controls::HoverCustomButton* secondButton() const { return m_secondButton; }
+    controls::HoverCustomButton* thirdButton() const { return m_thirdButton; }
     ui::Button* checkboxButton() const { return m_checkboxButton; }
     ui::Button* escButton() const { return m_escButton; }
     ui::ImageView* alertIcon() const { return m_alertIcon; }
-    CustomButton* readMoreButton() const { return m_readMoreButton; }
+    controls::CustomButton* readMoreButton() const { return m_readMoreButton; }
     ui::View* backgroundContainerView() const { return m_backgroundContainerView; }
     ui::View* backgroundView() const { return m_backgroundView; }
 
@@ -94,13 +96,13 @@ private:
 
     QPointer<ui::TextField> m_alertTitleField;
     QPointer<ui::TextField> m_alertSubtitleField;
-    QPointer<HoverCustomButton> m_firstButton;
-    QPointer<HoverCustomButton> m_secondButton;
-    QPointer<HoverCustomButton> m_thirdButton;
+    QPointer<controls::HoverCustomButton> m_firstButton;
+    QPointer<controls::HoverCustomButton> m_secondButton;
+    QPointer<controls::HoverCustomButton> m_thirdButton;
     QPointer<ui::Button> m_checkboxButton;
     QPointer<ui::Button> m_escButton;
     QPointer<ui::ImageView> m_alertIcon;
-    QPointer<CustomButton> m_readMoreButton;
+    QPointer<controls::CustomButton> m_readMoreButton;
     QPointer<ui::View> m_backgroundContainerView;
     QPointer<ui::View> m_backgroundView;
     std::map<QString, LayoutConstraint> m_constraints;
@@ -117,3 +119,5 @@ private:
     std::function<void(bool)> m_checkboxActionWithUserDesision;
     AlertWindowLayoutSize m_layoutSize = AlertWindowLayoutSize::standard;
 };
+
+} // namespace alerts

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace alerts {
+
 class ZTAlertWindow;
 
 // Told of every button press of an older alert window.
@@ -8,3 +10,5 @@ public:
     virtual ~ZTAlertsControllerDelegate() = default;
     virtual void alertWindowDidFinish(ZTAlertWindow& window) = 0;
 };
+
+} // namespace alerts

@@ -4,6 +4,8 @@
 
 #include "platform/ui/drawing/Image.h"
 
+namespace alerts {
+
 // What the alert's icon shows and where it sits: left and top from the content's top-left
 // corner, right = the gap between the icon and the texts.
 struct ZTCustomAlertIconLayoutConfig {
@@ -27,3 +29,5 @@ struct ZTCustomAlertIconLayoutConfig {
         return {Type::custom, std::move(image), left, top, right, width, height};
     }
 };
+
+} // namespace alerts

@@ -20,6 +20,10 @@
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/views/EventMonitor.h"
 
+using namespace controls;
+
+namespace alerts {
+
 namespace {
 
 constexpr double kMessageHeight = 20;
@@ -845,3 +849,5 @@ void ZTCustomAlertWindowImpl::touchBarButtonAction(const QString& identifier)
     if (auto senderType = buttonType(control))
         handle(*senderType);
 }
+
+} // namespace alerts

@@ -22,10 +22,6 @@
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
 
-class CustomButton;
-class HoverCustomButton;
-class ZTCustomAlertSuppressionButton;
-
 namespace ui {
 class Button;
 class Event;
@@ -34,6 +30,15 @@ class ImageView;
 class TextField;
 class View;
 } // namespace ui
+
+namespace controls {
+class CustomButton;
+class HoverCustomButton;
+} // namespace controls
+
+namespace alerts {
+
+class ZTCustomAlertSuppressionButton;
 
 // The window controller of the application's alert: a message, an informative text, an icon,
 // three response buttons, a link button in one of two places, a suppression check box and two
@@ -111,18 +116,18 @@ public:
     // --- outlets -----------------------------------------------------------------------------
     ui::TextField* messageTextLabel() const { return m_messageTextLabel; }
     ui::TextField* informativeTextLabel() const { return m_informativeTextLabel; }
-    HoverCustomButton* firstButton() const { return m_firstButton; }
-    HoverCustomButton* secondButton() const { return m_secondButton; }
-    HoverCustomButton* thirdButton() const { return m_thirdButton; }
-    CustomButton* fourthButton() const { return m_fourthButton; }
-    CustomButton* fivethButton() const { return m_fivethButton; }
+    controls::HoverCustomButton* firstButton() const { return m_firstButton; }
+    controls::HoverCustomButton* secondButton() const { return m_secondButton; }
+    controls::HoverCustomButton* thirdButton() const { return m_thirdButton; }
+    controls::CustomButton* fourthButton() const { return m_fourthButton; }
+    controls::CustomButton* fivethButton() const { return m_fivethButton; }
     ui::Button* escButton() const { return m_escButton; }
     ui::Button* returnButton() const { return m_returnButton; }
     ui::ImageView* iconImageView() const { return m_iconImageView; }
     ui::View* backgroundContainerView() const { return m_backgroundContainerView; }
     ui::View* backgroundView() const { return m_backgroundView; }
     // The link button's place for the current button count: the fifth with exactly three.
-    CustomButton* linkButton() const;
+    controls::CustomButton* linkButton() const;
 
     // --- events ------------------------------------------------------------------------------
     void handle(const ZTAlertButtonType& buttonType);
@@ -149,17 +154,17 @@ private:
     void setBackgroundView(ui::View* view);
     void applyTexts(const QString& messageText, const ui::AttributedString& informative,
         const std::vector<ZTAlertButton>& buttons, Response mainButton);
-    HoverCustomButton* responseButton(Response response) const;
+    controls::HoverCustomButton* responseButton(Response response) const;
     bool isAlternated(std::size_t position) const;
     void layoutViews();
 
     QPointer<ui::TextField> m_messageTextLabel;
     QPointer<ui::TextField> m_informativeTextLabel;
-    QPointer<HoverCustomButton> m_firstButton;
-    QPointer<HoverCustomButton> m_secondButton;
-    QPointer<HoverCustomButton> m_thirdButton;
-    QPointer<CustomButton> m_fourthButton;
-    QPointer<CustomButton> m_fivethButton;
+    QPointer<controls::HoverCustomButton> m_firstButton;
+    QPointer<controls::HoverCustomButton> m_secondButton;
+    QPointer<controls::HoverCustomButton> m_thirdButton;
+    QPointer<controls::CustomButton> m_fourthButton;
+    QPointer<controls::CustomButton> m_fivethButton;
     QPointer<ZTCustomAlertSuppressionButton> m_suppressionButton;
     QPointer<ui::Button> m_escButton;
     QPointer<ui::Button> m_returnButton;
@@ -189,3 +194,5 @@ private:
     std::map<QString, TouchBarButton> m_touchBarButtons;
     std::shared_ptr<void> m_flagsMonitor;
 };
+
+} // namespace alerts

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace alerts {
+
 // Where the third response button goes: next to the others, or at the left of the button row.
 enum class ZTCustomAlertWindowLayoutType { thirdButtonGrouped = 1, thirdButtonAtLeft = 2 };
 
@@ -13,3 +15,5 @@ inline std::optional<ZTCustomAlertWindowLayoutType> layoutTypeFromRawValue(long 
         return ZTCustomAlertWindowLayoutType::thirdButtonAtLeft;
     return std::nullopt;
 }
+
+} // namespace alerts

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace analytics {
+
 namespace {
 
 constexpr std::array<std::pair<LaunchOption, const char*>, 6> kTexts{{
@@ -33,3 +35,5 @@ std::optional<LaunchOption> launchOptionFromRawText(const QString& text)
     }
     return std::nullopt;
 }
+
+} // namespace analytics

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+namespace analytics {
+
 // An event on its way to the sender.
 struct ZTAnalyticsEvent {
     explicit ZTAnalyticsEvent(ZTAnalyticsEventData eventData)
@@ -17,3 +19,5 @@ struct ZTAnalyticsEvent {
     bool forceSend = false;
     QMap<QString, QString> customParams;
 };
+
+} // namespace analytics

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace analytics {
+
 // One event as the host describes it; fixed at creation.
 class ZTAnalyticsEventData {
 public:
@@ -29,3 +31,5 @@ private:
     std::optional<QString> m_label;
     QMap<QString, QString> m_customParams;
 };
+
+} // namespace analytics

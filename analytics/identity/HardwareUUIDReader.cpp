@@ -4,6 +4,8 @@
 #include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 
+namespace analytics {
+
 namespace {
 
 // Fixed for this application, so its identifier never matches another program's.
@@ -33,3 +35,5 @@ std::optional<QString> HardwareUUIDReader::platformUUID(const QString& machineId
     return QStringLiteral("%1-%2-%3-%4-%5")
         .arg(hex.mid(0, 8), hex.mid(8, 4), hex.mid(12, 4), hex.mid(16, 4), hex.mid(20, 12));
 }
+
+} // namespace analytics

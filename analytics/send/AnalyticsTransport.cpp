@@ -3,6 +3,10 @@
 #include "foundation/system/BundleInfo.h"
 #include "platform/core/net/NetworkHttpClient.h"
 
+using namespace foundation;
+
+namespace analytics {
+
 AnalyticsTransport AnalyticsTransport::fromBundle()
 {
     AnalyticsTransport transport;
@@ -12,3 +16,5 @@ AnalyticsTransport AnalyticsTransport::fromBundle()
         transport.endpoint = QUrl(endpoint->trimmed());
     return transport;
 }
+
+} // namespace analytics

@@ -7,6 +7,8 @@ namespace platform::net {
 class HttpClient;
 }
 
+namespace analytics {
+
 // Where events go: the collection endpoint (a setting, empty by default: nothing is sent) and
 // the client that carries them.
 struct AnalyticsTransport {
@@ -19,3 +21,5 @@ struct AnalyticsTransport {
     // The bundle's configured endpoint over the shared client.
     static AnalyticsTransport fromBundle();
 };
+
+} // namespace analytics

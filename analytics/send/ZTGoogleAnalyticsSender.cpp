@@ -5,6 +5,8 @@
 #include "analytics/send/ZTGooglePayload.h"
 #include "analytics/session/AnalyticsSessionsManager.h"
 
+namespace analytics {
+
 ZTGoogleAnalyticsSender::ZTGoogleAnalyticsSender(std::shared_ptr<ZTAnalyticsDataSource> dataSource,
     std::shared_ptr<AnalyticsSessionsManager> sessionManager, AnalyticsTransport transport)
     : m_dataSource(std::move(dataSource)), m_sessionManager(std::move(sessionManager)), m_transport(transport)
@@ -22,3 +24,5 @@ bool ZTGoogleAnalyticsSender::send(const ZTAnalyticsEvent* event)
         return false;
     return ZTGooglePayload(*event, *m_dataSource, *m_sessionManager).send(m_transport);
 }
+
+} // namespace analytics

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace analytics {
+
 class AnalyticsSessionsManager;
 class ZTAnalyticsDataSource;
 struct ZTAnalyticsEvent;
@@ -27,3 +29,5 @@ private:
     std::shared_ptr<AnalyticsSessionsManager> m_sessionManager;
     AnalyticsTransport m_transport;
 };
+
+} // namespace analytics

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QSysInfo>
 
+namespace analytics {
+
 namespace {
 
 QString languageCode()
@@ -101,3 +103,5 @@ bool ZTGooglePayload::send(const AnalyticsTransport& transport) const
     transport.client->send(request, [](const platform::net::HttpResponse&) {});
     return true;
 }
+
+} // namespace analytics

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace analytics {
+
 class AnalyticsSessionsManager;
 class ZTAnalyticsDataSource;
 struct ZTAnalyticsEvent;
@@ -31,3 +33,5 @@ private:
     QString m_apiSecret;
     QJsonObject m_json;
 };
+
+} // namespace analytics

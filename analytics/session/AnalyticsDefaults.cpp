@@ -5,6 +5,8 @@
 
 #include <QUuid>
 
+namespace analytics {
+
 AnalyticsDefaults::AnalyticsDefaults()
     : AnalyticsDefaults(platform::UserDefaults::standard(), platform::Clock::system())
 {
@@ -101,3 +103,5 @@ void AnalyticsDefaults::migrateToNewAnalyticsUD()
     moved("ga_sendAnonymousData", [this](const QString& key) { setSendAnonymousData(m_store->boolForKey(key)); });
     m_store->synchronize();
 }
+
+} // namespace analytics

@@ -9,6 +9,8 @@ class Clock;
 class UserDefaults;
 } // namespace platform
 
+namespace analytics {
+
 // The module's stored values in the user defaults, including the user's consent.
 class AnalyticsDefaults {
 public:
@@ -47,3 +49,5 @@ private:
     platform::UserDefaults* m_store;
     const platform::Clock* m_clock;
 };
+
+} // namespace analytics

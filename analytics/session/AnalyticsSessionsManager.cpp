@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 
+namespace analytics {
+
 namespace {
 
 // Stored times come from this module; anything else saturates instead of overflowing.
@@ -138,3 +140,5 @@ void AnalyticsSessionsManager::notifyLaunch(LaunchOption option, AnalyticsServic
                 service);
     });
 }
+
+} // namespace analytics

@@ -12,6 +12,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace analytics {
+
 class ZTAnalyticsDataSource;
 class ZTAnalyticsManager;
 
@@ -57,3 +59,5 @@ private:
     bool m_isFirstLaunch = false;
     bool m_notifiedOnLaunch = false;
 };
+
+} // namespace analytics

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace app {
+
 // When an automatic free-up starts. Every condition must hold; comparisons are in double.
 struct AutoFreeRule {
     bool enabled = false;
@@ -25,3 +27,5 @@ struct AutoFreeRule {
         return cpuUsage.has_value() && *cpuUsage < cpuUsageLimit;
     }
 };
+
+} // namespace app

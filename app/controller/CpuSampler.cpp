@@ -4,6 +4,10 @@
 
 #include "memory/figures/CPUInfoManager.h"
 
+using namespace memory;
+
+namespace app {
+
 namespace {
 
 class SystemCpuSampler final : public CpuSampler {
@@ -23,3 +27,5 @@ std::shared_ptr<CpuSampler> CpuSampler::system()
 {
     return std::make_shared<SystemCpuSampler>();
 }
+
+} // namespace app

@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+namespace app {
+
 // How busy the processors were over the last interval, 0 to 1; none when it cannot be told.
 class CpuSampler {
 public:
@@ -12,3 +14,5 @@ public:
     // Over the memory engine's shared sampler.
     static std::shared_ptr<CpuSampler> system();
 };
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/UserNotificationCenter.h"
 
+namespace app {
+
 namespace {
 
 class SystemFreeUpNotifier final : public FreeUpNotifier, public platform::UserNotificationCenterDelegate {
@@ -44,3 +46,5 @@ std::shared_ptr<FreeUpNotifier> FreeUpNotifier::system(std::function<void()> onC
 {
     return std::make_shared<SystemFreeUpNotifier>(std::move(onClick));
 }
+
+} // namespace app

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+namespace app {
+
 // Tells the user that memory was freed. Clicking the notice runs the handler given at creation.
 class FreeUpNotifier {
 public:
@@ -14,3 +16,5 @@ public:
     // Over the desktop's notification service; without one the notice is logged and dropped.
     static std::shared_ptr<FreeUpNotifier> system(std::function<void()> onClick);
 };
+
+} // namespace app

@@ -21,6 +21,11 @@
 #include "preferences/state/ShellDefaults.h"
 #include "preferences/strings/ShellTextsLocalizable.h"
 
+using namespace memory;
+using namespace preferences;
+
+namespace app {
+
 PurgeController::PurgeController(Dependencies dependencies) : m_deps(std::move(dependencies))
 {
     if (!m_deps.mainQueue)
@@ -258,3 +263,5 @@ void PurgeController::updateLastFreeLabel()
     for (PurgeControllerListener* listener : listeners)
         listener->lastFreeChanged(size, text);
 }
+
+} // namespace app

@@ -11,20 +11,29 @@
 #include "memory/figures/MemoryReading.h"
 #include "platform/core/dispatch/WorkItem.h"
 
-class CpuSampler;
-class FreeUpNotifier;
-class MemoryStatisticsSource;
-class PreferencesModel;
-class PurgeControllerListener;
-class PurgeEngine;
-class ShellDefaults;
-
 namespace platform {
 class Clock;
 }
+
 namespace platform::dispatch {
 class Queue;
 }
+
+namespace memory {
+class MemoryStatisticsSource;
+}
+
+namespace preferences {
+class PreferencesModel;
+class ShellDefaults;
+} // namespace preferences
+
+namespace app {
+
+class CpuSampler;
+class FreeUpNotifier;
+class PurgeControllerListener;
+class PurgeEngine;
 
 // Measures memory once a second, hands the figures to the status item and the panel, starts
 // automatic free-ups by the settings' rule and handles the result of every free-up. Main thread.
@@ -37,12 +46,12 @@ public:
     struct Dependencies {
         platform::dispatch::Queue* mainQueue = nullptr; // default: the main queue
         const platform::Clock* clock = nullptr; // default: the system clock
-        std::shared_ptr<MemoryStatisticsSource> statistics; // default: the kernel
+        std::shared_ptr<memory::MemoryStatisticsSource> statistics; // default: the kernel
         std::shared_ptr<CpuSampler> cpu; // default: the shared sampler
         std::shared_ptr<PurgeEngine> engine; // default: the shared purge manager
         std::shared_ptr<FreeUpNotifier> notifier; // none: no notices
-        PreferencesModel* preferences = nullptr; // default: the shared model
-        ShellDefaults* shellDefaults = nullptr; // default: the standard store
+        preferences::PreferencesModel* preferences = nullptr; // default: the shared model
+        preferences::ShellDefaults* shellDefaults = nullptr; // default: the standard store
         std::function<QString()> appDisplayName;
         // After a large free-up by hand; the dialog decides itself whether to show.
         std::function<void()> showRateDialog;
@@ -71,7 +80,7 @@ public:
     // One measuring tick; `rearm` continues the loop (only the loop's own chain passes true).
     void tick(bool rearm);
 
-    const MemoryReading& reading() const { return m_reading; }
+    const memory::MemoryReading& reading() const { return m_reading; }
     bool hasReading() const { return m_hasReading; }
     bool isStale() const { return m_stale; }
     long long ticksSinceLastAttempt() const { return m_ticksSinceLastAttempt; }
@@ -101,7 +110,7 @@ private:
     bool m_hasReading = false;
     bool m_stale = false;
     bool m_failureLogged = false;
-    MemoryReading m_reading;
+    memory::MemoryReading m_reading;
     std::optional<double> m_lastCpu;
     qint64 m_freeBeforePurge = 0;
     long long m_ticksSinceLastAttempt = 0;
@@ -109,3 +118,5 @@ private:
     std::optional<double> m_lastFreeTime;
     qint64 m_lastPurgedSize = 0;
 };
+
+} // namespace app

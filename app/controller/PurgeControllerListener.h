@@ -3,14 +3,18 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace memory {
 struct MemoryReading;
+}
+
+namespace app {
 
 // What the status item and the panel hear from the purge controller, on the main thread.
 class PurgeControllerListener {
 public:
     virtual ~PurgeControllerListener() = default;
     // Every measured tick; `stale` when the last reading failed and these are older figures.
-    virtual void memoryFiguresChanged(const MemoryReading& reading, bool stale) = 0;
+    virtual void memoryFiguresChanged(const memory::MemoryReading& reading, bool stale) = 0;
     virtual void purgeStarted() {}
     virtual void purgeProgress(float progress) { Q_UNUSED(progress); }
     virtual void purgeEnded() {}
@@ -23,3 +27,5 @@ public:
         Q_UNUSED(timeText);
     }
 };
+
+} // namespace app

@@ -3,6 +3,10 @@
 #include "memory/purge/PurgeManager.h"
 #include "memory/purge/PurgeManagerDelegate.h"
 
+using namespace memory;
+
+namespace app {
+
 namespace {
 
 class ProgressForwarder final : public PurgeManagerDelegate {
@@ -58,3 +62,5 @@ std::shared_ptr<PurgeEngine> PurgeEngine::over(std::shared_ptr<PurgeManager> man
 {
     return std::make_shared<SystemPurgeEngine>(std::move(manager), figuresOfThisMachine);
 }
+
+} // namespace app

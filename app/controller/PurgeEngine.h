@@ -6,7 +6,11 @@
 #include <memory>
 #include <optional>
 
+namespace memory {
 class PurgeManager;
+}
+
+namespace app {
 
 // Frees memory; one purge at a time. Progress and the end come on the main queue.
 class PurgeEngine {
@@ -22,5 +26,8 @@ public:
     static std::shared_ptr<PurgeEngine> system();
     // Over a purge manager of its own (one with a capped size, say). With figures that are not
     // this machine's (read from a test folder), the fill bounds nothing they show.
-    static std::shared_ptr<PurgeEngine> over(std::shared_ptr<PurgeManager> manager, bool figuresOfThisMachine = true);
+    static std::shared_ptr<PurgeEngine> over(
+        std::shared_ptr<memory::PurgeManager> manager, bool figuresOfThisMachine = true);
 };
+
+} // namespace app

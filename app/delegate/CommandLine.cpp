@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace app {
+
 namespace {
 
 // Qt's own options, which session managers and users pass through any Qt program.
@@ -80,3 +82,5 @@ QString CommandLine::usageText(const QString& program, const QString& offending)
     const QString name = QFileInfo(program).fileName();
     return QStringLiteral("%1: unknown option: %2\nUsage: %1 [--version] [--help]\n").arg(name, offending);
 }
+
+} // namespace app

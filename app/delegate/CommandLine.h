@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace app {
+
 // What the program's arguments ask for, read before any window system is touched, so that
 // "--version" and "--help" answer without a display. Qt's own options (-platform, -display,
 // -session, …) and plain words (the relaunch request) are left to the application.
@@ -20,3 +22,5 @@ public:
     static QString helpText(const QString& program);
     static QString usageText(const QString& program, const QString& offending);
 };
+
+} // namespace app

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace app {
+
 // What the application delegate's launch sequence does at each step; the delegate keeps the
 // order and the rules between the steps. The system's steps are SystemLaunchSteps; tests record.
 class LaunchSteps {
@@ -45,3 +47,5 @@ public:
     // Ends this copy once the moved one runs, whatever its windows answer to a close.
     virtual void endAfterRelaunch() = 0;
 };
+
+} // namespace app

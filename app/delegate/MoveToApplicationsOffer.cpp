@@ -21,6 +21,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace alerts;
+using namespace preferences;
+
+namespace app {
+
 Q_LOGGING_CATEGORY(lcMoveOffer, "virelle.moveoffer")
 
 namespace {
@@ -111,9 +116,7 @@ MoveToApplicationsOffer::Services MoveToApplicationsOffer::systemServices()
         return bool(status);
     };
     const QString identifier = bundle.bundleIdentifier();
-    s.repointEntries = [identifier](const QString& from, const QString& to) {
-        repointUserEntry(identifier, from, to);
-    };
+    s.repointEntries = [identifier](const QString& from, const QString& to) { repointUserEntry(identifier, from, to); };
     return s;
 }
 
@@ -227,3 +230,5 @@ void MoveToApplicationsOffer::terminateAppByPathIfRunning(const QString& bundleP
     while (!pids.isEmpty() && waited.elapsed() < 3000 && !processesInside(bundlePath).isEmpty())
         QThread::msleep(50);
 }
+
+} // namespace app

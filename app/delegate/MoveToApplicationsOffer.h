@@ -10,6 +10,8 @@ namespace platform {
 class UserDefaults;
 }
 
+namespace app {
+
 // Offers once to copy the bundle into the user's Applications folder (~/Applications), as the
 // user. An item already there is replaced only when it is the same application (same bundle
 // identifier): a copy of it that runs is asked to quit and the old item goes to the Trash.
@@ -69,3 +71,5 @@ public:
 private:
     Services m_services;
 };
+
+} // namespace app

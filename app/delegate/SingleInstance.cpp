@@ -7,6 +7,8 @@
 #include <QDBusReply>
 #include <QLoggingCategory>
 
+namespace app {
+
 Q_LOGGING_CATEGORY(lcSingleInstance, "virelle.instance")
 
 SingleInstance::SingleInstance(
@@ -109,3 +111,5 @@ void SingleInstance::release()
     if (m_bus.isConnected() && m_bus.interface())
         m_bus.interface()->unregisterService(m_bundleIdentifier);
 }
+
+} // namespace app

@@ -11,6 +11,8 @@ namespace platform {
 class DistributedNotificationCenter;
 }
 
+namespace app {
+
 // Keeps one copy of the application running per user. The running copy owns the session-bus
 // name of its bundle identifier; taking a bus name is atomic, so of two copies started together
 // exactly one wins. A later copy tells the owner ("AppCopyHaveJustTriedToLaunchNotificatioName",
@@ -59,3 +61,5 @@ private:
     bool m_objectRegistered = false;
     bool m_observing = false;
 };
+
+} // namespace app

@@ -58,6 +58,17 @@
 #include <QPointer>
 #include <QProcess>
 
+using namespace memory;
+using namespace controls;
+using namespace styles;
+using namespace alerts;
+using namespace windows;
+using namespace promo;
+using namespace preferences;
+using namespace diskusage;
+
+namespace app {
+
 Q_LOGGING_CATEGORY(lcLaunch, "virelle.launch")
 
 namespace {
@@ -474,3 +485,5 @@ void SystemLaunchSteps::endAfterRelaunch()
     ui::Application::shared().terminate(nullptr);
     QCoreApplication::exit(0);
 }
+
+} // namespace app

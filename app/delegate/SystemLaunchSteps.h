@@ -7,22 +7,31 @@
 
 #include <memory>
 
-class PanelLevelAdapter;
-class PreferencesDiskAccessOpener;
-class Shell;
-class ShellPromoState;
-class SingleInstance;
-class ZTAboutWC;
-class ZTUpdateAlertPresenter;
-
 namespace platform::update {
 class Updater;
 class UpdaterDelegate;
 } // namespace platform::update
+
 namespace ui {
 class Menu;
 class MenuItem;
 } // namespace ui
+
+namespace promo {
+class ZTAboutWC;
+}
+
+namespace preferences {
+class PreferencesDiskAccessOpener;
+}
+
+namespace app {
+
+class PanelLevelAdapter;
+class Shell;
+class ShellPromoState;
+class SingleInstance;
+class ZTUpdateAlertPresenter;
 
 // The launch steps of the running application on this system: the shell (purge controller,
 // status item and panel), the main-menu model, the single-copy claim on the session bus, the
@@ -90,12 +99,14 @@ private:
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<ShellPromoState> m_promoState;
     std::shared_ptr<PanelLevelAdapter> m_panelLevel;
-    std::unique_ptr<PreferencesDiskAccessOpener> m_diskAccessOpener;
+    std::unique_ptr<preferences::PreferencesDiskAccessOpener> m_diskAccessOpener;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<ZTUpdateAlertPresenter> m_updatePresenter;
-    std::unique_ptr<ZTAboutWC> m_about;
+    std::unique_ptr<promo::ZTAboutWC> m_about;
     platform::update::UpdaterDelegate* m_updaterDelegate = nullptr;
     ui::MenuItem* m_checkForUpdatesItem = nullptr;
     ui::MenuItem* m_helpDeskMenuItem = nullptr;
     ui::MenuItem* m_helpDeskMenuItem2 = nullptr;
 };
+
+} // namespace app

@@ -7,6 +7,10 @@
 #include <QDateTime>
 #include <QLoggingCategory>
 
+using namespace preferences;
+
+namespace app {
+
 Q_LOGGING_CATEGORY(lcDelegate, "virelle.launch")
 
 ZTAppDelegate::ZTAppDelegate(LaunchSteps& steps) : ZTAppDelegate(steps, UpdateServices()) {}
@@ -159,3 +163,5 @@ void ZTAppDelegate::updaterDidDismissUpdateAlert(platform::update::Updater& upda
     else
         store().setObject(m_update.now().addSecs(qint64(updater.updateCheckInterval())), key);
 }
+
+} // namespace app

@@ -13,6 +13,8 @@ namespace platform {
 class UserDefaults;
 }
 
+namespace app {
+
 // The application's delegate: the launch sequence in its fixed order, the first activation
 // rule, reopen requests and the update checker's questions. The steps themselves are LaunchSteps.
 class ZTAppDelegate : public ui::ApplicationDelegate, public platform::update::UpdaterDelegate {
@@ -65,3 +67,5 @@ private:
     LaunchEnd m_end = LaunchEnd::NotStarted;
     bool m_firstActivationHandled = false;
 };
+
+} // namespace app

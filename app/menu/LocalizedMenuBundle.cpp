@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace foundation;
+
+namespace app {
+
 const platform::Bundle& LocalizedMenuBundle::module()
 {
     static const platform::Bundle bundle = locate(platform::Bundle::main());
@@ -28,3 +32,5 @@ platform::Bundle LocalizedMenuBundle::locate(const platform::Bundle& mainBundle)
         QStringLiteral("MainMenuLocalizer"), QStringLiteral("unable to find bundle named ") + bundleName());
     return platform::Bundle();
 }
+
+} // namespace app

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace app {
+
 // The main-menu localizer's resource bundle "ZTLocalizedMenu_ZTLocalizedMenu.bundle", looked for
 // in the main bundle's resources folder, the resources folder of the bundle that holds this code
 // (the main bundle: the code is linked in), then the main bundle's own folder.
@@ -17,3 +19,5 @@ public:
     static const platform::Bundle& module();
     static platform::Bundle locate(const platform::Bundle& mainBundle);
 };
+
+} // namespace app

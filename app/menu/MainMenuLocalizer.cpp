@@ -9,6 +9,10 @@
 
 #include <QRegularExpression>
 
+using namespace foundation;
+
+namespace app {
+
 MainMenuLocalizer::MainMenuLocalizer(QString appName)
     : MainMenuLocalizer(std::move(appName), LocalizedMenuBundle::module(), QString())
 {
@@ -78,3 +82,5 @@ void MainMenuLocalizer::localizeItems(ui::Menu& menu)
             localizeItems(*submenu);
     }
 }
+
+} // namespace app

@@ -12,6 +12,8 @@ class Menu;
 class MenuItem;
 } // namespace ui
 
+namespace app {
+
 // Retitles main-menu items, written in the development language, from the table
 // "ZTMainMenuLocalizable" of the menu bundle, putting the application's name where a title says
 // "AppName" (translations carry "%@" there). Titles the table does not know go to the caller's
@@ -39,3 +41,5 @@ private:
     ItemBlock m_customItemsLocalizationBlock;
     QSet<QString> m_locelizedStrings;
 };
+
+} // namespace app

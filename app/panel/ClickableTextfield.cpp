@@ -3,6 +3,10 @@
 #include "foundation/text/AttributedStringGenerator.h"
 #include "platform/ui/views/TrackingArea.h"
 
+using namespace foundation;
+
+namespace app {
+
 ClickableTextfield::ClickableTextfield(const ui::Rect& frame) : ui::TextField(frame)
 {
     setEditable(false);
@@ -98,3 +102,5 @@ void ClickableTextfield::setHiddenState(bool hidden)
     m_hovered = false;
     updateStyle();
 }
+
+} // namespace app

@@ -8,10 +8,15 @@
 
 #include "platform/ui/controls/TextField.h"
 
-class AttributedStringGenerator;
 namespace ui {
 class TrackingArea;
 }
+
+namespace foundation {
+class AttributedStringGenerator;
+}
+
+namespace app {
 
 // A text field that acts like a link: it takes its hovered style while the pointer is over it
 // (and, with a resting origin, lifts itself by one point), and sends its action on the press.
@@ -27,12 +32,15 @@ public:
     void setDisabled(bool on) { m_disabled = on; }
     bool isHovered() const { return m_hovered; }
 
-    const std::shared_ptr<AttributedStringGenerator>& mainStyle() const { return m_mainStyle; }
-    void setMainStyle(std::shared_ptr<AttributedStringGenerator> style) { m_mainStyle = std::move(style); }
-    const std::shared_ptr<AttributedStringGenerator>& hoveredStyle() const { return m_hoveredStyle; }
-    void setHoveredStyle(std::shared_ptr<AttributedStringGenerator> style) { m_hoveredStyle = std::move(style); }
+    const std::shared_ptr<foundation::AttributedStringGenerator>& mainStyle() const { return m_mainStyle; }
+    void setMainStyle(std::shared_ptr<foundation::AttributedStringGenerator> style) { m_mainStyle = std::move(style); }
+    const std::shared_ptr<foundation::AttributedStringGenerator>& hoveredStyle() const { return m_hoveredStyle; }
+    void setHoveredStyle(std::shared_ptr<foundation::AttributedStringGenerator> style)
+    {
+        m_hoveredStyle = std::move(style);
+    }
     // The style that applies now: the hovered one while hovered.
-    std::shared_ptr<AttributedStringGenerator> currentStyle() const;
+    std::shared_ptr<foundation::AttributedStringGenerator> currentStyle() const;
 
     std::optional<double> originY() const { return m_originY; }
     void setOriginY(std::optional<double> y) { m_originY = y; }
@@ -59,9 +67,11 @@ private:
     bool m_trackingEnabled = true;
     bool m_disabled = false;
     bool m_hovered = false;
-    std::shared_ptr<AttributedStringGenerator> m_mainStyle;
-    std::shared_ptr<AttributedStringGenerator> m_hoveredStyle;
+    std::shared_ptr<foundation::AttributedStringGenerator> m_mainStyle;
+    std::shared_ptr<foundation::AttributedStringGenerator> m_hoveredStyle;
     std::optional<double> m_originY;
     std::function<void()> m_clickAction;
     QString m_text;
 };
+
+} // namespace app

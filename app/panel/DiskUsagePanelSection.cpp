@@ -7,6 +7,11 @@
 #include "foundation/logging/Logger.h"
 #include "platform/ui/layers/AnimationClock.h"
 
+using namespace foundation;
+using namespace diskusage;
+
+namespace app {
+
 DiskUsagePanelSection::DiskUsagePanelSection(std::unique_ptr<DiskUsageSectionVC> section)
     : m_section(std::move(section)), m_host(new ui::View(ui::Rect(0, 0, 300, height())))
 {
@@ -68,3 +73,5 @@ bool DiskUsagePanelSection::eventFilter(QObject* watched, QEvent* event)
         checkHeight();
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace app

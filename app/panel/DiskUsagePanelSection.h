@@ -8,7 +8,11 @@
 #include "app/panel/PanelBottomSection.h"
 #include "diskusage/section/DiskUsageSectionVC.h"
 
+namespace diskusage {
 class DiskAccessRestoreManager;
+}
+
+namespace app {
 
 // The disk section in the panel's bottom slot. The panel places the slot's view; the section
 // hangs from its top edge and its height follows the section's own, which the panel hears of
@@ -16,7 +20,7 @@ class DiskAccessRestoreManager;
 class DiskUsagePanelSection final : public QObject, public PanelBottomSection {
     Q_OBJECT
 public:
-    explicit DiskUsagePanelSection(std::unique_ptr<DiskUsageSectionVC> section);
+    explicit DiskUsagePanelSection(std::unique_ptr<diskusage::DiskUsageSectionVC> section);
     ~DiskUsagePanelSection() override;
 
     // The factory's section over the application's manager and launcher.
@@ -24,7 +28,7 @@ public:
     // Asked once as the panel makes its section: whether the disk or the home folder can be
     // read. Kept folder references grant nothing here (access is never raised), so this only
     // tells the log when the figures will leave the home folder out.
-    static bool askStartUpAccess(const DiskAccessRestoreManager& access);
+    static bool askStartUpAccess(const diskusage::DiskAccessRestoreManager& access);
 
     ui::View* view() override { return m_host.data(); }
     double height() const override;
@@ -33,7 +37,7 @@ public:
 
     // Called whenever the section's height changed; the panel relays itself out.
     void setHeightChangedHandler(std::function<void()> handler) { m_heightChanged = std::move(handler); }
-    DiskUsageSectionVC& section() { return *m_section; }
+    diskusage::DiskUsageSectionVC& section() { return *m_section; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,8 +45,10 @@ protected:
 private:
     void checkHeight();
 
-    std::unique_ptr<DiskUsageSectionVC> m_section;
+    std::unique_ptr<diskusage::DiskUsageSectionVC> m_section;
     QPointer<ui::View> m_host;
     std::function<void()> m_heightChanged;
     double m_lastHeight = 0;
 };
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include "platform/ui/app/Screen.h"
 
+namespace app {
+
 DraggableWindow::DraggableWindow(const ui::Rect& contentRect) : ui::Window(contentRect, ui::WindowStyleMaskBorderless)
 {
     setMovableByWindowBackground(true);
@@ -30,3 +32,5 @@ ui::Rect DraggableWindow::constrainFrameRect(const ui::Rect& frame) const
         visible = main->visibleFrame();
     return constrainFrameRect(frame, visible, hasFullScreenMask());
 }
+
+} // namespace app

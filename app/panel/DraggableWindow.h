@@ -4,6 +4,8 @@
 
 #include "platform/ui/app/Window.h"
 
+namespace app {
+
 // A borderless window that moves by its background, may become key and main, and is never
 // taller than the visible area of its screen.
 class DraggableWindow : public ui::Window {
@@ -20,3 +22,5 @@ public:
     static ui::Rect constrainFrameRect(const ui::Rect& frame, std::optional<ui::Rect> visibleFrame, bool fullScreen);
     ui::Rect constrainFrameRect(const ui::Rect& frame) const;
 };
+
+} // namespace app

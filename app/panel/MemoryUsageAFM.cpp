@@ -9,6 +9,13 @@
 #include "styles/FigmaColor.h"
 #include "styles/TextStyleApplierGenerator.h"
 
+using namespace foundation;
+using namespace controls;
+using namespace styles;
+using namespace preferences;
+
+namespace app {
+
 VLSwitch::VLSwitch(const ui::Rect& frame) : ZTSwitch(frame)
 {
     awakeFromNib();
@@ -125,3 +132,5 @@ void MemoryUsageAFMViewController::autoFreeValueDidChange(MemoryUsageAFMControll
     if (m_switch)
         m_switch->setOnAnimated(value);
 }
+
+} // namespace app

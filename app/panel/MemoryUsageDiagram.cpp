@@ -6,13 +6,18 @@
 #include "styles/FigmaTextStyle.h"
 #include "styles/TextStyleApplierGenerator.h"
 
-const std::vector<MemoryUsageCategory>& DiagramCategory<MemoryUsageCategory>::allCases()
+using namespace styles;
+using namespace preferences;
+using namespace diskusage;
+using namespace app;
+
+const std::vector<app::MemoryUsageCategory>& diskusage::DiagramCategory<app::MemoryUsageCategory>::allCases()
 {
     static const std::vector<MemoryUsageCategory> all{MemoryUsageCategory::Used, MemoryUsageCategory::Free};
     return all;
 }
 
-std::optional<ui::Color> DiagramCategory<MemoryUsageCategory>::color(MemoryUsageCategory category)
+std::optional<ui::Color> diskusage::DiagramCategory<app::MemoryUsageCategory>::color(app::MemoryUsageCategory category)
 {
     switch (category) {
     case MemoryUsageCategory::Used:
@@ -23,11 +28,13 @@ std::optional<ui::Color> DiagramCategory<MemoryUsageCategory>::color(MemoryUsage
     return ui::Color::clear();
 }
 
-QString DiagramCategory<MemoryUsageCategory>::name(MemoryUsageCategory category)
+QString diskusage::DiagramCategory<app::MemoryUsageCategory>::name(app::MemoryUsageCategory category)
 {
     return category == MemoryUsageCategory::Used ? PanelWindowLocalizable::usedCategory()
                                                  : PanelWindowLocalizable::freeCategory();
 }
+
+namespace app {
 
 MemoryUsageDiagram::MemoryUsageDiagram()
 {
@@ -66,3 +73,5 @@ void MemoryUsageDiagram::updateCategorySize(MemoryUsageCategory category, qint64
     m_shown[category] = size;
     m_vc.updateCategorySize(category, size);
 }
+
+} // namespace app

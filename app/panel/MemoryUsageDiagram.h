@@ -8,14 +8,20 @@
 
 #include "diskusage/diagram/UniversalDiagramViewController.h"
 
+namespace app {
+
 enum class MemoryUsageCategory { Used = 0, Free = 1 };
 
+} // namespace app
+
 template <>
-struct DiagramCategory<MemoryUsageCategory> {
-    static const std::vector<MemoryUsageCategory>& allCases();
-    static std::optional<ui::Color> color(MemoryUsageCategory category);
-    static QString name(MemoryUsageCategory category);
+struct diskusage::DiagramCategory<app::MemoryUsageCategory> {
+    static const std::vector<app::MemoryUsageCategory>& allCases();
+    static std::optional<ui::Color> color(app::MemoryUsageCategory category);
+    static QString name(app::MemoryUsageCategory category);
 };
+
+namespace app {
 
 // The panel's used/free bar over the universal diagram.
 class MemoryUsageDiagram {
@@ -25,9 +31,11 @@ public:
     // The bar fills the container.
     void loadDiagramWithContainer(ui::View* container);
     void updateCategorySize(MemoryUsageCategory category, qint64 size);
-    UniversalDiagramViewController<MemoryUsageCategory>& controller() { return m_vc; }
+    diskusage::UniversalDiagramViewController<MemoryUsageCategory>& controller() { return m_vc; }
 
 private:
-    UniversalDiagramViewController<MemoryUsageCategory> m_vc;
+    diskusage::UniversalDiagramViewController<MemoryUsageCategory> m_vc;
     std::map<MemoryUsageCategory, qint64> m_shown; // the sizes the bar was last laid out for
 };
+
+} // namespace app

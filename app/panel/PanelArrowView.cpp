@@ -5,6 +5,10 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "styles/FigmaColor.h"
 
+using namespace styles;
+
+namespace app {
+
 void PanelArrowView::drawRect(const ui::Rect&)
 {
     ui::GraphicsContext* context = ui::GraphicsContext::current();
@@ -23,3 +27,5 @@ void PanelArrowView::drawRect(const ui::Rect&)
     context->setStrokeColor(PanelPalette::color(FigmaColor::stroke_1));
     context->strokePath(arrow);
 }
+
+} // namespace app

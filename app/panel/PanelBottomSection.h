@@ -4,6 +4,8 @@ namespace ui {
 class View;
 }
 
+namespace app {
+
 // What sits in the panel's bottom slot (the disk section): a view of a fixed height and the
 // two commands the panel passes on.
 class PanelBottomSection {
@@ -15,3 +17,5 @@ public:
     virtual void startScanOpenApp() {}
     virtual void rescan() {}
 };
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include "app/panel/PanelWindow.h"
 
+namespace app {
+
 PanelLevelAdapter::PanelLevelAdapter(PanelWindow* panel) : m_panel(panel) {}
 
 void PanelLevelAdapter::lowerPanelToNormalLevel()
@@ -20,3 +22,5 @@ bool PanelLevelAdapter::isPanelVisible() const
 {
     return m_panel && m_panel->isVisible();
 }
+
+} // namespace app

@@ -4,10 +4,12 @@
 
 #include <QPointer>
 
+namespace app {
+
 class PanelWindow;
 
 // Lets the preferences window lower the panel to the normal level while it is open.
-class PanelLevelAdapter final : public PanelLevelController {
+class PanelLevelAdapter final : public preferences::PanelLevelController {
 public:
     explicit PanelLevelAdapter(PanelWindow* panel);
     void lowerPanelToNormalLevel() override;
@@ -17,3 +19,5 @@ public:
 private:
     QPointer<PanelWindow> m_panel;
 };
+
+} // namespace app

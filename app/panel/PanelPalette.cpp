@@ -2,6 +2,10 @@
 
 #include <QHash>
 
+using namespace styles;
+
+namespace app {
+
 namespace {
 
 const QHash<int, QString>& darkValues()
@@ -35,3 +39,5 @@ ui::Color PanelPalette::color(FigmaColor token)
         return light;
     return ui::Color::dynamic(light, ui::Color::fromHex(*it));
 }
+
+} // namespace app

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace app {
+
 namespace {
 
 bool usable(const std::optional<QRect>& rect)
@@ -73,3 +75,5 @@ std::optional<QPoint> PanelPlacement::topLeft(QSize panelSize) const
     const int y = trayAtBottom ? item->top() - kGap - panelSize.height() : item->bottom() + 1 + kGap;
     return clamped(QPoint(x, y), panelSize, *screen);
 }
+
+} // namespace app

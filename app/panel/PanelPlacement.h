@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace app {
+
 // Where the docked panel goes, in Qt's global coordinates (y down). The status item is found
 // by the tray's geometry when the tray reports one, else around the pointer of the last click,
 // else in the top-right corner of the primary screen. The panel hangs centred under the item
@@ -33,3 +35,5 @@ struct PanelPlacement {
 
     static QPoint clamped(QPoint topLeft, QSize size, const QRect& screen);
 };
+
+} // namespace app

@@ -9,7 +9,6 @@
 #include "alerts/background/DrawingConstants.h"
 #include "alerts/background/PanelView.h"
 #include "alerts/background/PopupWindowMainView.h"
-#include "memory/figures/MemoryReading.h"
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/MemoryUsageAFM.h"
 #include "app/panel/MemoryUsageDiagram.h"
@@ -25,6 +24,7 @@
 #include "diskusage/progress/FreeUpButton.h"
 #include "diskusage/progress/FreeUpProgresssBarContainer.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
+#include "memory/figures/MemoryReading.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
@@ -39,6 +39,16 @@
 #include "styles/FigmaButtonStyle.h"
 #include "styles/FigmaColor.h"
 #include "styles/TextStyleApplierGenerator.h"
+
+using namespace foundation;
+using namespace memory;
+using namespace controls;
+using namespace styles;
+using namespace alerts;
+using namespace preferences;
+using namespace diskusage;
+
+namespace app {
 
 namespace {
 
@@ -816,3 +826,5 @@ void PanelWindow::lastFreeChanged(qint64 size, const QString& timeText)
     m_lastFree = std::make_pair(size, timeText);
     fillLastCleanedLabel(size, timeText);
 }
+
+} // namespace app

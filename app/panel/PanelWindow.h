@@ -7,7 +7,6 @@
 #include <optional>
 #include <utility>
 
-#include "memory/figures/MemoryReading.h"
 #include "app/controller/PurgeControllerListener.h"
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/DraggableWindow.h"
@@ -17,32 +16,46 @@
 #include "diskusage/progress/AnimatedFreeUpButton.h"
 #include "diskusage/progress/FreeUpButton.h"
 #include "diskusage/progress/FreeUpProgresssBarContainer.h"
+#include "memory/figures/MemoryReading.h"
 #include "platform/core/dispatch/WorkItem.h"
 #include "platform/ui/controls/TextField.h"
 
-class ClickableTextfield;
-class ColoredView;
-class HoverCustomButton;
-class MemoryUsageAFMPresenter;
-class MemoryUsageDiagram;
-class PanelBottomSection;
-class PanelView;
-class PanelWindowDefaults;
-class PanelWindowDelegate;
-class PopupWindowMainView;
-class PreferencesModel;
-class ProcessListSource;
-class ProcessTableviewController;
 class QVariantAnimation;
-class ShellDefaults;
 
 namespace platform::dispatch {
 class Queue;
 }
+
 namespace ui {
 class TextField;
 class View;
 } // namespace ui
+
+namespace controls {
+class ColoredView;
+class HoverCustomButton;
+} // namespace controls
+
+namespace alerts {
+class PanelView;
+class PopupWindowMainView;
+} // namespace alerts
+
+namespace preferences {
+class PanelWindowDefaults;
+class PreferencesModel;
+class ShellDefaults;
+} // namespace preferences
+
+namespace app {
+
+class ClickableTextfield;
+class MemoryUsageAFMPresenter;
+class MemoryUsageDiagram;
+class PanelBottomSection;
+class PanelWindowDelegate;
+class ProcessListSource;
+class ProcessTableviewController;
 
 // The panel under the status item: the memory section (used share, bar, info label, auto-free
 // row and the free-up button), the heavy applications and the bottom slot for the disk section.
@@ -62,9 +75,9 @@ public:
     static constexpr double kFreeUpFadeOutDuration = 0.5;
 
     struct Dependencies {
-        PreferencesModel* preferences = nullptr;
-        ShellDefaults* shellDefaults = nullptr;
-        PanelWindowDefaults* panelDefaults = nullptr;
+        preferences::PreferencesModel* preferences = nullptr;
+        preferences::ShellDefaults* shellDefaults = nullptr;
+        preferences::PanelWindowDefaults* panelDefaults = nullptr;
         std::shared_ptr<ProcessListSource> processes;
         platform::dispatch::Queue* mainQueue = nullptr;
         // Where the status item is now (tray geometry, last click, screens).
@@ -126,7 +139,7 @@ public:
     void finishExpandAnimation();
 
     // --- PurgeControllerListener ----------------------------------------------------------------
-    void memoryFiguresChanged(const MemoryReading& reading, bool stale) override;
+    void memoryFiguresChanged(const memory::MemoryReading& reading, bool stale) override;
     void purgeStarted() override;
     void purgeProgress(float progress) override;
     void purgeEnded() override;
@@ -139,11 +152,11 @@ public:
     int infoLabelTag() const { return m_infoTag; }
     QString usedSizeString() const { return m_usedSizeString; }
     QString cleanedSizeString() const { return m_cleanedSizeString; }
-    FreeUpButton* freeUpButton() const { return m_freeButton.data(); }
-    AnimatedFreeUpButton* animatedFreeUpButton() const { return m_animatedFreeButton.data(); }
-    FreeUpProgresssBarContainer* progressBarContainer() const { return m_progressBar.data(); }
-    HoverCustomButton* settingsButton() const { return m_settingsButton.data(); }
-    ZTCustomDisclosureButton* memoryDisclosure() const { return m_disclosure.data(); }
+    diskusage::FreeUpButton* freeUpButton() const { return m_freeButton.data(); }
+    diskusage::AnimatedFreeUpButton* animatedFreeUpButton() const { return m_animatedFreeButton.data(); }
+    diskusage::FreeUpProgresssBarContainer* progressBarContainer() const { return m_progressBar.data(); }
+    controls::HoverCustomButton* settingsButton() const { return m_settingsButton.data(); }
+    diskusage::ZTCustomDisclosureButton* memoryDisclosure() const { return m_disclosure.data(); }
     MemoryUsageDiagram& diagram() { return *m_diagram; }
     ProcessTableviewController& processTable() { return *m_processes; }
     MemoryUsageAFMPresenter& autoFreeRow() { return *m_afm; }
@@ -179,24 +192,24 @@ private:
     std::unique_ptr<MemoryUsageAFMPresenter> m_afm;
     std::unique_ptr<ProcessTableviewController> m_processes;
 
-    QPointer<PanelView> m_panelView;
+    QPointer<alerts::PanelView> m_panelView;
     QPointer<ui::View> m_arrow;
-    QPointer<PopupWindowMainView> m_background;
+    QPointer<alerts::PopupWindowMainView> m_background;
     QPointer<ui::TextField> m_windowTitle;
-    QPointer<HoverCustomButton> m_closeButton;
-    QPointer<HoverCustomButton> m_settingsButton;
-    QPointer<ColoredView> m_memorySection;
-    QPointer<ColoredView> m_colorMarker;
+    QPointer<controls::HoverCustomButton> m_closeButton;
+    QPointer<controls::HoverCustomButton> m_settingsButton;
+    QPointer<controls::ColoredView> m_memorySection;
+    QPointer<controls::ColoredView> m_colorMarker;
     QPointer<ClickableTextfield> m_memoryTitle;
-    QPointer<ZTCustomDisclosureButton> m_disclosure;
+    QPointer<diskusage::ZTCustomDisclosureButton> m_disclosure;
     QPointer<ui::TextField> m_ramUsedLabel;
     QPointer<ui::View> m_expandable;
     QPointer<ui::View> m_diagramContainer;
     QPointer<ClickableTextfield> m_infoLabel;
-    QPointer<ColoredView> m_separator;
-    QPointer<FreeUpButton> m_freeButton;
-    QPointer<AnimatedFreeUpButton> m_animatedFreeButton;
-    QPointer<FreeUpProgresssBarContainer> m_progressBar;
+    QPointer<controls::ColoredView> m_separator;
+    QPointer<diskusage::FreeUpButton> m_freeButton;
+    QPointer<diskusage::AnimatedFreeUpButton> m_animatedFreeButton;
+    QPointer<diskusage::FreeUpProgresssBarContainer> m_progressBar;
     QPointer<ui::TextField> m_heavyTitle;
     QPointer<ui::View> m_appsContainer;
     QPointer<ui::View> m_bottomContainer;
@@ -214,9 +227,11 @@ private:
     bool m_placing = false;
     int m_retries = 0;
     std::optional<QPoint> m_lastPlaced;
-    std::optional<MemoryReading> m_pendingReading;
+    std::optional<memory::MemoryReading> m_pendingReading;
     std::optional<std::pair<qint64, QString>> m_lastFree;
     platform::dispatch::WorkItemPtr m_pendingShow;
     platform::dispatch::WorkItemPtr m_pendingLabelFlip;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace app {
+
 class PanelWindow;
 
 class PanelWindowDelegate {
@@ -7,3 +9,5 @@ public:
     virtual ~PanelWindowDelegate() = default;
     virtual void panelWindowWantsToOpenPreferences(PanelWindow& panel) = 0;
 };
+
+} // namespace app

@@ -3,6 +3,10 @@
 #include "app/panel/PanelPalette.h"
 #include "styles/TextStyleApplierGenerator.h"
 
+using namespace styles;
+
+namespace app {
+
 PanelWindowInfoLabel::PanelWindowInfoLabel(const ui::Rect& frame) : ClickableTextfield(frame)
 {
     awakeFromNib();
@@ -21,3 +25,5 @@ void PanelWindowInfoLabel::mouseDown(const ui::Event&)
     // The panel's answer to this press has no effect; no action is sent.
     ++m_presses;
 }
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include "app/panel/ClickableTextfield.h"
 
+namespace app {
+
 // A clickable text field with the panel's fixed info styles; a press only tells its panel,
 // which does nothing with it.
 class PanelWindowInfoLabel : public ClickableTextfield {
@@ -16,3 +18,5 @@ public:
 private:
     int m_presses = 0;
 };
+
+} // namespace app

@@ -4,6 +4,10 @@
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
 
+using namespace memory;
+
+namespace app {
+
 namespace {
 
 class ManagerProcessListSource final : public ProcessListSource {
@@ -40,3 +44,5 @@ std::shared_ptr<ProcessListSource> ProcessListSource::over(
 {
     return std::make_shared<ManagerProcessListSource>(manager, mainQueue ? *mainQueue : platform::dispatch::main());
 }
+
+} // namespace app

@@ -6,7 +6,10 @@
 
 #include "memory/processes/ProcessRow.h"
 #include "platform/desktop/RunningApplication.h"
-#include "platform/desktop/RunningApplication.h"
+
+using namespace memory;
+
+namespace app {
 
 qint64 ProcessQuitter::ownerOf(qint64 pid, const QString& procRoot)
 {
@@ -31,3 +34,5 @@ ProcessQuitter::Result ProcessQuitter::quit(const ProcessRow& row, bool forced, 
     const bool sent = forced ? app.forceTerminate() : app.terminate();
     return sent ? Result::Sent : (app.isTerminated() ? Result::Gone : Result::Refused);
 }
+
+} // namespace app

@@ -6,6 +6,8 @@
 
 #include <sys/types.h>
 
+namespace app {
+
 // The selected row's identity, kept across a refresh: its name and pid.
 struct ProcessRowPresentation {
     QString pname;
@@ -27,3 +29,5 @@ struct ProcessRowPresentation {
         return name && *name == pname && pid == ppid;
     }
 };
+
+} // namespace app

@@ -6,6 +6,11 @@
 #include "foundation/text/ByteCountFormatterExtension.h"
 #include "platform/desktop/DesktopEntry.h"
 
+using namespace foundation;
+using namespace memory;
+
+namespace app {
+
 ProcessRowPresentation ProcessTableModel::rememberSelection() const
 {
     ProcessRowPresentation p;
@@ -51,3 +56,5 @@ QString ProcessTableModel::sizeText(const ProcessRow& row)
     return ByteCountFormatterExtension::localizedSize(
         *row.size, ByteCountFormatter::CountStyle::Memory, true, true, false, false);
 }
+
+} // namespace app

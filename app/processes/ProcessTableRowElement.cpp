@@ -3,6 +3,10 @@
 #include "app/processes/ProcessTableModel.h"
 #include "app/processes/ProcessTableView.h"
 
+using namespace memory;
+
+namespace app {
+
 QString ProcessTableRowElement::accessibilityLabel() const
 {
     const ProcessRow* row = m_table.model().row(m_row);
@@ -30,3 +34,5 @@ ui::Rect ProcessTableRowElement::accessibilityFrame() const
         0, m_row * ProcessTableView::kRowHeight - m_table.scrollOffset(), w, ProcessTableView::kRowHeight);
     return m_table.convertRectToScreen(inTable);
 }
+
+} // namespace app

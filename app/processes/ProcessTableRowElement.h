@@ -2,6 +2,8 @@
 
 #include "platform/ui/accessibility/AccessibilityElement.h"
 
+namespace app {
+
 class ProcessTableView;
 
 // One row of the process table as the screen reader finds it: a row named by the application
@@ -25,3 +27,5 @@ private:
     const ProcessTableView& m_table;
     int m_row;
 };
+
+} // namespace app

@@ -6,14 +6,20 @@
 
 #include "app/panel/PanelPalette.h"
 #include "app/processes/ProcessTableModel.h"
-#include "platform/core/FileManager.h"
 #include "app/processes/ProcessTableRowElement.h"
+#include "platform/core/FileManager.h"
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/ui/app/Window.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "preferences/strings/PanelWindowLocalizable.h"
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
+
+using namespace memory;
+using namespace styles;
+using namespace preferences;
+
+namespace app {
 
 ProcessTableView::ProcessTableView(const ProcessTableModel& model, const ui::Rect& frame)
     : ui::View(frame), m_model(model)
@@ -167,3 +173,5 @@ void ProcessTableView::rightMouseDown(const ui::Event& event)
     if (onContextMenu)
         onContextMenu(rowAtPoint(where), where);
 }
+
+} // namespace app

@@ -9,6 +9,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace app {
+
 class ProcessTableModel;
 class ProcessTableRowElement;
 
@@ -61,3 +63,5 @@ private:
     QHash<QString, QIcon> m_icons;
     double m_scrollOffset = 0;
 };
+
+} // namespace app

@@ -2,6 +2,10 @@
 
 #include "preferences/strings/StringTable.h"
 
+using namespace preferences;
+
+namespace app {
+
 namespace {
 const StringTable& table()
 {
@@ -26,3 +30,5 @@ QString ProcessTableViewLocalizable::forceQuitMenuItemTitle()
 {
     return table().text(QStringLiteral("ProcessTableView_ForceQuitMenuItemTitle"), QStringLiteral("Force Quit"));
 }
+
+} // namespace app

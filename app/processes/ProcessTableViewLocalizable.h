@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace app {
+
 // Texts of the process table (table "ProcessTableViewLocalizable").
 class ProcessTableViewLocalizable {
 public:
@@ -11,3 +13,5 @@ public:
     static QString quitMenuItemTitle();
     static QString forceQuitMenuItemTitle();
 };
+
+} // namespace app

@@ -11,6 +11,10 @@
 #include <tuple>
 #include <utility>
 
+using namespace memory;
+
+namespace app {
+
 ProcessTableviewController::ProcessTableviewController(
     std::shared_ptr<ProcessListSource> source, Opener opener, Quitter quitter)
     : m_source(std::move(source)), m_opener(std::move(opener)), m_quitter(std::move(quitter))
@@ -146,3 +150,5 @@ void ProcessTableviewController::scrollToFirstRow()
     if (m_table)
         m_table->setScrollOffset(0);
 }
+
+} // namespace app

@@ -8,20 +8,23 @@
 #include "app/processes/ProcessQuitter.h"
 #include "app/processes/ProcessTableModel.h"
 
-class ProcessListSource;
-class ProcessTableView;
 namespace ui {
 class Menu;
 class ProgressIndicator;
 class View;
 } // namespace ui
 
+namespace app {
+
+class ProcessListSource;
+class ProcessTableView;
+
 // The panel's list of the applications that use the most memory, refreshed while the panel
 // shows. Double click opens an application; the context menu activates or quits it.
 class ProcessTableviewController {
 public:
     using Opener = std::function<bool(const QString& desktopEntryPath)>;
-    using Quitter = std::function<ProcessQuitter::Result(const ProcessRow&, bool forced)>;
+    using Quitter = std::function<ProcessQuitter::Result(const memory::ProcessRow&, bool forced)>;
 
     // `opener` default: the workspace launches the entry; `quitter` default: ProcessQuitter.
     explicit ProcessTableviewController(
@@ -46,7 +49,7 @@ public:
     void menuQuitPressed(bool forced);
 
 private:
-    void applyList(std::vector<ProcessRow> rows, const ProcessRowPresentation& remembered);
+    void applyList(std::vector<memory::ProcessRow> rows, const ProcessRowPresentation& remembered);
 
     std::shared_ptr<ProcessListSource> m_source;
     Opener m_opener;
@@ -55,7 +58,9 @@ private:
     QPointer<ProcessTableView> m_table;
     QPointer<ui::ProgressIndicator> m_spinner;
     std::unique_ptr<ui::Menu> m_menu;
-    std::optional<ProcessRow> m_clickedRow;
+    std::optional<memory::ProcessRow> m_clickedRow;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_requestInFlight = false;
 };
+
+} // namespace app

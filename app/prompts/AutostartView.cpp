@@ -4,6 +4,10 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "styles/FigmaColor.h"
 
+using namespace styles;
+
+namespace app {
+
 void AutostartView::drawRect(const ui::Rect&)
 {
     ui::GraphicsContext* context = ui::GraphicsContext::current();
@@ -24,3 +28,5 @@ void AutostartView::drawRect(const ui::Rect&)
     context->setStrokeColor(FigmaColor(FigmaColor::stroke_1).color());
     context->strokePath(path);
 }
+
+} // namespace app

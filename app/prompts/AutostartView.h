@@ -2,6 +2,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace app {
+
 // The prompt's window content: room for the pointer arrow above the popup's top edge (Qt
 // does not draw outside a window), and the arrow itself.
 class AutostartView : public ui::View {
@@ -13,3 +15,5 @@ public:
 private:
     double m_arrowHeight;
 };
+
+} // namespace app

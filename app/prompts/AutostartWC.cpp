@@ -26,6 +26,15 @@
 #include "styles/TextStyleApplierGenerator.h"
 #include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
 
+using namespace foundation;
+using namespace controls;
+using namespace styles;
+using namespace alerts;
+using namespace windows;
+using namespace preferences;
+
+namespace app {
+
 class AutostartWindow : public WindowWithCustomControlsCanBecomeKeyAndMainWindow {
 public:
     explicit AutostartWindow(const ui::Rect& rect) : WindowWithCustomControlsCanBecomeKeyAndMainWindow(rect)
@@ -214,3 +223,5 @@ void AutostartWC::secondaryButtonPressed()
     m_shell.setShowAutostartPopupAfterPurge(false);
     m_window->close();
 }
+
+} // namespace app

@@ -9,17 +9,29 @@
 
 #include "platform/ui/controls/TextField.h"
 
-class AutostartWindow;
-class HoverCustomButton;
-class PanelPlacement;
-class PopupWindowMainView;
-class PreferencesModel;
-class ShellDefaults;
 namespace ui {
 class TextField;
 class Window;
 class View;
 } // namespace ui
+
+namespace controls {
+class HoverCustomButton;
+}
+
+namespace alerts {
+class PopupWindowMainView;
+}
+
+namespace preferences {
+class PreferencesModel;
+class ShellDefaults;
+} // namespace preferences
+
+namespace app {
+
+class AutostartWindow;
+class PanelPlacement;
 
 // After a large free-up by hand: the offer to start at login, hanging under the status item.
 // "Yes" turns on launch at login and automatic free-up (and says so when launch at login
@@ -30,8 +42,8 @@ public:
     static constexpr double kHeight = 196;
     static constexpr double kArrowHeight = 8.5;
 
-    AutostartWC(
-        ShellDefaults& shellDefaults, PreferencesModel& preferences, QString appName = QStringLiteral("Virelle"));
+    AutostartWC(preferences::ShellDefaults& shellDefaults, preferences::PreferencesModel& preferences,
+        QString appName = QStringLiteral("Virelle"));
     ~AutostartWC();
 
     // Launch at login is off.
@@ -56,17 +68,19 @@ public:
 private:
     void configureUI();
 
-    ShellDefaults& m_shell;
-    PreferencesModel& m_preferences;
+    preferences::ShellDefaults& m_shell;
+    preferences::PreferencesModel& m_preferences;
     QString m_appName;
     std::unique_ptr<AutostartWindow> m_window;
-    QPointer<PopupWindowMainView> m_background;
+    QPointer<alerts::PopupWindowMainView> m_background;
     QPointer<ui::TextField> m_titleLabel;
     QPointer<ui::TextField> m_cleanedLabel;
     QPointer<ui::TextField> m_promptLabel;
-    QPointer<HoverCustomButton> m_secondaryButton;
-    QPointer<HoverCustomButton> m_mainButton;
+    QPointer<controls::HoverCustomButton> m_secondaryButton;
+    QPointer<controls::HoverCustomButton> m_mainButton;
     QPointer<ui::TextField> m_hintLabel;
     std::optional<quint64> m_cleanedSize;
     std::function<void()> m_failureAlert;
 };
+
+} // namespace app

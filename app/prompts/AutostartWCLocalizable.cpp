@@ -5,6 +5,11 @@
 #include "foundation/text/StringFormatter.h"
 #include "preferences/strings/StringTable.h"
 
+using namespace foundation;
+using namespace preferences;
+
+namespace app {
+
 namespace {
 const StringTable& table()
 {
@@ -38,3 +43,5 @@ QString AutostartWCLocalizable::preferencesHint()
     return table().text(QStringLiteral("AutostartWC_PreferencesHintLabelMacOS13OrHigher"),
         QStringLiteral("You can change the option in Virelle's Settings"));
 }
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace app {
+
 // Texts of the autostart prompt (table "AutostartWCLocalizable").
 class AutostartWCLocalizable {
 public:
@@ -13,3 +15,5 @@ public:
     static QString mainButtonTitle();
     static QString preferencesHint();
 };
+
+} // namespace app

@@ -26,6 +26,11 @@
 #include "preferences/state/PanelWindowDefaults.h"
 #include "preferences/state/ShellDefaults.h"
 
+using namespace memory;
+using namespace preferences;
+
+namespace app {
+
 namespace {
 
 QString displayName()
@@ -240,3 +245,5 @@ void Shell::panelWindowWantsToOpenPreferences(PanelWindow&)
     else
         qInfo("Shell: the preferences window is not part of this build yet");
 }
+
+} // namespace app

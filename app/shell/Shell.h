@@ -11,27 +11,35 @@
 #include "platform/ui/app/WindowDelegate.h"
 #include "preferences/settings/PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier.h"
 
-class FreeUpNotifier;
-class MemoryStatisticsSource;
-class PurgeEngine;
-class PanelWindow;
-class PanelWindowDefaults;
-class PurgeController;
-class ShellDefaults;
-class StatusItemController;
-class AutostartWC;
-class ShellMenu;
-class PreferencesModel;
-class ProcessListSource;
-
 namespace platform::dispatch {
 class Queue;
 }
 
+namespace memory {
+class MemoryStatisticsSource;
+}
+
+namespace preferences {
+class PanelWindowDefaults;
+class ShellDefaults;
+class PreferencesModel;
+} // namespace preferences
+
+namespace app {
+
+class FreeUpNotifier;
+class PurgeEngine;
+class PanelWindow;
+class PurgeController;
+class StatusItemController;
+class AutostartWC;
+class ShellMenu;
+class ProcessListSource;
+
 // What the application starts with: the purge controller and its loop, the status item and
 // the panel, wired together. The application delegate owns one and calls start().
 class Shell : public QObject,
-              public PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier,
+              public preferences::PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier,
               public PanelWindowDelegate,
               public ui::WindowDelegate {
     Q_OBJECT
@@ -55,7 +63,7 @@ public:
         // Where the delayed start-up steps run; default: the main queue.
         platform::dispatch::Queue* queue = nullptr;
         // Where the figures come from and what frees memory; the system's when null.
-        std::shared_ptr<MemoryStatisticsSource> statistics;
+        std::shared_ptr<memory::MemoryStatisticsSource> statistics;
         std::shared_ptr<PurgeEngine> engine;
     };
 
@@ -82,7 +90,7 @@ public:
     // Posts the request on the in-process centre.
     static void ShowMainWindowAndMakeActive();
 
-    void preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(PreferencesModel& model) override;
+    void preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(preferences::PreferencesModel& model) override;
     void panelWindowWantsToOpenPreferences(PanelWindow& panel) override;
     // Sheets on the panel open below its header.
     ui::Rect willPositionSheet(ui::Window& window, ui::Window& sheet, const ui::Rect& defaultRect) override;
@@ -94,8 +102,8 @@ private:
     void showAutostartPrompt(qint64 freedBytes);
 
     Hooks m_hooks;
-    std::unique_ptr<ShellDefaults> m_shellDefaults;
-    std::unique_ptr<PanelWindowDefaults> m_panelDefaults;
+    std::unique_ptr<preferences::ShellDefaults> m_shellDefaults;
+    std::unique_ptr<preferences::PanelWindowDefaults> m_panelDefaults;
     std::shared_ptr<FreeUpNotifier> m_notifier;
     std::unique_ptr<PurgeController> m_controller;
     std::unique_ptr<StatusItemController> m_statusItem;
@@ -105,3 +113,5 @@ private:
     std::optional<QPoint> m_lastClick;
     bool m_started = false;
 };
+
+} // namespace app

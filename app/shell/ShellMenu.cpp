@@ -4,6 +4,10 @@
 #include "platform/ui/app/MenuItem.h"
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
 
+using namespace preferences;
+
+namespace app {
+
 namespace {
 
 ui::Action run(const std::function<void()>& action)
@@ -73,3 +77,5 @@ bool ShellMenu::validate(ui::MenuItem& item) const
         return bool(*hooks[tag]);
     return true;
 }
+
+} // namespace app

@@ -8,6 +8,8 @@ class Menu;
 class MenuItem;
 } // namespace ui
 
+namespace app {
+
 // The menu of the panel's gear button: free up, rescan, settings, about, updates, contact,
 // news, the automatic news display, the hidden reset item and quit. Actions that belong to windows not built into the
 // shell come in as hooks; an item without a hook stays disabled.
@@ -49,3 +51,5 @@ private:
     ui::MenuItem* m_showNews = nullptr;
     ui::MenuItem* m_resetSeparator = nullptr;
 };
+
+} // namespace app

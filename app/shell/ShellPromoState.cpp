@@ -2,6 +2,10 @@
 
 #include "preferences/state/ShellDefaults.h"
 
+using namespace preferences;
+
+namespace app {
+
 ShellPromoState::ShellPromoState(std::function<void()> showPanel)
     : m_defaults(std::make_unique<ShellDefaults>()), m_showPanel(std::move(showPanel))
 {
@@ -24,3 +28,5 @@ void ShellPromoState::showMainWindowAndMakeActive()
     if (m_showPanel)
         m_showPanel();
 }
+
+} // namespace app

@@ -5,10 +5,14 @@
 #include <functional>
 #include <memory>
 
+namespace preferences {
 class ShellDefaults;
+}
+
+namespace app {
 
 // What promotion reads of the shell: the cleaned total, the show-news setting and the panel.
-class ShellPromoState final : public ShellState {
+class ShellPromoState final : public promo::ShellState {
 public:
     // `showPanel` opens the panel and makes the application active.
     explicit ShellPromoState(std::function<void()> showPanel);
@@ -18,6 +22,8 @@ public:
     void showMainWindowAndMakeActive() override;
 
 private:
-    std::unique_ptr<ShellDefaults> m_defaults;
+    std::unique_ptr<preferences::ShellDefaults> m_defaults;
     std::function<void()> m_showPanel;
 };
+
+} // namespace app

@@ -7,6 +7,10 @@
 
 #include "styles/FigmaColor.h"
 
+using namespace styles;
+
+namespace app {
+
 CircularProgressImageGenerator::CircularProgressImageGenerator(bool darkTray)
 {
     if (darkTray) {
@@ -58,3 +62,5 @@ QImage CircularProgressImageGenerator::generate(double progress, int pixels) con
     draw(painter, QRectF(0, 0, pixels, pixels), progress);
     return image;
 }
+
+} // namespace app

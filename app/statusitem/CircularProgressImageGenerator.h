@@ -6,6 +6,8 @@
 
 class QPainter;
 
+namespace app {
+
 // The status item's ring: a faint full circle and, over it, an arc from the top running
 // clockwise for the used share. Drawn at any size; the design size is 14 with a 3-wide line.
 class CircularProgressImageGenerator {
@@ -28,3 +30,5 @@ public:
     void draw(QPainter& painter, const QRectF& square, double progress) const;
     QImage generate(double progress, int pixels) const;
 };
+
+} // namespace app

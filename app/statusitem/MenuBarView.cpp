@@ -10,6 +10,10 @@
 #include "platform/ui/drawing/Image.h"
 #include "styles/FigmaTextStyle.h"
 
+using namespace styles;
+
+namespace app {
+
 namespace {
 
 QFont titleFont()
@@ -165,3 +169,5 @@ QImage MenuBarView::render(int pixels, bool darkTray) const
     }
     return image;
 }
+
+} // namespace app

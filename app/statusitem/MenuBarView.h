@@ -9,6 +9,8 @@
 
 #include "app/statusitem/StatusItemTitle.h"
 
+namespace app {
+
 // The status item's picture as data: the start icon before the first reading, the cleaning
 // icon during a free-up, else the ring of the used share with the title. A tray shows only a
 // square icon, so the title's number is drawn inside the ring and the widths below are kept as
@@ -72,3 +74,5 @@ private:
     double m_shownProgress = 0;
     bool m_textShown = false;
 };
+
+} // namespace app

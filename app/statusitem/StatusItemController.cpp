@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
-#include "memory/figures/MemoryReading.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
+#include "memory/figures/MemoryReading.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"
 #include "platform/ui/app/StatusItem.h"
@@ -17,6 +17,12 @@
 #include "preferences/settings/PreferencesModel.h"
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
 #include "preferences/strings/PanelWindowLocalizable.h"
+
+using namespace foundation;
+using namespace memory;
+using namespace preferences;
+
+namespace app {
 
 bool StatusItemController::statusNotifierHostPresent()
 {
@@ -153,3 +159,5 @@ void StatusItemController::purgeStarted()
     m_view.setViewState(MenuBarView::ViewState::Cleaning);
     pushIcon();
 }
+
+} // namespace app

@@ -13,13 +13,17 @@
 #include "app/statusitem/MenuBarView.h"
 #include "platform/ui/app/StatusItem.h"
 
-class PreferencesModel;
-
 namespace ui {
 class Menu;
 class MenuItem;
 class StatusItem;
 } // namespace ui
+
+namespace preferences {
+class PreferencesModel;
+}
+
+namespace app {
 
 // The tray side of the purge controller: the status item's picture, tooltip and menu.
 // The menu (open the panel, free up, preferences, quit) is there for tray hosts that never
@@ -39,7 +43,7 @@ public:
     // `menuOnTray`: hand the menu to the tray (status-notifier hosts, which may open it on any
     // click); otherwise a right press acts as a press, as the item's own view does. Default: a
     // status-notifier watcher is on the session bus.
-    StatusItemController(PreferencesModel& preferences, Actions actions, QString appDisplayName,
+    StatusItemController(preferences::PreferencesModel& preferences, Actions actions, QString appDisplayName,
         std::optional<bool> menuOnTray = std::nullopt, QObject* parent = nullptr);
     static bool statusNotifierHostPresent();
     ~StatusItemController() override;
@@ -59,13 +63,13 @@ public:
     QString memoryInfoTitle() const;
 
     // PurgeControllerListener
-    void memoryFiguresChanged(const MemoryReading& reading, bool stale) override;
+    void memoryFiguresChanged(const memory::MemoryReading& reading, bool stale) override;
     void purgeStarted() override;
 
     static constexpr int kIconPixels = 64;
 
 private:
-    PreferencesModel& m_preferences;
+    preferences::PreferencesModel& m_preferences;
     Actions m_actions;
     QString m_appName;
     MenuBarView m_view;
@@ -79,3 +83,5 @@ private:
     QString m_toolTip;
     int m_pushes = 0;
 };
+
+} // namespace app

@@ -4,8 +4,13 @@
 
 #include <cmath>
 
-#include "memory/figures/MemoryReading.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
+#include "memory/figures/MemoryReading.h"
+
+using namespace foundation;
+using namespace memory;
+
+namespace app {
 
 QString StatusItemTitle::formatTitlePercentString(double fraction)
 {
@@ -56,3 +61,5 @@ QString StatusItemTitle::iconText(const QString& text, TextSizeType type)
         return digits.left(separator);
     return digits.left(separator + 2);
 }
+
+} // namespace app

@@ -5,7 +5,11 @@
 
 #include <optional>
 
+namespace memory {
 struct MemoryReading;
+}
+
+namespace app {
 
 // What the status item shows next to (or, in a tray, inside) its ring for a title mode.
 struct StatusItemTitle {
@@ -15,7 +19,7 @@ struct StatusItemTitle {
     // None for a mode outside 0 to 4: the item keeps its size type.
     std::optional<TextSizeType> sizeType;
 
-    static StatusItemTitle forMode(qint64 mode, const MemoryReading& reading);
+    static StatusItemTitle forMode(qint64 mode, const memory::MemoryReading& reading);
     // "100%" from 0.995 on; otherwise the rounded percent, padded to two places ("50%", " 7%").
     static QString formatTitlePercentString(double fraction);
     // Memory sizes in units of 1,024 with a short byte unit and padded fraction digits.
@@ -24,3 +28,5 @@ struct StatusItemTitle {
     // number cut to at most three digits ("5.21 GB" → "5.2", "12.3 GB" → "12").
     static QString iconText(const QString& text, TextSizeType type);
 };
+
+} // namespace app

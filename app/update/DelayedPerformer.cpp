@@ -3,6 +3,8 @@
 #include "platform/core/dispatch/Queue.h"
 #include "platform/core/dispatch/WorkItem.h"
 
+namespace app {
+
 DelayedPerformer::DelayedPerformer(double waitingInterval, platform::dispatch::Queue& queue)
     : m_waitingInterval(waitingInterval), m_queue(&queue)
 {
@@ -60,3 +62,5 @@ void DelayedPerformer::restartWaiting()
     });
     m_queue->after(m_waitingInterval, m_pending);
 }
+
+} // namespace app

@@ -10,6 +10,8 @@ class Queue;
 class WorkItem;
 } // namespace platform::dispatch
 
+namespace app {
+
 // Holds blocks back until the update cycle after launch has settled, or until a waiting time
 // has passed; after its first flush every block runs at once.
 class DelayedPerformer {
@@ -39,3 +41,5 @@ private:
     std::shared_ptr<platform::dispatch::WorkItem> m_pending;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
+
+} // namespace app

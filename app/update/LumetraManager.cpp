@@ -5,6 +5,8 @@
 #include "platform/core/update/Updater.h"
 #include "platform/ui/app/MenuItem.h"
 
+namespace app {
+
 LumetraManager::LumetraManager(std::unique_ptr<LumetraManagerInternal> internal) : m_internal(std::move(internal)) {}
 
 LumetraManager& LumetraManager::shared()
@@ -20,3 +22,5 @@ void LumetraManager::registerCheckForUpdate(ui::MenuItem& item)
     item.setTarget(updater);
     item.setAction([updater](QObject*) { updater->checkForUpdates(); });
 }
+
+} // namespace app

@@ -8,6 +8,8 @@ namespace ui {
 class MenuItem;
 }
 
+namespace app {
+
 // The one object a host talks to for update checks.
 class LumetraManager {
 public:
@@ -34,3 +36,5 @@ public:
 private:
     std::unique_ptr<LumetraManagerInternal> m_internal;
 };
+
+} // namespace app

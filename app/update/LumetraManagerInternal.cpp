@@ -4,6 +4,8 @@
 #include "platform/core/dispatch/Queue.h"
 #include "platform/core/update/Updater.h"
 
+namespace app {
+
 LumetraManagerInternal::LumetraManagerInternal(platform::update::Updater& updater, platform::UserDefaults& store,
     platform::dispatch::Queue& queue, std::function<QDateTime()> now)
     : m_updater(&updater),
@@ -110,3 +112,5 @@ void LumetraManagerInternal::updaterDidAbortWithError(platform::update::Updater&
 {
     m_performer.performAllOperations();
 }
+
+} // namespace app

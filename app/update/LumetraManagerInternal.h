@@ -12,12 +12,16 @@
 namespace platform {
 class UserDefaults;
 }
+
 namespace platform::update {
 class Updater;
 }
+
 namespace ui {
 class MenuItem;
 }
+
+namespace app {
 
 // The updater's delegate behind the update-check wrapper: holds blocks back while the launch's
 // update cycle settles and keeps the user's "remind later" time.
@@ -63,3 +67,5 @@ private:
     std::function<QDateTime()> m_now;
     DelayedPerformer m_performer;
 };
+
+} // namespace app

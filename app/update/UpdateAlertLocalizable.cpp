@@ -2,6 +2,10 @@
 
 #include "preferences/strings/StringTable.h"
 
+using namespace preferences;
+
+namespace app {
+
 namespace {
 const StringTable& table()
 {
@@ -44,3 +48,5 @@ QString UpdateAlertLocalizable::upToDateInformative(const QString& appName, cons
     return table().format(QStringLiteral("UpToDateInformative"),
         QStringLiteral("%1$@ %2$@ is the newest version available."), {appName, current});
 }
+
+} // namespace app

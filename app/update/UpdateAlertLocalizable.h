@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace app {
+
 // Texts of the update alerts (table "UpdateAlertLocalizable").
 class UpdateAlertLocalizable {
 public:
@@ -15,3 +17,5 @@ public:
     static QString upToDateMessage();
     static QString upToDateInformative(const QString& appName, const QString& current);
 };
+
+} // namespace app

@@ -8,6 +8,10 @@
 
 #include <QStringList>
 
+using namespace alerts;
+
+namespace app {
+
 ZTUpdateAlertPresenter::ZTUpdateAlertPresenter(QString appName, Runner runner)
     : m_appName(std::move(appName)), m_runner(std::move(runner))
 {
@@ -81,3 +85,5 @@ bool ZTUpdateAlertPresenter::hasOpenAlert() const
     const auto alert = m_open.lock();
     return alert && alert->window() && alert->window()->isVisible();
 }
+
+} // namespace app

@@ -5,7 +5,11 @@
 #include <functional>
 #include <memory>
 
+namespace alerts {
 class ZTAlert;
+}
+
+namespace app {
 
 // Our update alert over ZTAlert: "Download page" (the updater opens the release's page) or
 // "Remind later". Nothing is downloaded. The presenter knows its open alert, so a new check can
@@ -34,6 +38,8 @@ public:
 private:
     QString m_appName;
     Runner m_runner;
-    std::weak_ptr<ZTAlert> m_open;
+    std::weak_ptr<alerts::ZTAlert> m_open;
     std::shared_ptr<int> m_generation = std::make_shared<int>(0);
 };
+
+} // namespace app

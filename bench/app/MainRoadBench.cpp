@@ -31,6 +31,11 @@
 #include "preferences/state/PanelWindowDefaults.h"
 #include "preferences/state/ShellDefaults.h"
 
+using namespace foundation;
+using namespace memory;
+using namespace preferences;
+using namespace app;
+
 namespace {
 
 struct NoLogin : HelperAppLoginSwitch {

@@ -35,6 +35,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace diskusage;
+
 extern char** environ;
 
 namespace {

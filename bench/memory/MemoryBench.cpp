@@ -27,6 +27,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace memory;
+
 extern char** environ;
 
 namespace {

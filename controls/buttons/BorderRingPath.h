@@ -4,6 +4,8 @@
 
 #include "platform/ui/drawing/BezierPath.h"
 
+namespace controls {
+
 // The band a border of `width` covers inside `rect`: the outline minus the outline inset by the width,
 // whose corners shrink by the width so the band stays even. Square corners when cornerRadius <= 0.
 inline ui::BezierPath borderRingPath(const ui::Rect& rect, double cornerRadius, double width)
@@ -20,3 +22,5 @@ inline ui::BezierPath borderRingPath(const ui::Rect& rect, double cornerRadius, 
     ring.appendPath(inner);
     return ring;
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls/Button.h"
 
+namespace controls {
+
 bool ButtonAvoidSettingSameValue::checkBoxTicked(const ui::Button& button)
 {
     return button.state() == ui::ControlStateValue::On;
@@ -34,3 +36,5 @@ void ButtonAvoidSettingSameValue::applyWithState(ui::Button& button, int state, 
         break;
     }
 }
+
+} // namespace controls

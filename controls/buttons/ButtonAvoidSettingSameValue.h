@@ -6,6 +6,8 @@ namespace ui {
 class Button;
 }
 
+namespace controls {
+
 // Button setters that leave an unchanged value alone, so no state change is sent for it.
 class ButtonAvoidSettingSameValue {
 public:
@@ -20,3 +22,5 @@ public:
     static void applyWithState(ui::Button& button, int state, const QString& onImage, const QString& offImage,
         const QString& mixedImage, const QString& imageFolder);
 };
+
+} // namespace controls

@@ -8,6 +8,8 @@
 #include "platform/ui/drawing/BezierPath.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 std::pair<ui::Point, ui::Point> ButtonBackgroundDrawer::gradientLine(const ui::Rect& rect, double angle)
 {
     const double theta = angle * std::numbers::pi / 180.0;
@@ -92,3 +94,5 @@ void ButtonBackgroundDrawer::drawGradientBorder(
     gradient.drawFromPoint(context, start, end);
     context.restoreGraphicsState();
 }
+
+} // namespace controls

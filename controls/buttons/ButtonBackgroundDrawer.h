@@ -9,6 +9,8 @@ namespace ui {
 class GraphicsContext;
 }
 
+namespace controls {
+
 // A button background: fill and border paints inside a rectangle with optionally rounded
 // corners. Drawing leaves the context's state as it found it.
 struct ButtonBackgroundDrawer {
@@ -32,3 +34,5 @@ private:
     void drawGradientBorder(ui::GraphicsContext& context, const ui::Gradient& gradient, double angle, double width,
         const ui::Rect& rect) const;
 };
+
+} // namespace controls

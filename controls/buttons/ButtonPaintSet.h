@@ -4,6 +4,8 @@
 
 #include "controls/buttons/ButtonPaintStyle.h"
 
+namespace controls {
+
 // A paint per button state: normal, hovered, pressed, disabled.
 struct ButtonPaintSet {
     std::optional<ButtonPaintStyle> state;
@@ -20,3 +22,5 @@ struct ButtonPaintSet {
     // One paint for every state.
     explicit ButtonPaintSet(const ButtonPaintStyle& all) : state(all), hover(all), click(all), disabled(all) {}
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/buttons/ButtonPaintStyle.h"
 
+namespace controls {
+
 std::optional<ui::Gradient> ButtonPaintStyle::makeGradient() const
 {
     if (const auto* g = asGradient()) {
@@ -20,3 +22,5 @@ double ButtonPaintStyle::angle() const
         return g->angle;
     return 0;
 }
+
+} // namespace controls

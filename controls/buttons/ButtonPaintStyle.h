@@ -7,6 +7,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/drawing/Gradient.h"
 
+namespace controls {
+
 // One paint of a button background: a flat colour, a gradient made at draw time from colours
 // (at locations 0…1 when given, else spread evenly), or a ready gradient (none paints nothing).
 // Angles are in degrees: 0 runs left to right, 90 bottom to top in a y-up space.
@@ -53,3 +55,5 @@ private:
     explicit ButtonPaintStyle(Payload payload) : m_payload(std::move(payload)) {}
     Payload m_payload;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 
 #include "platform/ui/drawing/Color.h"
 
+namespace controls {
+
 // Four colours, one per button state.
 struct ColorsSet {
     std::optional<ui::Color> state;
@@ -11,3 +13,5 @@ struct ColorsSet {
     ui::Color click;
     std::optional<ui::Color> disabled;
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/buttons/CompoundCustomButtonStyleModifier.h"
 
+namespace controls {
+
 CompoundCustomButtonStyleModifier::CompoundCustomButtonStyleModifier(
     std::vector<CustomButtonStyleModifierPtr> modifiers)
     : m_modifiers(std::move(modifiers))
@@ -22,3 +24,5 @@ void CompoundCustomButtonStyleModifier::apply(CustomButtonStyle& style) const
         if (m)
             m->apply(style);
 }
+
+} // namespace controls

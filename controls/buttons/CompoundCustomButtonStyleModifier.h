@@ -5,6 +5,8 @@
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 #include "controls/buttons/CustomButtonStyleModifier.h"
 
+namespace controls {
+
 // An ordered list of modifiers, applied first to last; the empty one changes nothing.
 class CompoundCustomButtonStyleModifier : public CustomButtonStyleModifier {
 public:
@@ -23,3 +25,5 @@ public:
 private:
     std::vector<CustomButtonStyleModifierPtr> m_modifiers;
 };
+
+} // namespace controls

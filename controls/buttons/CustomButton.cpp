@@ -8,6 +8,8 @@
 #include "controls/buttons/EmptyCustomButtonAttributedStringGenerator.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 CustomButton::CustomButton(const ui::Rect& frame, Origin origin)
     : ui::Button(frame),
       m_style(std::make_unique<CustomButtonStyle>()),
@@ -296,3 +298,5 @@ QString CustomButton::accessibilityLabel() const
     const QString label = ui::Button::accessibilityLabel();
     return label.size() > 1 ? label : title();
 }
+
+} // namespace controls

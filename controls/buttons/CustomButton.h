@@ -12,6 +12,8 @@
 #include "platform/ui/views/Cursor.h"
 #include "platform/ui/views/TrackingArea.h"
 
+namespace controls {
+
 // The push button every window uses. Its look comes from one CustomButtonStyle and two title
 // generators (normal and alternate); callers restyle it only through apply(). It keeps an
 // enabled flag of its own: the disabled look is the style's alpha alone, the cell never dims.
@@ -109,3 +111,5 @@ private:
     bool m_everInstalledTrackingArea = false;
     bool m_isTrackingEnable = false;
 };
+
+} // namespace controls

@@ -9,9 +9,11 @@
 #include "platform/ui/text/Font.h"
 #include "platform/ui/text/ParagraphStyle.h"
 
+namespace controls {
+
 // A title generator whose text attributes a button style sets. The paragraph style is held by
 // reference: the style owns it and both of a button's generators share it.
-class CustomButtonAttributedStringGenerator : public AttributedStringGenerator {
+class CustomButtonAttributedStringGenerator : public foundation::AttributedStringGenerator {
 public:
     ~CustomButtonAttributedStringGenerator() override = default;
 
@@ -32,3 +34,5 @@ public:
     virtual std::optional<ui::Shadow> shadow() const = 0;
     virtual void setShadow(std::optional<ui::Shadow> shadow) = 0;
 };
+
+} // namespace controls

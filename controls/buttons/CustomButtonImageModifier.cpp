@@ -3,6 +3,8 @@
 #include "controls/buttons/CustomButton.h"
 #include "controls/buttons/CustomButtonStyle.h"
 
+namespace controls {
+
 void CustomButtonImageModifier::setImage(std::optional<ui::Image> image)
 {
     m_image = std::move(image);
@@ -27,3 +29,5 @@ void CustomButtonImageModifier::applyTo(CustomButton& button) const
 {
     button.apply(*this);
 }
+
+} // namespace controls

@@ -5,6 +5,8 @@
 #include "controls/buttons/CustomButtonStyleModifier.h"
 #include "platform/ui/drawing/Image.h"
 
+namespace controls {
+
 class CustomButton;
 
 // Changes only the images that were set on it (none included); set flags never clear.
@@ -29,3 +31,5 @@ private:
     std::optional<ui::Image> m_image;
     std::optional<ui::Image> m_alternateImage;
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/buttons/CustomButtonAttributedStringGenerator.h"
 
+namespace controls {
+
 CustomButtonStyle::CustomButtonStyle() : m_paragraphStyle(std::make_shared<ui::ParagraphStyle>()) {}
 
 void CustomButtonStyle::setBgFill(std::optional<ButtonPaintStyle> paint)
@@ -90,3 +92,5 @@ void CustomButtonStyle::updateParagraphStyle(
     normal.setShadow(m_shadow);
     alternate.setShadow(m_alternateShadow ? m_alternateShadow : m_shadow);
 }
+
+} // namespace controls

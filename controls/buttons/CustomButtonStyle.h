@@ -12,6 +12,8 @@
 #include "platform/ui/text/Font.h"
 #include "platform/ui/text/ParagraphStyle.h"
 
+namespace controls {
+
 class CustomButtonAttributedStringGenerator;
 
 // The whole look of one styled button: title attributes, paragraph settings, images, disabled
@@ -139,3 +141,5 @@ private:
     mutable std::optional<ButtonBackgroundDrawer> m_altCachedDrawer;
     std::shared_ptr<ui::ParagraphStyle> m_paragraphStyle;
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/buttons/CustomButtonStyle.h"
 
+namespace controls {
+
 void CustomButtonStyleDefaultModifier::apply(CustomButtonStyle& style) const
 {
     auto f = [this] { return std::get<float>(m_payload); };
@@ -83,3 +85,5 @@ void CustomButtonStyleDefaultModifier::apply(CustomButtonStyle& style) const
         break;
     }
 }
+
+} // namespace controls

@@ -12,6 +12,8 @@
 #include "platform/ui/text/Font.h"
 #include "platform/ui/text/ParagraphStyle.h"
 
+namespace controls {
+
 // One style field written with one value (textMargin writes the head and then the tail
 // indent). The paint, radius and width cases clear the style's drawer caches as its setters do.
 class CustomButtonStyleDefaultModifier : public CustomButtonStyleModifier {
@@ -117,3 +119,5 @@ private:
     Case m_case;
     Payload m_payload;
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace controls {
+
 class CustomButtonStyle;
 
 // Writes some fields of a button style, in place. It neither touches the button nor pushes
@@ -13,3 +15,5 @@ public:
 };
 
 using CustomButtonStyleModifierPtr = std::shared_ptr<const CustomButtonStyleModifier>;
+
+} // namespace controls

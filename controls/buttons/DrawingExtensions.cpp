@@ -8,6 +8,8 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "platform/ui/views/Event.h"
 
+namespace controls {
+
 bool DrawingExtensions::isSingleClick(const ui::Event& event)
 {
     switch (event.type()) {
@@ -120,3 +122,5 @@ ui::Shadow& DrawingExtensions::clearShadow()
     static ui::Shadow shadow = ui::Shadow::clear();
     return shadow;
 }
+
+} // namespace controls

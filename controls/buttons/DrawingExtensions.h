@@ -17,6 +17,8 @@ class Event;
 class GraphicsContext;
 } // namespace ui
 
+namespace controls {
+
 // Small additions to events, gradients, drawing state, images, rectangles, screens and shadows.
 class DrawingExtensions {
 public:
@@ -57,3 +59,5 @@ public:
     // A shadow of the clear colour, shared and replaceable.
     static ui::Shadow& clearShadow();
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/buttons/EmptyCustomButtonAttributedStringGenerator.h"
 
+namespace controls {
+
 ui::TextAttributes EmptyCustomButtonAttributedStringGenerator::attributes() const
 {
     ui::TextAttributes a;
@@ -25,3 +27,5 @@ ui::AttributedString EmptyCustomButtonAttributedStringGenerator::convertString(c
 {
     return ui::AttributedString(string, attributes());
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/buttons/CustomButtonAttributedStringGenerator.h"
 
+namespace controls {
+
 // The default title generator: keeps the attributes it is given and applies them to the whole
 // text; the text itself is taken as it is.
 class EmptyCustomButtonAttributedStringGenerator : public CustomButtonAttributedStringGenerator {
@@ -42,3 +44,5 @@ private:
     std::optional<float> m_kern;
     std::optional<ui::Shadow> m_shadow;
 };
+
+} // namespace controls

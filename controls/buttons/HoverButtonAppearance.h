@@ -8,6 +8,8 @@ namespace ui {
 class View;
 }
 
+namespace controls {
+
 // Draws a layer-based hover button: the button itself draws nothing.
 class HoverButtonAppearance {
 public:
@@ -30,3 +32,5 @@ protected:
         return icon;
     }
 };
+
+} // namespace controls

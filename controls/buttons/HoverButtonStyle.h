@@ -10,6 +10,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/drawing/Image.h"
 
+namespace controls {
+
 // What a caller hands to a hover button; each appearance takes the part that concerns it.
 struct HoverButtonStyle {
     // Pictures from a set of named images (base name, "_hover", "_click", "_disabled"), or drawn.
@@ -26,3 +28,5 @@ struct HoverButtonStyle {
     std::optional<GlassTintSet> glassTints;
     std::optional<LegacyContent> legacy;
 };
+
+} // namespace controls

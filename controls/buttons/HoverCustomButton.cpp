@@ -11,6 +11,8 @@
 #include "platform/core/Bundle.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 namespace {
 
 using DM = CustomButtonStyleDefaultModifier;
@@ -374,3 +376,5 @@ void HoverCustomButton::changeEvent(QEvent* event)
     }
     CustomButton::changeEvent(event);
 }
+
+} // namespace controls

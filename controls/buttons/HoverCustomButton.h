@@ -11,6 +11,8 @@
 #include "platform/ui/drawing/Gradient.h"
 #include "platform/ui/drawing/Image.h"
 
+namespace controls {
+
 // A styled button whose look follows its state: one modifier each for normal, hovered and
 // disabled; the alternate background, title and image while pressed. Hover follows the pointer
 // while the button's window is key, and is cleared when that window resigns key; with tracking
@@ -111,3 +113,5 @@ private:
     bool m_isPressed = false;
     QMetaObject::Connection m_resignKeyConnection;
 };
+
+} // namespace controls

@@ -10,6 +10,8 @@
 #include "platform/core/dispatch/MainQueue.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 HoverLayerBasedButton::HoverLayerBasedButton(const ui::Rect& frame) : ViewWithTrackingAreas(frame) {}
 
 HoverLayerBasedButton::~HoverLayerBasedButton()
@@ -213,3 +215,5 @@ void HoverLayerBasedButton::mouseUp(const ui::Event&)
     if (isMouseOverView())
         performActionIfPossible();
 }
+
+} // namespace controls

@@ -13,6 +13,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace controls {
+
 // A view that acts as a push button with four looks (normal, hovered, pressed, disabled). Its
 // appearance object draws it; the button runs actionBlock on a press.
 class HoverLayerBasedButton : public ViewWithTrackingAreas {
@@ -85,3 +87,5 @@ private:
     std::optional<ui::Cursor> m_useCursor;
     platform::dispatch::Queue* m_queue = nullptr;
 };
+
+} // namespace controls

@@ -17,6 +17,8 @@
 #include "platform/ui/layers/Transaction.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 LegacyButtonAppearance::LegacyButtonAppearance()
     : m_imageLayer(ui::Layer::create()),
       m_iconView(new NSUnsmoothableImageView),
@@ -267,3 +269,5 @@ void LegacyButtonAppearance::layoutShadow(const ui::Rect& bounds, const std::opt
         m_shadowMask->setPath(mask);
     });
 }
+
+} // namespace controls

@@ -13,6 +13,8 @@
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/layers/ShapeLayer.h"
 
+namespace controls {
+
 // One picture per state in a layer, from a set of named images or drawn from a style, with a
 // pill-shaped shadow and a 0.2 s cross-fade between normal and hovered.
 class LegacyButtonAppearance : public HoverButtonAppearance {
@@ -63,3 +65,5 @@ private:
     std::optional<ui::Appearance::Name> m_cachedAppearanceName;
     ui::Rect m_lastLayoutBounds;
 };
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/Geometry.h"
 
+namespace controls {
+
 // A pill drawn per state: fill paints, a border and an optional outside shadow.
 struct LegacyDrawnStyle {
     struct Shadow {
@@ -25,3 +27,5 @@ struct LegacyDrawnStyle {
     double getBorderWidth() const { return borderWidth; }
     const std::optional<Shadow>& getShadow() const { return shadow; }
 };
+
+} // namespace controls

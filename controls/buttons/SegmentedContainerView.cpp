@@ -4,6 +4,8 @@
 
 #include "controls/buttons/ZTSegmentView.h"
 
+namespace controls {
+
 SegmentedContainerView::SegmentedContainerView(const ui::Rect& frame) : ui::StackView(frame)
 {
     setAccessibilityRole(ui::AccessibilityRole::TabGroup);
@@ -52,3 +54,5 @@ std::optional<std::vector<ui::AccessibilityElement*>> SegmentedContainerView::ac
             children.push_back(s);
     return children;
 }
+
+} // namespace controls

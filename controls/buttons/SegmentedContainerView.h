@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls/StackView.h"
 
+namespace controls {
+
 // The row of segments: a tab group for the screen reader. It places its segments itself, since
 // the spacing between them may be negative.
 class SegmentedContainerView : public ui::StackView {
@@ -19,3 +21,5 @@ public:
 private:
     bool m_equalWidths = false;
 };
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "controls/views/UnsmoothableDrawing.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 void ZTButtonCellWithPaddingLocal::drawImage(
     ui::GraphicsContext& context, const ui::Image& image, const ui::Rect& frame, ui::Button& button)
 {
@@ -19,3 +21,5 @@ ui::Rect ZTButtonCellWithPaddingLocal::drawTitle(
     }
     return moved;
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls/ButtonCell.h"
 
+namespace controls {
+
 // A button cell that moves its drawn image and title by paddings of their own and draws the
 // title without font smoothing. Subclasses give other paddings by overriding the accessors; the
 // drawing reads them only through the accessors.
@@ -30,3 +32,5 @@ private:
     double m_textPaddingLeft = 0;
     double m_textPaddingTop = 0;
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/buttons/ZTCheckBox.h"
 
+namespace controls {
+
 namespace {
 constexpr int kOff = int(ui::ControlStateValue::Off);
 constexpr int kOn = int(ui::ControlStateValue::On);
@@ -107,3 +109,5 @@ void ZTCheckBox::awakeFromNib()
 {
     captureImagesIfNeeded();
 }
+
+} // namespace controls

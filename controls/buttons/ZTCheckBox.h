@@ -4,6 +4,8 @@
 
 #include "platform/ui/controls/Button.h"
 
+namespace controls {
+
 // A check box drawn with images of its own: one image per state, and the button always shows
 // the image of its current state itself (its own alternate image stays empty, so it never swaps).
 class ZTCheckBox : public ui::Button {
@@ -37,3 +39,5 @@ private:
     // A click changes the state before it sends the action; the image follows the action.
     bool m_clicking = false;
 };
+
+} // namespace controls

@@ -5,6 +5,8 @@
 #include "controls/views/NSUnsmoothableTextFieldCell.h"
 #include "platform/ui/layout/Constraint.h"
 
+namespace controls {
+
 ZTCheckBoxButtonVerticallyCentered::ZTCheckBoxButtonVerticallyCentered(const ui::Rect& frame) : ui::Button(frame) {}
 
 void ZTCheckBoxButtonVerticallyCentered::setupTitleLabel()
@@ -72,3 +74,5 @@ void ZTCheckBoxButtonVerticallyCentered::setAttributedTitle(const ui::Attributed
     ui::Button::setAttributedTitle(buttonText(title));
     invalidateIntrinsicContentSize();
 }
+
+} // namespace controls

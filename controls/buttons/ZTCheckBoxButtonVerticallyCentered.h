@@ -5,6 +5,8 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace controls {
+
 // A check box whose title shows in a separate label centred vertically beside the check image.
 // The button keeps the title too, in the clear colour, for its size and accessibility.
 class ZTCheckBoxButtonVerticallyCentered : public ui::Button {
@@ -31,3 +33,5 @@ private:
     QPointer<ui::TextField> m_titleLabel;
     double m_leadingDistance = 0;
 };
+
+} // namespace controls

@@ -5,6 +5,8 @@
 #include "platform/ui/layers/BasicAnimation.h"
 #include "platform/ui/layers/Layer.h"
 
+namespace controls {
+
 ZTDisclosureButton::ZTDisclosureButton(const ui::Rect& frame) : ui::View(frame)
 {
     m_btn = new ui::Button(bounds());
@@ -204,3 +206,5 @@ ui::Rect ZTDisclosureButton::accessibilityFrame() const
         return ui::Rect();
     return convertRectToScreen(bounds());
 }
+
+} // namespace controls

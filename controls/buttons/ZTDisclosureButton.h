@@ -9,6 +9,8 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A disclosure arrow that turns between collapsed and expanded. A press turns the arrow with a
 // short rotation, sends the action (the receiver already reads the new state) and shows the new
 // state's image when the rotation ends; while it turns, presses and changes are ignored.
@@ -82,3 +84,5 @@ private:
     ui::Button* m_btn = nullptr;
     bool m_isUserActionPerforming = false;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 
 #include "platform/ui/drawing/Image.h"
 
+namespace controls {
+
 // The settings of a disclosure button, for one call.
 struct ZTDisclosureButtonConfiguration {
     ui::Image collapsedImage;
@@ -18,3 +20,5 @@ struct ZTDisclosureButtonConfiguration {
     double animationDuration;
     QString accessibilityLabel;
 };
+
+} // namespace controls

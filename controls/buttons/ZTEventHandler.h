@@ -4,6 +4,8 @@
 
 #include "controls/buttons/ZTEventHandlerListener.h"
 
+namespace controls {
+
 // A local event monitor that hands each matching event to a listener first.
 class ZTEventHandler {
 public:
@@ -15,3 +17,5 @@ public:
     virtual void activate() = 0;
     virtual void deactivate() = 0;
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/buttons/ZTEventHandlerImpl.h"
 
+namespace controls {
+
 std::shared_ptr<ZTEventHandlerImpl> ZTEventHandlerImpl::make(ui::EventMask matchingEvents)
 {
     return std::make_shared<ZTEventHandlerImpl>(matchingEvents);
@@ -47,3 +49,5 @@ void ZTEventHandlerImpl::deactivate()
     }
     m_isActive = false;
 }
+
+} // namespace controls

@@ -6,6 +6,8 @@
 #include "platform/ui/views/Event.h"
 #include "platform/ui/views/EventMonitor.h"
 
+namespace controls {
+
 // One local event monitor of the application for a fixed set of event types. The monitor holds
 // this object weakly: an owner that lets go without deactivate() removes the monitor, and a
 // listener that has gone lets every event through and removes the monitor.
@@ -31,3 +33,5 @@ private:
     bool m_isActive = false;
     const ui::EventMask m_matchingEvents;
 };
+
+} // namespace controls

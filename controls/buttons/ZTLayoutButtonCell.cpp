@@ -1,5 +1,7 @@
 #include "controls/buttons/ZTLayoutButtonCell.h"
 
+namespace controls {
+
 ui::Rect ZTLayoutButtonCell::imageRectForBounds(const ui::Rect& bounds, const ui::Button& button) const
 {
     const ui::Point offset = imageOffset();
@@ -13,3 +15,5 @@ ui::Rect ZTLayoutButtonCell::titleRectForBounds(const ui::Rect& bounds, const ui
     // Not clamped at zero: the insets shrink the base rectangle exactly.
     return ui::Rect(t.x() + e.left, t.y() + e.bottom, t.width() - (e.left + e.right), t.height() - (e.top + e.bottom));
 }
+
+} // namespace controls

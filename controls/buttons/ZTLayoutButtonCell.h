@@ -2,6 +2,8 @@
 
 #include "controls/views/NSUnsmoothableButtonCell.h"
 
+namespace controls {
+
 // A button cell whose image rectangle moves by an offset and whose title rectangle shrinks by
 // insets, so layout follows them too. Geometry is y-up: the bottom inset moves the origin.
 class ZTLayoutButtonCell : public NSUnsmoothableButtonCell {
@@ -20,3 +22,5 @@ private:
     ui::Point m_imageOffset;
     ui::EdgeInsets m_titleInsets;
 };
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include "platform/ui/text/AttributedString.h"
 #include "platform/ui/views/Geometry.h"
 
+namespace controls {
+
 // One segment of a segmented control.
 struct ZTSegmentItem {
     ui::AttributedString title;
@@ -30,3 +32,5 @@ struct ZTSegmentItem {
     {
     }
 };
+
+} // namespace controls

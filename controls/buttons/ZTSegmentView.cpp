@@ -7,6 +7,8 @@
 #include "platform/ui/layers/AnimationContext.h"
 #include "platform/ui/layers/ViewAnimator.h"
 
+namespace controls {
+
 ZTSegmentView::ZTSegmentView(Configuration configuration)
     : m_config(std::move(configuration)), m_titleLabel(new ui::TextField), m_hoverBG(new ColoredView)
 {
@@ -123,3 +125,5 @@ bool ZTSegmentView::accessibilityPerformPress()
         onSegmentPressed(this);
     return true;
 }
+
+} // namespace controls

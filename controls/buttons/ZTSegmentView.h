@@ -13,6 +13,8 @@
 #include "platform/ui/views/TrackingArea.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // One segment: a title label over a hover background.
 class ZTSegmentView : public ui::View {
     Q_OBJECT
@@ -67,3 +69,5 @@ private:
     bool m_isHovered = false;
     std::shared_ptr<ui::TrackingArea> m_trackingArea;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 #include "platform/ui/drawing/Gradient.h"
 #include "platform/ui/layers/Layer.h"
 
+namespace controls {
+
 ZTSegmentedContoller::ZTSegmentedContoller(std::optional<ButtonPaintStyle> backgroundBorderPaint,
     std::optional<ButtonPaintStyle> selectionPaint, std::optional<ButtonPaintStyle> hoverPaint,
     std::optional<ButtonPaintStyle> borderPaint, const Metrics& metrics)
@@ -105,3 +107,5 @@ void ZTSegmentedContoller::segmentedViewControllerDidSelect(int index)
     if (auto l = listener.lock())
         l->segmentedControllerDidSelect(*this, index);
 }
+
+} // namespace controls

@@ -10,6 +10,8 @@
 #include "controls/buttons/ZTSegmentedViewController.h"
 #include "controls/buttons/ZTSegmentedViewControllerListener.h"
 
+namespace controls {
+
 class ColoredView;
 
 // A row of text segments in an outlined background with a selection that slides under the
@@ -59,3 +61,5 @@ private:
     double m_itemCornerRadius;
     std::vector<ZTSegmentItem> m_segments;
 };
+
+} // namespace controls

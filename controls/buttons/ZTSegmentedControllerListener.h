@@ -1,5 +1,7 @@
 #pragma once
 
+namespace controls {
+
 class ZTSegmentedContoller;
 
 class ZTSegmentedControllerListener {
@@ -7,3 +9,5 @@ public:
     virtual ~ZTSegmentedControllerListener() = default;
     virtual void segmentedControllerDidSelect(ZTSegmentedContoller& controller, int index) = 0;
 };
+
+} // namespace controls

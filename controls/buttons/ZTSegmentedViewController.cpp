@@ -9,6 +9,8 @@
 #include "platform/ui/layout/Constraint.h"
 #include "platform/ui/layout/ConstraintAnimator.h"
 
+namespace controls {
+
 namespace {
 
 // The root view tells its controller of layout passes and of being shown.
@@ -267,3 +269,5 @@ void ZTSegmentedViewController::updateCornerRadii()
     fit(backgroundView, backgroundCornerRadius);
     fit(selectionView, selectionCornerRadius);
 }
+
+} // namespace controls

@@ -17,6 +17,8 @@ namespace ui {
 class Constraint;
 }
 
+namespace controls {
+
 // The segmented control's view: an outlined background, a selection view that slides under the
 // selected segment, and the row of segments. Its view comes from the nib
 // "ZTSegmentedViewController".
@@ -82,3 +84,5 @@ private:
     std::vector<ZTSegmentView*> m_segments;
     int m_selectedSegmentIndex = 0;
 };
+
+} // namespace controls

@@ -9,6 +9,8 @@
 #include "platform/ui/layout/Constraint.h"
 #include "platform/ui/layout/ConstraintAnimator.h"
 
+namespace controls {
+
 ZTSwitch::ZTSwitch(const ui::Rect& frame)
     : ui::Control(frame),
       m_onStateTintColor(ui::Color::fromRGBA(0, 122.0 / 255, 1)),
@@ -349,3 +351,5 @@ void ZTSwitch::setEnabled(bool enabled)
     ui::Control::setEnabled(enabled);
     setAccessibilityEnabled(enabled);
 }
+
+} // namespace controls

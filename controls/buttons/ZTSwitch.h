@@ -14,6 +14,8 @@ namespace ui {
 class Constraint;
 }
 
+namespace controls {
+
 // A layer-drawn on/off switch: a pill track with a gradient and an inner shadow, and a knob that
 // slides between the ends. The action goes out only when the user toggles it.
 class ZTSwitch : public ui::Control {
@@ -123,3 +125,5 @@ private:
     bool m_innerShadowAdded = false;
     bool m_setUp = false;
 };
+
+} // namespace controls

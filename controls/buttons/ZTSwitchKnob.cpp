@@ -5,6 +5,8 @@
 #include "controls/colors/ColorHelpers.h"
 #include "platform/ui/layers/Layer.h"
 
+namespace controls {
+
 ZTSwitchKnob::ZTSwitchKnob(const ui::Rect& frame) : ui::View(frame)
 {
     setWantsLayer(true);
@@ -58,3 +60,5 @@ void ZTSwitchKnob::layout()
     l->setShadowOffset(ui::Size(0, -1));
     l->setCornerRadius(radius);
 }
+
+} // namespace controls

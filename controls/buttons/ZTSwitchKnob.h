@@ -5,6 +5,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // The round thumb of a switch, above the track.
 class ZTSwitchKnob : public ui::View {
     Q_OBJECT
@@ -28,3 +30,5 @@ private:
     std::optional<ui::Color> m_borderColor;
     double m_borderWidth = 0;
 };
+
+} // namespace controls

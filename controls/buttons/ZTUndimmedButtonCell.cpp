@@ -6,6 +6,8 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 ZTUndimmedButtonCell::ZTUndimmedButtonCell()
 {
     // The dimming of the whole face is replaced by dimming the image alone.
@@ -37,3 +39,5 @@ ui::Rect ZTUndimmedButtonCell::drawTitle(
     drawWithDisabledFontSmoothing(context, [&] { drawn = ui::ButtonCell::drawTitle(context, shown, frame, button); });
     return drawn;
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls/ButtonCell.h"
 
+namespace controls {
+
 // A button cell that draws a disabled button's title exactly as an enabled one (its image is
 // still dimmed), without font smoothing.
 class ZTUndimmedButtonCell : public ui::ButtonCell {
@@ -14,3 +16,5 @@ public:
     ui::Rect drawTitle(ui::GraphicsContext& context, const ui::AttributedString& title, const ui::Rect& frame,
         ui::Button& button) override;
 };
+
+} // namespace controls

@@ -2,6 +2,10 @@
 
 #include "foundation/system/ModuleBundleLocator.h"
 
+using namespace foundation;
+
+namespace controls {
+
 const platform::Bundle& CocoaPackageBundle::module()
 {
     // A function-local static: concurrent first uses compute it once.
@@ -18,3 +22,5 @@ platform::Bundle CocoaPackageBundle::locate(const QStringList& candidates)
 {
     return ModuleBundleLocator::locate(candidates, bundleName(), QStringLiteral("CocoaPackageBundle"));
 }
+
+} // namespace controls

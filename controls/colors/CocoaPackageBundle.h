@@ -5,6 +5,8 @@
 
 #include "platform/core/Bundle.h"
 
+namespace controls {
+
 // The controls library's resource bundle, a folder "ZTCocoaPackage_ZTCocoaPackage.bundle" that
 // the application bundle carries. Every class of the library that loads a nib or image from
 // the library goes through module().
@@ -27,3 +29,5 @@ public:
     // The bundle in the first candidate that holds one; invalid (and logged) when none does.
     static platform::Bundle locate(const QStringList& candidates);
 };
+
+} // namespace controls

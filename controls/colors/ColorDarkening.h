@@ -2,6 +2,8 @@
 
 #include "platform/ui/drawing/Color.h"
 
+namespace controls {
+
 // Colour arithmetic of the library.
 class ColorDarkening {
 public:
@@ -10,3 +12,5 @@ public:
     // Red, green and blue multiplied by the factor clamped to 0…1; alpha kept.
     static ui::Color darkened(const ui::Color& color, double factor);
 };
+
+} // namespace controls

@@ -9,6 +9,10 @@
 #include "foundation/logging/Logger.h"
 #include "platform/core/HexDigit.h"
 
+using namespace foundation;
+
+namespace controls {
+
 namespace {
 
 struct Cache {
@@ -140,3 +144,5 @@ int ColorGenerator::cacheCount()
     std::lock_guard lock(c.mutex);
     return int(c.colors.size());
 }
+
+} // namespace controls

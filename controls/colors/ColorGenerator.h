@@ -7,6 +7,8 @@
 
 #include "platform/ui/drawing/Color.h"
 
+namespace controls {
+
 // Hex colour strings to sRGB colours, with one process-wide cache keyed by the string exactly
 // as given. Forms by digit count after every "#" is removed: 3 RGB, 4 ARGB, 6 RRGGBB,
 // 8 RRGGBBAA (alpha last). Safe from any thread.
@@ -29,3 +31,5 @@ public:
     static void clearCache();
     static int cacheCount();
 };
+
+} // namespace controls

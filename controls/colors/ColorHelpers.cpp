@@ -3,6 +3,8 @@
 #include "controls/colors/ColorGenerator.h"
 #include "platform/ui/drawing/Appearance.h"
 
+namespace controls {
+
 std::optional<ui::Color> zt_colorWithHexString(const std::optional<QString>& hexString)
 {
     return ColorGenerator::color(hexString);
@@ -37,3 +39,5 @@ QColor appropriateAppearance_cgColor(const ui::Color& color)
 {
     return appropriateAppearanceColor(color).toQColor();
 }
+
+} // namespace controls

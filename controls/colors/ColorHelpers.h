@@ -8,6 +8,8 @@
 
 #include "platform/ui/drawing/Color.h"
 
+namespace controls {
+
 // Colour helpers of the library, over ColorGenerator's cached hex parser.
 
 // None for none; otherwise the cached colour of the hex string (an unsupported length gives
@@ -25,3 +27,5 @@ std::optional<ui::Color> zt_blendWithColorOnTop(const ui::Color& bottom, const u
 // The current drawing appearance is left as it was found. Main thread only.
 QColor appropriateAppearance_cgColor(const ui::Color& color);
 ui::Color appropriateAppearanceColor(const ui::Color& color);
+
+} // namespace controls

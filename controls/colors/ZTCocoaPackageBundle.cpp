@@ -5,6 +5,8 @@
 
 #include "controls/colors/CocoaPackageBundle.h"
 
+namespace controls {
+
 std::optional<ui::Image> ZTCocoaPackageBundle::image(const QString& name)
 {
     const platform::Bundle& bundle = CocoaPackageBundle::module();
@@ -23,3 +25,5 @@ std::optional<ui::Image> ZTCocoaPackageBundle::image(const QString& name)
     }
     return std::nullopt;
 }
+
+} // namespace controls

@@ -6,6 +6,8 @@
 
 #include "platform/ui/drawing/Image.h"
 
+namespace controls {
+
 // Access to the controls library's images for code outside the library.
 class ZTCocoaPackageBundle {
 public:
@@ -14,3 +16,5 @@ public:
     // The image resource of that name in the library's bundle; none when it has no such image.
     static std::optional<ui::Image> image(const QString& name);
 };
+
+} // namespace controls

@@ -10,6 +10,8 @@
 #include "platform/ui/text/AttributedString.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 namespace {
 
 bool isHiddenView(ui::AccessibilityElement* element)
@@ -95,3 +97,5 @@ AccessibilityExtensions::Elements AccessibilityExtensions::customControlsAccessi
     }
     return result;
 }
+
+} // namespace controls

@@ -12,6 +12,8 @@ class View;
 class Window;
 } // namespace ui
 
+namespace controls {
+
 // Helpers that shape what the screen reader sees.
 class AccessibilityExtensions {
 public:
@@ -31,3 +33,5 @@ public:
     // A window with its own title-bar buttons lists them (close, minimise, zoom); others nothing.
     static Elements customControlsAccessibilityChildren(const ui::Window* window);
 };
+
+} // namespace controls

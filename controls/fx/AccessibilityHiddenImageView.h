@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls/ImageView.h"
 
+namespace controls {
+
 // An image view that the screen reader never sees.
 class AccessibilityHiddenImageView : public ui::ImageView {
     Q_OBJECT
@@ -15,3 +17,5 @@ public:
     }
     ui::AccessibilityElement* accessibilityParent() const override { return nullptr; }
 };
+
+} // namespace controls

@@ -2,9 +2,13 @@
 
 #include "platform/ui/drawing/Appearance.h"
 
+namespace controls {
+
 void AppearanceBridging::bridgedWithAppAppearance(const std::function<void()>& block)
 {
     ui::ScopedDrawingAppearance scope(ui::Appearance::application());
     if (block)
         block();
 }
+
+} // namespace controls

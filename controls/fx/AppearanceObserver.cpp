@@ -4,6 +4,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 AppearanceObserver::AppearanceObserver(ui::View* view) : m_view(view)
 {
     if (!m_view)
@@ -67,3 +69,5 @@ void AppearanceObserver::checkAppearance()
     m_lastSeen = now;
     observeValueForKeyPath(QStringLiteral("effectiveAppearance"));
 }
+
+} // namespace controls

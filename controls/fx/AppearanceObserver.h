@@ -14,6 +14,8 @@ namespace ui {
 class View;
 }
 
+namespace controls {
+
 // Runs named handlers when the effective appearance (light or dark) of one view changes. The
 // owner calls onDeinitParentController before it lets the observer go.
 class AppearanceObserver : public QObject {
@@ -43,3 +45,5 @@ private:
     bool m_observing = false;
     QMetaObject::Connection m_connection;
 };
+
+} // namespace controls

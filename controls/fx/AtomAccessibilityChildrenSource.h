@@ -4,6 +4,8 @@
 
 #include "platform/ui/accessibility/AccessibilityElement.h"
 
+namespace controls {
+
 using AccessibilityChildren = std::vector<ui::AccessibilityElement*>;
 
 // An object that holds the accessibility children of some element and can announce changes.
@@ -15,3 +17,5 @@ public:
     // Announces a change without changing the list.
     virtual void manualNotifyOfChanges() = 0;
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/fx/AtomAccessibilityChildrenSourceCombined.h"
 
+namespace controls {
+
 AtomAccessibilityChildrenSourceCombined::AtomAccessibilityChildrenSourceCombined(Private,
     std::shared_ptr<AtomAccessibilityChildrenSourceNative> source1,
     std::shared_ptr<AtomAccessibilityChildrenSourceNative> source2, Block block)
@@ -45,3 +47,5 @@ std::shared_ptr<AtomAccessibilityChildrenSource> combineAccessibilityChildrenSou
     }
     return first;
 }
+
+} // namespace controls

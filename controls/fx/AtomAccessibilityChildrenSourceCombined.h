@@ -4,6 +4,8 @@
 
 #include "controls/fx/StoredAccessibilityChildrenSource.h"
 
+namespace controls {
+
 // Merges the lists of two sources with a rule, recomputed whenever either announces.
 class AtomAccessibilityChildrenSourceCombined
     : public StoredAccessibilityChildrenSource,
@@ -37,3 +39,5 @@ private:
 std::shared_ptr<AtomAccessibilityChildrenSource> combineAccessibilityChildrenSources(
     const std::shared_ptr<AtomAccessibilityChildrenSource>& first,
     const std::shared_ptr<AtomAccessibilityChildrenSource>& second);
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/fx/StoredAccessibilityChildrenSource.h"
 
+namespace controls {
+
 // The basic source: a list that announces every write.
 class AtomAccessibilityChildrenSourceImp : public StoredAccessibilityChildrenSource {
 public:
@@ -14,3 +16,5 @@ public:
         return std::make_shared<AtomAccessibilityChildrenSourceImp>(std::move(children));
     }
 };
+
+} // namespace controls

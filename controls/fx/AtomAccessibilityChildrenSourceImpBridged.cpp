@@ -1,5 +1,7 @@
 #include "controls/fx/AtomAccessibilityChildrenSourceImpBridged.h"
 
+namespace controls {
+
 AtomAccessibilityChildrenSourceImpBridged::AtomAccessibilityChildrenSourceImpBridged(
     Private, AccessibilityChildren children)
     : m_impl(AtomAccessibilityChildrenSourceImp::create(std::move(children)))
@@ -18,3 +20,5 @@ std::shared_ptr<AtomAccessibilityChildrenSourceImpBridged> AtomAccessibilityChil
     source->m_impl->listeners().add(std::static_pointer_cast<AtomAccessibilityChildrenSourceListener>(source));
     return source;
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/fx/AtomAccessibilityChildrenSourceImp.h"
 
+namespace controls {
+
 // Wraps a basic source for older callers, passing its announcements on as its own.
 class AtomAccessibilityChildrenSourceImpBridged
     : public AtomAccessibilityChildrenSourceNative,
@@ -25,3 +27,5 @@ private:
     std::shared_ptr<AtomAccessibilityChildrenSourceImp> m_impl;
     Listeners m_listeners;
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace controls {
+
 class AtomAccessibilityChildrenSourceNative;
 
 class AtomAccessibilityChildrenSourceListener {
@@ -7,3 +9,5 @@ public:
     virtual ~AtomAccessibilityChildrenSourceListener() = default;
     virtual void childrenSourceDidChange(AtomAccessibilityChildrenSourceNative& source) = 0;
 };
+
+} // namespace controls

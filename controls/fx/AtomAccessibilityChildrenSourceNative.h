@@ -6,10 +6,12 @@
 #include "controls/fx/AtomAccessibilityChildrenSourceListener.h"
 #include "foundation/listeners/WeakDelegates.h"
 
+namespace controls {
+
 // A children source with listeners; only these can be followed or merged.
 class AtomAccessibilityChildrenSourceNative : public AtomAccessibilityChildrenSource {
 public:
-    using Listeners = WeakDelegates<AtomAccessibilityChildrenSourceListener>;
+    using Listeners = foundation::WeakDelegates<AtomAccessibilityChildrenSourceListener>;
     virtual Listeners& listeners() = 0;
 
     // Keeps the object only when it is a native source.
@@ -25,3 +27,5 @@ protected:
         listeners().forEach([this](AtomAccessibilityChildrenSourceListener& l) { l.childrenSourceDidChange(*this); });
     }
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/fx/AtomAccessibilityChildrenSourceProxy.h"
 
+namespace controls {
+
 AtomAccessibilityChildrenSourceProxy::~AtomAccessibilityChildrenSourceProxy()
 {
     if (m_source)
@@ -36,3 +38,5 @@ void AtomAccessibilityChildrenSourceProxy::childrenSourceDidChange(AtomAccessibi
     if (&source == m_source.get())
         setSource(m_source);
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/fx/StoredAccessibilityChildrenSource.h"
 
+namespace controls {
+
 // Follows another source and keeps its own copy of that source's list.
 class AtomAccessibilityChildrenSourceProxy : public StoredAccessibilityChildrenSource,
                                              public AtomAccessibilityChildrenSourceListener,
@@ -27,3 +29,5 @@ private:
 
     std::shared_ptr<AtomAccessibilityChildrenSourceNative> m_source;
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/fx/AtomAccessibilityChildrenSourceProxyBridged.h"
 
+namespace controls {
+
 AtomAccessibilityChildrenSourceProxyBridged::~AtomAccessibilityChildrenSourceProxyBridged()
 {
     if (m_source)
@@ -29,3 +31,5 @@ void AtomAccessibilityChildrenSourceProxyBridged::setConvenienceSource(
     // Writing the list back unchanged makes the source announce, and we pass that on.
     m_source->setChildren(m_source->children());
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/fx/AtomAccessibilityChildrenSourceNative.h"
 
+namespace controls {
+
 // The proxy for older callers: reads and writes go straight to the followed source.
 class AtomAccessibilityChildrenSourceProxyBridged
     : public AtomAccessibilityChildrenSourceNative,
@@ -39,3 +41,5 @@ private:
     Listeners m_listeners;
     std::shared_ptr<AtomAccessibilityChildrenSourceNative> m_source;
 };
+
+} // namespace controls

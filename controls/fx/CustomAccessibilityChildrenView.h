@@ -6,6 +6,8 @@
 #include "controls/fx/AccessibilityExtensions.h"
 #include "platform/ui/accessibility/Accessibility.h"
 
+namespace controls {
+
 // A list of accessibility children of the view's own choosing, shared by views of different bases.
 template <class ViewBase>
 class CustomAccessibilityChildrenView : public ViewBase {
@@ -34,3 +36,5 @@ public:
 private:
     Children m_privateCustomAccessibilityChildren;
 };
+
+} // namespace controls

@@ -5,6 +5,8 @@
 
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 void GlassEffectView::setStyle(Style style)
 {
     m_style = style;
@@ -45,3 +47,5 @@ void GlassEffectView::drawRect(const ui::Rect&)
     painter.drawPath(path);
     painter.restore();
 }
+
+} // namespace controls

@@ -5,6 +5,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A pane of frosted glass: a translucent fill, tinted, with rounded corners.
 class GlassEffectView : public ui::View {
     Q_OBJECT
@@ -26,3 +28,5 @@ private:
     std::optional<ui::Color> m_tint;
     double m_cornerRadius = 0;
 };
+
+} // namespace controls

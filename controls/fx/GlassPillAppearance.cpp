@@ -6,6 +6,8 @@
 #include "platform/ui/layers/AnimationContext.h"
 #include "platform/ui/layers/ViewAnimator.h"
 
+namespace controls {
+
 GlassPillAppearance::GlassPillAppearance()
     : m_glassView(new GlassEffectView), m_iconView(new NSUnsmoothableImageView), m_iconColor(ui::Color::labelColor())
 {
@@ -123,3 +125,5 @@ void GlassPillAppearance::layout(const ui::Rect& bounds)
             ui::Rect((bounds.size.width - s.width) / 2, (bounds.size.height - s.height) / 2, s.width, s.height));
     }
 }
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include "controls/views/NSUnsmoothableImageView.h"
 #include "platform/ui/drawing/Color.h"
 
+namespace controls {
+
 // A pill of glass with an icon on top, tinted per state and springing larger while pressed.
 class GlassPillAppearance : public HoverButtonAppearance {
 public:
@@ -40,3 +42,5 @@ private:
     HoverButtonState m_lastState = HoverButtonState::none;
     float m_disabledStateOpacity = 1.0f;
 };
+
+} // namespace controls

@@ -7,6 +7,8 @@
 
 #include "platform/ui/layers/AnimationClock.h"
 
+namespace controls {
+
 std::shared_ptr<InstantAnimationApplier> InstantAnimationApplier::create(ui::Layer::Ptr layer)
 {
     return std::make_shared<InstantAnimationApplier>(Private{}, std::move(layer));
@@ -92,3 +94,5 @@ std::shared_ptr<ui::AnimationDelegate> InstantAnimationApplier::delegateProxy()
             self->animationDidStop(animation, finished);
     });
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@
 #include "platform/ui/layers/BasicAnimation.h"
 #include "platform/ui/layers/Layer.h"
 
+namespace controls {
+
 // Starts named animations on a layer as if they had been running for a while, so that a view
 // shown late joins them in phase.
 class InstantAnimationApplier : public std::enable_shared_from_this<InstantAnimationApplier> {
@@ -41,3 +43,5 @@ private:
     ui::Layer::Ptr m_layer;
     std::map<QString, std::shared_ptr<ui::BasicAnimation>> m_animations;
 };
+
+} // namespace controls

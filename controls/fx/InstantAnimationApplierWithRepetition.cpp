@@ -1,5 +1,7 @@
 #include "controls/fx/InstantAnimationApplierWithRepetition.h"
 
+namespace controls {
+
 InstantAnimationApplierWithRepetition::InstantAnimationApplierWithRepetition(
     Private p, ui::Layer::Ptr layer, double repeatingInterval)
     : InstantAnimationApplier(p, layer), m_manager(RepeatingAnimationsManager::create(layer, repeatingInterval))
@@ -24,3 +26,5 @@ void InstantAnimationApplierWithRepetition::applyAtOffset(double offset, double 
     for (int i = 0; i < int(m_manager->baseAnimations().size()); ++i)
         m_manager->addRepetition(i, 0, offset, false);
 }
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "controls/fx/InstantAnimationApplier.h"
 #include "controls/fx/RepeatingAnimationsManager.h"
 
+namespace controls {
+
 // An applier whose repeating animations join in phase too.
 class InstantAnimationApplierWithRepetition : public InstantAnimationApplier {
 public:
@@ -18,3 +20,5 @@ public:
 private:
     std::shared_ptr<RepeatingAnimationsManager> m_manager;
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "platform/ui/layers/Transaction.h"
 
+namespace controls {
+
 void LayerTransactions::withDisabledActions(const std::function<void()>& changes)
 {
     ui::Transaction::begin();
@@ -10,3 +12,5 @@ void LayerTransactions::withDisabledActions(const std::function<void()>& changes
         changes();
     ui::Transaction::commit();
 }
+
+} // namespace controls

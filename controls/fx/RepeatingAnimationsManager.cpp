@@ -2,6 +2,8 @@
 
 #include "platform/ui/layers/AnimationDelegate.h"
 
+namespace controls {
+
 std::shared_ptr<RepeatingAnimationsManager> RepeatingAnimationsManager::create(
     ui::Layer::Ptr layer, double repeatingInterval)
 {
@@ -75,3 +77,5 @@ void RepeatingAnimationsManager::animationDidStop(ui::Animation& animation, bool
     if (repetition >= 1)
         m_layer->removeAnimation(keyFor(index, repetition - 1));
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@
 #include "platform/ui/layers/Animation.h"
 #include "platform/ui/layers/Layer.h"
 
+namespace controls {
+
 // Keeps base animations repeating every repeatingInterval seconds: each finished copy adds the
 // next one. Copies stand in the layer under "<base index>-<repetition>". Base animations must stay
 // in the layer when they finish (removedOnCompletion off), since a finished copy is found there.
@@ -47,3 +49,5 @@ private:
     FinishedAnimation m_onFinishedAnimation;
     std::vector<std::shared_ptr<ui::Animation>> m_baseAnimations;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace controls {
+
 // Where the screen reader's focus was in a table before a reload.
 struct SavedVOFocus {
     enum class TargetKind { RowSubview, Table, Row };
@@ -17,3 +19,5 @@ struct SavedVOFocus {
 
     friend bool operator==(const SavedVOFocus&, const SavedVOFocus&) = default;
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/fx/AtomAccessibilityChildrenSourceNative.h"
 
+namespace controls {
+
 // A native source that keeps its own list and announces every write and every manual notice.
 class StoredAccessibilityChildrenSource : public AtomAccessibilityChildrenSourceNative {
 public:
@@ -23,3 +25,5 @@ protected:
 private:
     Listeners m_listeners;
 };
+
+} // namespace controls

@@ -10,6 +10,8 @@
 #include "platform/ui/controls/TableRowView.h"
 #include "platform/ui/controls/TableView.h"
 
+namespace controls {
+
 namespace {
 
 const char* const kBoxName = "_SavedVOFocusBox";
@@ -229,3 +231,5 @@ void TableViewVoiceOverFocus::restoreFocus(ui::TableView& table, const SavedVOFo
         ui::Accessibility::post(static_cast<ui::View*>(&table), N::LayoutChanged);
     }
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@ class TableView;
 class View;
 } // namespace ui
 
+namespace controls {
+
 // Table reloads that keep the screen reader on the matching element of the rebuilt table.
 // Nothing special happens while no screen reader runs.
 class TableViewVoiceOverFocus {
@@ -29,3 +31,5 @@ public:
 private:
     static std::optional<SavedVOFocus> classify(ui::TableView& table, ui::View* view);
 };
+
+} // namespace controls

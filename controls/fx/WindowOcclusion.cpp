@@ -7,6 +7,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 namespace {
 
 WindowOcclusion::Override& visibilityOverride()
@@ -100,3 +102,5 @@ void WindowOcclusion::postChange(ui::Window* window)
 {
     platform::NotificationCenter::defaultCenter().post(ui::WindowDidChangeOcclusionStateNotification, window);
 }
+
+} // namespace controls

@@ -7,6 +7,8 @@ namespace ui {
 class Window;
 }
 
+namespace controls {
+
 // Window visibility as far as the desktop tells it: shown, not minimised and exposed. Tracking a
 // window posts WindowDidChangeOcclusionStateNotification (object: the window) on the default
 // notification centre whenever that changes. X11 and Wayland report no partial cover, so a
@@ -24,3 +26,5 @@ public:
     // Posts the change notice for a window (tests, after changing the override).
     static void postChange(ui::Window* window);
 };
+
+} // namespace controls

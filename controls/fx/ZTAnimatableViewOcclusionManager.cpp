@@ -6,6 +6,8 @@
 #include "platform/ui/layers/AnimationClock.h"
 #include "platform/ui/layers/Layer.h"
 
+namespace controls {
+
 namespace {
 bool g_disableAllRepeatedAnimations = false;
 }
@@ -78,3 +80,5 @@ void ZTAnimatableViewOcclusionManager::updateCurrentState()
         layer->setTimeOffset(now);
     }
 }
+
+} // namespace controls

@@ -12,6 +12,8 @@ class Layer;
 class Window;
 } // namespace ui
 
+namespace controls {
+
 // Stops the clock of an animated layer while its window cannot be seen and starts it again, in
 // phase, when the window shows; endless animations then cost nothing while nobody sees them.
 class ZTAnimatableViewOcclusionManager : public QObject {
@@ -41,3 +43,5 @@ private:
     platform::ObserverToken m_occlusionObserver;
     QPointer<ui::Window> m_observedWindow;
 };
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "controls/fx/CustomAccessibilityChildrenView.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A view that publishes a list of accessibility children of its own choosing.
 class ZTCustomAccessibilityChildrenView : public CustomAccessibilityChildrenView<ui::View> {
     Q_OBJECT
@@ -12,3 +14,5 @@ public:
     {
     }
 };
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "controls/fx/CustomAccessibilityChildrenView.h"
 #include "controls/views/NSViewWindowDraggable.h"
 
+namespace controls {
+
 // A window-dragging view that publishes a list of accessibility children of its own choosing.
 class ZTCustomAccessibilityChildrenViewWindowDraggable : public CustomAccessibilityChildrenView<NSViewWindowDraggable> {
     Q_OBJECT
@@ -12,3 +14,5 @@ public:
     {
     }
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+namespace controls {
+
 ZTMaskViewObserver::~ZTMaskViewObserver()
 {
     if (m_maskView)
@@ -34,3 +36,5 @@ bool ZTMaskViewObserver::eventFilter(QObject* watched, QEvent* event)
         report();
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace controls

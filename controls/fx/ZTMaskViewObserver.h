@@ -8,6 +8,8 @@
 #include "platform/ui/views/Geometry.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // Watches a mask view's frame and reports it in its owner's coordinates, once at once and then
 // at every move or resize.
 class ZTMaskViewObserver : public QObject {
@@ -32,3 +34,5 @@ private:
     QPointer<ui::View> m_maskView;
     QPointer<ui::View> m_ownerView;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 ZTMaskedImageView::ZTMaskedImageView(const ui::Rect& frame) : ZTMaskedViewBase(frame) {}
 
 namespace {
@@ -40,3 +42,5 @@ void ZTMaskedImageView::drawRect(const ui::Rect& dirtyRect)
         ui::Image::fromQImage(tintedCopy(source, color), scale).draw(*context, bounds());
     });
 }
+
+} // namespace controls

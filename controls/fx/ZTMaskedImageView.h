@@ -3,6 +3,8 @@
 #include "controls/fx/ZTMaskedViewBase.h"
 #include "platform/ui/controls/ImageView.h"
 
+namespace controls {
+
 // An image view whose picture changes colour where the mask view lies over it.
 class ZTMaskedImageView : public ZTMaskedViewBase<ui::ImageView> {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
 
     void drawRect(const ui::Rect& dirtyRect) override;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "platform/ui/text/AttributedString.h"
 
+namespace controls {
+
 ZTMaskedTextField::ZTMaskedTextField(const ui::Rect& frame) : ZTMaskedViewBase(frame) {}
 
 void ZTMaskedTextField::drawRect(const ui::Rect& dirtyRect)
@@ -26,3 +28,5 @@ void ZTMaskedTextField::drawRect(const ui::Rect& dirtyRect)
     };
     drawMasked(*context, drawIn);
 }
+
+} // namespace controls

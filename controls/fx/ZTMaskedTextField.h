@@ -3,6 +3,8 @@
 #include "controls/fx/ZTMaskedViewBase.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace controls {
+
 // A text field whose text changes colour where the mask view lies over it.
 class ZTMaskedTextField : public ZTMaskedViewBase<ui::TextField> {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
 
     void drawRect(const ui::Rect& dirtyRect) override;
 };
+
+} // namespace controls

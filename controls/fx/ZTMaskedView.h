@@ -4,6 +4,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/Geometry.h"
 
+namespace controls {
+
 // Content drawn in defaultColor outside the mask view and in maskedColor under it.
 class ZTMaskedView {
 public:
@@ -18,3 +20,5 @@ public:
     virtual void setMaskView(ui::View* view) = 0;
     virtual ZTMaskViewObserver& maskObserver() = 0;
 };
+
+} // namespace controls

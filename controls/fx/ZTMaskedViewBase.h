@@ -7,6 +7,8 @@
 #include "controls/fx/ZTMaskedView.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 // The state and mask following shared by masked views of different bases; each subclass draws its
 // own content through drawMasked().
 template <class ViewBase>
@@ -79,3 +81,5 @@ private:
     ui::Rect m_maskRect;
     ZTMaskViewObserver m_maskObserver;
 };
+
+} // namespace controls

@@ -3,6 +3,10 @@
 #include "foundation/links/UrlExtensions.h"
 #include "foundation/system/BundleInfo.h"
 
+using namespace foundation;
+
+namespace controls {
+
 namespace {
 
 LinkAttributionConfiguration& current()
@@ -117,3 +121,5 @@ QUrl LinkAttribution::withUtmSource(const QUrl& url)
     const QUrl tagged = UrlExtensions::replacingQueryItem(url, QStringLiteral("utm_source"), utmSource(), true);
     return tagged.isValid() ? tagged : url;
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 #include "controls/services/LinkAttributionConfiguration.h"
 #include "platform/core/Bundle.h"
 
+namespace controls {
+
 // The campaign tag that names this product and release on links to the maker's web site.
 class LinkAttribution {
 public:
@@ -30,3 +32,5 @@ public:
     // A copy tagged with "utm_source" (first, or in place) when it points at the maker's host.
     static QUrl withUtmSource(const QUrl& url);
 };
+
+} // namespace controls

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace controls {
+
 // The maker's facts behind campaign tags: its web host and, per product bundle identifier, the
 // product code and the tag used when no version can be read. Rows are searched in order.
 struct LinkAttributionConfiguration {
@@ -18,3 +20,5 @@ struct LinkAttributionConfiguration {
     // No host and no products until the build or the host application says otherwise.
     static LinkAttributionConfiguration placeholder() { return {}; }
 };
+
+} // namespace controls

@@ -10,6 +10,10 @@
 #include "platform/core/ProcessInfo.h"
 #include "platform/desktop/Workspace.h"
 
+using namespace foundation;
+
+namespace controls {
+
 namespace {
 
 QStringList lowerComponents(const QString& path)
@@ -67,3 +71,5 @@ ui::Image WorkspaceExtensions::iconForFile(const QString& path)
         return imageOf(provider.icon(QFileIconProvider::Folder));
     return imageOf(provider.icon(QFileInfo(path)));
 }
+
+} // namespace controls

@@ -4,6 +4,8 @@
 
 #include "platform/ui/drawing/Image.h"
 
+namespace controls {
+
 // Opening applications by identifier and icons for paths.
 class WorkspaceExtensions {
 public:
@@ -21,3 +23,5 @@ public:
     // /Users/<name>/Public/Drop Box, any letter case.
     static bool isUserDropBoxFolder(const QString& path);
 };
+
+} // namespace controls

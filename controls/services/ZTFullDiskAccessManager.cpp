@@ -2,6 +2,10 @@
 
 #include "foundation/system/AccessProbe.h"
 
+using namespace foundation;
+
+namespace controls {
+
 bool ZTFullDiskAccessManager::fullAccessGranted()
 {
     return AccessProbe::hasAccess();
@@ -11,3 +15,5 @@ QUrl ZTFullDiskAccessManager::fullDiskAccessUrl()
 {
     return AccessProbe::settingsUrl();
 }
+
+} // namespace controls

@@ -5,6 +5,10 @@
 #include "platform/ui/app/NibRegistry.h"
 #include "platform/ui/controls/VisualEffectView.h"
 
+using namespace foundation;
+
+namespace controls {
+
 AdaptiveBlendViewController::AdaptiveBlendViewController(
     const QString& nibName, const platform::Bundle& bundle, QObject* parent)
     : QObject(parent), m_nibName(nibName), m_bundle(bundle)
@@ -78,3 +82,5 @@ void AdaptiveBlendViewController::setOldOSBackgroundColor(const ui::Color& color
     if (auto* colored = qobject_cast<ColoredView*>(view()))
         colored->setBackgroundColor(ui::Color::clear());
 }
+
+} // namespace controls

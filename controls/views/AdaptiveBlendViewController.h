@@ -8,6 +8,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // Private to the library: the controller of the nib "AdaptiveBlendViewController", a coloured
 // view whose first subview is a visual-effect view. It remembers a colour for older systems
 // without showing it.
@@ -42,3 +44,5 @@ private:
     bool m_loadTried = false;
     ui::Color m_oldOSBackgroundColor = ui::Color::clear();
 };
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "controls/colors/CocoaPackageBundle.h"
 #include "controls/views/ConstraintBuilder.h"
 
+namespace controls {
+
 AdaptiveBlendViewControllerContainer::AdaptiveBlendViewControllerContainer(const ui::Rect& frame)
     : ui::View(frame),
       m_contentController(
@@ -20,3 +22,5 @@ void AdaptiveBlendViewControllerContainer::awakeFromNib()
         {ui::LayoutAttribute::Width, ui::LayoutAttribute::Height, ui::LayoutAttribute::Leading,
             ui::LayoutAttribute::Top}));
 }
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "controls/views/AdaptiveBlendViewController.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A view showing a translucent, blended backdrop: it owns an AdaptiveBlendViewController and,
 // on awakeFromNib, pins the controller's view to its width, height, leading and top.
 class AdaptiveBlendViewControllerContainer : public ui::View {
@@ -21,3 +23,5 @@ public:
 private:
     AdaptiveBlendViewController* m_contentController;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 #include "platform/ui/drawing/BezierPath.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 BorderedView::BorderedView(const ui::Rect& frame) : ui::View(frame) {}
 
 void BorderedView::setBackgroundColor(std::optional<ui::Color> color)
@@ -59,3 +61,5 @@ void BorderedView::drawRect(const ui::Rect& dirtyRect)
         path.stroke(*context);
     }
 }
+
+} // namespace controls

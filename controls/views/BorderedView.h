@@ -5,6 +5,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A square background behind a rounded, filled and stroked outline. Every setter redraws.
 class BorderedView : public ui::View {
     Q_OBJECT
@@ -31,3 +33,5 @@ private:
     double m_borderWidth = 0;
     std::optional<ui::Color> m_fillColor;
 };
+
+} // namespace controls

@@ -9,6 +9,8 @@
 #include "platform/ui/drawing/BezierPath.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 ColoredView::ColoredView(const ui::Rect& frame) : ui::View(frame) {}
 
 void ColoredView::setBackgroundColor(std::optional<ui::Color> color)
@@ -127,3 +129,5 @@ void ColoredView::drawGradientBorder(const ui::Gradient& gradient, double lineWi
     gradient.drawInRect(*context, b, m_borderGradientAngle);
     context->restoreGraphicsState();
 }
+
+} // namespace controls

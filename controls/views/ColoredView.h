@@ -6,6 +6,8 @@
 #include "platform/ui/drawing/Gradient.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A painted rectangle: a background colour and/or gradient inside an optionally rounded
 // outline, and a border stroked with a colour or painted with a gradient. Every setter
 // redraws; each drawing pass reads the current values.
@@ -53,3 +55,5 @@ private:
     double m_cornerRadius = 0;
     double m_borderWidth = 0;
 };
+
+} // namespace controls

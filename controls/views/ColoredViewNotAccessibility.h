@@ -2,6 +2,8 @@
 
 #include "controls/views/ColoredView.h"
 
+namespace controls {
+
 // A coloured view that is no accessibility element.
 class ColoredViewNotAccessibility : public ColoredView {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
 
     bool isAccessibilityElement() const override { return false; }
 };
+
+} // namespace controls

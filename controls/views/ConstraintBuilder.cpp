@@ -1,5 +1,7 @@
 #include "controls/views/ConstraintBuilder.h"
 
+namespace controls {
+
 std::vector<std::shared_ptr<ui::Constraint>> ConstraintBuilder::equalityConstraints(
     ui::View* item, ui::View* toItem, const std::set<ui::LayoutAttribute>& attributes)
 {
@@ -22,3 +24,5 @@ std::shared_ptr<ui::Constraint> ConstraintBuilder::constraint(
     return ui::Constraint::make(
         item, attribute, ui::LayoutRelation::Equal, nullptr, ui::LayoutAttribute::NotAnAttribute, 0.0, constant);
 }
+
+} // namespace controls

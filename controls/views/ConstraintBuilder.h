@@ -6,6 +6,8 @@
 
 #include "platform/ui/layout/Constraint.h"
 
+namespace controls {
+
 // Constraint constructors of the library. Every constraint made here is new and inactive.
 class ConstraintBuilder {
 public:
@@ -20,3 +22,5 @@ public:
     // item.attribute = constant (no second item, multiplier 0).
     static std::shared_ptr<ui::Constraint> constraint(ui::View* item, ui::LayoutAttribute attribute, double constant);
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 #include "controls/views/ViewExtensions.h"
 #include "platform/ui/views/TrackingArea.h"
 
+namespace controls {
+
 // Hover tracking shared by views of different bases: knows whether the pointer is over the view
 // (while its window is key) and redraws on every change of that. It draws nothing of its own.
 template <class ViewBase>
@@ -50,3 +52,5 @@ private:
     bool m_isHovered = false;
     std::shared_ptr<ui::TrackingArea> m_hoverTrackingArea;
 };
+
+} // namespace controls

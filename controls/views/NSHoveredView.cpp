@@ -6,6 +6,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 NSHoveredView::NSHoveredView(const ui::Rect& frame) : ui::View(frame) {}
 
 NSHoveredView::~NSHoveredView()
@@ -120,3 +122,5 @@ void NSHoveredView::windowDidResignKey()
 {
     changeHovered(false);
 }
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include "platform/ui/views/EventMonitor.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // Knows whether the pointer is over it while its window is key, and tells a closure each change.
 // While hovered, a mouse-moved monitor re-checks the pointer, so leaving is seen even without an
 // exit event.
@@ -51,3 +53,5 @@ private:
     bool m_isTrackingEnable = true;
     platform::ObserverToken m_resignToken;
 };
+
+} // namespace controls

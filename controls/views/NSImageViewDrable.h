@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls/ImageView.h"
 
+namespace controls {
+
 // An image view whose background moves the window.
 class NSImageViewDrable : public ui::ImageView {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
 
     bool mouseDownCanMoveWindow() const override { return true; }
 };
+
+} // namespace controls

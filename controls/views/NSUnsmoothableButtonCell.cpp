@@ -3,6 +3,8 @@
 #include "controls/views/UnsmoothableDrawing.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 NSUnsmoothableButtonCell::NSUnsmoothableButtonCell()
 {
     // The base title drawing sets the cell's own smoothing flag on the context.
@@ -24,3 +26,5 @@ void NSUnsmoothableButtonCell::drawImage(
 {
     ui::ButtonCell::drawImage(context, image, frame, button);
 }
+
+} // namespace controls

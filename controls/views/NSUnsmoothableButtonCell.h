@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls/ButtonCell.h"
 
+namespace controls {
+
 // A button cell whose title draws without font smoothing; the image draws as the base's does.
 class NSUnsmoothableButtonCell : public ui::ButtonCell {
 public:
@@ -13,3 +15,5 @@ public:
     void drawImage(
         ui::GraphicsContext& context, const ui::Image& image, const ui::Rect& frame, ui::Button& button) override;
 };
+
+} // namespace controls

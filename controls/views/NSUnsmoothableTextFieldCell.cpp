@@ -3,6 +3,8 @@
 #include "controls/views/UnsmoothableDrawing.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 NSUnsmoothableTextFieldCell::NSUnsmoothableTextFieldCell()
 {
     setShouldSmoothFonts(false);
@@ -15,3 +17,5 @@ void NSUnsmoothableTextFieldCell::drawInteriorWithFrame(
         return;
     drawWithDisabledFontSmoothing(context, [&] { ui::TextFieldCell::drawInteriorWithFrame(context, frame, field); });
 }
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "controls/views/UnsmoothableDrawing.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 void NSUnsmoothableTextView::drawRect(const ui::Rect& dirtyRect)
 {
     ui::GraphicsContext* context = ui::GraphicsContext::current();
@@ -10,3 +12,5 @@ void NSUnsmoothableTextView::drawRect(const ui::Rect& dirtyRect)
         return;
     drawWithDisabledFontSmoothing(*context, [&] { ZTTextView::drawRect(dirtyRect); });
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/views/ZTTextView.h"
 
+namespace controls {
+
 // A link-aware text view that draws without font smoothing.
 class NSUnsmoothableTextView : public ZTTextView {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
     // Without a drawing under way nothing is drawn.
     void drawRect(const ui::Rect& dirtyRect) override;
 };
+
+} // namespace controls

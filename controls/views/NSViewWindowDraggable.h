@@ -2,6 +2,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A plain view whose background moves the window.
 class NSViewWindowDraggable : public ui::View {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
 
     bool mouseDownCanMoveWindow() const override { return true; }
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A plain view that never moves the window, for areas of a draggable window that keep their clicks.
 class NSViewWindowNotDraggable : public ui::View {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
 
     bool mouseDownCanMoveWindow() const override { return false; }
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls/VisualEffectView.h"
 
+namespace controls {
+
 // A visual-effect view whose background moves the window.
 class NSVisualEffectViewDrable : public ui::VisualEffectView {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
 
     bool mouseDownCanMoveWindow() const override { return true; }
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // Takes every mouse, key and scroll event that reaches it and does nothing with it, so nothing
 // beneath it or up its responder chain sees them.
 class NotEventTransparentView : public ui::View {
@@ -26,3 +28,5 @@ public:
     void keyUp(const ui::Event&) override {}
     void flagsChanged(const ui::Event&) override {}
 };
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/controls/TableView.h"
 
+namespace controls {
+
 // A table that ignores the scroll wheel; the enclosing scroll view does not scroll either.
 class NotScrollableTableView : public ui::TableView {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
 
     void scrollWheel(const ui::Event&) override {}
 };
+
+} // namespace controls

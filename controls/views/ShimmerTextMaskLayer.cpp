@@ -6,6 +6,8 @@
 
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 void ShimmerTextMaskLayer::setString(const ui::AttributedString& string)
 {
     m_string = string;
@@ -72,3 +74,5 @@ void ShimmerTextMaskLayer::redraw()
     }
     setContents(image);
 }
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/text/AttributedString.h"
 
+namespace controls {
+
 // A layer showing one line of text in white, cut at the end with "…" when too long: used as a
 // mask, where only the text's coverage counts.
 class ShimmerTextMaskLayer : public ui::Layer {
@@ -24,3 +26,5 @@ private:
     ui::AttributedString m_string;
     AlignmentMode m_alignment = AlignmentMode::Natural;
 };
+
+} // namespace controls

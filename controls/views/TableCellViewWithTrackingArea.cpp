@@ -2,6 +2,8 @@
 
 #include "controls/views/ViewExtensions.h"
 
+namespace controls {
+
 TableCellViewWithTrackingArea::TableCellViewWithTrackingArea(const ui::Rect& frame) : ui::View(frame)
 {
     updateTrackingAreas();
@@ -70,3 +72,5 @@ void TableCellViewWithTrackingArea::mouseMoved(const ui::Event& event)
     ui::View::mouseMoved(event);
     applyHoverRule();
 }
+
+} // namespace controls

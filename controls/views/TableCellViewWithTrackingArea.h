@@ -4,6 +4,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A table cell view with a switchable tracking area, optional mouse-moved tracking and a hook
 // told each change of its hover state, which follows the pointer's real position.
 class TableCellViewWithTrackingArea : public ui::View {
@@ -38,3 +40,5 @@ private:
     std::shared_ptr<ui::TrackingArea> m_trackingArea;
     bool m_isHovered = false;
 };
+
+} // namespace controls

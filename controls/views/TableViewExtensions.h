@@ -8,6 +8,8 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/controls/TableView.h"
 
+namespace controls {
+
 // Table helpers: the row and column under an event, and cell views made by class, each class
 // registered under its plain type name.
 class TableViewExtensions {
@@ -21,7 +23,10 @@ public:
     template <typename T>
     static QString identifierFor()
     {
-        return QString::fromLatin1(T::staticMetaObject.className());
+        // The class name without its module namespace: identifiers match nib and cell names.
+        const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        const qsizetype separator = name.lastIndexOf(QLatin1String("::"));
+        return separator < 0 ? name : name.mid(separator + 2);
     }
 
     // The class's builder stands in for its nib: registered under the plain type name.
@@ -54,3 +59,5 @@ public:
         return view;
     }
 };
+
+} // namespace controls

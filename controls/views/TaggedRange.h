@@ -4,6 +4,8 @@
 
 #include "platform/ui/text/AttributedString.h"
 
+namespace controls {
+
 // One tagged part of a decorative text: where its text lies and where its markers were.
 struct TaggedRange {
     QString tagName;
@@ -11,3 +13,5 @@ struct TaggedRange {
     ui::TextRange openingTagRange;
     ui::TextRange closingTagRange;
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 void drawWithDisabledFontSmoothing(ui::GraphicsContext& context, const std::function<void()>& draw)
 {
     context.saveGraphicsState();
@@ -10,3 +12,5 @@ void drawWithDisabledFontSmoothing(ui::GraphicsContext& context, const std::func
         draw();
     context.restoreGraphicsState();
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 void ViewExtensions::addToContainer(ui::View* view, ui::View* container)
 {
     if (!view || !container)
@@ -101,3 +103,5 @@ bool ViewExtensions::isOnRetinaScreen(const ui::View* view)
         return main->backingScaleFactor() > 1;
     return true;
 }
+
+} // namespace controls

@@ -11,6 +11,8 @@ namespace ui {
 class View;
 }
 
+namespace controls {
+
 // Additions to every view: pinning with constraints, filling a container, drawing a border and
 // the pointer tests that every hover decision of the library rests on.
 class ViewExtensions {
@@ -38,3 +40,5 @@ public:
     // The window's screen (else the main one) has a scale above 1; true when no screen is known.
     static bool isOnRetinaScreen(const ui::View* view);
 };
+
+} // namespace controls

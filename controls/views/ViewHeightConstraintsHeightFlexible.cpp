@@ -6,6 +6,8 @@
 
 #include "platform/ui/layout/Constraint.h"
 
+namespace controls {
+
 namespace {
 
 bool isVertical(ui::LayoutAttribute a)
@@ -118,3 +120,5 @@ void ViewHeightConstraintsHeightFlexible::makeFixed()
     m_antiOverlapConstraints.clear();
     ui::Constraint::activate(m_originalConstraints);
 }
+
+} // namespace controls

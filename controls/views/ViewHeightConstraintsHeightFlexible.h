@@ -7,6 +7,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // Loosens the vertical layout of one container while its window is taller than the screen
 // allows: its vertical constraints may shrink to half, and neighbouring subviews keep 5 points
 // apart.
@@ -36,3 +38,5 @@ private:
     Constraints m_antiOverlapConstraints;
     bool m_isFlexible = false;
 };
+
+} // namespace controls

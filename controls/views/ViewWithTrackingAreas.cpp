@@ -1,5 +1,7 @@
 #include "controls/views/ViewWithTrackingAreas.h"
 
+namespace controls {
+
 ViewWithTrackingAreas::ViewWithTrackingAreas(const ui::Rect& frame) : ui::View(frame) {}
 
 void ViewWithTrackingAreas::setAreaOptions(unsigned options)
@@ -21,3 +23,5 @@ void ViewWithTrackingAreas::updateTrackingAreas()
     rebuildTrackingArea();
     ui::View::updateTrackingAreas();
 }
+
+} // namespace controls

@@ -5,6 +5,8 @@
 #include "platform/ui/views/TrackingArea.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A view that keeps exactly one tracking area over its bounds, so it hears the mouse enter and
 // leave.
 class ViewWithTrackingAreas : public ui::View {
@@ -23,3 +25,5 @@ private:
     // Entered and exited, active always.
     unsigned m_areaOptions = ui::TrackingArea::MouseEnteredAndExited | ui::TrackingArea::ActiveAlways;
 };
+
+} // namespace controls

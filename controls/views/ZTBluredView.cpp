@@ -2,6 +2,8 @@
 
 #include "platform/ui/layers/Layer.h"
 
+namespace controls {
+
 ZTBluredView::ZTBluredView(const ui::Rect& frame) : ui::View(frame)
 {
     setupLayer();
@@ -35,3 +37,5 @@ void ZTBluredView::setBlurRadius(double radius)
     m_blurRadius = radius;
     applyBlur();
 }
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A layer-backed view with a translucent colour over what lies behind it. There is no
 // compositor blur to ask for here, so the blur radius is kept but only the translucent fill
 // shows.
@@ -24,3 +26,5 @@ private:
     ui::Color m_color = ui::Color::fromRGBA(117.0 / 255, 138.0 / 255, 190.0 / 255, 0.17);
     double m_blurRadius = 1.0;
 };
+
+} // namespace controls

@@ -5,6 +5,8 @@
 #include "platform/ui/drawing/BezierPath.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace controls {
+
 void ZTBox::setBorderWidth(double width)
 {
     m_borderWidth = width;
@@ -64,3 +66,5 @@ void ZTBox::drawRect(const ui::Rect&)
         path.stroke(*context);
     }
 }
+
+} // namespace controls

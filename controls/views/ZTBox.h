@@ -5,6 +5,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A box (fill and border) whose half-point border becomes one device pixel.
 class ZTBox : public ui::View {
     Q_OBJECT
@@ -34,3 +36,5 @@ private:
     ui::Color m_fillColor = ui::Color::clear();
     double m_cornerRadius = 0;
 };
+
+} // namespace controls

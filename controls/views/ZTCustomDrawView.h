@@ -4,6 +4,8 @@
 
 #include "controls/views/ColoredView.h"
 
+namespace controls {
+
 // A coloured view whose drawing a closure can replace entirely.
 class ZTCustomDrawView : public ColoredView {
     Q_OBJECT
@@ -22,3 +24,5 @@ public:
         ColoredView::drawRect(dirtyRect);
     }
 };
+
+} // namespace controls

@@ -8,6 +8,8 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "platform/ui/text/TextLayout.h"
 
+namespace controls {
+
 namespace {
 
 constexpr QChar kAttachment(0xFFFC);
@@ -356,3 +358,5 @@ void ZTDecorativeTextView::drawRect(const ui::Rect& dirtyRect)
         }
     });
 }
+
+} // namespace controls

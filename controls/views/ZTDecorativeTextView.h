@@ -10,6 +10,8 @@
 #include "controls/views/ZTDecorativeTextViewTagStyle.h"
 #include "controls/views/ZTTextView.h"
 
+namespace controls {
+
 // Text with decorated parts marked «name»…«/name»: for each registered tag the markers go, and
 // the part gets a box drawn behind it, an image in its place, spacing around it, or is kept on
 // one line.
@@ -75,3 +77,5 @@ private:
     std::vector<ui::Image> m_attachments;
     std::vector<bool> m_ownAttachment;
 };
+
+} // namespace controls

@@ -8,6 +8,8 @@
 #include "platform/ui/drawing/Image.h"
 #include "platform/ui/views/Geometry.h"
 
+namespace controls {
+
 // How one tag of a decorative text view shows its part.
 struct ZTDecorativeTextViewTagStyle {
     // Fill of the part's box; none: no fill.
@@ -28,3 +30,5 @@ struct ZTDecorativeTextViewTagStyle {
     // Extra drawing with the box's path, after fill and outline.
     std::function<void(const ui::BezierPath&)> customDraw;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 ZTEventAnnouncerView::ZTEventAnnouncerView(const ui::Rect& frame) : ColoredView(frame)
 {
     m_isTrackingEnable = true;
@@ -161,3 +163,5 @@ void ZTEventAnnouncerView::windowDidBecomeKey()
     ui::Window* w = window();
     setInKeyWindow(w && w->isKeyWindow());
 }
+
+} // namespace controls

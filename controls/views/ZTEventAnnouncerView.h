@@ -9,6 +9,8 @@
 #include "controls/views/ZTEventAnnouncerViewDelegate.h"
 #include "platform/core/ObserverToken.h"
 
+namespace controls {
+
 // A coloured view that turns mouse and window events into three states (pressed, hovered, in the
 // key window) and announces every assignment of them to its delegate; a click released inside is
 // announced as a selection.
@@ -71,3 +73,5 @@ private:
     bool m_isTrackingEnable = false;
     std::vector<platform::ObserverToken> m_windowTokens;
 };
+
+} // namespace controls

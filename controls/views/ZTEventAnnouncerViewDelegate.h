@@ -1,5 +1,7 @@
 #pragma once
 
+namespace controls {
+
 class ZTEventAnnouncerView;
 
 // Told of the changes of an event announcer view; every method is optional.
@@ -11,3 +13,5 @@ public:
     virtual void isPressedChanged(ZTEventAnnouncerView&) {}
     virtual void shouldSelect(ZTEventAnnouncerView&) {}
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "platform/ui/layout/Constraint.h"
 
+namespace controls {
+
 void ZTSeparatorView::setColor(std::optional<ui::Color> color)
 {
     m_color = color;
@@ -65,3 +67,5 @@ void ZTSeparatorView::viewDidChangeBackingProperties()
 {
     applyHairlineRule();
 }
+
+} // namespace controls

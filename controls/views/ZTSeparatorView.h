@@ -6,6 +6,8 @@
 #include "platform/ui/drawing/Gradient.h"
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A line in a colour or a gradient along its length, whose half-point thickness constraint
 // becomes one device pixel.
 class ZTSeparatorView : public ui::View {
@@ -37,3 +39,5 @@ private:
     std::weak_ptr<ui::Constraint> m_thicknessConstraint;
     bool m_hasHalfPointSizeOnRetina = false;
 };
+
+} // namespace controls

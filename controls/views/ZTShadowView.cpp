@@ -6,6 +6,8 @@
 #include "platform/ui/layers/ShapeLayer.h"
 #include "platform/ui/layers/Transaction.h"
 
+namespace controls {
+
 ZTShadowView::ZTShadowView(const ui::Rect& frame) : ui::View(frame), m_shadowLayer(ui::Layer::create())
 {
     m_shadowLayer->setShadowOpacity(1.0);
@@ -99,3 +101,5 @@ void ZTShadowView::layout()
     ui::View::layout();
     ui::Transaction::withoutActions([this] { updateShadow(); });
 }
+
+} // namespace controls

@@ -14,6 +14,8 @@ class Layer;
 class ShapeLayer;
 } // namespace ui
 
+namespace controls {
+
 // Casts an outer or inner shadow of a shape built for the view's bounds.
 class ZTShadowView : public ui::View {
     Q_OBJECT
@@ -43,3 +45,5 @@ private:
     bool m_isInnerShadow = false;
     std::function<ui::BezierPath(const ui::Rect&)> m_buildShadowPathBlock;
 };
+
+} // namespace controls

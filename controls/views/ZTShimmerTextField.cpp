@@ -6,6 +6,8 @@
 #include "platform/ui/app/Window.h"
 #include "platform/ui/layers/BasicAnimation.h"
 
+namespace controls {
+
 namespace {
 std::function<std::optional<double>()>& screenScaleProvider()
 {
@@ -169,3 +171,5 @@ void ZTShimmerTextField::drawRect(const ui::Rect& dirtyRect)
         return;
     ui::TextField::drawRect(dirtyRect);
 }
+
+} // namespace controls

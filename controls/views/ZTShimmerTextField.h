@@ -6,6 +6,8 @@
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/layers/GradientLayer.h"
 
+namespace controls {
+
 class ShimmerTextMaskLayer;
 
 // A read-only label that can show a shimmer: a band of another colour sweeping again and again
@@ -59,3 +61,5 @@ private:
     std::shared_ptr<ui::GradientLayer> m_shimmerLayer;
     bool m_isShimmering = false;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 ZTTextView::ZTTextView(const ui::Rect& frame) : ui::TextView(frame)
 {
     setSelectable(false);
@@ -87,3 +89,5 @@ void ZTTextView::viewDidMoveToWindow()
     m_becomeKeyToken = center.addObserver(this, ui::WindowDidBecomeKeyNotification, w,
         [this](const platform::Notification&) { updateCursorWhenWindowBecomesKey(); });
 }
+
+} // namespace controls

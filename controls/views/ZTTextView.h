@@ -5,6 +5,8 @@
 #include "platform/core/ObserverToken.h"
 #include "platform/ui/controls/TextView.h"
 
+namespace controls {
+
 // Read-only rich text with links: the pointing hand and clicks only over a link, never a
 // selection, never first responder.
 class ZTTextView : public ui::TextView {
@@ -31,3 +33,5 @@ private:
     QPointer<QObject> m_observedWindow;
     platform::ObserverToken m_becomeKeyToken;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // A layer-backed view whose layer update is handed to a closure instead of drawing.
 class ZTUpdateLayerHandlingView : public ui::View {
     Q_OBJECT
@@ -20,3 +22,5 @@ public:
     }
     void drawRect(const ui::Rect&) override { updateLayer(); }
 };
+
+} // namespace controls

@@ -16,6 +16,10 @@
 #include "platform/desktop/Workspace.h"
 #include "platform/web/WebView.h"
 
+using namespace foundation;
+
+namespace controls {
+
 namespace {
 
 std::function<bool()>& consentProvider()
@@ -350,3 +354,5 @@ platform::Workspace& ZTCocoaPackageHTMLControllerHandlerImp::workspace() const
 {
     return m_workspace ? *m_workspace : platform::Workspace::shared();
 }
+
+} // namespace controls

@@ -19,6 +19,8 @@ class UserDefaults;
 class Workspace;
 } // namespace platform
 
+namespace controls {
+
 // Stands between one web view showing the maker's pages and the application: decides every
 // navigation, carries out the pages' "app://" commands and answers them through scripts.
 // Only pages of the feed cache (and the blank page) load inside the view; only web and mail
@@ -102,3 +104,5 @@ private:
     platform::Workspace* m_workspace = nullptr;
     QStringList m_viewFolders;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 CustomControlButton::CustomControlButton(const ui::Rect& frame) : ui::Button(frame) {}
 
 void CustomControlButton::showImage()
@@ -63,3 +65,5 @@ void CustomControlButton::mouseDown(const ui::Event& event)
         self->showImage();
     });
 }
+
+} // namespace controls

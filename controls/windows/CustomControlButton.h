@@ -4,6 +4,8 @@
 
 #include "platform/ui/controls/Button.h"
 
+namespace controls {
+
 // A title-bar button of WindowWithCustomControls: one image while the pointer is outside,
 // another while it hovers.
 class CustomControlButton : public ui::Button {
@@ -32,3 +34,5 @@ private:
     bool m_isHovered = false;
     std::shared_ptr<ui::TrackingArea> m_trackingArea;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 #include "controls/windows/WindowSimplePresentableSheet.h"
 #include "platform/core/dispatch/Dispatch.h"
 
+namespace controls {
+
 CustomPresentableSheet::CustomPresentableSheet(
     std::shared_ptr<SimplePresentableSheet> presentationSheet, std::function<void(int)> completionHandler)
     : m_tmpWindow(std::make_unique<TransparentWindowController>()),
@@ -62,3 +64,5 @@ void CustomPresentableSheet::present(ui::Window* parent)
         });
     });
 }
+
+} // namespace controls

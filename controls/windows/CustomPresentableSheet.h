@@ -7,6 +7,8 @@
 #include "controls/windows/SimplePresentableSheet.h"
 #include "controls/windows/TransparentWindowController.h"
 
+namespace controls {
+
 class CustomSheetController;
 
 // Shows an alert, panel or window as a real sheet, not of the parent itself but of a
@@ -31,3 +33,5 @@ private:
     std::function<void(int)> m_completionHandler;
     std::shared_ptr<SimplePresentableSheet> m_presentationSheet;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
 
+namespace controls {
+
 CustomPresentableWindowSheet::CustomPresentableWindowSheet(
     ui::Window* window, double verticalOffset, std::function<void()> completion)
     : m_completion(std::move(completion)), m_window(window), m_verticalOffset(verticalOffset)
@@ -55,3 +57,5 @@ void CustomPresentableWindowSheet::present(ui::Window* parent)
     }
     controller->beginSheetWithWindow(m_window);
 }
+
+} // namespace controls

@@ -6,6 +6,8 @@
 #include "controls/windows/PresentableSheet.h"
 #include "platform/core/ObserverToken.h"
 
+namespace controls {
+
 class CustomSheetController;
 
 // The notice that ends a window shown by CustomPresentableWindowSheet; the object is that window.
@@ -31,3 +33,5 @@ private:
     std::shared_ptr<CustomSheetController> m_controller;
     platform::ObserverToken m_closeToken;
 };
+
+} // namespace controls

@@ -5,6 +5,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controls/VisualEffectView.h"
 
+namespace controls {
+
 std::shared_ptr<CustomSheetController> CustomSheetController::make(
     ui::Window* rootWindow, double verticalOffset, std::function<void()> completion)
 {
@@ -122,3 +124,5 @@ void CustomSheetController::updatePosition()
     if (ui::Point(x, y) != s.origin)
         m_sheet->setFrameOrigin(ui::Point(x, y));
 }
+
+} // namespace controls

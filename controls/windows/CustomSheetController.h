@@ -8,6 +8,8 @@
 #include "platform/core/ObserverToken.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 // Shows a window as a child centred over its parent, covers the parent's content so it takes
 // no input, keeps the child centred while either window changes size, and tears it all down.
 class CustomSheetController : public std::enable_shared_from_this<CustomSheetController> {
@@ -35,3 +37,5 @@ private:
     std::function<void()> m_completion;
     double m_verticalOffset;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 #include "controls/windows/PresentableSheet.h"
 #include "controls/windows/SimplePresentableSheet.h"
 
+namespace controls {
+
 // Begins an alert, panel or window as a sheet of the parent itself.
 class DefaultPresentableSheet : public PresentableSheet, public std::enable_shared_from_this<DefaultPresentableSheet> {
 public:
@@ -41,3 +43,5 @@ private:
     std::function<void(int)> m_completionHandler;
     std::shared_ptr<SimplePresentableSheet> m_presentationSheet;
 };
+
+} // namespace controls

@@ -5,6 +5,8 @@
 
 #include "controls/windows/PresentableSheet.h"
 
+namespace controls {
+
 // Begins a window as a sheet of the parent itself.
 class DefaultPresentableWindowSheet : public PresentableSheet,
                                       public std::enable_shared_from_this<DefaultPresentableWindowSheet> {
@@ -44,3 +46,5 @@ private:
     std::function<void()> m_completion;
     QPointer<ui::Window> m_window;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 #include "foundation/listeners/WeakDelegates.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 // The response given to sheets that end without having been shown.
 constexpr int PresentableSheetCancelResponse = -1001;
 
@@ -14,7 +16,7 @@ class PresentableSheet {
 public:
     virtual ~PresentableSheet() = default;
 
-    WeakDelegates<PresentableSheetListener>& listeners() { return m_listeners; }
+    foundation::WeakDelegates<PresentableSheetListener>& listeners() { return m_listeners; }
     // Shows the sheet over the parent.
     virtual void present(ui::Window* parent) = 0;
     // The parent while presented, else none.
@@ -30,6 +32,8 @@ protected:
         m_listeners.forEach([this](PresentableSheetListener& l) { l.sheetDidEnd(*this); });
     }
 
-    WeakDelegates<PresentableSheetListener> m_listeners;
+    foundation::WeakDelegates<PresentableSheetListener> m_listeners;
     QPointer<ui::Window> m_parentWindow;
 };
+
+} // namespace controls

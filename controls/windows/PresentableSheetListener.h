@@ -1,5 +1,7 @@
 #pragma once
 
+namespace controls {
+
 class PresentableSheet;
 
 // Told when a queued sheet has ended.
@@ -8,3 +10,5 @@ public:
     virtual ~PresentableSheetListener() = default;
     virtual void sheetDidEnd(PresentableSheet& sheet) = 0;
 };
+
+} // namespace controls

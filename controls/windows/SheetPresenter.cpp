@@ -7,6 +7,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 void SheetPresenter::beginSheetModal(
     ui::Window* parent, std::shared_ptr<SimplePresentableSheet> sheet, std::function<void(int)> completion)
 {
@@ -90,3 +92,5 @@ bool SheetPresenter::hasAnyParent(const ui::Window* window)
 {
     return window && (window->sheetParent() || window->parentWindow());
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@ namespace ui {
 class Window;
 }
 
+namespace controls {
+
 // The entry points for sheets: each wraps the sheet and queues it for its parent window, so a
 // window never shows two sheets at once.
 class SheetPresenter {
@@ -39,3 +41,5 @@ public:
     static bool hasAnySheet(const ui::Window* window) { return topSheet(window) != nullptr; }
     static bool hasAnyParent(const ui::Window* window);
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace controls {
+
 SheetsManager& SheetsManager::shared()
 {
     static SheetsManager* manager = new SheetsManager();
@@ -100,3 +102,5 @@ void SheetsManager::parentDestroyed(std::uint64_t id)
     for (std::size_t i = 1; i < gone->sheets.size(); ++i)
         gone->sheets[i]->endWithoutPresenting();
 }
+
+} // namespace controls

@@ -10,6 +10,8 @@
 
 #include "controls/windows/PresentableSheet.h"
 
+namespace controls {
+
 // One queue of sheets per parent window: the first sheet of a queue is shown at once, each later
 // one when the sheets before it have ended. A queue belongs to one window object, never to an
 // address: it goes away with its window, and the sheets still waiting in it end with the cancel
@@ -45,3 +47,5 @@ private:
     std::vector<std::unique_ptr<Queue>> m_queues;
     std::uint64_t m_nextId = 1;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@ namespace ui {
 class Window;
 }
 
+namespace controls {
+
 // Something that can begin itself as a sheet on a window: an alert, a panel or a window.
 class SimplePresentableSheet {
 public:
@@ -13,3 +15,5 @@ public:
     // completion receives the modal response.
     virtual void begin(ui::Window* window, std::function<void(int response)> completion) = 0;
 };
+
+} // namespace controls

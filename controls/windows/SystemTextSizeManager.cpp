@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace controls {
+
 SystemTextSizeManager& SystemTextSizeManager::shared()
 {
     static SystemTextSizeManager* manager = new SystemTextSizeManager();
@@ -49,3 +51,5 @@ void SystemTextSizeManager::setDebugVisibleFrameSize(std::optional<ui::Size> siz
         m->poll();
     }
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 
 #include "controls/windows/SystemTextSizeWindowManager.h"
 
+namespace controls {
+
 // Keeps registered windows usable on screens with less room than their layout needs.
 class SystemTextSizeManager : public QObject {
     Q_OBJECT
@@ -31,3 +33,5 @@ private:
 
     std::vector<std::unique_ptr<SystemTextSizeWindowManager>> m_windowManagers;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 
 #include "platform/core/NotificationCenter.h"
 
+namespace controls {
+
 SystemTextSizeWindowManager::SystemTextSizeWindowManager(ui::Window* window, QObject* manager)
     : QObject(manager), m_window(window)
 {
@@ -109,3 +111,5 @@ void SystemTextSizeWindowManager::applyMinimumSize(ui::Size previous)
         m_window->setFrame(ui::Rect(origin, m_minimalWindowSize), true);
     }
 }
+
+} // namespace controls

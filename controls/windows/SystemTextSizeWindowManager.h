@@ -12,6 +12,8 @@
 #include "platform/core/ObserverToken.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 // Watches one window against the visible frame of its screen (twice a second and on resize):
 // lowers the window's minimum size to what fits, and loosens registered views while the window
 // is taller than the visible frame.
@@ -51,3 +53,5 @@ private:
     bool m_flexibleFlag = false;
     platform::ObserverToken m_resizeToken;
 };
+
+} // namespace controls

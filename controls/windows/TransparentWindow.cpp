@@ -1,5 +1,7 @@
 #include "controls/windows/TransparentWindow.h"
 
+namespace controls {
+
 TransparentWindow::TransparentWindow(const ui::Rect& contentRect, unsigned)
     : ui::Window(contentRect, ui::WindowStyleMaskBorderless)
 {
@@ -8,3 +10,5 @@ TransparentWindow::TransparentWindow(const ui::Rect& contentRect, unsigned)
     setTitlebarAppearsTransparent(true);
     setHasShadow(false);
 }
+
+} // namespace controls

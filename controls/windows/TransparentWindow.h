@@ -2,6 +2,8 @@
 
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 // A borderless, clear, shadowless window that can become key, whatever style it was asked for.
 class TransparentWindow : public ui::Window {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
 
     bool canBecomeKeyWindow() const override { return true; }
 };
+
+} // namespace controls

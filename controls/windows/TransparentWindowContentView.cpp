@@ -2,6 +2,8 @@
 
 #include "platform/ui/layers/Layer.h"
 
+namespace controls {
+
 void TransparentWindowContentView::awakeFromNib()
 {
     setWantsLayer(true);
@@ -10,3 +12,5 @@ void TransparentWindowContentView::awakeFromNib()
         l->setMasksToBounds(true);
     }
 }
+
+} // namespace controls

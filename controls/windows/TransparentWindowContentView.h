@@ -2,6 +2,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace controls {
+
 // The clear, layer-backed content view of a transparent window.
 class TransparentWindowContentView : public ui::View {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
     void awakeFromNib();
     void drawRect(const ui::Rect&) override {}
 };
+
+} // namespace controls

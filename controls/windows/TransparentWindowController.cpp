@@ -4,6 +4,8 @@
 #include "controls/windows/TransparentWindowContentView.h"
 #include "platform/ui/app/NibRegistry.h"
 
+namespace controls {
+
 namespace {
 const QString kNibName = QStringLiteral("TransparentWindowController");
 }
@@ -30,3 +32,5 @@ TransparentWindowController::TransparentWindowController(QObject* parent) : ui::
     registerNib();
     ui::NibRegistry::loadNib(kNibName, this);
 }
+
+} // namespace controls

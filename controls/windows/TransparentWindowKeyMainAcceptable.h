@@ -2,6 +2,8 @@
 
 #include "controls/windows/TransparentWindow.h"
 
+namespace controls {
+
 // A transparent window that can also become main.
 class TransparentWindowKeyMainAcceptable : public TransparentWindow {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
     bool canBecomeKeyWindow() const override { return true; }
     bool canBecomeMainWindow() const override { return true; }
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"
 
+namespace controls {
+
 namespace {
 QHash<QString, QString>& table()
 {
@@ -72,3 +74,5 @@ void UpdateTo10000Manager::onToggled(ui::MenuItem* sender)
     if (sender)
         sender->setState(enabled ? ui::ControlStateValue::On : ui::ControlStateValue::Off);
 }
+
+} // namespace controls

@@ -10,9 +10,12 @@
 namespace platform {
 class UserDefaults;
 }
+
 namespace ui {
 class MenuItem;
 }
+
+namespace controls {
 
 // A testers' switch, "Enable Update to 10000 build", that points the update feed at a test feed.
 // The pairs of release and test feeds are configuration and empty unless given, so the switch
@@ -45,3 +48,5 @@ private:
     QString m_enabledKey;
     platform::UserDefaults* m_defaults;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace controls {
+
 namespace {
 const char* const kJustPresented = "virelle.justPresented";
 } // namespace
@@ -140,3 +142,5 @@ void WindowPlacement::positionWindowCustom(ui::WindowController* c, double x, do
     if (ui::Window* w = windowOf(c))
         positionCustom(w, x, y);
 }
+
+} // namespace controls

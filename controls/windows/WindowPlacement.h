@@ -14,6 +14,8 @@ class Window;
 class WindowController;
 } // namespace ui
 
+namespace controls {
+
 // Where a window goes on a screen: centred in its visible frame, or at an offset from the
 // visible frame's lower-left corner.
 struct ZTWindowPosition {
@@ -60,3 +62,5 @@ public:
     // The screen the active placements use: the main screen, else the first, else none.
     static std::optional<ui::Screen> activeScreen();
 };
+
+} // namespace controls

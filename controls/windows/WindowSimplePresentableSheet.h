@@ -5,6 +5,8 @@
 #include "controls/windows/SimplePresentableSheet.h"
 #include "platform/ui/app/Window.h"
 
+namespace controls {
+
 // A window begun as a real sheet of the given window.
 class WindowSimplePresentableSheet : public SimplePresentableSheet {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     QPointer<ui::Window> m_sheet;
 };
+
+} // namespace controls

@@ -8,6 +8,8 @@
 #include "platform/ui/layout/Constraint.h"
 #include "platform/ui/views/Event.h"
 
+namespace controls {
+
 namespace {
 
 std::function<unsigned()>& modifierProvider()
@@ -299,3 +301,5 @@ void WindowWithCustomControls::onWindowKeyStateChanged(bool becameKey)
     for (WindowButton type : kTypes)
         updateImages(type);
 }
+
+} // namespace controls

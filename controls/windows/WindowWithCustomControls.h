@@ -10,6 +10,8 @@
 #include "platform/ui/app/Window.h"
 #include "platform/ui/controls/StackView.h"
 
+namespace controls {
+
 // The window buttons of a title bar.
 enum class WindowButton { Close = 0, Miniaturize = 1, Zoom = 2, Toolbar = 3, DocumentIcon = 4 };
 
@@ -86,3 +88,5 @@ private:
     platform::ObserverToken m_becomeKeyToken;
     platform::ObserverToken m_resignKeyToken;
 };
+
+} // namespace controls

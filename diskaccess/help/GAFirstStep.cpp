@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+namespace diskaccess {
+
 namespace {
 // The tinted half follows the view's size at every paint (the half at the bottom).
 class FirstStepView final : public FlippedView {
@@ -41,3 +43,5 @@ GAFirstStep::~GAFirstStep()
 {
     delete m_view.data();
 }
+
+} // namespace diskaccess

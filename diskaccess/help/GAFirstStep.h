@@ -7,6 +7,8 @@
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace diskaccess {
+
 // Callout 1's content: the highlighted tab name over its background, the lower half tinted.
 class GAFirstStep final : public GAStepContent {
 public:
@@ -24,3 +26,5 @@ private:
     QPointer<ui::TextField> m_titleLabel;
     QPointer<ui::ImageView> m_bgImageView;
 };
+
+} // namespace diskaccess

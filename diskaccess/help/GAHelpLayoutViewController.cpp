@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace diskaccess {
+
 class GAHelpLayoutViewController::LayoutView final : public FlippedView {
 public:
     explicit LayoutView(GAHelpLayoutViewController& owner)
@@ -126,3 +128,5 @@ int GAHelpLayoutViewController::shadowCount() const
         n += (m_containers[i] && m_placed[i]) ? 1 : 0;
     return n;
 }
+
+} // namespace diskaccess

@@ -5,6 +5,8 @@
 #include "diskaccess/help/GrantAccessHelpViewConfig.h"
 #include "diskaccess/views/FlippedView.h"
 
+namespace diskaccess {
+
 // Places up to three callouts in three fixed containers over the illustration and draws a soft
 // blue shadow behind each filled container.
 class GAHelpLayoutViewController {
@@ -52,3 +54,5 @@ private:
     QPointer<ui::View> m_placed[3];
     GrantAccessHelpViewType m_viewType = GrantAccessHelpViewType::empty;
 };
+
+} // namespace diskaccess

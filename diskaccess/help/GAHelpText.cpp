@@ -3,6 +3,8 @@
 #include "platform/ui/text/Font.h"
 #include "platform/ui/text/ParagraphStyle.h"
 
+namespace diskaccess {
+
 ui::AttributedString GAHelpText::make(
     const QString& text, double size, const ui::Color& color, std::optional<double> kern, bool truncateTail)
 {
@@ -24,3 +26,5 @@ ui::TextField* GAHelpText::label(const ui::Rect& frame, const ui::AttributedStri
     field->setFrame(frame);
     return field;
 }
+
+} // namespace diskaccess

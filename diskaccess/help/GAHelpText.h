@@ -8,6 +8,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/text/AttributedString.h"
 
+namespace diskaccess {
+
 // The help pane's texts: the system font at a fixed size, one colour, an optional kern.
 struct GAHelpText {
     static ui::AttributedString make(const QString& text, double size, const ui::Color& color,
@@ -15,3 +17,5 @@ struct GAHelpText {
     // A label at `frame` (flipped superview coordinates) showing `text`.
     static ui::TextField* label(const ui::Rect& frame, const ui::AttributedString& text);
 };
+
+} // namespace diskaccess

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace diskaccess {
+
 class GAMagnifiedContainer::RootView final : public FlippedView {
 public:
     RootView(GAMagnifiedContainer& owner) : FlippedView(ui::Rect(0, 0, 120, 60)), m_owner(owner) {}
@@ -145,3 +147,5 @@ void GAMagnifiedContainer::layout()
     const double s = m_topContentSize;
     m_topContentView->setFrame(ui::Rect(size.width - m_config.topViewRightSpace - s, m_config.topViewTopSpace, s, s));
 }
+
+} // namespace diskaccess

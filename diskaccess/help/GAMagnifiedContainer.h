@@ -8,6 +8,8 @@
 #include "diskaccess/views/FlippedView.h"
 #include "platform/ui/controls/ImageView.h"
 
+namespace diskaccess {
+
 // What sits on a callout's top corner: a numbered badge (1 to 3 have pictures) or the check mark.
 struct GAMagnifiedContainerTopContentType {
     enum class Kind { label, image };
@@ -70,3 +72,5 @@ private:
     GAMagnifiedContainerConfig m_config;
     double m_topContentSize = kBadgeSize;
 };
+
+} // namespace diskaccess

@@ -4,6 +4,8 @@
 #include "diskaccess/help/GAStyles.h"
 #include "diskaccess/strings/GrantAccessHelpViewLocalizable.h"
 
+namespace diskaccess {
+
 GASecondStep::GASecondStep() : m_view(new FlippedView(ui::Rect(0, 0, 120, 56)))
 {
     m_bgImageView = new ui::ImageView(m_view->bounds());
@@ -23,3 +25,5 @@ GASecondStep::~GASecondStep()
 {
     delete m_view.data();
 }
+
+} // namespace diskaccess

@@ -7,6 +7,8 @@
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace diskaccess {
+
 // Callout 2's content: the owner and access line of the illustration, magnified.
 class GASecondStep final : public GAStepContent {
 public:
@@ -23,3 +25,5 @@ private:
     QPointer<ui::TextField> m_titleLabel;
     QPointer<ui::ImageView> m_bgImageView;
 };
+
+} // namespace diskaccess

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+namespace diskaccess {
+
 class GASectionsTable::ListView final : public FlippedView {
 public:
     explicit ListView(GASectionsTable& owner) : FlippedView(ui::Rect(0, 0, 130, 200)), m_owner(owner) {}
@@ -74,3 +76,5 @@ void GASectionsTable::clickRow(int row)
     if (shouldSelectRow(row))
         m_selectedRow = row;
 }
+
+} // namespace diskaccess

@@ -4,6 +4,8 @@
 
 #include "diskaccess/views/FlippedView.h"
 
+namespace diskaccess {
+
 // The places list of the illustration: nine fixed rows of 21 points; only row 4 can be selected
 // and it is selected from the start; the wheel scrolls nothing.
 class GASectionsTable {
@@ -27,3 +29,5 @@ private:
     QPointer<ui::View> m_view;
     int m_selectedRow = -1;
 };
+
+} // namespace diskaccess

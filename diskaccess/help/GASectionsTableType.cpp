@@ -3,6 +3,8 @@
 #include "diskaccess/help/GAStyles.h"
 #include "diskaccess/strings/GrantAccessHelpViewLocalizable.h"
 
+namespace diskaccess {
+
 std::array<GASectionsTableType, GASectionsTableTypes::kCount> GASectionsTableTypes::allCases()
 {
     using T = GASectionsTableType;
@@ -64,3 +66,5 @@ ui::Image GASectionsTableTypes::icon(GASectionsTableType type)
 {
     return GAStyles::image(iconName(type));
 }
+
+} // namespace diskaccess

@@ -6,6 +6,8 @@
 
 #include "platform/ui/drawing/Image.h"
 
+namespace diskaccess {
+
 // The rows of the illustration's places list, in order; row 4 is the folder the steps are about.
 enum class GASectionsTableType {
     microphone,
@@ -27,3 +29,5 @@ struct GASectionsTableTypes {
     static QString iconName(GASectionsTableType type);
     static ui::Image icon(GASectionsTableType type);
 };
+
+} // namespace diskaccess

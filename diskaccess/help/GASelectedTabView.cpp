@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace diskaccess {
+
 void GASelectedTabView::drawRect(const ui::Rect& dirtyRect)
 {
     ui::GraphicsContext* context = ui::GraphicsContext::current();
@@ -24,3 +26,5 @@ void GASelectedTabView::drawRect(const ui::Rect& dirtyRect)
     p.drawRoundedRect(QRectF(h.origin.x, h.origin.y, h.size.width, h.size.height), r, r);
     ui::View::drawRect(dirtyRect);
 }
+
+} // namespace diskaccess

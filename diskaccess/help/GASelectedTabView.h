@@ -4,6 +4,8 @@
 
 #include "diskaccess/views/FlippedView.h"
 
+namespace diskaccess {
+
 // The tab strip's background, with the highlight under its last tab.
 class GASelectedTabView : public FlippedView {
     Q_OBJECT
@@ -29,3 +31,5 @@ public:
 private:
     QPointer<ui::View> m_lastTab;
 };
+
+} // namespace diskaccess

@@ -4,6 +4,11 @@
 #include "platform/core/Bundle.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
+using namespace styles;
+using namespace alerts;
+
+namespace diskaccess {
+
 namespace {
 ui::Color c256(int r, int g, int b, double alpha = 1.0)
 {
@@ -55,3 +60,5 @@ ui::Image GAStyles::image(const QString& name)
     blank.fill(Qt::transparent);
     return ui::Image::fromQImage(blank);
 }
+
+} // namespace diskaccess

@@ -5,6 +5,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/drawing/Image.h"
 
+namespace diskaccess {
+
 // The help pane's own fixed palette (exact n/256 fractions, light look always) and its image
 // lookup, which never comes back empty.
 class GAStyles {
@@ -33,3 +35,5 @@ public:
     // 10 by 10 picture.
     static ui::Image image(const QString& name);
 };
+
+} // namespace diskaccess

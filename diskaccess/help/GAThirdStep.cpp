@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace diskaccess {
+
 namespace {
 class ThirdStepView final : public FlippedView {
 public:
@@ -47,3 +49,5 @@ void GAThirdStep::update()
         GAHelpText::make(m_config.title, 12, GAStyles::thirdStepTitleColor(), 0.15, true));
     m_iconImageView->setImage(m_config.iconImage.value_or(ui::Image()));
 }
+
+} // namespace diskaccess

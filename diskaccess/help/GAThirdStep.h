@@ -11,6 +11,8 @@
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/drawing/Image.h"
 
+namespace diskaccess {
+
 struct GAThirdStepConfig {
     QString title;
     std::optional<ui::Image> iconImage;
@@ -40,3 +42,5 @@ private:
     QPointer<ui::ImageView> m_bgImageView;
     GAThirdStepConfig m_config;
 };
+
+} // namespace diskaccess

@@ -6,6 +6,8 @@
 
 #include "platform/ui/drawing/Image.h"
 
+namespace diskaccess {
+
 // What the help pane shows: the granted row, the numbered steps, or the bare illustration.
 enum class GrantAccessHelpViewType { granted, displaySteps, empty };
 
@@ -22,3 +24,5 @@ struct GrantAccessHelpViewConfig {
         return {type, useScale, std::move(appName), std::move(appIcon), scaleCoef};
     }
 };
+
+} // namespace diskaccess

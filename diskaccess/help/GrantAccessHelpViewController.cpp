@@ -14,6 +14,11 @@
 #include "diskaccess/help/ScaledSnapshotView.h"
 #include "diskaccess/strings/GrantAccessHelpViewLocalizable.h"
 
+using namespace controls;
+using namespace alerts;
+
+namespace diskaccess {
+
 GrantAccessHelpViewController::GrantAccessHelpViewController()
     : m_helpLayout(std::make_unique<GAHelpLayoutViewController>()),
       m_sectionsTable(std::make_unique<GASectionsTable>()),
@@ -184,3 +189,5 @@ void GrantAccessHelpViewController::setupGrantedLayout()
     addLayoutView();
     m_helpLayout->setup(nullptr, m_thirdHelp->view(), nullptr, GrantAccessHelpViewType::granted);
 }
+
+} // namespace diskaccess

@@ -9,13 +9,19 @@
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
 
+#include "diskaccess/help/GASelectedTabView.h"
+#include "diskaccess/help/ScaledSnapshotView.h"
+
+namespace controls {
 class ColoredView;
+}
+
+namespace diskaccess {
+
 class GAHelpLayoutViewController;
 class GAMagnifiedContainer;
 class GASectionsTable;
-#include "diskaccess/help/GASelectedTabView.h"
 class GAStepContent;
-#include "diskaccess/help/ScaledSnapshotView.h"
 
 // The help pane: our own illustration of a folder's permissions (a places list, the tab strip of
 // a properties window, its permissions panel and owner line), with magnified callouts for the
@@ -57,10 +63,10 @@ private:
     void addLayoutView();
 
     QPointer<ui::View> m_pane;
-    QPointer<ColoredView> m_bgLightView;
-    QPointer<ColoredView> m_bgDarkView;
+    QPointer<controls::ColoredView> m_bgLightView;
+    QPointer<controls::ColoredView> m_bgDarkView;
     QPointer<ui::View> m_leftContainerView;
-    QPointer<ColoredView> m_rightContainerView;
+    QPointer<controls::ColoredView> m_rightContainerView;
     QPointer<GASelectedTabView> m_tabsBGView;
     QList<QPointer<ui::TextField>> m_tabs;
     QPointer<ui::TextField> m_sectionDescriptionLabel;
@@ -76,3 +82,5 @@ private:
     bool m_layoutAdded = false;
     QPointer<ScaledSnapshotView> m_scaled;
 };
+
+} // namespace diskaccess

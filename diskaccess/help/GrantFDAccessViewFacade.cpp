@@ -2,6 +2,8 @@
 
 #include "diskaccess/help/GrantAccessHelpViewController.h"
 
+namespace diskaccess {
+
 std::unique_ptr<GrantAccessHelpViewController> GrantFDAccessViewFacade::makeHelpViewController(
     const GrantAccessHelpViewConfig& config)
 {
@@ -9,3 +11,5 @@ std::unique_ptr<GrantAccessHelpViewController> GrantFDAccessViewFacade::makeHelp
     controller->setup(config);
     return controller;
 }
+
+} // namespace diskaccess

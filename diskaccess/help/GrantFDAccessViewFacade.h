@@ -4,6 +4,8 @@
 
 #include "diskaccess/help/GrantAccessHelpViewConfig.h"
 
+namespace diskaccess {
+
 class GrantAccessHelpViewController;
 
 // Builds a configured help pane; the caller owns it and places its view.
@@ -13,3 +15,5 @@ public:
     static std::unique_ptr<GrantAccessHelpViewController> makeHelpViewController(
         const GrantAccessHelpViewConfig& config);
 };
+
+} // namespace diskaccess

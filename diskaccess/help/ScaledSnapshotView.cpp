@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace diskaccess {
+
 ScaledSnapshotView::ScaledSnapshotView(ui::View* source, double scale)
     : FlippedView(ui::Rect(0, 0, source->bounds().size.width * scale, source->bounds().size.height * scale)),
       m_source(source),
@@ -39,3 +41,5 @@ void ScaledSnapshotView::drawRect(const ui::Rect&)
     const ui::Size s = m_source->bounds().size;
     p.drawImage(QRectF(0, 0, s.width * m_scale, s.height * m_scale), image);
 }
+
+} // namespace diskaccess

@@ -4,6 +4,8 @@
 
 #include "diskaccess/views/FlippedView.h"
 
+namespace diskaccess {
+
 // Shows another view subtree scaled: widgets cannot be scaled in place, so the subtree is
 // rendered to an image at its own size (at the screen's pixel density times the scale) and the
 // image is drawn at scale × its size. The subtree is owned here and never shown by itself.
@@ -24,3 +26,5 @@ private:
     QPointer<ui::View> m_source;
     double m_scale;
 };
+
+} // namespace diskaccess

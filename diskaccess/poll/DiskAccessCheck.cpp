@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+namespace diskaccess {
+
 namespace {
 std::mutex sharedMutex;
 std::shared_ptr<DiskAccessCheck> overrideCheck;
@@ -21,3 +23,5 @@ void DiskAccessCheck::setSharedForTesting(std::shared_ptr<DiskAccessCheck> check
     std::lock_guard lock(sharedMutex);
     overrideCheck = std::move(check);
 }
+
+} // namespace diskaccess

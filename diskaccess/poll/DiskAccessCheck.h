@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace diskaccess {
+
 // The one answer to "may we read the folders the disk searchers read": AccessProbe's, with a
 // time limit, so a hung mount yields "not readable (timed out)" instead of a blocked thread.
 class DiskAccessCheck {
@@ -15,7 +17,7 @@ public:
     virtual ~DiskAccessCheck() = default;
 
     // The probe's report, or a report naming the folders as timed out after `limit` seconds.
-    virtual AccessProbe::Report probe(double limit) = 0;
+    virtual foundation::AccessProbe::Report probe(double limit) = 0;
     bool hasAccess(double limit) { return probe(limit).readable(); }
 
     // The process-wide check (a TimedAccessProbe over AccessProbe::probe).
@@ -23,3 +25,5 @@ public:
     // Tests stand in for it; none restores the real one.
     static void setSharedForTesting(std::shared_ptr<DiskAccessCheck> check);
 };
+
+} // namespace diskaccess

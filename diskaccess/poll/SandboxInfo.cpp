@@ -8,6 +8,10 @@
 #include <QTextStream>
 #include <cerrno>
 
+using namespace foundation;
+
+namespace diskaccess {
+
 namespace {
 
 using KeyFile = QHash<QString, QString>;
@@ -107,3 +111,5 @@ const SandboxInfo& SandboxInfo::current()
     static const SandboxInfo info = detect();
     return info;
 }
+
+} // namespace diskaccess

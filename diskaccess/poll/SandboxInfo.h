@@ -5,6 +5,8 @@
 
 #include "foundation/system/AccessProbe.h"
 
+namespace diskaccess {
+
 // Whether we run inside a Flatpak or Snap sandbox, and what grants it home access. Filesystem
 // grants reach a sandbox only when it starts, so a grant made now needs a restart.
 struct SandboxInfo {
@@ -22,7 +24,7 @@ struct SandboxInfo {
 
     // A Flatpak started without home access sees an almost empty home that lists fine: the
     // report then names the home folder as not readable, so the answer stays truthful.
-    void applyTo(AccessProbe::Report& report, const QString& home) const;
+    void applyTo(foundation::AccessProbe::Report& report, const QString& home) const;
     // The sandbox this process runs in, read once.
     static const SandboxInfo& current();
 
@@ -32,3 +34,5 @@ struct SandboxInfo {
     // An id that can be shown inside a command safely: letters, digits, '.', '-', '_' only.
     static bool isPlainId(const QString& id);
 };
+
+} // namespace diskaccess

@@ -13,6 +13,10 @@
 #include <condition_variable>
 #include <optional>
 
+using namespace foundation;
+
+namespace diskaccess {
+
 struct TimedAccessProbe::State {
     std::mutex mutex;
     std::condition_variable done;
@@ -81,3 +85,5 @@ AccessProbe::Report TimedAccessProbe::probe(double limit)
         return *m_state->result;
     return timedOutReport(limit);
 }
+
+} // namespace diskaccess

@@ -6,6 +6,10 @@
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
 
+using namespace foundation;
+
+namespace diskaccess {
+
 ZTDiskAccessTimer::ZTDiskAccessTimer()
     : m_check(DiskAccessCheck::shared()),
       m_mainQueue(&platform::dispatch::main()),
@@ -70,3 +74,5 @@ bool ZTDiskAccessTimer::isRunning() const
 {
     return m_timer && m_timer->isRunning();
 }
+
+} // namespace diskaccess

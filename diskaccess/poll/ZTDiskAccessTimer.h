@@ -2,13 +2,18 @@
 
 #include <memory>
 
-class DiskAccessCheck;
-class ZTDiskAccessTimerDelegate;
-class ZTTimer;
-
 namespace platform::dispatch {
 class Queue;
 }
+
+namespace foundation {
+class ZTTimer;
+}
+
+namespace diskaccess {
+
+class DiskAccessCheck;
+class ZTDiskAccessTimerDelegate;
 
 // Polls the access state every 0.25 s while an onboarding screen is open. The check runs on the
 // timer's background queue (with its time limit); a grant is reported on the main queue, once
@@ -40,7 +45,9 @@ private:
     std::shared_ptr<DiskAccessCheck> m_check;
     platform::dispatch::Queue* m_mainQueue;
     ZTDiskAccessTimerDelegate* m_delegate = nullptr;
-    std::unique_ptr<ZTTimer> m_timer;
+    std::unique_ptr<foundation::ZTTimer> m_timer;
     // Reports hold this weakly: gone with the poll.
     std::shared_ptr<ZTDiskAccessTimer*> m_alive;
 };
+
+} // namespace diskaccess

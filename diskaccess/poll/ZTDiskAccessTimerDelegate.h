@@ -1,5 +1,7 @@
 #pragma once
 
+namespace diskaccess {
+
 // Told on the main queue when the poll sees access granted. May be told more than once when the
 // main queue was busy for longer than one tick; owners close their screen on the first call.
 class ZTDiskAccessTimerDelegate {
@@ -7,3 +9,5 @@ public:
     virtual ~ZTDiskAccessTimerDelegate() = default;
     virtual void diskAccessTimerDidDetectAccess() = 0;
 };
+
+} // namespace diskaccess

@@ -5,6 +5,9 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
 #include "windows/consent/ZTPrivacyPolicyPresenterImpl.h"
+
+using namespace windows;
+
 #pragma GCC diagnostic pop
 
 namespace diskaccess {

@@ -4,7 +4,9 @@
 
 #include "diskaccess/sequence/ConsentPresenter.h"
 
+namespace windows {
 class ZTPrivacyPolicyPresenterImpl;
+}
 
 namespace diskaccess {
 
@@ -16,7 +18,7 @@ public:
     void show(std::function<void(bool accepted)> completion) override;
 
 private:
-    std::unique_ptr<ZTPrivacyPolicyPresenterImpl> m_presenter;
+    std::unique_ptr<windows::ZTPrivacyPolicyPresenterImpl> m_presenter;
 };
 
 } // namespace diskaccess

@@ -8,6 +8,8 @@
 #include "platform/core/dispatch/MainQueue.h"
 #include "platform/ui/app/Window.h"
 
+namespace diskaccess {
+
 ZTInitialAlertsManager::ZTInitialAlertsManager(TrackEventAction trackEventAction,
     diskaccess::ConsentPresenterFactory consentFactory, std::shared_ptr<DiskAccessCheck> check,
     AlertFactory alertFactory, PopupFactory popupFactory)
@@ -213,3 +215,5 @@ void ZTInitialAlertsManager::instructionPopup(
     else
         runCompletion();
 }
+
+} // namespace diskaccess

@@ -13,13 +13,15 @@
 #include "diskaccess/windows/ZTDiskAccessInstructionPopupAction.h"
 #include "diskaccess/windows/ZTDiskAccessInstructionPopupWC.h"
 
-class DiskAccessCheck;
-class ZTDiskAccessAlertPresenterImpl;
-class ZTDiskAccessInstructionPopupPresenterImpl;
-
 namespace ui {
 class Window;
 }
+
+namespace diskaccess {
+
+class DiskAccessCheck;
+class ZTDiskAccessAlertPresenterImpl;
+class ZTDiskAccessInstructionPopupPresenterImpl;
 
 // The screens a host shows around its first start: the consent window, then the access-missing
 // alert (which can hand over to the instruction popup and get it back), or the popup alone. An
@@ -81,3 +83,5 @@ private:
     QPointer<ui::Window> m_parentWindow;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace diskaccess

@@ -3,6 +3,11 @@
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
+using namespace foundation;
+using namespace styles;
+
+namespace diskaccess {
+
 QString DiskAccessStrings::text(const QString& table, const QString& key, const QString& defaultText)
 {
     return ZTCommonCocoaControlsBundle::localizedString(key, table, defaultText);
@@ -23,3 +28,5 @@ QString DiskAccessStrings::stepPrefix(int number)
 {
     return QStringLiteral("<b>«n»%1.«/n»</b> ").arg(number);
 }
+
+} // namespace diskaccess

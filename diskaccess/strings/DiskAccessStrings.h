@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+namespace diskaccess {
+
 // Lookup of the disk-access screens' texts in the shared windows' resource bundle: the table's
 // text for the key, else the default (also when the bundle or the table is missing).
 class DiskAccessStrings {
@@ -18,3 +20,5 @@ public:
     // The bold step number in front of a step text: "<b>«n»2.«/n»</b> ".
     static QString stepPrefix(int number);
 };
+
+} // namespace diskaccess

@@ -2,6 +2,8 @@
 
 #include "diskaccess/strings/DiskAccessStrings.h"
 
+namespace diskaccess {
+
 QString FullDiskAccessWindowLocalizable::windowTitle()
 {
     return DiskAccessStrings::text(QString::fromLatin1(kTable), QStringLiteral("GrantAccessWindow_Title"),
@@ -35,3 +37,5 @@ QString FullDiskAccessWindowLocalizable::windowDescriptionOldWithAppName(const Q
             "1. Open <a>the folder that cannot be read</a> in your file manager.\n2. Make it readable for your user.\n3. Come back to <b>%@</b>: it checks again by itself."),
         {appName});
 }
+
+} // namespace diskaccess

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace diskaccess {
+
 // The texts of the compact grant-access window. Each member looks its text up anew.
 class FullDiskAccessWindowLocalizable {
 public:
@@ -15,3 +17,5 @@ public:
     static QString windowDescriptionNewWithAppName(const QString& appName);
     static QString windowDescriptionOldWithAppName(const QString& appName);
 };
+
+} // namespace diskaccess

@@ -2,6 +2,8 @@
 
 #include "diskaccess/strings/DiskAccessStrings.h"
 
+namespace diskaccess {
+
 QString GrantAccessHelpViewLocalizable::sectionsTableMicrophone()
 {
     return DiskAccessStrings::text(
@@ -91,3 +93,5 @@ QString GrantAccessHelpViewLocalizable::lockDescription()
     return DiskAccessStrings::text(
         QString::fromLatin1(kTable), QStringLiteral("GAHV_lockDescription"), QStringLiteral("You can read and list"));
 }
+
+} // namespace diskaccess

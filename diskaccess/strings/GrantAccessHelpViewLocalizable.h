@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace diskaccess {
+
 // The texts of the help pane's illustration and callouts. Each member looks its text up anew.
 class GrantAccessHelpViewLocalizable {
 public:
@@ -25,3 +27,5 @@ public:
     static QString tabPrivacy();
     static QString lockDescription();
 };
+
+} // namespace diskaccess

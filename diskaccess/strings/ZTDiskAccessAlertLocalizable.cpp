@@ -2,6 +2,8 @@
 
 #include "diskaccess/strings/DiskAccessStrings.h"
 
+namespace diskaccess {
+
 QString ZTDiskAccessAlertLocalizable::fullDiskAccessNotProvidedAlertTitle()
 {
     return DiskAccessStrings::text(QString::fromLatin1(kTable),
@@ -49,3 +51,5 @@ QString ZTDiskAccessAlertLocalizable::openPreferencesToGrantAccessButtonTitle()
         QStringLiteral("ZTDiskAccessAlertLocalizable_OpenPreferencesToGrantAccessButtonTitle"),
         QStringLiteral("Show How to Grant Access"));
 }
+
+} // namespace diskaccess

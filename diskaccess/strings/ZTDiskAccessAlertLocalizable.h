@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace diskaccess {
+
 // The texts of the access-missing alert. Each member looks its text up anew.
 class ZTDiskAccessAlertLocalizable {
 public:
@@ -17,3 +19,5 @@ public:
     static QString openSettingsToGrantAccessButtonTitle();
     static QString openPreferencesToGrantAccessButtonTitle();
 };
+
+} // namespace diskaccess

@@ -2,6 +2,8 @@
 
 #include "diskaccess/strings/DiskAccessStrings.h"
 
+namespace diskaccess {
+
 QString ZTDiskAccessInstructionPopupLocalizable::dragIconToFullDiskAccess()
 {
     return DiskAccessStrings::text(QString::fromLatin1(kTable),
@@ -87,3 +89,5 @@ QString ZTDiskAccessInstructionPopupLocalizable::helpButtonTooltip()
         QStringLiteral("ZTDiskAccessInstructionPopupLocalizable_HelpButtonTooltip"),
         QStringLiteral("Read more about disk access"));
 }
+
+} // namespace diskaccess

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace diskaccess {
+
 // The texts of the instruction popup, shared with the preferences' access tab. Each member looks its text up anew.
 class ZTDiskAccessInstructionPopupLocalizable {
 public:
@@ -22,3 +24,5 @@ public:
     static QString dragAppIconToFullDiskAccessOld();
     static QString helpButtonTooltip();
 };
+
+} // namespace diskaccess

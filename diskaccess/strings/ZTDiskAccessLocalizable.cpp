@@ -2,6 +2,8 @@
 
 #include "diskaccess/strings/DiskAccessStrings.h"
 
+namespace diskaccess {
+
 QString ZTDiskAccessLocalizable::tabName()
 {
     return DiskAccessStrings::text(
@@ -92,3 +94,5 @@ QString ZTDiskAccessLocalizable::restartToApply()
     return DiskAccessStrings::text(
         QString::fromLatin1(kTable), QStringLiteral("RestartToApply"), QStringLiteral("Restart to apply"));
 }
+
+} // namespace diskaccess

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace diskaccess {
+
 // The texts of the grant-access view and of the preferences' access tab. Each member looks its text up anew.
 class ZTDiskAccessLocalizable {
 public:
@@ -23,3 +25,5 @@ public:
     static QString showInFileManager();
     static QString restartToApply();
 };
+
+} // namespace diskaccess

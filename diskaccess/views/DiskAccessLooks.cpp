@@ -3,6 +3,11 @@
 #include "platform/ui/text/Font.h"
 #include "styles/TagweaveBridge.h"
 
+using namespace controls;
+using namespace styles;
+
+namespace diskaccess {
+
 ui::Color DiskAccessLooks::textColor()
 {
     return ui::Color::fromRGBA8(0x2b, 0x2f, 0x36);
@@ -56,3 +61,5 @@ std::map<QString, ZTDecorativeTextViewTagStyle> DiskAccessLooks::decorations()
     return {{QStringLiteral("k1"), plain}, {QStringLiteral("k2"), chip}, {QStringLiteral("ar"), plain},
         {QStringLiteral("n"), plain}};
 }
+
+} // namespace diskaccess

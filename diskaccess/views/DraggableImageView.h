@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls/ImageView.h"
 
+namespace diskaccess {
+
 // A picture that moves its window when dragged.
 class DraggableImageView : public ui::ImageView {
     Q_OBJECT
@@ -9,3 +11,5 @@ public:
     using ui::ImageView::ImageView;
     bool mouseDownCanMoveWindow() const override { return true; }
 };
+
+} // namespace diskaccess

@@ -2,6 +2,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace diskaccess {
+
 // A container whose coordinates run from the top-left corner, as the screens lay out their parts.
 class FlippedView : public ui::View {
     Q_OBJECT
@@ -9,3 +11,5 @@ public:
     using ui::View::View;
     bool isFlipped() const override { return true; }
 };
+
+} // namespace diskaccess

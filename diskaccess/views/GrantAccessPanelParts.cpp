@@ -6,6 +6,11 @@
 #include "platform/desktop/Workspace.h"
 #include "windows/text/ZTDecorativeTextViewContainer.h"
 
+using namespace controls;
+using namespace windows;
+
+namespace diskaccess {
+
 GrantAccessPanelParts::LeftColumn GrantAccessPanelParts::addLeftColumn(
     ui::View* parent, const ui::Rect& backgroundFrame)
 {
@@ -75,3 +80,5 @@ void GrantAccessPanelParts::openLink(const std::optional<QUrl>& url)
     if (url)
         platform::Workspace::shared().openURL(*url);
 }
+
+} // namespace diskaccess

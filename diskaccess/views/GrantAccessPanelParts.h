@@ -16,27 +16,35 @@
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/text/AttributedString.h"
 
+namespace foundation {
 class AttributedStringGenerator;
-class ZTCustomLinkButton;
+}
+
+namespace windows {
 class ZTDecorativeTextViewContainer;
+}
+
+namespace diskaccess {
+
+class ZTCustomLinkButton;
 
 // What the grant-access panels (ZTDiskAccessVC, ZTGrantAccessVC and the tab ZTDiskAccessTabVC)
 // build and do alike: styled texts, the styled steps, the link and action buttons' looks, the
 // left column with its logo and still picture, and opening a link.
 class GrantAccessPanelParts {
 public:
-    using Generator = std::shared_ptr<AttributedStringGenerator>;
+    using Generator = std::shared_ptr<foundation::AttributedStringGenerator>;
 
     // Text with tagged ranges drawn by a decorative text view: the text's style and one style per tag.
     struct DecoratedTextStyle {
         Generator attrStringStyle;
-        std::map<QString, ZTDecorativeTextViewTagStyle> decorativeTextViewStyles;
+        std::map<QString, controls::ZTDecorativeTextViewTagStyle> decorativeTextViewStyles;
     };
 
     // The left column: the logo container on its coloured background, the place of the help
     // pane and the still picture over that place.
     struct LeftColumn {
-        QPointer<ColoredView> logoBackground;
+        QPointer<controls::ColoredView> logoBackground;
         QPointer<ui::View> logoContainer;
         QPointer<ui::View> pictureContainer;
         QPointer<ui::ImageView> picture;
@@ -57,11 +65,11 @@ public:
     static ui::AttributedString styled(const Generator& style, const QString& text);
     // The tag styles first, so the text is measured with its markers already resolved.
     static void showDecoratedText(
-        ZTDecorativeTextViewContainer& container, const DecoratedTextStyle& style, const QString& text);
+        windows::ZTDecorativeTextViewContainer& container, const DecoratedTextStyle& style, const QString& text);
     static void styleLinkButton(ZTCustomLinkButton& button, const Generator& style,
         const std::optional<ui::Color>& color, const std::optional<QUrl>& url);
-    static void styleActionButton(HoverCustomButton& button, const CustomButtonStyleModifierPtr& style,
-        const HoverCustomButton::ImagesSet& images);
+    static void styleActionButton(controls::HoverCustomButton& button,
+        const controls::CustomButtonStyleModifierPtr& style, const controls::HoverCustomButton::ImagesSet& images);
     // Opens the address in the desktop's handler; nothing without one.
     static void openLink(const std::optional<QUrl>& url);
 
@@ -72,3 +80,5 @@ public:
         return configurator && configurator->logoViewConfigurator ? &*configurator->logoViewConfigurator : nullptr;
     }
 };
+
+} // namespace diskaccess

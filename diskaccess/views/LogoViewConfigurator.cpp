@@ -2,6 +2,10 @@
 
 #include "diskaccess/views/ViewPlacement.h"
 
+using namespace controls;
+
+namespace diskaccess {
+
 void LogoViewConfigurator::apply(ColoredView* background, QPointer<ui::View>& slot, ui::View* container) const
 {
     background->setBackgroundColor(logoContainerColor);
@@ -15,3 +19,5 @@ void LogoViewConfigurator::animate(ui::View* placedLogo) const
     if (logoAnimationAction)
         logoAnimationAction(placedLogo);
 }
+
+} // namespace diskaccess

@@ -9,6 +9,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/View.h"
 
+namespace diskaccess {
+
 // The logo corner of a grant-access panel: the coloured container, the logo view placed in it
 // and what its animation does.
 struct LogoViewConfigurator {
@@ -22,7 +24,9 @@ struct LogoViewConfigurator {
 
     // Colours the background, puts the logo view into `container` (held in `slot`) and sizes
     // the container.
-    void apply(ColoredView* background, QPointer<ui::View>& slot, ui::View* container) const;
+    void apply(controls::ColoredView* background, QPointer<ui::View>& slot, ui::View* container) const;
     // Runs the animation on the placed logo, when there is one.
     void animate(ui::View* placedLogo) const;
 };
+
+} // namespace diskaccess

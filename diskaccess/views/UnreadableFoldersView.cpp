@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QUrl>
 
+namespace diskaccess {
+
 UnreadableFoldersView::UnreadableFoldersView(const ui::Rect& frame) : FlippedView(frame)
 {
     m_showAction = [](const QString& folder) {
@@ -81,3 +83,5 @@ void UnreadableFoldersView::layout()
     if (m_more)
         m_more->setFrame(ui::Rect(0, 20 + m_paths.size() * kRowHeight, w, 16));
 }
+
+} // namespace diskaccess

@@ -10,6 +10,8 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace diskaccess {
+
 // The folders the disk searchers cannot read, one a line, each with "Show in file manager".
 // Nothing here changes a folder or asks for more rights: the user decides in the file manager.
 class UnreadableFoldersView : public FlippedView {
@@ -38,3 +40,5 @@ private:
     QList<QPointer<ui::Button>> m_buttons;
     QPointer<ui::TextField> m_more;
 };
+
+} // namespace diskaccess

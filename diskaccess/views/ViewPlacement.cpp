@@ -1,5 +1,7 @@
 #include "diskaccess/views/ViewPlacement.h"
 
+namespace diskaccess {
+
 bool placeView(QPointer<ui::View>& slot, ui::View* view, ui::View* container)
 {
     if (slot.data() == view)
@@ -19,3 +21,5 @@ bool placeView(QPointer<ui::View>& slot, ui::View* view, ui::View* container)
     view->setHidden(false);
     return true;
 }
+
+} // namespace diskaccess

@@ -2,6 +2,8 @@
 
 #include "foundation/text/AttributedStringGenerator.h"
 
+namespace diskaccess {
+
 ZTCustomLinkButton::ZTCustomLinkButton(const ui::Rect& frame) : ui::Button(frame)
 {
     setBordered(false);
@@ -19,3 +21,5 @@ void ZTCustomLinkButton::resetCursorRects()
 {
     addCursorRect(bounds(), ui::Cursor::pointingHand());
 }
+
+} // namespace diskaccess

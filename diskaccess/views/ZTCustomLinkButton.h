@@ -8,7 +8,11 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/drawing/Color.h"
 
+namespace foundation {
 class AttributedStringGenerator;
+}
+
+namespace diskaccess {
 
 // A text link of the onboarding screens: its title drawn through a text style, the pointing
 // hand over it, and the URL its host opens when it is pressed.
@@ -21,9 +25,9 @@ public:
     void setUrl(std::optional<QUrl> url) { m_url = std::move(url); }
     std::optional<ui::Color> color() const { return m_color; }
     void setColor(std::optional<ui::Color> color) { m_color = std::move(color); }
-    std::shared_ptr<AttributedStringGenerator> style() const { return m_style; }
+    std::shared_ptr<foundation::AttributedStringGenerator> style() const { return m_style; }
     // Takes effect at the next title.
-    void setStyle(std::shared_ptr<AttributedStringGenerator> style) { m_style = std::move(style); }
+    void setStyle(std::shared_ptr<foundation::AttributedStringGenerator> style) { m_style = std::move(style); }
 
     QString linkTitle() const { return title(); }
     void setLinkTitle(const QString& text);
@@ -33,5 +37,7 @@ public:
 private:
     std::optional<QUrl> m_url;
     std::optional<ui::Color> m_color;
-    std::shared_ptr<AttributedStringGenerator> m_style;
+    std::shared_ptr<foundation::AttributedStringGenerator> m_style;
 };
+
+} // namespace diskaccess

@@ -5,6 +5,8 @@
 #include "platform/ui/drawing/Image.h"
 #include "platform/ui/views/View.h"
 
+namespace diskaccess {
+
 // Paints a background picture stretched over its bounds (the aspect ratio is not kept).
 class ZTDiskAccessBackgroundView : public ui::View {
     Q_OBJECT
@@ -20,3 +22,5 @@ public:
 private:
     std::optional<ui::Image> m_backgroundImage;
 };
+
+} // namespace diskaccess

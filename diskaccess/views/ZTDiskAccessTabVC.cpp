@@ -14,6 +14,12 @@
 
 #include <QCoreApplication>
 
+using namespace foundation;
+using namespace controls;
+using namespace windows;
+
+namespace diskaccess {
+
 namespace {
 constexpr double kWidth = 720;
 constexpr double kHeight = 400;
@@ -312,3 +318,5 @@ void ZTDiskAccessTabVC::imageLinkPressed()
 {
     Parts::openLink(m_linkImageButton->url());
 }
+
+} // namespace diskaccess

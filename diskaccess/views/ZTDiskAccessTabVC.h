@@ -21,13 +21,18 @@
 #include "platform/ui/controls/TextField.h"
 #include "windows/text/ZTDecorativeTextViewContainer.h"
 
-class AttributedStringGenerator;
-class DiskAccessCheck;
-class ZTTimer;
-
 namespace platform::dispatch {
 class Queue;
 }
+
+namespace foundation {
+class AttributedStringGenerator;
+class ZTTimer;
+} // namespace foundation
+
+namespace diskaccess {
+
+class DiskAccessCheck;
 
 // A preferences tab with two faces: the steps (with the draggable icon and the button to our
 // help) while access is missing, and "Disk access enabled for …" once it is there. While on
@@ -36,15 +41,15 @@ class Queue;
 // and heightRestoreIdentifier.
 class ZTDiskAccessTabVC {
 public:
-    using Generator = std::shared_ptr<AttributedStringGenerator>;
+    using Generator = std::shared_ptr<foundation::AttributedStringGenerator>;
     using InstructionStyle = GrantAccessPanelParts::DecoratedTextStyle;
     struct Configurator {
         Generator titleLabelStyle;
-        HoverCustomButton::ImagesSet hoverImageLinkButtonImageSet;
+        controls::HoverCustomButton::ImagesSet hoverImageLinkButtonImageSet;
         Generator descriptionLabelStyle;
         QString descriptionString;
-        HoverCustomButton::ImagesSet grantAccessButtonImageSet;
-        CustomButtonStyleModifierPtr grantAccessButtonStyle;
+        controls::HoverCustomButton::ImagesSet grantAccessButtonImageSet;
+        controls::CustomButtonStyleModifierPtr grantAccessButtonStyle;
         InstructionStyle firstStepInstructionTextStyle;
         InstructionStyle otherStepsInstructionTextStyle;
         std::function<void()> openDiskAccessAction;
@@ -97,12 +102,12 @@ public:
     ui::View* accessGrantedContainer() const { return m_accessGrantedContainer; }
     ui::TextField* accessGrantedTitle() const { return m_accessGrantedTitle; }
     ui::TextField* titleLabel() const { return m_titleLabel; }
-    HoverCustomButton* grantAccessButton() const { return m_grantAccessButton; }
+    controls::HoverCustomButton* grantAccessButton() const { return m_grantAccessButton; }
     ZTJumpingDraggableLogoView* draggableLogoView() const { return m_draggableLogoView; }
     ui::ImageView* leftImageView() const { return m_leftImageView; }
     ui::TextField* dragIconLabel() const { return m_dragIconLabel; }
-    ZTDecorativeTextViewContainer* firstStepTextView() const { return m_firstStepTextView; }
-    ZTDecorativeTextViewContainer* otherStepsTextView() const { return m_otherStepsTextView; }
+    windows::ZTDecorativeTextViewContainer* firstStepTextView() const { return m_firstStepTextView; }
+    windows::ZTDecorativeTextViewContainer* otherStepsTextView() const { return m_otherStepsTextView; }
     bool instructionTextBottomActive() const { return m_instructionTextBottomActive; }
     double leftViewHeight() const { return m_leftViewHeight; }
     double leftViewHeightPriority() const { return m_leftViewHeightPriority; }
@@ -117,7 +122,7 @@ private:
 
     std::shared_ptr<DiskAccessCheck> m_check;
     platform::dispatch::Queue* m_mainQueue;
-    std::unique_ptr<ZTTimer> m_timer;
+    std::unique_ptr<foundation::ZTTimer> m_timer;
     std::shared_ptr<ZTDiskAccessTabVC*> m_alive;
     QPointer<ui::View> m_view;
     QPointer<ui::View> m_rightContainer;
@@ -125,9 +130,9 @@ private:
     QPointer<ui::TextField> m_titleLabel;
     QPointer<HoverImageLinkButton> m_linkImageButton;
     QPointer<ui::TextField> m_descriptionLabel;
-    QPointer<ZTDecorativeTextViewContainer> m_firstStepTextView;
-    QPointer<ZTDecorativeTextViewContainer> m_otherStepsTextView;
-    QPointer<HoverCustomButton> m_grantAccessButton;
+    QPointer<windows::ZTDecorativeTextViewContainer> m_firstStepTextView;
+    QPointer<windows::ZTDecorativeTextViewContainer> m_otherStepsTextView;
+    QPointer<controls::HoverCustomButton> m_grantAccessButton;
     QPointer<ZTJumpingDraggableLogoView> m_draggableLogoView;
     QPointer<ui::TextField> m_dragIconLabel;
     QPointer<ui::ImageView> m_leftImageView;
@@ -143,3 +148,5 @@ private:
     double m_leftViewWidth = 300;
     ui::EdgeInsets m_insets{20, 20, 20, 20};
 };
+
+} // namespace diskaccess

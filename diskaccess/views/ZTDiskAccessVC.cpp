@@ -13,6 +13,11 @@
 #include "platform/ui/text/Font.h"
 #include "windows/text/ZTDecorativeTextViewContainer.h"
 
+using namespace controls;
+using namespace windows;
+
+namespace diskaccess {
+
 namespace {
 
 constexpr double kWidth = 730;
@@ -254,3 +259,5 @@ void ZTDiskAccessVC::restartButtonPressed()
     if (m_configurator && m_configurator->restartAction)
         m_configurator->restartAction();
 }
+
+} // namespace diskaccess

@@ -21,12 +21,18 @@
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/text/AttributedString.h"
 
-class AttributedStringGenerator;
 #include "controls/views/ColoredView.h"
-class GrantAccessHelpViewController;
 #include "diskaccess/views/UnreadableFoldersView.h"
 #include "diskaccess/views/ZTCustomLinkButton.h"
 #include "windows/text/ZTDecorativeTextViewContainer.h"
+
+namespace foundation {
+class AttributedStringGenerator;
+}
+
+namespace diskaccess {
+
+class GrantAccessHelpViewController;
 
 // The panel that asks for disk access or confirms it: on the left the logo container and the
 // help pane (or a still picture), on the right the title, the styled steps, the folders that
@@ -34,18 +40,18 @@ class GrantAccessHelpViewController;
 // tells it whether access is granted.
 class ZTDiskAccessVC {
 public:
-    using Generator = std::shared_ptr<AttributedStringGenerator>;
+    using Generator = std::shared_ptr<foundation::AttributedStringGenerator>;
 
     using DescriptionStyle = GrantAccessPanelParts::DecoratedTextStyle;
-    using LogoViewConfigurator = ::LogoViewConfigurator;
+    using LogoViewConfigurator = diskaccess::LogoViewConfigurator;
     struct Configurator {
         bool isDiskAccessGranted = false;
         QString appName;
         Generator titleStyle;
         DescriptionStyle descriptionStyle;
         std::optional<ui::Size> descriptionTextInset;
-        CustomButtonStyleModifierPtr actionBtnStyle;
-        HoverCustomButton::ImagesSet actionButtonImgSet;
+        controls::CustomButtonStyleModifierPtr actionBtnStyle;
+        controls::HoverCustomButton::ImagesSet actionButtonImgSet;
         std::optional<ui::Image> leftImage;
         GrantAccessHelpViewConfig grantAccessHelpViewConfig;
         QString titleString;
@@ -96,14 +102,14 @@ public:
     void restartButtonPressed();
 
     ui::TextField* titleField() const { return m_titleField; }
-    ZTDecorativeTextViewContainer* descriptionTextViewContainer() const { return m_description; }
+    windows::ZTDecorativeTextViewContainer* descriptionTextViewContainer() const { return m_description; }
     ZTCustomLinkButton* instructionBtn() const { return m_instructionBtn; }
-    HoverCustomButton* actionBtn() const { return m_actionBtn; }
+    controls::HoverCustomButton* actionBtn() const { return m_actionBtn; }
     ui::Button* restartBtn() const { return m_restartBtn; }
     ui::TextField* commandField() const { return m_commandField; }
     ui::View* logoViewContainer() const { return m_left.logoContainer; }
     ui::TextField* noAccessNeededField() const { return m_noAccessNeededField; }
-    ColoredView* logoBackgroundView() const { return m_left.logoBackground; }
+    controls::ColoredView* logoBackgroundView() const { return m_left.logoBackground; }
     ui::ImageView* leftContainerImageView() const { return m_left.picture; }
     ui::View* customScreenshotContainerView() const { return m_left.pictureContainer; }
     UnreadableFoldersView* unreadableFoldersView() const { return m_unreadable; }
@@ -122,9 +128,9 @@ private:
 
     QPointer<ui::View> m_view;
     QPointer<ui::TextField> m_titleField;
-    QPointer<ZTDecorativeTextViewContainer> m_description;
+    QPointer<windows::ZTDecorativeTextViewContainer> m_description;
     QPointer<ZTCustomLinkButton> m_instructionBtn;
-    QPointer<HoverCustomButton> m_actionBtn;
+    QPointer<controls::HoverCustomButton> m_actionBtn;
     QPointer<ui::Button> m_restartBtn;
     QPointer<ui::TextField> m_commandField;
     QPointer<ui::TextField> m_noAccessNeededField;
@@ -138,3 +144,5 @@ private:
     int m_helpPanesMade = 0;
     ui::Size m_leftViewSize{315, 214};
 };
+
+} // namespace diskaccess

@@ -8,6 +8,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+using namespace alerts;
+
+namespace diskaccess {
+
 ZTDraggableLogoView::ZTDraggableLogoView(const ui::Rect& frame)
     : ui::ImageView(frame), m_bundle(platform::Bundle::main())
 {
@@ -74,3 +78,5 @@ void ZTDraggableLogoView::draggingSessionEnded(unsigned)
     if (m_listener)
         m_listener->logoDragDidEndWithAccess();
 }
+
+} // namespace diskaccess

@@ -6,6 +6,8 @@
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/views/DragSession.h"
 
+namespace diskaccess {
+
 class ZTDraggableLogoViewListener;
 
 // The application's icon as a drag source: a drag carries the file URL of our desktop entry
@@ -46,3 +48,5 @@ private:
     platform::Bundle m_bundle;
     QUrl m_dragUrl;
 };
+
+} // namespace diskaccess

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace diskaccess {
+
 // Told about drags of the application's logo.
 class ZTDraggableLogoViewListener {
 public:
@@ -8,3 +10,5 @@ public:
     // The drag ended (taken, refused or dropped nowhere) and access is granted at this moment.
     virtual void logoDragDidEndWithAccess() = 0;
 };
+
+} // namespace diskaccess

@@ -5,6 +5,10 @@
 #include "diskaccess/views/WrappedLabelHeight.h"
 #include "foundation/text/AttributedStringGenerator.h"
 
+using namespace controls;
+
+namespace diskaccess {
+
 namespace {
 constexpr double kWidth = 720;
 constexpr double kHeight = 380;
@@ -171,3 +175,5 @@ void ZTGrantAccessVC::actionButtonPressed()
     if (m_configurator && m_configurator->actionBtnAction)
         m_configurator->actionBtnAction();
 }
+
+} // namespace diskaccess

@@ -18,14 +18,19 @@
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace foundation {
 class AttributedStringGenerator;
+}
+
+namespace diskaccess {
+
 class GrantAccessHelpViewController;
 
 // A general grant-access panel: a logo, the help pane or a still picture on the left; a title,
 // a description, a link and an action on the right; a normal and a simplified (centred) layout.
 class ZTGrantAccessVC {
 public:
-    using Generator = std::shared_ptr<AttributedStringGenerator>;
+    using Generator = std::shared_ptr<foundation::AttributedStringGenerator>;
     struct LayoutConfigurator {
         double leftContainerWidth = 0;
         double leftContainerHeight = 351;
@@ -47,12 +52,12 @@ public:
         double rightContainerTrailingDistance = 0;
         double activeButtonWidth = 304;
     };
-    using LogoViewConfigurator = ::LogoViewConfigurator;
+    using LogoViewConfigurator = diskaccess::LogoViewConfigurator;
     struct Configurator {
         Generator titleStyle;
         Generator descriptionStyle;
-        CustomButtonStyleModifierPtr actionBtnStyle;
-        HoverCustomButton::ImagesSet actionButtonImgSet;
+        controls::CustomButtonStyleModifierPtr actionBtnStyle;
+        controls::HoverCustomButton::ImagesSet actionButtonImgSet;
         LayoutConfigurator layoutConfigurator;
         std::optional<LayoutConfigurator> simplifiedLayoutConfigurator;
         std::optional<ui::Image> leftImage;
@@ -101,9 +106,9 @@ public:
     ui::TextField* titleField() const { return m_titleField; }
     ui::TextField* descriptionField() const { return m_descriptionField; }
     ZTCustomLinkButton* instructionBtn() const { return m_instructionBtn; }
-    HoverCustomButton* actionBtn() const { return m_actionBtn; }
+    controls::HoverCustomButton* actionBtn() const { return m_actionBtn; }
     ui::View* imageContainer() const { return m_left.pictureContainer; }
-    ColoredView* logoBackgroundView() const { return m_left.logoBackground; }
+    controls::ColoredView* logoBackgroundView() const { return m_left.logoBackground; }
     ui::ImageView* leftContainerImageView() const { return m_left.picture; }
     ui::TextField* noAccessNeededField() const { return m_noAccessNeededField; }
     GrantAccessHelpViewController* grantAccessHelpViewController() const { return m_help.get(); }
@@ -121,7 +126,7 @@ private:
     QPointer<ui::TextField> m_titleField;
     QPointer<ui::TextField> m_descriptionField;
     QPointer<ZTCustomLinkButton> m_instructionBtn;
-    QPointer<HoverCustomButton> m_actionBtn;
+    QPointer<controls::HoverCustomButton> m_actionBtn;
     GrantAccessPanelParts::LeftColumn m_left;
     QPointer<ui::TextField> m_noAccessNeededField;
     std::unique_ptr<GrantAccessHelpViewController> m_help;
@@ -135,3 +140,5 @@ private:
     bool m_linkCentered = false;
     bool m_descriptionHiddenBySimplified = false;
 };
+
+} // namespace diskaccess

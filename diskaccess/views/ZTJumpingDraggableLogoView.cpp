@@ -9,6 +9,10 @@
 
 #include <limits>
 
+using namespace controls;
+
+namespace diskaccess {
+
 ZTJumpingDraggableLogoView::ZTJumpingDraggableLogoView(const ui::Rect& frame) : ZTDraggableLogoView(frame) {}
 
 ZTJumpingDraggableLogoView::~ZTJumpingDraggableLogoView() = default;
@@ -60,3 +64,5 @@ void ZTJumpingDraggableLogoView::startJumping()
         layer->addAnimation(bounce, kBounceKey);
     m_isAnimating = true;
 }
+
+} // namespace diskaccess

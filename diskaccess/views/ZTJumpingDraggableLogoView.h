@@ -6,7 +6,11 @@
 
 #include "diskaccess/views/ZTDraggableLogoView.h"
 
+namespace controls {
 class ZTAnimatableViewOcclusionManager;
+}
+
+namespace diskaccess {
 
 // The draggable logo with an endless bounce that draws the eye to it; the bounce pauses while
 // its window cannot be seen.
@@ -19,7 +23,7 @@ public:
     explicit ZTJumpingDraggableLogoView(const ui::Rect& frame = ui::Rect(0, 0, 64, 64));
     ~ZTJumpingDraggableLogoView() override;
 
-    ZTAnimatableViewOcclusionManager& occlusionManager();
+    controls::ZTAnimatableViewOcclusionManager& occlusionManager();
     bool isAnimating() const { return m_isAnimating; }
     // Hosts clear it to let a later startJumping() add the bounce again (it then replaces it).
     void setAnimating(bool on) { m_isAnimating = on; }
@@ -33,6 +37,8 @@ public:
     void viewDidMoveToWindow() override;
 
 private:
-    std::unique_ptr<ZTAnimatableViewOcclusionManager> m_occlusionManager;
+    std::unique_ptr<controls::ZTAnimatableViewOcclusionManager> m_occlusionManager;
     bool m_isAnimating = false;
 };
+
+} // namespace diskaccess

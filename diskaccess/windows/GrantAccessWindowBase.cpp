@@ -10,6 +10,10 @@
 #include "platform/ui/app/Application.h"
 #include "platform/ui/layers/Layer.h"
 
+using namespace controls;
+
+namespace diskaccess {
+
 namespace {
 constexpr double kTitleHeight = 44;
 }
@@ -113,3 +117,5 @@ void GrantAccessWindowBase::didBecomeActive()
     if (m_window && m_check && m_check->hasAccess(DiskAccessCheck::kMainThreadLimit))
         closeWindow();
 }
+
+} // namespace diskaccess

@@ -14,7 +14,12 @@
 #include "platform/core/ObserverToken.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace foundation {
 class AttributedStringGenerator;
+}
+
+namespace diskaccess {
+
 class DiskAccessCheck;
 
 // The borderless, immovable window with rounded corners around a grant-access panel: its own
@@ -31,14 +36,14 @@ public:
         double controlsTop = 14;
         std::optional<ui::Color> bgColor;
         QString windowTitle;
-        std::shared_ptr<AttributedStringGenerator> windowTitleStyle;
+        std::shared_ptr<foundation::AttributedStringGenerator> windowTitleStyle;
     };
     using PresentAction
         = std::function<void(ui::Window* parent, bool validate, ui::Window* own, std::function<void()> completion)>;
 
     ~GrantAccessWindowBase() override;
 
-    WindowWithCustomControls* window() const { return m_window; }
+    controls::WindowWithCustomControls* window() const { return m_window; }
     const std::optional<Configurator>& configurator() const { return m_configurator; }
     void setConfigurator(std::optional<Configurator> configurator);
     void setPresentAction(PresentAction action) { m_presentAction = std::move(action); }
@@ -59,8 +64,8 @@ public:
 
     ui::View* contentContainer() const { return m_contentContainer; }
     ui::View* backgroundViewContainer() const { return m_backgroundViewContainer; }
-    ColoredView* windowBGColoredView() const { return m_windowBGColoredView; }
-    ColoredView* cornersFixer() const { return m_cornersFixer; }
+    controls::ColoredView* windowBGColoredView() const { return m_windowBGColoredView; }
+    controls::ColoredView* cornersFixer() const { return m_cornersFixer; }
     ui::TextField* title() const { return m_title; }
     ui::View* backgroundView() const { return m_backgroundView; }
 
@@ -73,11 +78,11 @@ protected:
 private:
     void applyConfigurator();
 
-    QPointer<WindowWithCustomControls> m_window;
+    QPointer<controls::WindowWithCustomControls> m_window;
     QPointer<ui::View> m_contentContainer;
     QPointer<ui::View> m_backgroundViewContainer;
-    QPointer<ColoredView> m_windowBGColoredView;
-    QPointer<ColoredView> m_cornersFixer;
+    QPointer<controls::ColoredView> m_windowBGColoredView;
+    QPointer<controls::ColoredView> m_cornersFixer;
     QPointer<ui::TextField> m_title;
     QPointer<ui::View> m_backgroundView;
     std::optional<Configurator> m_configurator;
@@ -85,3 +90,5 @@ private:
     std::shared_ptr<DiskAccessCheck> m_check;
     platform::ObserverToken m_activeToken;
 };
+
+} // namespace diskaccess

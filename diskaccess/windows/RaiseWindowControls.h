@@ -2,8 +2,10 @@
 
 #include "controls/windows/WindowWithCustomControls.h"
 
+namespace diskaccess {
+
 // The window's own buttons go back on top of the views added after them.
-inline void raiseWindowControls(WindowWithCustomControls* window)
+inline void raiseWindowControls(controls::WindowWithCustomControls* window)
 {
     if (!window || !window->stackView() || !window->contentView())
         return;
@@ -11,3 +13,5 @@ inline void raiseWindowControls(WindowWithCustomControls* window)
     window->contentView()->addSubview(controls); // moves it above its siblings
     controls->raise();
 }
+
+} // namespace diskaccess

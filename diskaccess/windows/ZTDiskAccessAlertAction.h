@@ -1,5 +1,7 @@
 #pragma once
 
+namespace diskaccess {
+
 enum class ZTDiskAccessAlertCloseReason { accessReceived, closeBtnClicked, closeLabelClicked };
 
 // What the access-missing alert reports: its end (with the reason), its showing, a link click in
@@ -30,3 +32,5 @@ public:
     virtual ~ZTDiskAccessAlertDelegate() = default;
     virtual void diskAccessAlert(const ZTDiskAccessAlertAction& action) = 0;
 };
+
+} // namespace diskaccess

@@ -3,6 +3,10 @@
 #include "controls/windows/SheetPresenter.h"
 #include "diskaccess/poll/ZTDiskAccessTimer.h"
 
+using namespace controls;
+
+namespace diskaccess {
+
 ZTDiskAccessAlertPresenterImpl::ZTDiskAccessAlertPresenterImpl(const ZTDiskAccessAlertWC::Configurator& configurator)
     : ZTDiskAccessAlertPresenterImpl(std::make_unique<ZTDiskAccessAlertWC>())
 {
@@ -64,3 +68,5 @@ void ZTDiskAccessAlertPresenterImpl::diskAccessAlertWC(const ZTDiskAccessAlertAc
     if (m_delegate)
         m_delegate->diskAccessAlert(action);
 }
+
+} // namespace diskaccess

@@ -8,6 +8,8 @@ namespace ui {
 class Window;
 }
 
+namespace diskaccess {
+
 // Owns the alert's window, shows it as a queued sheet of a parent window (free-standing when the
 // parent is gone, so the alert never counts as shown while nobody sees it), closes it on the
 // actions that end it and passes every action on.
@@ -34,3 +36,5 @@ private:
     ZTDiskAccessAlertDelegate* m_delegate = nullptr;
     bool m_freeStanding = false;
 };
+
+} // namespace diskaccess

@@ -10,6 +10,11 @@
 #include "platform/ui/text/Font.h"
 #include "windows/text/ZTUnsmoothableTextViewContainer.h"
 
+using namespace controls;
+using namespace windows;
+
+namespace diskaccess {
+
 namespace {
 constexpr double kWidth = 600;
 constexpr double kTextX = 112;
@@ -157,3 +162,5 @@ bool ZTDiskAccessAlertWC::onZTTextViewContainerClickedOnLink(ZTTextViewContainer
         report(ZTDiskAccessAlertAction::readMore());
     return false;
 }
+
+} // namespace diskaccess

@@ -17,30 +17,38 @@
 #include "platform/ui/text/AttributedString.h"
 #include "windows/text/ZTTextViewContainerDelegate.h"
 
-class AttributedStringGenerator;
 #include "controls/views/ColoredView.h"
-class ZTDiskAccessTimer;
 #include "windows/text/ZTUnsmoothableTextViewContainer.h"
+
+namespace foundation {
+class AttributedStringGenerator;
+}
+
+namespace diskaccess {
+
+class ZTDiskAccessTimer;
 
 // The access-missing alert's window: the picture, the title, the host's message (its links
 // report readMore and open as usual), the main button, "Proceed with notifications" and the
 // round close button. It polls the access state while shown and reports its arrival.
-class ZTDiskAccessAlertWC : public QObject, public ZTDiskAccessTimerDelegate, public ZTTextViewContainerDelegate {
+class ZTDiskAccessAlertWC : public QObject,
+                            public ZTDiskAccessTimerDelegate,
+                            public windows::ZTTextViewContainerDelegate {
     Q_OBJECT
 public:
-    using Generator = std::shared_ptr<AttributedStringGenerator>;
+    using Generator = std::shared_ptr<foundation::AttributedStringGenerator>;
     struct Configurator {
         QString message;
         double windowCornerRadius = 12;
-        CustomButtonStyleModifierPtr grantAccessButtonStyle;
-        CustomButtonStyleModifierPtr normalShowNotificationsButtonStyle;
-        CustomButtonStyleModifierPtr hoverShowNotificationsButtonStyle;
+        controls::CustomButtonStyleModifierPtr grantAccessButtonStyle;
+        controls::CustomButtonStyleModifierPtr normalShowNotificationsButtonStyle;
+        controls::CustomButtonStyleModifierPtr hoverShowNotificationsButtonStyle;
         Generator titleLabelStyle;
         Generator messageTextStyle;
         ui::Color backgroundColor;
         std::optional<ui::Color> mainBorderColor;
         double mainBorderWidth = 0;
-        HoverCustomButton::ImagesSet grantAccessButtonImageSet;
+        controls::HoverCustomButton::ImagesSet grantAccessButtonImageSet;
         std::optional<ui::TextAttributes> linkTextAttributes;
         std::optional<ui::Image> alertImage;
         std::function<void()> openDiskAccessAction;
@@ -63,13 +71,13 @@ public:
     void showNotificationsButtonPressed();
     void onCloseBtnPressed();
     void diskAccessTimerDidDetectAccess() override;
-    bool onZTTextViewContainerClickedOnLink(ZTTextViewContainer& container, const QUrl& link) override;
+    bool onZTTextViewContainerClickedOnLink(windows::ZTTextViewContainer& container, const QUrl& link) override;
 
     ui::TextField* alertTitle() const { return m_alertTitle; }
-    ZTUnsmoothableTextViewContainer* messageTextView() const { return m_messageTextView; }
-    HoverCustomButton* grantAccessButton() const { return m_grantAccessButton; }
-    HoverCustomButton* showNotificationsButton() const { return m_showNotificationsButton; }
-    HoverCustomButton* closeBtn() const { return m_closeBtn; }
+    windows::ZTUnsmoothableTextViewContainer* messageTextView() const { return m_messageTextView; }
+    controls::HoverCustomButton* grantAccessButton() const { return m_grantAccessButton; }
+    controls::HoverCustomButton* showNotificationsButton() const { return m_showNotificationsButton; }
+    controls::HoverCustomButton* closeBtn() const { return m_closeBtn; }
     double textContainerWidth() const { return m_textContainerWidth; }
 
 private:
@@ -79,14 +87,16 @@ private:
 
     std::unique_ptr<ZTDiskAccessTimer> m_timer;
     QPointer<ui::Window> m_window;
-    QPointer<ColoredView> m_backgroundView;
+    QPointer<controls::ColoredView> m_backgroundView;
     QPointer<ui::ImageView> m_alertImageView;
     QPointer<ui::TextField> m_alertTitle;
-    QPointer<ZTUnsmoothableTextViewContainer> m_messageTextView;
-    QPointer<HoverCustomButton> m_grantAccessButton;
-    QPointer<HoverCustomButton> m_showNotificationsButton;
-    QPointer<HoverCustomButton> m_closeBtn;
+    QPointer<windows::ZTUnsmoothableTextViewContainer> m_messageTextView;
+    QPointer<controls::HoverCustomButton> m_grantAccessButton;
+    QPointer<controls::HoverCustomButton> m_showNotificationsButton;
+    QPointer<controls::HoverCustomButton> m_closeBtn;
     ZTDiskAccessAlertWCDelegate* m_delegate = nullptr;
     std::optional<Configurator> m_configurator;
     double m_textContainerWidth = 0;
 };
+
+} // namespace diskaccess

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace diskaccess {
+
 enum class ZTDiskAccessInstructionPopupSource { application, alert };
 enum class ZTDiskAccessInstructionPopupCloseReason { accessReceived, closeBtnClicked, closeLabelClicked };
 
@@ -33,3 +35,5 @@ public:
         const ZTDiskAccessInstructionPopupAction& action, ZTDiskAccessInstructionPopupSource source)
         = 0;
 };
+
+} // namespace diskaccess

@@ -5,6 +5,8 @@
 #include "platform/ui/drawing/Gradient.h"
 #include "platform/ui/views/View.h"
 
+namespace diskaccess {
+
 // Paints the gradient behind the popup's left half at its angle, and nothing without one.
 class ZTDiskAccessInstructionPopupBackgroundView : public ui::View {
     Q_OBJECT
@@ -32,3 +34,5 @@ private:
     std::optional<ui::Gradient> m_gradient;
     double m_angle = 0;
 };
+
+} // namespace diskaccess

@@ -3,6 +3,10 @@
 #include "controls/windows/SheetPresenter.h"
 #include "diskaccess/poll/ZTDiskAccessTimer.h"
 
+using namespace controls;
+
+namespace diskaccess {
+
 ZTDiskAccessInstructionPopupPresenterImpl::ZTDiskAccessInstructionPopupPresenterImpl(
     const ZTDiskAccessInstructionPopupWC::Configurator& configurator)
     : ZTDiskAccessInstructionPopupPresenterImpl(std::make_unique<ZTDiskAccessInstructionPopupWC>())
@@ -86,3 +90,5 @@ void ZTDiskAccessInstructionPopupPresenterImpl::instructionPopupWC(const ZTDiskA
     if (m_delegate)
         m_delegate->instructionPopup(action, m_source);
 }
+
+} // namespace diskaccess

@@ -9,6 +9,8 @@ namespace ui {
 class Window;
 }
 
+namespace diskaccess {
+
 // Owns the popup's window, shows it as a queued sheet or on its own, ends it on a close (running
 // the completion exactly once) and passes every action on with who opened it.
 class ZTDiskAccessInstructionPopupPresenterImpl final : public ZTDiskAccessInstructionPopupWCDelegate {
@@ -47,3 +49,5 @@ private:
     ZTDiskAccessInstructionPopupDelegate* m_delegate = nullptr;
     bool m_freeStanding = false;
 };
+
+} // namespace diskaccess

@@ -10,6 +10,11 @@
 #include "platform/desktop/Workspace.h"
 #include "platform/ui/layers/Layer.h"
 
+using namespace controls;
+using namespace windows;
+
+namespace diskaccess {
+
 namespace {
 constexpr double kWidth = 760;
 constexpr double kHeight = 440;
@@ -281,3 +286,5 @@ void ZTDiskAccessInstructionPopupWC::startLogoAnimationIfNeeded()
     if (!m_draggableLogoView->isAnimating())
         m_draggableLogoView->startJumping();
 }
+
+} // namespace diskaccess

@@ -24,7 +24,12 @@
 #include "platform/ui/controls/TextField.h"
 #include "windows/text/ZTDecorativeTextViewContainer.h"
 
+namespace foundation {
 class AttributedStringGenerator;
+}
+
+namespace diskaccess {
+
 class ZTDiskAccessTimer;
 
 // The step-by-step popup: a picture of the steps on the left; on the right the title, the host's
@@ -35,10 +40,10 @@ class ZTDiskAccessInstructionPopupWC : public QObject,
                                        public ZTDraggableLogoViewListener {
     Q_OBJECT
 public:
-    using Generator = std::shared_ptr<AttributedStringGenerator>;
+    using Generator = std::shared_ptr<foundation::AttributedStringGenerator>;
     struct InstructionStyle {
         Generator attrStringStyle;
-        std::map<QString, ZTDecorativeTextViewTagStyle> decorativeTextViewStyles;
+        std::map<QString, controls::ZTDecorativeTextViewTagStyle> decorativeTextViewStyles;
     };
     struct Configurator {
         double windowCornerRadius = 12;
@@ -46,7 +51,7 @@ public:
         double controlsTop = 14;
         std::optional<ui::Image> newSystemsInstructionImage;
         std::optional<ui::Image> oldSystemsInstructionImage;
-        CustomButtonStyleModifierPtr grantAccessButtonStyle;
+        controls::CustomButtonStyleModifierPtr grantAccessButtonStyle;
         Generator titleLabelStyle;
         Generator descriptionLabelStyle;
         QString descriptionString;
@@ -57,13 +62,13 @@ public:
         double mainBorderWidth = 0;
         std::optional<ui::Gradient> gradientBg;
         double gradientAngle = 0;
-        HoverCustomButton::ImagesSet grantAccessButtonImageSet;
+        controls::HoverCustomButton::ImagesSet grantAccessButtonImageSet;
         std::function<void()> openDiskAccessAction;
         Generator dragIconLabelStyle;
         std::optional<QUrl> helpUrl;
-        HoverCustomButton::ImagesSet helpBtnImagesSet;
-        CustomButtonStyleModifierPtr continueButtonNormalStyle;
-        CustomButtonStyleModifierPtr continueButtonHoverStyle;
+        controls::HoverCustomButton::ImagesSet helpBtnImagesSet;
+        controls::CustomButtonStyleModifierPtr continueButtonNormalStyle;
+        controls::CustomButtonStyleModifierPtr continueButtonHoverStyle;
         platform::Bundle bundle = platform::Bundle::main();
         double instructionTopDistance = 24;
         std::optional<ui::Image> leftContainerBackgroundImage;
@@ -75,7 +80,7 @@ public:
     explicit ZTDiskAccessInstructionPopupWC(std::unique_ptr<ZTDiskAccessTimer> poll);
     ~ZTDiskAccessInstructionPopupWC() override;
 
-    WindowWithCustomControls* window() const { return m_window; }
+    controls::WindowWithCustomControls* window() const { return m_window; }
     ZTDiskAccessTimer& diskAccessTimer() const { return *m_timer; }
     ZTDiskAccessInstructionPopupWCDelegate* delegate() const { return m_delegate; }
     void setDelegate(ZTDiskAccessInstructionPopupWCDelegate* delegate) { m_delegate = delegate; } // not owned
@@ -93,11 +98,11 @@ public:
     void logoDragDidEndWithAccess() override;
 
     ui::TextField* titleLabel() const { return m_titleLabel; }
-    HoverCustomButton* grantAccessButton() const { return m_grantAccessButton; }
-    HoverCustomButton* helpButton() const { return m_helpButton; }
-    HoverCustomButton* continueButton() const { return m_continueButton; }
-    ZTDecorativeTextViewContainer* firstStepTextView() const { return m_firstStepTextView; }
-    ZTDecorativeTextViewContainer* otherStepsTextView() const { return m_otherStepsTextView; }
+    controls::HoverCustomButton* grantAccessButton() const { return m_grantAccessButton; }
+    controls::HoverCustomButton* helpButton() const { return m_helpButton; }
+    controls::HoverCustomButton* continueButton() const { return m_continueButton; }
+    windows::ZTDecorativeTextViewContainer* firstStepTextView() const { return m_firstStepTextView; }
+    windows::ZTDecorativeTextViewContainer* otherStepsTextView() const { return m_otherStepsTextView; }
     ui::TextField* dragIconLabel() const { return m_dragIconLabel; }
     ZTJumpingDraggableLogoView* draggableLogoView() const { return m_draggableLogoView; }
     ui::ImageView* instructionImageView() const { return m_instructionImageView; }
@@ -114,9 +119,9 @@ private:
     void closeWith(ZTDiskAccessInstructionPopupCloseReason reason);
 
     std::unique_ptr<ZTDiskAccessTimer> m_timer;
-    QPointer<WindowWithCustomControls> m_window;
-    QPointer<ColoredView> m_backgroundColoredView;
-    QPointer<ColoredView> m_borderColoredView;
+    QPointer<controls::WindowWithCustomControls> m_window;
+    QPointer<controls::ColoredView> m_backgroundColoredView;
+    QPointer<controls::ColoredView> m_borderColoredView;
     QPointer<ui::View> m_leftContainer;
     QPointer<ZTDiskAccessInstructionPopupBackgroundView> m_leftBackgoundView;
     QPointer<DraggableImageView> m_leftContainerImageView;
@@ -124,14 +129,16 @@ private:
     QPointer<ui::ImageView> m_rightContainerImageView;
     QPointer<ui::TextField> m_titleLabel;
     QPointer<ui::TextField> m_descriptionLabel;
-    QPointer<ZTDecorativeTextViewContainer> m_firstStepTextView;
-    QPointer<ZTDecorativeTextViewContainer> m_otherStepsTextView;
+    QPointer<windows::ZTDecorativeTextViewContainer> m_firstStepTextView;
+    QPointer<windows::ZTDecorativeTextViewContainer> m_otherStepsTextView;
     QPointer<ZTJumpingDraggableLogoView> m_draggableLogoView;
     QPointer<ui::TextField> m_dragIconLabel;
-    QPointer<HoverCustomButton> m_grantAccessButton;
-    QPointer<HoverCustomButton> m_helpButton;
-    QPointer<HoverCustomButton> m_continueButton;
+    QPointer<controls::HoverCustomButton> m_grantAccessButton;
+    QPointer<controls::HoverCustomButton> m_helpButton;
+    QPointer<controls::HoverCustomButton> m_continueButton;
     ZTDiskAccessInstructionPopupWCDelegate* m_delegate = nullptr;
     std::optional<Configurator> m_configurator;
     bool m_didClickedOpenSettings = false;
 };
+
+} // namespace diskaccess

@@ -1,5 +1,7 @@
 #include "diskaccess/windows/ZTDiskAccessWC.h"
 
+namespace diskaccess {
+
 ZTDiskAccessWC::ZTDiskAccessWC() : GrantAccessWindowBase(QStringLiteral("diskAccess"), ui::Size(730, 380)) {}
 
 ZTDiskAccessWC::~ZTDiskAccessWC()
@@ -14,3 +16,5 @@ void ZTDiskAccessWC::setupDiskAccessVC(const ZTDiskAccessVC::Configurator& confi
     replaceContentView(m_panelView, panel->view());
     m_diskAccessVC = std::move(panel); // the old panel, already out of the container, goes
 }
+
+} // namespace diskaccess

@@ -5,6 +5,8 @@
 #include "diskaccess/views/ZTDiskAccessVC.h"
 #include "diskaccess/windows/GrantAccessWindowBase.h"
 
+namespace diskaccess {
+
 // The grant-access panel in a window of its own design.
 class ZTDiskAccessWC final : public GrantAccessWindowBase {
     Q_OBJECT
@@ -20,3 +22,5 @@ private:
     std::unique_ptr<ZTDiskAccessVC> m_diskAccessVC;
     QPointer<ui::View> m_panelView;
 };
+
+} // namespace diskaccess

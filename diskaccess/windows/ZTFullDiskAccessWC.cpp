@@ -18,6 +18,11 @@
 
 #include <limits>
 
+using namespace controls;
+using namespace windows;
+
+namespace diskaccess {
+
 namespace {
 constexpr double kWidth = 520;
 constexpr double kHeight = 300;
@@ -208,3 +213,5 @@ void ZTFullDiskAccessWC::readMorePressed()
     if (m_configurator && m_configurator->linkToOpen)
         platform::Workspace::shared().openURL(*m_configurator->linkToOpen);
 }
+
+} // namespace diskaccess

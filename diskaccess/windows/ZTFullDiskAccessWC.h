@@ -18,7 +18,12 @@
 #include "platform/ui/controls/TextField.h"
 #include "windows/text/ZTTextViewContainer.h"
 
+namespace foundation {
 class AttributedStringGenerator;
+}
+
+namespace diskaccess {
+
 class DiskAccessCheck;
 
 // The compact window: title, optional subtitle, numbered steps naming the application, its icon
@@ -28,7 +33,7 @@ class DiskAccessCheck;
 class ZTFullDiskAccessWC final : public QObject, public ZTDraggableLogoViewListener {
     Q_OBJECT
 public:
-    using Generator = std::shared_ptr<AttributedStringGenerator>;
+    using Generator = std::shared_ptr<foundation::AttributedStringGenerator>;
     struct LogoContainerConfigurator {
         std::optional<ui::Color> backgroundColor;
         double cornerRadius = 0;
@@ -77,8 +82,8 @@ public:
     ui::TextField* subtitleLabel() const { return m_subtitleLabel; }
     ui::Button* readMoreButton() const { return m_readMoreButton; }
     ZTDraggableLogoView* logoImageView() const { return m_logoImageView; }
-    ZTTextViewContainer* textView() const { return m_textView; }
-    ColoredView* logoContainer() const { return m_logoContainer; }
+    windows::ZTTextViewContainer* textView() const { return m_textView; }
+    controls::ColoredView* logoContainer() const { return m_logoContainer; }
 
 private:
     void build();
@@ -88,16 +93,18 @@ private:
     bool m_showAsSheet;
     bool m_isMovable;
     bool m_isAnimating = false;
-    QPointer<WindowWithCustomControls> m_window;
+    QPointer<controls::WindowWithCustomControls> m_window;
     QPointer<ui::View> m_mainViewContainer;
     QPointer<ui::TextField> m_titleLabel;
     QPointer<ui::TextField> m_subtitleLabel;
     QPointer<ui::Button> m_readMoreButton;
     QPointer<ZTDraggableLogoView> m_logoImageView;
-    QPointer<ZTTextViewContainer> m_textView;
-    QPointer<ColoredView> m_logoContainer;
+    QPointer<windows::ZTTextViewContainer> m_textView;
+    QPointer<controls::ColoredView> m_logoContainer;
     QPointer<ui::View> m_backgroundView;
     std::optional<Configurator> m_configurator;
     std::shared_ptr<DiskAccessCheck> m_check;
     platform::ObserverToken m_activeToken;
 };
+
+} // namespace diskaccess

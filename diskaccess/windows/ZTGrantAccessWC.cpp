@@ -1,5 +1,7 @@
 #include "diskaccess/windows/ZTGrantAccessWC.h"
 
+namespace diskaccess {
+
 ZTGrantAccessWC::ZTGrantAccessWC() : GrantAccessWindowBase(QStringLiteral("grantAccess"), ui::Size(720, 380)) {}
 
 ZTGrantAccessWC::~ZTGrantAccessWC()
@@ -14,3 +16,5 @@ void ZTGrantAccessWC::setupGrantAccessVC(const ZTGrantAccessVC::Configurator& co
     replaceContentView(m_panelView, panel->view());
     m_grantAccessVC = std::move(panel);
 }
+
+} // namespace diskaccess

@@ -5,6 +5,8 @@
 #include "diskaccess/views/ZTGrantAccessVC.h"
 #include "diskaccess/windows/GrantAccessWindowBase.h"
 
+namespace diskaccess {
+
 // The general grant-access panel in a window of its own design.
 class ZTGrantAccessWC final : public GrantAccessWindowBase {
     Q_OBJECT
@@ -20,3 +22,5 @@ private:
     std::unique_ptr<ZTGrantAccessVC> m_grantAccessVC;
     QPointer<ui::View> m_panelView;
 };
+
+} // namespace diskaccess

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace diskusage {
+
 DiskAccessRestoreManager::DiskAccessRestoreManager(platform::UserDefaults* store, QString homeFolder)
     : m_store(store ? store : &platform::UserDefaults::standard()),
       m_home(homeFolder.isEmpty() ? PathsGenerator::GetInstance().getHomeDirectory() : homeFolder)
@@ -79,3 +81,5 @@ bool DiskAccessRestoreManager::saveAccessToPath(const QString& path)
     m_store->synchronize();
     return true;
 }
+
+} // namespace diskusage

@@ -8,6 +8,8 @@ namespace platform {
 class UserDefaults;
 }
 
+namespace diskusage {
+
 // Whether the application can read the disk, the home folder or another folder, with lasting
 // folder references kept in the defaults store ("DISK_ACCESS_DATA" for "/", the folder's own
 // path for any other). The disk counts as readable only once a reference to "/" was saved.
@@ -45,3 +47,5 @@ private:
     platform::UserDefaults* m_store;
     QString m_home;
 };
+
+} // namespace diskusage

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+namespace diskusage {
+
 namespace {
 bool identity(const QString& path, std::uint64_t& device, std::uint64_t& inode)
 {
@@ -58,3 +60,5 @@ std::optional<QString> FolderBookmark::resolve() const
         return std::nullopt;
     return canonicalPath;
 }
+
+} // namespace diskusage

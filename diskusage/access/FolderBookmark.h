@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace diskusage {
+
 // A lasting reference to a folder: its canonical path with the device and inode it had when the
 // bookmark was made. It resolves only while that path still leads to the same folder.
 struct FolderBookmark {
@@ -19,3 +21,5 @@ struct FolderBookmark {
     // The path, when it still names the same file system object.
     std::optional<QString> resolve() const;
 };
+
+} // namespace diskusage

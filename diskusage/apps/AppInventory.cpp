@@ -11,6 +11,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+using namespace foundation;
+
+namespace diskusage {
+
 namespace {
 
 std::uint64_t allocatedSizeOfFile(const QString& path, bool regularOnly = true)
@@ -151,3 +155,5 @@ QList<InstalledApp> AppInventory::appImages() const
     }
     return apps;
 }
+
+} // namespace diskusage

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+namespace diskusage {
+
 class SizeCalculation;
 
 // The applications the user installed, found from files alone: packages installed by hand that
@@ -31,3 +33,5 @@ private:
     InventoryRoots m_roots;
     const SizeCalculation& m_sizes;
 };
+
+} // namespace diskusage

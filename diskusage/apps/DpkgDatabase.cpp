@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+namespace diskusage {
+
 QList<QHash<QString, QString>> DpkgDatabase::parseStanzas(const QByteArray& text, int* damaged)
 {
     QList<QHash<QString, QString>> stanzas;
@@ -124,3 +126,5 @@ bool DpkgDatabase::isSystemPriority(const QString& priority)
     return priority == QLatin1String("required") || priority == QLatin1String("important")
         || priority == QLatin1String("standard");
 }
+
+} // namespace diskusage

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace diskusage {
+
 // Reads what dpkg and apt record about installed packages, tolerating damaged files: a stanza
 // that cannot be understood is skipped (and counted), never guessed.
 class DpkgDatabase {
@@ -32,3 +34,5 @@ public:
     // Priorities of the system's own packages.
     static bool isSystemPriority(const QString& priority);
 };
+
+} // namespace diskusage

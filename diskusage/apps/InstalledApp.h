@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace diskusage {
+
 // One application the user installed, with its size on disk.
 struct InstalledApp {
     enum class Source { Package, Flatpak, Snap, AppImage };
@@ -12,3 +14,5 @@ struct InstalledApp {
     QString path; // desktop entry, installation folder, snap file or AppImage
     std::uint64_t size = 0;
 };
+
+} // namespace diskusage

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace diskusage {
+
 // Where the application inventory looks; tests point every entry at a fixture tree.
 struct InventoryRoots {
     QString dpkgStatus = QStringLiteral("/var/lib/dpkg/status");
@@ -17,3 +19,5 @@ struct InventoryRoots {
     // The system's folders, the user's Flatpak installation and AppImage folders below `home`.
     static InventoryRoots standard(const QString& home);
 };
+
+} // namespace diskusage

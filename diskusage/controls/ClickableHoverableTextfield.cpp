@@ -1,5 +1,7 @@
 #include "diskusage/controls/ClickableHoverableTextfield.h"
 
+namespace diskusage {
+
 ClickableHoverableTextfield::ClickableHoverableTextfield(const ui::Rect& frame) : ui::TextField(frame)
 {
     setEditable(false);
@@ -112,3 +114,5 @@ void ClickableHoverableTextfield::viewDidUnhide()
     m_hovered = false;
     updateStyle();
 }
+
+} // namespace diskusage

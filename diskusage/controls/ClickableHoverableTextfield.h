@@ -9,6 +9,8 @@
 #include "platform/ui/views/Cursor.h"
 #include "platform/ui/views/TrackingArea.h"
 
+namespace diskusage {
+
 // A label that behaves like a link: a press sends its action at once, and while the pointer is
 // over it the text can take a second style and rise by one point.
 class ClickableHoverableTextfield : public ui::TextField {
@@ -22,8 +24,14 @@ public:
     void setHovered(bool on) { m_hovered = on; }
     bool trackingEnabled() const { return m_trackingEnabled; }
     void setTrackingEnabled(bool on) { m_trackingEnabled = on; }
-    void setMainStyle(std::shared_ptr<const AttributedStringGenerator> style) { m_mainStyle = std::move(style); }
-    void setHoveredStyle(std::shared_ptr<const AttributedStringGenerator> style) { m_hoveredStyle = std::move(style); }
+    void setMainStyle(std::shared_ptr<const foundation::AttributedStringGenerator> style)
+    {
+        m_mainStyle = std::move(style);
+    }
+    void setHoveredStyle(std::shared_ptr<const foundation::AttributedStringGenerator> style)
+    {
+        m_hoveredStyle = std::move(style);
+    }
     std::optional<double> originYNumber() const { return m_originYNumber; }
     void setOriginYNumber(std::optional<double> y) { m_originYNumber = y; }
     std::optional<ui::Cursor> useCursor() const { return m_useCursor; }
@@ -51,10 +59,12 @@ private:
     bool m_disabled = false;
     bool m_hovered = false;
     bool m_trackingEnabled = true;
-    std::shared_ptr<const AttributedStringGenerator> m_mainStyle;
-    std::shared_ptr<const AttributedStringGenerator> m_hoveredStyle;
+    std::shared_ptr<const foundation::AttributedStringGenerator> m_mainStyle;
+    std::shared_ptr<const foundation::AttributedStringGenerator> m_hoveredStyle;
     std::optional<double> m_originYNumber;
     std::shared_ptr<ui::TrackingArea> m_trackingArea;
     std::optional<ui::Cursor> m_useCursor;
     ui::Action m_clickAction;
 };
+
+} // namespace diskusage

@@ -9,6 +9,8 @@
 #include "platform/ui/layers/BasicAnimation.h"
 #include "platform/ui/layers/Layer.h"
 
+namespace diskusage {
+
 ZTCustomDisclosureButton::ZTCustomDisclosureButton(const ui::Rect& frame) : ui::View(frame), m_btn(new ui::Button())
 {
     setupButton();
@@ -136,3 +138,5 @@ void ZTCustomDisclosureButton::animationDidStop()
     }
     update(m_isExpanded, false);
 }
+
+} // namespace diskusage

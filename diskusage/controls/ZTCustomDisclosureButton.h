@@ -8,6 +8,8 @@
 #include "platform/ui/drawing/Image.h"
 #include "platform/ui/views/View.h"
 
+namespace diskusage {
+
 // A disclosure triangle: a press flips it and turns its picture a quarter turn in 0.2 s; at the
 // end of each turn it settles on the state its owner last asked for.
 class ZTCustomDisclosureButton : public ui::View {
@@ -53,3 +55,5 @@ private:
     std::optional<bool> m_actualIsExpandedValue;
     bool m_isUserActionPerforming = false;
 };
+
+} // namespace diskusage

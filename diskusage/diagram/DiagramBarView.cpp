@@ -5,6 +5,10 @@
 #include "platform/ui/layers/Animator.h"
 #include "platform/ui/layers/ViewAnimator.h"
 
+using namespace controls;
+
+namespace diskusage {
+
 DiagramBarView::DiagramBarView(const ui::Rect& frame) : ColoredView(frame)
 {
     setWantsLayer(true);
@@ -127,3 +131,5 @@ void DiagramBarView::layoutSegments(bool animated)
         m_dummy->setDisplayType(start > 0 ? DiagramLayout::DisplayType::Right : DiagramLayout::DisplayType::OnlyOne);
     }
 }
+
+} // namespace diskusage

@@ -7,6 +7,8 @@
 
 #include "platform/ui/drawing/Color.h"
 
+namespace diskusage {
+
 // What a segmented diagram needs of its category type T: specialise this with the fixed,
 // ordered list of cases (left to right in the bar), each case's fill colour and its name.
 template <typename T>
@@ -15,3 +17,5 @@ struct DiagramCategory {
     // static std::optional<ui::Color> color(T category);
     // static QString name(T category);
 };
+
+} // namespace diskusage

@@ -1,5 +1,7 @@
 #include "diskusage/diagram/DiagramLayout.h"
 
+namespace diskusage {
+
 namespace DiagramLayout {
 
 double availableWidth(double barWidth, double spacing, int loadedSegments)
@@ -52,3 +54,5 @@ std::vector<std::optional<Segment>> layout(
 }
 
 } // namespace DiagramLayout
+
+} // namespace diskusage

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace diskusage {
+
 // How a segmented bar shares its width: each segment with a size gets its exact share of the
 // available width (the bar's width minus the spacing between loaded segments), and the ends
 // are rounded where no neighbour at least half a point wide lies beyond a segment.
@@ -26,3 +28,5 @@ std::vector<std::optional<Segment>> layout(
 DisplayType displayType(double widthBefore, double widthAfter);
 
 } // namespace DiagramLayout
+
+} // namespace diskusage

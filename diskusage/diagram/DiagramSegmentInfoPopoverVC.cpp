@@ -4,6 +4,8 @@
 
 #include "platform/ui/layers/Layer.h"
 
+namespace diskusage {
+
 DiagramSegmentInfoPopoverVC::DiagramSegmentInfoPopoverVC(QObject* parent)
     : QObject(parent),
       m_view(new PopoverContentViewWithColoredBackground(ui::Rect(0, 0, 120, 24))),
@@ -42,3 +44,5 @@ void DiagramSegmentInfoPopoverVC::setStyleConfigurator(std::optional<DiagramSegm
     m_view->layer()->setCornerRadius(m_style->cornerRadius);
     m_view->setBackgroundColor(m_style->backgroundColor);
 }
+
+} // namespace diskusage

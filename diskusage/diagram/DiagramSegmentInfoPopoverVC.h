@@ -10,6 +10,8 @@
 #include "foundation/text/AttributedStringGenerator.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace diskusage {
+
 // The content of a diagram segment's popover: one line of text on a view that paints the
 // whole popover, arrow included, in the configured colour.
 class DiagramSegmentInfoPopoverVC : public QObject {
@@ -18,7 +20,7 @@ public:
     struct DiagramSegmentPopoverUIConfigurator {
         double cornerRadius = 10;
         // Absent: the label is never filled.
-        std::shared_ptr<const AttributedStringGenerator> labelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> labelStyle;
         std::optional<ui::Color> backgroundColor;
     };
 
@@ -44,3 +46,5 @@ private:
     ui::TextField* m_sizeLabel;
     std::optional<DiagramSegmentPopoverUIConfigurator> m_style;
 };
+
+} // namespace diskusage

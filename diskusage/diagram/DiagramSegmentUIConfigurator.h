@@ -4,6 +4,8 @@
 
 #include "platform/ui/drawing/Shadow.h"
 
+namespace diskusage {
+
 // Cursor and shadow settings of a diagram's segments, for every category or only for
 // `segmentTypeToApply`.
 template <typename T>
@@ -12,3 +14,5 @@ struct DiagramSegmentUIConfigurator {
     std::optional<T> segmentTypeToApply;
     std::optional<ui::Shadow> shadow;
 };
+
+} // namespace diskusage

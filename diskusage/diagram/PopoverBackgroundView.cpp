@@ -6,6 +6,8 @@
 
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace diskusage {
+
 PopoverBackgroundView::PopoverBackgroundView(const ui::Rect& frame) : ui::View(frame) {}
 
 QPainterPath PopoverBackgroundView::outline() const
@@ -45,3 +47,5 @@ void PopoverBackgroundView::drawRect(const ui::Rect&)
     p.fillPath(outline(), backgroundColor->toQColor());
     p.restore();
 }
+
+} // namespace diskusage

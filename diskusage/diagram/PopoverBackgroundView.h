@@ -6,6 +6,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/View.h"
 
+namespace diskusage {
+
 // Paints a segment popover in one colour, its arrow included: a rounded body with a pointed
 // arrow on one edge, filling the popover window's frame. Without a compositor the window is
 // cut to exactly this shape.
@@ -30,3 +32,5 @@ public:
 
     void drawRect(const ui::Rect& dirtyRect) override;
 };
+
+} // namespace diskusage

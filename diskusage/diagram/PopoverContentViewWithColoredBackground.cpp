@@ -2,6 +2,8 @@
 
 #include "platform/ui/app/Window.h"
 
+namespace diskusage {
+
 PopoverContentViewWithColoredBackground::PopoverContentViewWithColoredBackground(const ui::Rect& frame)
     : ui::View(frame)
 {
@@ -49,3 +51,5 @@ void PopoverContentViewWithColoredBackground::viewDidMoveToWindow()
     }
     passOn();
 }
+
+} // namespace diskusage

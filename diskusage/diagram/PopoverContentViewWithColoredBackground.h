@@ -6,6 +6,8 @@
 
 #include "diskusage/diagram/PopoverBackgroundView.h"
 
+namespace diskusage {
+
 // The root view of a segment popover. Once it is in a window it puts a painter under the whole
 // frame it lies in, so the popover, arrow included, takes one colour.
 class PopoverContentViewWithColoredBackground : public ui::View {
@@ -31,3 +33,5 @@ private:
     double m_arrowPosition = 0;
     double m_cornerRadius = 8;
 };
+
+} // namespace diskusage

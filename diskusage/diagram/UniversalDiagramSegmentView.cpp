@@ -15,6 +15,11 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "platform/ui/layers/Animator.h"
 
+using namespace foundation;
+using namespace controls;
+
+namespace diskusage {
+
 UniversalDiagramSegmentView::UniversalDiagramSegmentView(const ui::Rect& frame)
     : ZTEventAnnouncerView(frame),
       m_shadowView(new ColoredView(ui::Rect(0, 0, 0, kShadowStripHeight))),
@@ -263,3 +268,5 @@ void UniversalDiagramSegmentView::drawRect(const ui::Rect& dirtyRect)
     drawShadow();
     context->restoreGraphicsState();
 }
+
+} // namespace diskusage

@@ -14,12 +14,16 @@
 #include "platform/ui/app/Popover.h"
 #include "platform/ui/drawing/Shadow.h"
 
+namespace controls {
 class ColoredView;
+}
+
+namespace diskusage {
 
 // One coloured piece of the segmented bar. Its first size makes it loaded and visible; while
 // the pointer rests on it a popover shows its category name and size (or the placeholder's
 // hint). Only the outer ends of the bar are rounded.
-class UniversalDiagramSegmentView : public ZTEventAnnouncerView {
+class UniversalDiagramSegmentView : public controls::ZTEventAnnouncerView {
     Q_OBJECT
 public:
     static constexpr double kShadowStripHeight = 10;
@@ -46,7 +50,7 @@ public:
     void setCustomCornerRadius(double radius);
 
     // The unit base of the popover's size (file sizes by default).
-    void setSizeCountStyle(ByteCountFormatter::CountStyle style) { m_countStyle = style; }
+    void setSizeCountStyle(foundation::ByteCountFormatter::CountStyle style) { m_countStyle = style; }
 
     // Cursor and shadow of the segment.
     template <typename T>
@@ -57,7 +61,7 @@ public:
     bool hasStyleConfigurator() const { return m_styled; }
     // The strip just above the segment's top edge that carries the configured shadow; the
     // segment paints the part of that shadow that falls on it.
-    ColoredView* shadowView() const { return m_shadowView; }
+    controls::ColoredView* shadowView() const { return m_shadowView; }
     std::optional<ui::Shadow> shadow() const { return m_shadow; }
 
     DiagramSegmentInfoPopoverVC* popoverVC() const { return m_popoverVC.get(); }
@@ -100,8 +104,8 @@ private:
     std::optional<QString> m_dummyHintText;
     DiagramLayout::DisplayType m_displayType = DiagramLayout::DisplayType::Center;
     double m_cornerRadius = 0;
-    ByteCountFormatter::CountStyle m_countStyle = ByteCountFormatter::CountStyle::File;
-    ColoredView* m_shadowView = nullptr;
+    foundation::ByteCountFormatter::CountStyle m_countStyle = foundation::ByteCountFormatter::CountStyle::File;
+    controls::ColoredView* m_shadowView = nullptr;
     std::optional<ui::Shadow> m_shadow;
     bool m_styled = false;
     std::unique_ptr<DiagramSegmentInfoPopoverVC> m_popoverVC;
@@ -110,3 +114,5 @@ private:
     QPointer<ui::View> m_avoided;
     ui::RectEdge m_popoverEdge = ui::RectEdge::MaxY;
 };
+
+} // namespace diskusage

@@ -14,10 +14,12 @@
 #include "diskusage/diagram/UniversalDiagramSegmentView.h"
 #include "diskusage/model/DiskUsageLocalizable.h"
 
+namespace diskusage {
+
 // The bar that holds the segments, side by side with 2 points between loaded ones, and lays
 // them out whenever its width or a size changes. A layout after a size change moves the
 // segments over 0.5 s; one after a change of the bar's own width is immediate.
-class DiagramBarView : public ColoredView {
+class DiagramBarView : public controls::ColoredView {
     Q_OBJECT
 public:
     static constexpr double kSpacing = 2;
@@ -90,7 +92,7 @@ public:
         dummy->setCategory(-1, QString(), std::nullopt);
         m_view->setDummy(dummy);
         // The border colour is resolved for the appearance it is drawn in, again on each change.
-        m_appearanceObserver = std::make_unique<AppearanceObserver>(m_view.data());
+        m_appearanceObserver = std::make_unique<controls::AppearanceObserver>(m_view.data());
         m_appearanceObserver->addApearanceUpdateHandlerFor(
             QStringLiteral("callOnAppearanceUpdateBlocks"), [this] { applyBorderColor(); });
     }
@@ -107,7 +109,7 @@ public:
 
     // Owned by the container it is put into (or by the controller until then).
     DiagramBarView* view() const { return m_view.data(); }
-    AppearanceObserver* appearanceObserver() const { return m_appearanceObserver.get(); }
+    controls::AppearanceObserver* appearanceObserver() const { return m_appearanceObserver.get(); }
 
     const std::optional<DiagramUIConfigurator>& styleConfigurator() const { return m_style; }
     void setStyleConfigurator(DiagramUIConfigurator style)
@@ -119,7 +121,7 @@ public:
         m_view->setCornerRadiusForSegments(m_style->cornerRadius);
         if (m_style->memorySizes) {
             for (auto& [c, segment] : m_segments)
-                segment->setSizeCountStyle(ByteCountFormatter::CountStyle::Memory);
+                segment->setSizeCountStyle(foundation::ByteCountFormatter::CountStyle::Memory);
         }
         // Segment looks go to every category, or to the one they name; never to the placeholder.
         if (const auto& look = m_style->segmentsUIConfigurator) {
@@ -215,8 +217,10 @@ private:
     }
 
     QPointer<DiagramBarView> m_view;
-    std::unique_ptr<AppearanceObserver> m_appearanceObserver;
+    std::unique_ptr<controls::AppearanceObserver> m_appearanceObserver;
     std::map<T, UniversalDiagramSegmentView*> m_segments;
     std::optional<DiagramUIConfigurator> m_style;
     bool m_isDummy = false;
 };
+
+} // namespace diskusage

@@ -6,6 +6,10 @@
 
 #include <QFileInfo>
 
+using namespace foundation;
+
+namespace diskusage {
+
 AppsLauncher::AppsLauncher(SiblingRegistry registry, SiblingDesktop& desktop, CopyApplicationsTask unpacked,
     StartScanningInLaunchedAppManager* handOff)
     : m_registry(std::move(registry)), m_desktop(desktop), m_unpacked(std::move(unpacked)), m_handOff(handOff)
@@ -165,3 +169,5 @@ DiskUsageLaunchOffer AppsLauncher::launchOffer(int type) const
         return DiskUsageLaunchOffer::get(h->displayName);
     return {};
 }
+
+} // namespace diskusage

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace diskusage {
+
 class SiblingDesktop;
 class StartScanningInLaunchedAppManager;
 
@@ -45,3 +47,5 @@ private:
     CopyApplicationsTask m_unpacked;
     StartScanningInLaunchedAppManager* m_handOff;
 };
+
+} // namespace diskusage

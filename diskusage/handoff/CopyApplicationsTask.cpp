@@ -14,6 +14,10 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+using namespace foundation;
+
+namespace diskusage {
+
 namespace {
 
 bool hasIdentifier(const QString& appPath)
@@ -145,3 +149,5 @@ std::optional<QString> CopyApplicationsTask::findAppPathForBundleIDs(const QStri
     }
     return std::nullopt;
 }
+
+} // namespace diskusage

@@ -11,6 +11,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace diskusage {
+
 // Unpacks the sibling applications the bundle carries as "<resources>/Applications/X.zip" into
 // "<support folder>/Applications/X.app" when X.app is not there yet. Each archive is unpacked in
 // process (the foundation's checked unzip) into a hidden sibling folder, accepted only when it
@@ -43,3 +45,5 @@ public:
 private:
     Folders m_folders;
 };
+
+} // namespace diskusage

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace diskusage {
+
 // What the launcher asks of the desktop; tests stand in for it.
 class SiblingDesktop {
 public:
@@ -25,3 +27,5 @@ public:
     // The id of the application that opens folders (the file manager), or empty.
     virtual QString folderHandler() const { return {}; }
 };
+
+} // namespace diskusage

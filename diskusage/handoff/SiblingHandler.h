@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QUrl>
 
+namespace diskusage {
+
 // What takes over one category's job: an installed application found by desktop-file id (or by
 // desktop categories), or a folder shown in the file manager. Types: 1 junk, 2 applications,
 // 3 large and old, 4 duplicates.
@@ -19,3 +21,5 @@ struct SiblingHandler {
 
     bool takesHandOff() const { return !busName.isEmpty() && !scanIdentifier.isEmpty(); }
 };
+
+} // namespace diskusage

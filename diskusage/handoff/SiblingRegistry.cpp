@@ -1,5 +1,6 @@
 #include "diskusage/handoff/SiblingRegistry.h"
 
+namespace diskusage {
 
 SiblingRegistry::SiblingRegistry(QList<SiblingHandler> handlers) : m_handlers(std::move(handlers)) {}
 
@@ -76,3 +77,5 @@ void SiblingRegistry::setHandler(SiblingHandler handler)
     }
     m_handlers.append(std::move(handler));
 }
+
+} // namespace diskusage

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace diskusage {
+
 // The handlers of the four sibling types.
 class SiblingRegistry {
 public:
@@ -31,3 +33,5 @@ public:
 private:
     QList<SiblingHandler> m_handlers;
 };
+
+} // namespace diskusage

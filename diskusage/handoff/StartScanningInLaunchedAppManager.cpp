@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+using namespace foundation;
+
+namespace diskusage {
+
 StartScanningInLaunchedAppManager::StartScanningInLaunchedAppManager(
     QDBusConnection bus, platform::dispatch::Queue& timers, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_timers(timers)
@@ -125,3 +129,5 @@ void StartScanningInLaunchedAppManager::onNotification(
         m_startScaningBlock();
     }
 }
+
+} // namespace diskusage

@@ -15,6 +15,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace diskusage {
+
 // The scan hand-off between this application and a sibling it launches, over session-bus
 // signals (interface app.virelle.DistributedNotification, signal Notification(s name, s object),
 // the scan identifier as object). Both halves live here, so the siblings share the code.
@@ -82,3 +84,5 @@ private:
     int m_refused = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace diskusage

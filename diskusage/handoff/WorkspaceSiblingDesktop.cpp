@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace diskusage {
+
 WorkspaceSiblingDesktop::WorkspaceSiblingDesktop(platform::Workspace& workspace) : m_workspace(workspace) {}
 
 std::optional<QString> WorkspaceSiblingDesktop::firstRunning(const QStringList& ids) const
@@ -96,3 +98,5 @@ bool WorkspaceSiblingDesktop::openFolder(const QString& folder)
         return false;
     return m_workspace.openFile(folder);
 }
+
+} // namespace diskusage

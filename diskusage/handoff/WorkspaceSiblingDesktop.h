@@ -6,6 +6,8 @@ namespace platform {
 class Workspace;
 }
 
+namespace diskusage {
+
 // The desktop through the platform workspace and the installed desktop entries.
 class WorkspaceSiblingDesktop final : public SiblingDesktop {
 public:
@@ -27,3 +29,5 @@ public:
 private:
     platform::Workspace& m_workspace;
 };
+
+} // namespace diskusage

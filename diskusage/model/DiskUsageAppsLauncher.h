@@ -3,6 +3,8 @@
 #include "diskusage/model/DiskUsageCategoryType.h"
 #include "diskusage/model/DiskUsageLaunchOffer.h"
 
+namespace diskusage {
+
 // The section's handle on the applications that take a category's job over.
 class DiskUsageAppsLauncher {
 public:
@@ -15,3 +17,5 @@ public:
     // page is configured.
     virtual DiskUsageLaunchOffer launchOfferForType(DiskUsageCategoryType type) = 0;
 };
+
+} // namespace diskusage

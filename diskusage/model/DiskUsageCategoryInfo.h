@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace diskusage {
+
 // A category row's small record: its category and, once known, a size in bytes.
 class DiskUsageCategoryInfo {
 public:
@@ -19,3 +21,5 @@ private:
     std::optional<DiskUsageCategoryType> m_type;
     std::optional<std::int64_t> m_size;
 };
+
+} // namespace diskusage

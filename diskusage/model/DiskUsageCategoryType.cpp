@@ -2,6 +2,8 @@
 
 #include "diskusage/model/DiskUsageLocalizable.h"
 
+namespace diskusage {
+
 namespace DiskUsageCategory {
 
 QString categoryName(DiskUsageCategoryType type)
@@ -35,3 +37,5 @@ QString subcategoryName(DiskUsageCategoryType type)
 }
 
 } // namespace DiskUsageCategory
+
+} // namespace diskusage

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace diskusage {
+
 // The four disk-usage categories, in the diagram's left-to-right order. Older classes pass the
 // raw value around.
 enum class DiskUsageCategoryType : std::int64_t {
@@ -44,3 +46,5 @@ QString categoryName(DiskUsageCategoryType type);
 QString subcategoryName(DiskUsageCategoryType type);
 
 } // namespace DiskUsageCategory
+
+} // namespace diskusage

@@ -2,6 +2,8 @@
 
 #include "diskusage/model/DiskUsageFileInfoProtocol.h"
 
+namespace diskusage {
+
 // One category's result as the searcher manager delivers it; nobody changes it afterwards.
 class DiskUsageFileInfo final : public DiskUsageFileInfoProtocol {
 public:
@@ -33,3 +35,5 @@ private:
     bool m_complete = true;
     QStringList m_unreadableFolders;
 };
+
+} // namespace diskusage

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace diskusage {
+
 // The read side of one category's result.
 class DiskUsageFileInfoProtocol {
 public:
@@ -29,3 +31,5 @@ public:
     // The first folders that could not be read, when not complete (may be empty even then).
     virtual QStringList unreadableFolders() const { return {}; }
 };
+
+} // namespace diskusage

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace diskusage {
+
 // What a category row's button offers: to open the application that takes the category's job
 // over (named as its own desktop entry names it), to get one from its product page, or nothing.
 struct DiskUsageLaunchOffer {
@@ -14,3 +16,5 @@ struct DiskUsageLaunchOffer {
     static DiskUsageLaunchOffer get(QString name) { return {Kind::get, std::move(name)}; }
     bool operator==(const DiskUsageLaunchOffer&) const = default;
 };
+
+} // namespace diskusage

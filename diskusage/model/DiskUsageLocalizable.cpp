@@ -4,6 +4,10 @@
 #include "foundation/text/LocalizationManager.h"
 #include "foundation/text/StringFormatter.h"
 
+using namespace foundation;
+
+namespace diskusage {
+
 QString DiskUsageLocalizable::localized(const QString& key, const QString& defaultValue, const char*)
 {
     return LocalizationManager::shared().localizedString(
@@ -93,3 +97,5 @@ QString DiskUsageLocalizable::biggestFilesCountWithCount(std::int64_t count)
     return formatted(QStringLiteral("DiskUsage_BiggestFilesCount"), QStringLiteral("%d Files"),
         "Disk usage section -> category container with detailed info", qlonglong(count));
 }
+
+} // namespace diskusage

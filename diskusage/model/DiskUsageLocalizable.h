@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace diskusage {
+
 // The disk section's texts, from the strings table "DiskUsageLocalizable" of its resource bundle,
 // with the English defaults when the table has no entry.
 class DiskUsageLocalizable {
@@ -43,3 +45,5 @@ public:
     // The lookup every text goes through (the comment is for translators only).
     static QString localized(const QString& key, const QString& defaultValue, const char* comment);
 };
+
+} // namespace diskusage

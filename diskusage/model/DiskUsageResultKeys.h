@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace diskusage {
+
 // Keys of the result dictionaries the searchers hand to their manager.
 namespace DiskUsageResultKeys {
 inline const QString kCachesSize = QStringLiteral("CachesSize");
@@ -15,3 +17,5 @@ inline const QString kComplete = QStringLiteral("Complete");
 // The first folders that could not be read (a list of paths), when not complete.
 inline const QString kUnreadableFolders = QStringLiteral("UnreadableFolders");
 } // namespace DiskUsageResultKeys
+
+} // namespace diskusage

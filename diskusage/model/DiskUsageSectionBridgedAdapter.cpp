@@ -9,6 +9,8 @@
 
 #include <QtGlobal>
 
+namespace diskusage {
+
 namespace {
 std::size_t indexOf(DiskUsageCategoryType type)
 {
@@ -77,3 +79,5 @@ void DiskUsageSectionBridgedAdapter::startSearchForType(DiskUsageCategoryType ty
     if (m_searchManager)
         m_searchManager->startSearchForType(number);
 }
+
+} // namespace diskusage

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "diskusage/model/DiskUsageAppsLauncher.h"
 #include "diskusage/handoff/SiblingRegistry.h"
+#include "diskusage/model/DiskUsageAppsLauncher.h"
 #include "diskusage/model/SearchManagerDelegate.h"
 
 #include <array>
 #include <memory>
+
+namespace diskusage {
 
 class AppsLauncher;
 class SearcherManager;
@@ -42,3 +44,5 @@ private:
     std::unique_ptr<AppsLauncher> m_appLauncher;
     SearcherManager* m_searchManager;
 };
+
+} // namespace diskusage

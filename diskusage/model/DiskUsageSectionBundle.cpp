@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace foundation;
+
+namespace diskusage {
+
 const platform::Bundle& DiskUsageSectionBundle::module()
 {
     static const platform::Bundle bundle = locate(candidateFolders(platform::Bundle::main()));
@@ -37,3 +41,5 @@ platform::Bundle DiskUsageSectionBundle::locate(const QStringList& candidates)
         QStringLiteral("DiskUsageSectionBundle"), QStringLiteral("unable to find bundle named ") + bundleName());
     return platform::Bundle();
 }
+
+} // namespace diskusage

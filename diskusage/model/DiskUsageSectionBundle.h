@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace diskusage {
+
 // The disk section's resource bundle "ZTDiskUsageSection_ZTDiskUsageSection.bundle" (its strings
 // table and images), found once on first use and kept for the life of the process.
 class DiskUsageSectionBundle {
@@ -23,3 +25,5 @@ public:
     static QStringList candidateFolders(const platform::Bundle& mainBundle);
     static platform::Bundle locate(const QStringList& candidates);
 };
+
+} // namespace diskusage

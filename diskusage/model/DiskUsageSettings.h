@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace diskusage {
+
 // The settings the disk engine reads. The settings model lives above this module, so the engine
 // reads through this interface; UserDefaultsDiskUsageSettings reads the stored keys directly.
 class DiskUsageSettings {
@@ -22,3 +24,5 @@ public:
     virtual QStringList duplicatesExcludedHomeEntries() const = 0;
     virtual bool hiddenHomeEntriesExcludedFromDuplicates() const = 0;
 };
+
+} // namespace diskusage

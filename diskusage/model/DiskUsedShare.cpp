@@ -4,6 +4,8 @@
 
 #include <sys/statvfs.h>
 
+namespace diskusage {
+
 std::optional<int> DiskUsedShare::percent(
     unsigned long long totalBlocks, unsigned long long freeBlocks, unsigned long long availableBlocks)
 {
@@ -28,3 +30,5 @@ QString DiskUsedShare::text(std::optional<int> percent)
 {
     return percent ? QString::number(*percent) + u'%' : QStringLiteral("—");
 }
+
+} // namespace diskusage

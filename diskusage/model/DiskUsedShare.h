@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace diskusage {
+
 // The used share of the file system holding a path, as df computes it: used / (used + available
 // to the user), rounded up to a whole percent. None when the file system reports no size or
 // cannot be read.
@@ -15,3 +17,5 @@ public:
     // "42%", or "—" when there is no figure.
     static QString text(std::optional<int> percent);
 };
+
+} // namespace diskusage

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace diskusage {
+
 class FilesInfoFinder;
 
 // The section's handle on the searcher manager.
@@ -15,3 +17,5 @@ public:
     // A new measurement of one category.
     virtual void startSearchForType(DiskUsageCategoryType type) = 0;
 };
+
+} // namespace diskusage

@@ -3,6 +3,8 @@
 #include "platform/core/NumberBridge.h"
 #include "platform/core/UserDefaults.h"
 
+namespace diskusage {
+
 UserDefaultsDiskUsageSettings::UserDefaultsDiskUsageSettings(platform::UserDefaults* store)
     : m_store(store ? store : &platform::UserDefaults::standard())
 {
@@ -54,3 +56,5 @@ bool UserDefaultsDiskUsageSettings::hiddenHomeEntriesExcludedFromDuplicates() co
 {
     return m_store->boolValue(QLatin1String(kDuplicatesHiddenExcludedKey)).value_or(true);
 }
+
+} // namespace diskusage

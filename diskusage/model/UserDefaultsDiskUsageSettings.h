@@ -6,6 +6,8 @@ namespace platform {
 class UserDefaults;
 }
 
+namespace diskusage {
+
 // The disk engine's settings from a user-defaults store (the standard one unless given).
 class UserDefaultsDiskUsageSettings final : public DiskUsageSettings {
 public:
@@ -29,3 +31,5 @@ public:
 private:
     platform::UserDefaults* m_store;
 };
+
+} // namespace diskusage

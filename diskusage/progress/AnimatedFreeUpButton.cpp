@@ -6,6 +6,11 @@
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
 
+using namespace controls;
+using namespace styles;
+
+namespace diskusage {
+
 AnimatedFreeUpButton::AnimatedFreeUpButton(const ui::Rect& frame, Origin origin) : HoverCustomButton(frame, origin) {}
 
 void AnimatedFreeUpButton::awakeFromNib()
@@ -30,3 +35,5 @@ CustomButtonStyleModifierPtr AnimatedFreeUpButton::defaultModifier() const
         CustomButtonStyleDefaultModifier::textColor(FigmaColor(FigmaColor::text_1).color())));
     return CompoundCustomButtonStyleModifier(std::move(parts)).shared();
 }
+
+} // namespace diskusage

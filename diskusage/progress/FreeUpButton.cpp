@@ -6,6 +6,11 @@
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
 
+using namespace controls;
+using namespace styles;
+
+namespace diskusage {
+
 FreeUpButton::FreeUpButton(const ui::Rect& frame, Origin origin) : HoverCustomButton(frame, origin) {}
 
 void FreeUpButton::awakeFromNib()
@@ -35,3 +40,5 @@ void FreeUpButton::endProgress()
     setTrackingEnable(true);
     setEnabled(true);
 }
+
+} // namespace diskusage

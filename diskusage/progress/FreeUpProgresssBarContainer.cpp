@@ -5,6 +5,11 @@
 #include "platform/ui/layout/ConstraintAnimator.h"
 #include "styles/FigmaColor.h"
 
+using namespace controls;
+using namespace styles;
+
+namespace diskusage {
+
 FreeUpProgresssBarContainer::FreeUpProgresssBarContainer(const ui::Rect& frame)
     : ui::View(frame), m_progressBarView(new ColoredView())
 {
@@ -59,3 +64,5 @@ void FreeUpProgresssBarContainer::resetProgress()
         m_progressBarWidthConstraint->setConstant(0);
     m_barFinishedProgress = false;
 }
+
+} // namespace diskusage

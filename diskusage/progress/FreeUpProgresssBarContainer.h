@@ -6,6 +6,8 @@
 #include "controls/views/ColoredView.h"
 #include "platform/ui/layout/Constraint.h"
 
+namespace diskusage {
+
 // The thin bar under the free-up buttons; its fill grows from the left with the free-up's
 // progress. Once it has reached exactly 1 only forced values move it, until it is reset.
 class FreeUpProgresssBarContainer : public ui::View {
@@ -17,7 +19,7 @@ public:
 
     void awakeFromNib();
 
-    ColoredView* progressBarView() const { return m_progressBarView; }
+    controls::ColoredView* progressBarView() const { return m_progressBarView; }
     const std::shared_ptr<ui::Constraint>& progressBarWidthConstraint() const { return m_progressBarWidthConstraint; }
     bool barFinishedProgress() const { return m_barFinishedProgress; }
 
@@ -26,7 +28,9 @@ public:
     void resetProgress();
 
 private:
-    ColoredView* m_progressBarView;
+    controls::ColoredView* m_progressBarView;
     std::shared_ptr<ui::Constraint> m_progressBarWidthConstraint;
     bool m_barFinishedProgress = false;
 };
+
+} // namespace diskusage

@@ -10,6 +10,11 @@
 #include "platform/ui/drawing/Image.h"
 #include "styles/AssetCatalogBundle.h"
 
+using namespace controls;
+using namespace styles;
+
+namespace diskusage {
+
 namespace {
 const QString kRotationKey = QStringLiteral("rotation");
 }
@@ -83,3 +88,5 @@ void VirelleProgressIndicator::viewDidMoveToWindow()
         setAnimate(true);
     }
 }
+
+} // namespace diskusage

@@ -7,11 +7,15 @@
 #include "platform/ui/views/View.h"
 #include "windows/dialogs/ZTCustomSpinner.h"
 
+namespace controls {
 class ZTAnimatableViewOcclusionManager;
+}
+
+namespace diskusage {
 
 // A turning image that shows work under way: shown while it turns, hidden when stopped. The turn
 // is one repeating layer animation, paused while the window is covered.
-class VirelleProgressIndicator : public ui::View, public ZTCustomSpinner {
+class VirelleProgressIndicator : public ui::View, public windows::ZTCustomSpinner {
     Q_OBJECT
 public:
     static constexpr double kTurnDuration = 0.6;
@@ -25,7 +29,7 @@ public:
     void setAnimate(bool animate);
 
     ui::Layer* imageLayer() const { return m_imageLayer.get(); }
-    ZTAnimatableViewOcclusionManager& occlusionManager();
+    controls::ZTAnimatableViewOcclusionManager& occlusionManager();
 
     void setFrame(const ui::Rect& frame) override;
     void viewDidMoveToWindow() override;
@@ -36,6 +40,8 @@ private:
 
     ui::Layer::Ptr m_imageLayer;
     ui::BasicAnimation m_animation;
-    std::unique_ptr<ZTAnimatableViewOcclusionManager> m_occlusionManager;
+    std::unique_ptr<controls::ZTAnimatableViewOcclusionManager> m_occlusionManager;
     bool m_animate = false;
 };
+
+} // namespace diskusage

@@ -5,6 +5,8 @@
 #include "diskusage/rows/DiskUsageCategoryBackgroundViewDelegate.h"
 #include "platform/ui/views/View.h"
 
+namespace diskusage {
+
 // The clickable background of a category row. A press goes to the delegate only; it does not
 // travel on to the row's root view.
 class DiskUsageCategoryBackgroundView : public ui::View {
@@ -30,3 +32,5 @@ private:
     QPointer<QObject> m_owner;
     DiskUsageCategoryBackgroundViewDelegate* m_delegate = nullptr;
 };
+
+} // namespace diskusage

@@ -1,5 +1,7 @@
 #include "diskusage/rows/DiskUsageCategoryColors.h"
 
+namespace diskusage {
+
 namespace DiskUsageCategory {
 
 QHash<DiskUsageCategoryType, QColor>& categoryColors()
@@ -14,3 +16,5 @@ QColor categoryColor(DiskUsageCategoryType type)
 }
 
 } // namespace DiskUsageCategory
+
+} // namespace diskusage

@@ -5,6 +5,8 @@
 
 #include "diskusage/model/DiskUsageCategoryType.h"
 
+namespace diskusage {
+
 // The categories' colours in the rows and the diagram: a screen matter, so not in the model.
 namespace DiskUsageCategory {
 
@@ -14,3 +16,5 @@ QHash<DiskUsageCategoryType, QColor>& categoryColors();
 QColor categoryColor(DiskUsageCategoryType type);
 
 } // namespace DiskUsageCategory
+
+} // namespace diskusage

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace diskusage {
+
 // How the rows and the diagram talk to the section. Categories travel as their raw values.
 class DiskUsageCategoryDelegate {
 public:
@@ -16,3 +18,5 @@ public:
     // The diagram was clicked while it showed its placeholder.
     virtual void diskUsageCategoryScanStarted() = 0;
 };
+
+} // namespace diskusage

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace diskusage {
+
 void DiskUsageCategoryDetailedContainer::setup(ui::TextField* leftLabel, ui::TextField* rightLabel,
     double centerYOffset, double leadingInset, double trailingInset, double height)
 {
@@ -36,3 +38,5 @@ void DiskUsageCategoryDetailedContainer::layout()
     m_leftLabel->setFrame(ui::Rect(leftMin, centerY - left.height / 2, leftWidth, left.height));
     m_rightLabel->setFrame(ui::Rect(rightMax - rightWidth, centerY - right.height / 2, rightWidth, right.height));
 }
+
+} // namespace diskusage

@@ -3,6 +3,8 @@
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/views/View.h"
 
+namespace diskusage {
+
 // One detail line of an open category row: a caption at the left and a value at the right. The
 // value keeps at least 10 points from the caption; a long value squeezes the caption.
 class DiskUsageCategoryDetailedContainer : public ui::View {
@@ -29,3 +31,5 @@ private:
     double m_trailingInset = 0;
     double m_height = 0;
 };
+
+} // namespace diskusage

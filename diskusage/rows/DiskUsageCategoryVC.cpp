@@ -11,6 +11,11 @@
 #include "platform/ui/layers/ViewAnimator.h"
 #include "platform/ui/layout/ConstraintAnimator.h"
 
+using namespace foundation;
+using namespace controls;
+
+namespace diskusage {
+
 namespace {
 
 using ui::Constraint;
@@ -463,3 +468,5 @@ void DiskUsageCategoryVC::applyStyleConfigurator()
         m_style->disclosureBtnExpandedImge, m_style->disclosureBtnActiveExpandedImg);
     refresh();
 }
+
+} // namespace diskusage

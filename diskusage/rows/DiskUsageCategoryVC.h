@@ -23,6 +23,8 @@
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/layout/Constraint.h"
 
+namespace diskusage {
+
 // One category row of the disk section: marker, name and size, and when opened its detail lines
 // and the button that starts the category's application. It tells its delegate as it starts to
 // open or close, so the section can resize with it.
@@ -46,17 +48,17 @@ public:
         std::optional<DiskUsageCategoryView::UIConfigurator> clickStateConf;
         std::optional<DiskUsageCategoryView::UIConfigurator> openStateConf;
         double cornerRadius = 0;
-        std::shared_ptr<const AttributedStringGenerator> nameLabelStyle;
-        std::shared_ptr<const AttributedStringGenerator> sizeLabelMainStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> nameLabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> sizeLabelMainStyle;
         std::optional<ui::Image> disclosureBtnCollapsedImage;
         std::optional<ui::Image> disclosureBtnActiveCollapsedImg;
         std::optional<ui::Image> disclosureBtnExpandedImge;
         std::optional<ui::Image> disclosureBtnActiveExpandedImg;
-        std::shared_ptr<const AttributedStringGenerator> detailedlabelStyle;
-        std::shared_ptr<const AttributedStringGenerator> detailedlabelValueStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> detailedlabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> detailedlabelValueStyle;
         std::map<DiskUsageCategoryType, std::optional<ui::Image>> appIconsForLaunchButtons;
-        HoverCustomButton::ImagesSet launchBtnImageSet;
-        std::shared_ptr<const AttributedStringGenerator> launchButtonsStyle;
+        controls::HoverCustomButton::ImagesSet launchBtnImageSet;
+        std::shared_ptr<const foundation::AttributedStringGenerator> launchButtonsStyle;
         ui::Color separatorBackgroundColor;
     };
 
@@ -96,9 +98,9 @@ public:
     // Views and state, for the section and for tests.
     ui::TextField* sizeLabel() const { return m_sizeLabel; }
     ui::TextField* categoryNameLabel() const { return m_categoryNameLabel; }
-    ColoredView* coloredMarker() const { return m_coloredMarker; }
+    controls::ColoredView* coloredMarker() const { return m_coloredMarker; }
     ZTCustomDisclosureButton* disclosureButton() const { return m_disclosureButton; }
-    ColoredView* separator() const { return m_separator; }
+    controls::ColoredView* separator() const { return m_separator; }
     ui::View* fillingContentView() const { return m_fillingContentView; }
     const std::shared_ptr<ui::Constraint>& fillingContentHeightConstraint() const { return m_fillingHeight; }
     const std::shared_ptr<ui::Constraint>& launchButtonHeightConstraint() const { return m_launchHeight; }
@@ -131,21 +133,21 @@ private:
     void applyStyleConfigurator();
     void applyOpenState(bool open);
     DiskUsageCategoryDetailedContainer* makeDetailedContainer(const QString& name, const QString& value);
-    std::shared_ptr<const AttributedStringGenerator> nameStyle() const;
-    std::shared_ptr<const AttributedStringGenerator> sizeStyle() const;
-    static void setText(
-        ui::TextField* field, const QString& text, const std::shared_ptr<const AttributedStringGenerator>& style);
+    std::shared_ptr<const foundation::AttributedStringGenerator> nameStyle() const;
+    std::shared_ptr<const foundation::AttributedStringGenerator> sizeStyle() const;
+    static void setText(ui::TextField* field, const QString& text,
+        const std::shared_ptr<const foundation::AttributedStringGenerator>& style);
     std::optional<DiskUsageCategoryType> category() const;
     DiskUsageLaunchOffer currentOffer() const;
     bool hasLaunchButton() const;
 
     QPointer<DiskUsageCategoryView> m_view;
     DiskUsageCategoryBackgroundView* m_backgroundView;
-    ColoredView* m_coloredMarker;
+    controls::ColoredView* m_coloredMarker;
     ui::TextField* m_categoryNameLabel;
     ui::TextField* m_sizeLabel;
     ZTCustomDisclosureButton* m_disclosureButton;
-    ColoredView* m_separator;
+    controls::ColoredView* m_separator;
     ui::View* m_fillingContentView;
     ui::StackView* m_detailedDataStackView;
     LaunchCategoryButton* m_launchButton;
@@ -168,3 +170,5 @@ private:
     QString m_failedAppName;
     bool m_offerShown = false;
 };
+
+} // namespace diskusage

@@ -2,6 +2,10 @@
 
 #include "controls/views/ZTEventAnnouncerViewDelegate.h"
 
+using namespace controls;
+
+namespace diskusage {
+
 class DiskUsageCategoryView::AnnouncerAnswer final : public ZTEventAnnouncerViewDelegate {
 public:
     explicit AnnouncerAnswer(DiskUsageCategoryView* view) : m_view(view) {}
@@ -88,3 +92,5 @@ void DiskUsageCategoryView::mouseDown(const ui::Event& event)
     if (m_headPressAction && p.y >= bounds().size.height - m_headHeight && p.y <= bounds().size.height)
         m_headPressAction();
 }
+
+} // namespace diskusage

@@ -10,9 +10,11 @@
 #include "foundation/listeners/WeakDelegates.h"
 #include "foundation/text/AttributedStringGenerator.h"
 
+namespace diskusage {
+
 // The root view of a category row: it works out the row's look (open, pressed, hovered or
 // normal, in that order) and paints its fill and border for it.
-class DiskUsageCategoryView : public ZTEventAnnouncerView {
+class DiskUsageCategoryView : public controls::ZTEventAnnouncerView {
     Q_OBJECT
 public:
     enum class ViewState { normal = 0, clicked = 1, hovered = 2, opened = 3 };
@@ -22,16 +24,19 @@ public:
         std::optional<ui::Color> backgroundColor;
         double borderWidth = 0;
         std::optional<ui::Color> borderColor;
-        std::shared_ptr<const AttributedStringGenerator> nameLabelStyle;
-        std::shared_ptr<const AttributedStringGenerator> sizeLabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> nameLabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> sizeLabelStyle;
     };
 
     explicit DiskUsageCategoryView(const ui::Rect& frame = ui::Rect());
 
     void awakeFromNib();
 
-    WeakDelegates<DiskUsageCategoryViewKeyWindowListener>& keyWindowListeners() { return m_keyWindowListeners; }
-    WeakDelegates<DiskUsageCategoryStateListener>& stateListeners() { return m_stateListeners; }
+    foundation::WeakDelegates<DiskUsageCategoryViewKeyWindowListener>& keyWindowListeners()
+    {
+        return m_keyWindowListeners;
+    }
+    foundation::WeakDelegates<DiskUsageCategoryStateListener>& stateListeners() { return m_stateListeners; }
     ViewState state() const { return m_state; }
     bool isOpenSectionCategory() const { return m_isOpenSectionCategory; }
     void setIsOpenSectionCategory(bool open) { m_isOpenSectionCategory = open; }
@@ -64,8 +69,8 @@ protected:
 private:
     class AnnouncerAnswer;
 
-    WeakDelegates<DiskUsageCategoryViewKeyWindowListener> m_keyWindowListeners;
-    WeakDelegates<DiskUsageCategoryStateListener> m_stateListeners;
+    foundation::WeakDelegates<DiskUsageCategoryViewKeyWindowListener> m_keyWindowListeners;
+    foundation::WeakDelegates<DiskUsageCategoryStateListener> m_stateListeners;
     ViewState m_state = ViewState::normal;
     bool m_isOpenSectionCategory = false;
     std::optional<UIConfigurator> m_normal;
@@ -76,3 +81,5 @@ private:
     std::function<void()> m_headPressAction;
     double m_headHeight = 0;
 };
+
+} // namespace diskusage

@@ -7,6 +7,10 @@
 #include "controls/views/NSUnsmoothableTextFieldCell.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+using namespace controls;
+
+namespace diskusage {
+
 LaunchCategoryButton::LaunchCategoryButton(const ui::Rect& frame, Origin origin)
     : HoverCustomButton(frame, origin),
       m_stackView(new ui::StackView(ui::Rect(0, 0, 100, 100))),
@@ -103,3 +107,5 @@ void LaunchCategoryButton::drawBackground(const ui::Rect& rect)
     p.drawImage(QRectF(target.right() - cap, target.top(), cap, height), picture,
         QRectF(picture.width() - cap * px, 0, cap * px, picture.height()));
 }
+
+} // namespace diskusage

@@ -8,9 +8,11 @@
 #include "platform/ui/controls/StackView.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace diskusage {
+
 // The button at the foot of an open category row. Its title is a label of its own, centred by a
 // stack; the delegate hears of every press once the press is over, wherever it ended.
-class LaunchCategoryButton : public HoverCustomButton {
+class LaunchCategoryButton : public controls::HoverCustomButton {
     Q_OBJECT
 public:
     explicit LaunchCategoryButton(const ui::Rect& frame = ui::Rect(0, 0, 100, 32), Origin origin = Origin::Code);
@@ -47,3 +49,5 @@ private:
     bool m_pressTracking = false;
     ImagesSet m_images;
 };
+
+} // namespace diskusage

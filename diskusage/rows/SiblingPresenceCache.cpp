@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+namespace diskusage {
+
 SiblingPresenceCache::SiblingPresenceCache(std::shared_ptr<DiskUsageAppsLauncher> launcher, platform::Clock* clock)
     : m_launcher(std::move(launcher)), m_clock(clock ? *clock : platform::Clock::system())
 {
@@ -44,3 +46,5 @@ void SiblingPresenceCache::invalidate()
     for (auto& answer : m_answers)
         answer.reset();
 }
+
+} // namespace diskusage

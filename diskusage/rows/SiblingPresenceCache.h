@@ -9,6 +9,8 @@
 #include "diskusage/model/DiskUsageAppsLauncher.h"
 #include "platform/core/Clock.h"
 
+namespace diskusage {
+
 // Answers "is the category's application there, and what is it called" from memory, so hovering a row never looks at
 // the desktop: an answer is asked again only once it is 5 s old or the application's state
 // changed. Launches pass straight through. Main thread.
@@ -38,3 +40,5 @@ private:
     platform::Clock& m_clock;
     std::array<std::optional<Answer>, 4> m_answers;
 };
+
+} // namespace diskusage

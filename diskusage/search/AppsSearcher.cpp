@@ -6,6 +6,10 @@
 #include "foundation/logging/Logger.h"
 #include "platform/core/dispatch/Queue.h"
 
+using namespace foundation;
+
+namespace diskusage {
+
 AppsSearcher::AppsSearcher(SearchEnvironment environment, std::uint64_t generation)
     : m_environment(environment), m_generation(generation)
 {
@@ -40,3 +44,5 @@ void AppsSearcher::findAppsWithDelegate(AppsSearcherDelegate* delegate)
         });
     });
 }
+
+} // namespace diskusage

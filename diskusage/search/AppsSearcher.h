@@ -4,6 +4,8 @@
 #include "diskusage/search/SearchEnvironment.h"
 #include "diskusage/walk/CancelToken.h"
 
+namespace diskusage {
+
 // Applications: the inventory of what the user installed, collected on a background queue and
 // delivered on the main queue. Destroying the searcher drops its delivery.
 class AppsSearcher {
@@ -18,3 +20,5 @@ private:
     std::uint64_t m_generation;
     CancelToken m_cancel;
 };
+
+} // namespace diskusage

@@ -12,6 +12,10 @@
 #include <mutex>
 #include <optional>
 
+using namespace foundation;
+
+namespace diskusage {
+
 struct CacheAndDownloadsSearcher::State {
     std::mutex mutex;
     std::optional<std::uint64_t> caches;
@@ -89,3 +93,5 @@ void CacheAndDownloadsSearcher::findCacheAndDownloadsWithDelegate(CacheAndDownlo
         });
     }
 }
+
+} // namespace diskusage

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace diskusage {
+
 // Junk files: the caches folder, the download folder and the home trash, each an allocated-size
 // walk less its own ".DS_Store", started 0.2, 0.4 and 0.6 s after the request. Delivers once,
 // when all three are known. Destroying the searcher cancels its walks and its delivery.
@@ -24,3 +26,5 @@ private:
     CancelToken m_cancel;
     std::shared_ptr<State> m_state;
 };
+
+} // namespace diskusage

@@ -1,5 +1,7 @@
 #include "diskusage/search/DuplicateGrouping.h"
 
+namespace diskusage {
+
 std::string_view DuplicateGrouping::extension(std::string_view name)
 {
     const auto dot = name.rfind('.');
@@ -63,3 +65,5 @@ QList<QPair<quint64, QStringList>> DuplicateGrouping::duplicateGroups() const
     }
     return groups;
 }
+
+} // namespace diskusage

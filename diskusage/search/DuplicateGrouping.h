@@ -11,6 +11,8 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace diskusage {
+
 // Files grouped by (file-name extension, exact size): the "possible duplicates" of the disk
 // searchers, counted without reading any contents. Every member of a group of two or more
 // counts, the first copy included. The census adds names only; the items handed to addObject
@@ -64,3 +66,5 @@ private:
     std::unordered_map<Key, std::uint64_t, KeyHash> m_groups;
     std::unordered_map<Key, QStringList, KeyHash> m_items;
 };
+
+} // namespace diskusage

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace diskusage {
+
 class HomeCensus;
 
 // Possible duplicates in the home folder's own entries (hidden ones and the configured names
@@ -27,3 +29,5 @@ private:
     bool m_done = false;
     std::shared_ptr<bool> m_alive;
 };
+
+} // namespace diskusage

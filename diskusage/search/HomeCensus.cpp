@@ -9,6 +9,10 @@
 
 #include <set>
 
+using namespace foundation;
+
+namespace diskusage {
+
 namespace {
 
 // Tags of the home folder's top-level items: what each of the two categories may count.
@@ -173,3 +177,5 @@ CensusResult HomeCensus::run(
     }
     return merged;
 }
+
+} // namespace diskusage

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diskusage/walk/CancelToken.h"
 #include "diskusage/search/DuplicateGrouping.h"
+#include "diskusage/walk/CancelToken.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +14,12 @@
 namespace platform {
 class Clock;
 }
+
 namespace platform::dispatch {
 class Queue;
 }
+
+namespace diskusage {
 
 // What one walk of the home folder (on its own file system) tells the large-and-old and the
 // duplicates searchers.
@@ -83,3 +86,5 @@ private:
     bool m_finished = false;
     std::shared_ptr<std::vector<Subscriber>> m_subscribers;
 };
+
+} // namespace diskusage

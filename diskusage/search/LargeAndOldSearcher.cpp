@@ -4,6 +4,10 @@
 #include "diskusage/search/HomeCensus.h"
 #include "foundation/logging/Logger.h"
 
+using namespace foundation;
+
+namespace diskusage {
+
 LargeAndOldSearcher::LargeAndOldSearcher(std::shared_ptr<HomeCensus> census, std::uint64_t generation, bool log)
     : m_census(std::move(census)), m_generation(generation), m_log(log), m_alive(std::make_shared<bool>(true))
 {
@@ -38,3 +42,5 @@ void LargeAndOldSearcher::findLargeOldWithDelegate(LargeAndOldSearcherDelegate* 
     });
     m_census->start();
 }
+
+} // namespace diskusage

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace diskusage {
+
 class HomeCensus;
 
 // Large and old files: regular files above 20,000,000 bytes whose status changed more than 90
@@ -26,3 +28,5 @@ private:
     bool m_done = false;
     std::shared_ptr<bool> m_alive;
 };
+
+} // namespace diskusage

@@ -7,6 +7,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/dispatch/Dispatch.h"
 
+namespace diskusage {
+
 SearchEnvironment SearchEnvironment::standard()
 {
     static AppInventory inventory(
@@ -21,3 +23,5 @@ SearchEnvironment SearchEnvironment::standard()
     e.inventory = &inventory;
     return e;
 }
+
+} // namespace diskusage

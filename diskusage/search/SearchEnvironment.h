@@ -1,16 +1,19 @@
 #pragma once
 
+namespace platform {
+class Clock;
+}
+
+namespace platform::dispatch {
+class Queue;
+}
+
+namespace diskusage {
+
 class AppInventory;
 class DiskUsageSettings;
 class PathsGenerator;
 class SizeCalculation;
-
-namespace platform {
-class Clock;
-}
-namespace platform::dispatch {
-class Queue;
-}
 
 // Where the searchers run and what they read; tests hand in manual queues, a fixture home and
 // fixture inventory roots.
@@ -30,3 +33,5 @@ struct SearchEnvironment {
     // stored settings, the user's folders and the installed inventory.
     static SearchEnvironment standard();
 };
+
+} // namespace diskusage

@@ -12,6 +12,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/dispatch/Queue.h"
 
+namespace diskusage {
+
 namespace {
 std::uint64_t number(const QVariantMap& dict, const QString& key)
 {
@@ -257,3 +259,5 @@ void SearcherManager::restartGentlyAfterDay()
     else
         scheduleRescan();
 }
+
+} // namespace diskusage

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+namespace diskusage {
+
 class AppsSearcher;
 class CacheAndDownloadsSearcher;
 class DuplicatesSearcher;
@@ -94,3 +96,5 @@ private:
     bool m_shownSinceLastScan = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace diskusage

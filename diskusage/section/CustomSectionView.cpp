@@ -4,6 +4,8 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "platform/ui/layers/Layer.h"
 
+namespace diskusage {
+
 CustomSectionView::CustomSectionView(const ui::Rect& frame) : ui::View(frame) {}
 
 void CustomSectionView::awakeFromNib()
@@ -59,3 +61,5 @@ void CustomSectionView::drawRect(const ui::Rect& dirtyRect)
     }
     context->restoreGraphicsState();
 }
+
+} // namespace diskusage

@@ -3,6 +3,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/views/View.h"
 
+namespace diskusage {
+
 // The rounded, bordered box around the disk section: a fill inside the border and a stroke
 // centred on the edge, with the layer's corner radius kept in step.
 class CustomSectionView : public ui::View {
@@ -29,3 +31,5 @@ private:
     double m_borderWidth = 0.5;
     ui::Color m_borderColor = ui::Color::black();
 };
+
+} // namespace diskusage

@@ -2,6 +2,10 @@
 
 #include <optional>
 
+using namespace styles;
+
+namespace diskusage {
+
 namespace {
 
 std::optional<ui::Color> darkValue(FigmaColor token)
@@ -47,3 +51,5 @@ ui::Color DiskSectionPalette::popoverText()
 {
     return ui::Color::dynamic(ui::Color::fromHex(u"FFFFFFFF"), ui::Color::fromHex(u"1C1C22FF"));
 }
+
+} // namespace diskusage

@@ -3,6 +3,8 @@
 
 #include <QMouseEvent>
 
+namespace diskusage {
+
 const std::vector<DiskUsageCategoryType>& DiagramCategory<DiskUsageCategoryType>::allCases()
 {
     static const std::vector<DiskUsageCategoryType> cases(
@@ -67,3 +69,5 @@ bool DiskUsageDiagramViewController::eventFilter(QObject* watched, QEvent* event
         pressed(index);
     return false;
 }
+
+} // namespace diskusage

@@ -7,6 +7,8 @@
 #include "diskusage/model/DiskUsageCategoryType.h"
 #include "diskusage/rows/DiskUsageCategoryDelegate.h"
 
+namespace diskusage {
+
 template <>
 struct DiagramCategory<DiskUsageCategoryType> {
     static const std::vector<DiskUsageCategoryType>& allCases();
@@ -38,3 +40,5 @@ private:
     DiskUsageCategoryDelegate* m_delegate = nullptr;
     std::optional<std::pair<const QEvent*, quint64>> m_lastPress;
 };
+
+} // namespace diskusage

@@ -17,6 +17,13 @@
 #include "styles/TagweaveBridge.h"
 #include "styles/TextStyleApplierGenerator.h"
 
+using namespace foundation;
+using namespace styles;
+using namespace promo;
+using namespace preferences;
+
+namespace diskusage {
+
 namespace {
 
 std::shared_ptr<const AttributedStringGenerator> styler(FigmaTextStyle style, FigmaColor color)
@@ -152,3 +159,5 @@ std::unique_ptr<DiskUsageSectionVC> DiskUsageSectionFactory::generateDiskUsageSe
     const bool loadFromStart = PreferencesModel::shared().bridgedScanDiskUsageAtAppStartUp().value();
     return generateDiskUsageSection(&DiskUsageSectionStateStore::standard(), adapter, launcher, loadFromStart);
 }
+
+} // namespace diskusage

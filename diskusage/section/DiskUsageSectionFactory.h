@@ -6,6 +6,8 @@
 #include "diskusage/model/SearchManagerDelegate.h"
 #include "diskusage/section/DiskUsageSectionVC.h"
 
+namespace diskusage {
+
 // Where the application's colours, text styles, images and settings meet the disk section. The
 // panel calls it once and puts the returned controller's view into its bottom slot, then calls
 // startScanOpenApp(); its rescan request calls rescan().
@@ -27,3 +29,5 @@ public:
     // Fills the category colour table from the palette.
     static void fillCategoryColors();
 };
+
+} // namespace diskusage

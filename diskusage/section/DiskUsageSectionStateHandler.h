@@ -1,5 +1,7 @@
 #pragma once
 
+namespace diskusage {
+
 // Where the section keeps whether it is expanded; the host stores it.
 class DiskUsageSectionStateHandler {
 public:
@@ -7,3 +9,5 @@ public:
     virtual bool isDiskUsageSectionExpanded() const = 0;
     virtual void setIsDiskUsageSectionExpanded(bool expanded) = 0;
 };
+
+} // namespace diskusage

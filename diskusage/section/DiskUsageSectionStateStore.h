@@ -3,6 +3,8 @@
 #include "diskusage/section/DiskUsageSectionStateHandler.h"
 #include "preferences/state/ShellDefaults.h"
 
+namespace diskusage {
+
 // Keeps the disk section's expanded flag in the shell's stored state.
 class DiskUsageSectionStateStore final : public DiskUsageSectionStateHandler {
 public:
@@ -13,5 +15,7 @@ public:
     void setIsDiskUsageSectionExpanded(bool expanded) override { m_defaults.setIsDiskUsageSectionExpanded(expanded); }
 
 private:
-    ShellDefaults m_defaults;
+    preferences::ShellDefaults m_defaults;
 };
+
+} // namespace diskusage

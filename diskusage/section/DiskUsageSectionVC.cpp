@@ -16,6 +16,12 @@
 #include "platform/ui/layout/ConstraintAnimator.h"
 #include "windows/dialogs/ZTCustomSpinner.h"
 
+using namespace foundation;
+using namespace controls;
+using namespace windows;
+
+namespace diskusage {
+
 namespace {
 
 constexpr double kHeaderHeight = 57;
@@ -552,3 +558,5 @@ void DiskUsageSectionVC::diskUsageCategoryDetailedDataHided(std::int64_t)
             h->animator().setConstant(kOriginalCategoryContainerHeight);
     });
 }
+
+} // namespace diskusage

@@ -23,10 +23,15 @@
 #include "diskusage/section/DiskUsageSectionStateHandler.h"
 #include "platform/ui/layout/Constraint.h"
 
-class HoverCustomButton;
 namespace platform {
 class UserDefaults;
 }
+
+namespace controls {
+class HoverCustomButton;
+}
+
+namespace diskusage {
 
 // The disk-usage section of the panel: title, used share, the segmented bar, rescan, spinner
 // and triangle in a rounded box, with the four category rows in a part that opens below. It
@@ -38,16 +43,16 @@ public:
 
     // The looks, all from the host.
     struct UIConfigurator {
-        std::shared_ptr<const AttributedStringGenerator> volumeLabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> volumeLabelStyle;
         std::optional<ui::Color> backgroundColor;
         double cornerRadius = 0;
         double borderWidth = 0;
         std::optional<ui::Color> borderColor;
         // A view that is also a ZTCustomSpinner; the section takes it into its spinner place.
         QPointer<ui::View> spinner;
-        std::shared_ptr<const AttributedStringGenerator> hddUsedLabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> hddUsedLabelStyle;
         // None: the used share keeps hddUsedLabelStyle at every level.
-        std::shared_ptr<const AttributedStringGenerator> hddTooHighUsedLabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> hddTooHighUsedLabelStyle;
         std::optional<ui::Image> disclosureBtnCollapsedImage;
         std::optional<ui::Image> disclosureBtnActiveCollapsedImg;
         std::optional<ui::Image> disclosureBtnExpandedImge;
@@ -57,7 +62,7 @@ public:
         DiskUsageCategoryVC::UIConfigurator diskUsageCategoryVCUIConfigurator;
         double expandAndCollapseAnimationDuration = 0.18;
 
-        const std::shared_ptr<const AttributedStringGenerator>& tooHighStyle() const
+        const std::shared_ptr<const foundation::AttributedStringGenerator>& tooHighStyle() const
         {
             return hddTooHighUsedLabelStyle ? hddTooHighUsedLabelStyle : hddUsedLabelStyle;
         }
@@ -119,7 +124,7 @@ public:
     DiskUsageDiagramViewController* diagramVC() const { return m_diagramVC.get(); }
     ui::View* progressIndicator() const { return m_progressIndicator; }
     ui::View* scanningSizeProgressIndicatorContainer() const { return m_spinnerContainer; }
-    HoverCustomButton* reloadBtn() const { return m_reloadBtn; }
+    controls::HoverCustomButton* reloadBtn() const { return m_reloadBtn; }
     ClickableHoverableTextfield* volumeLabel() const { return m_volumeLabel; }
     ui::TextField* hddUsagePercentageLabel() const { return m_percentLabel; }
     ZTCustomDisclosureButton* disclosureButton() const { return m_disclosure; }
@@ -145,7 +150,7 @@ private:
     void showFilesInfo();
     void applyStyleConfigurator();
     void installSpinner(ui::View* spinner);
-    void setPercentText(const QString& text, const std::shared_ptr<const AttributedStringGenerator>& style);
+    void setPercentText(const QString& text, const std::shared_ptr<const foundation::AttributedStringGenerator>& style);
     static size_t indexOf(DiskUsageCategoryType type) { return static_cast<size_t>(DiskUsageCategory::rawValue(type)); }
 
     QPointer<ui::View> m_view;
@@ -153,7 +158,7 @@ private:
     ui::View* m_clickableView;
     ClickableHoverableTextfield* m_volumeLabel;
     ui::TextField* m_percentLabel;
-    HoverCustomButton* m_reloadBtn;
+    controls::HoverCustomButton* m_reloadBtn;
     ui::View* m_spinnerContainer;
     ZTCustomDisclosureButton* m_disclosure;
     ui::View* m_diagramContainer;
@@ -183,3 +188,5 @@ private:
     std::function<std::optional<int>()> m_volumeUsage;
     platform::UserDefaults* m_defaults = nullptr;
 };
+
+} // namespace diskusage

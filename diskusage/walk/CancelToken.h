@@ -3,6 +3,8 @@
 #include <atomic>
 #include <memory>
 
+namespace diskusage {
+
 // A flag shared between whoever starts background work and the work itself. Copies share one
 // flag; cancelling is final.
 class CancelToken {
@@ -15,3 +17,5 @@ public:
 private:
     std::shared_ptr<std::atomic<bool>> m_flag;
 };
+
+} // namespace diskusage

@@ -21,6 +21,8 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+namespace diskusage {
+
 namespace {
 
 constexpr unsigned kStatxMask
@@ -401,3 +403,5 @@ WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& option
     result.sinks = std::move(state->sinks);
     return result;
 }
+
+} // namespace diskusage

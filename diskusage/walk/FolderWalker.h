@@ -16,6 +16,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace diskusage {
+
 // One non-folder entry met by a walk. `tag` is the one the tagger gave the entry's top-level
 // item below the root (the entry itself when it lies directly in the root); 0 without a tagger.
 struct WalkEntry {
@@ -102,3 +104,5 @@ public:
     // True for file systems a walk stays out of by default (NFS, CIFS, FUSE, …).
     static bool isNetworkOrFuse(long fileSystemType);
 };
+
+} // namespace diskusage

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace diskusage {
+
 namespace {
 // A folder and the home folder are the same, or the folder holds the home folder.
 bool coversHome(const QString& folder, const QString& home)
@@ -55,3 +57,5 @@ QString PathsGenerator::buildDownloadsDirectory() const
         = m_followEnvironment ? platform::Paths::downloads() : m_sHomeDirectory + QStringLiteral("/Downloads");
     return coversHome(folder, m_sHomeDirectory) ? QString() : folder;
 }
+
+} // namespace diskusage

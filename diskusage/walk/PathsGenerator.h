@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace diskusage {
+
 // The user's home folder and the folders the searchers measure below it.
 class PathsGenerator {
 public:
@@ -28,3 +30,5 @@ private:
     bool m_followEnvironment;
     QString m_sHomeDirectory;
 };
+
+} // namespace diskusage

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace diskusage {
+
 SizeCalculation& SizeCalculation::sharedInstance()
 {
     static SizeCalculation instance;
@@ -47,3 +49,5 @@ std::uint64_t SizeCalculation::sizeIgnoreRootDSStoreForFolderAtPath(const QStrin
 {
     return fastFolderSizeOfItemWithPath(path, true);
 }
+
+} // namespace diskusage

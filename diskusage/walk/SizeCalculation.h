@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace diskusage {
+
 // Allocated sizes of folder trees, for the searchers. Stateless: every call walks on its own, so
 // calls may run at once on any number of threads.
 class SizeCalculation {
@@ -38,3 +40,5 @@ private:
     bool m_backgroundPriority = true;
     bool m_allowNetwork = false;
 };
+
+} // namespace diskusage

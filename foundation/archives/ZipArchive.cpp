@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace foundation {
+
 namespace {
 
 using platform::Status;
@@ -476,3 +478,5 @@ platform::Status ZipArchive::unpack(const QString& archivePath, const QString& d
     platform::FileManager::removeItem(staging);
     return result;
 }
+
+} // namespace foundation

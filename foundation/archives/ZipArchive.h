@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 // Zip archives over libzip; the system's one unpacker (no external unzip tool).
 class ZipArchive {
 public:
@@ -28,3 +30,5 @@ public:
     // absolute or climbs above its root.
     static std::optional<QString> normalizedEntryPath(const QString& name);
 };
+
+} // namespace foundation

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 // One link of a registry: a leaf whose description is its link description.
 class DescribedLink : public DescriptiveTreeItem {
 public:
@@ -17,3 +19,5 @@ public:
     // "URL: <absolute address or 'No link provided'>\nDescription: <link description>".
     QString treeDescription() const override;
 };
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace foundation {
+
 QString DescriptiveTreeItem::treeDescription() const
 {
     QStringList parts;
@@ -14,3 +16,5 @@ QString DescriptiveTreeItem::treeDescription() const
     return QStringLiteral("Collection description: ") + description() + QStringLiteral("\n\n")
         + lines.join(QLatin1Char('\n'));
 }
+
+} // namespace foundation

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace foundation {
+
 // A node of a link registry: a description and sub-items, with a text form of the whole tree.
 class DescriptiveTreeItem {
 public:
@@ -17,3 +19,5 @@ public:
     // joined by two line breaks, each line of that block indented by four spaces.
     virtual QString treeDescription() const;
 };
+
+} // namespace foundation

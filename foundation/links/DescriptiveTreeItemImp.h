@@ -2,6 +2,8 @@
 
 #include "foundation/links/DescriptiveTreeItem.h"
 
+namespace foundation {
+
 // A registry node with a fixed description and sub-items; the base of the link tables.
 class DescriptiveTreeItemImp : public DescriptiveTreeItem {
 public:
@@ -16,3 +18,5 @@ private:
     QString m_description;
     std::vector<Item> m_subitems;
 };
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include "foundation/links/DescribedLink.h"
 
+namespace foundation {
+
 namespace {
 
 class FeedLink final : public DescribedLink {
@@ -26,3 +28,5 @@ std::shared_ptr<const UpdateFeedLinks> UpdateFeedLinks::make(const platform::Bun
     return std::shared_ptr<const UpdateFeedLinks>(
         new UpdateFeedLinks(QString::fromLatin1(kUpdaterName), std::move(items)));
 }
+
+} // namespace foundation

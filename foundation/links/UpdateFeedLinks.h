@@ -4,6 +4,8 @@
 
 #include "platform/core/Bundle.h"
 
+namespace foundation {
+
 // The registry subtree of the software updater: titled with the updater's name, with one link
 // to the update feed named by the bundle's "SUFeedURL" (none when it is absent or empty).
 class UpdateFeedLinks final : public DescriptiveTreeItemImp {
@@ -15,3 +17,5 @@ public:
 private:
     using DescriptiveTreeItemImp::DescriptiveTreeItemImp;
 };
+
+} // namespace foundation

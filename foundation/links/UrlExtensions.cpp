@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+namespace foundation {
+
 QUrl UrlExtensions::replacingQueryItem(
     const QUrl& url, const QString& name, const std::optional<QString>& value, bool insertAtFront)
 {
@@ -71,3 +73,5 @@ std::optional<QDateTime> UrlExtensions::filesLastAccessDate(const QUrl& url)
 {
     return fileLastOpenedDate(url);
 }
+
+} // namespace foundation

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 class UrlExtensions {
 public:
     // Sets the value of the first query item named `name` (other items keep their exact text);
@@ -23,3 +25,5 @@ public:
     static std::optional<QDateTime> fileLastOpenedDate(const QUrl& url);
     static std::optional<QDateTime> filesLastAccessDate(const QUrl& url);
 };
+
+} // namespace foundation

@@ -1,5 +1,7 @@
 #include "foundation/listeners/CompoundConnectableObservableBoolean.h"
 
+namespace foundation {
+
 std::shared_ptr<CompoundConnectableObservableBoolean> CompoundConnectableObservableBoolean::create(
     std::shared_ptr<ObservableBoolean> o1, Condition condition)
 {
@@ -52,3 +54,5 @@ void CompoundConnectableObservableBoolean::observableBooleanValueChanged(Observa
 {
     recompute();
 }
+
+} // namespace foundation

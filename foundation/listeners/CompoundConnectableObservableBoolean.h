@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+namespace foundation {
+
 // Follows one source until a second is connected; then the condition of both. Create with
 // create(). Connect and disconnect from one thread.
 class CompoundConnectableObservableBoolean final
@@ -34,3 +36,5 @@ private:
     std::shared_ptr<ObservableBoolean> m_observable2;
     Condition m_condition;
 };
+
+} // namespace foundation

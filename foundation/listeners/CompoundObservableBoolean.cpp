@@ -1,5 +1,7 @@
 #include "foundation/listeners/CompoundObservableBoolean.h"
 
+namespace foundation {
+
 std::shared_ptr<CompoundObservableBoolean> CompoundObservableBoolean::create(
     std::shared_ptr<ObservableBoolean> o1, std::shared_ptr<ObservableBoolean> o2, Condition condition)
 {
@@ -46,3 +48,5 @@ void CompoundObservableBoolean::observableBooleanValueChanged(ObservableBoolean&
 {
     setValue(m_condition(m_observable1->value(), m_observable2->value()));
 }
+
+} // namespace foundation

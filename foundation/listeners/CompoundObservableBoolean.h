@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+namespace foundation {
+
 // A state computed from two sources by a condition, recomputed on every notice of either.
 // setValue overrides the computed value until the next notice. Create with create() or the
 // factories; it listens to its sources for the rest of its life.
@@ -35,3 +37,5 @@ private:
     std::shared_ptr<ObservableBoolean> m_observable2;
     Condition m_condition;
 };
+
+} // namespace foundation

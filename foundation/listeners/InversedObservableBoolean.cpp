@@ -1,5 +1,7 @@
 #include "foundation/listeners/InversedObservableBoolean.h"
 
+namespace foundation {
+
 std::shared_ptr<InversedObservableBoolean> InversedObservableBoolean::create(
     std::shared_ptr<ObservableBoolean> observable)
 {
@@ -7,3 +9,5 @@ std::shared_ptr<InversedObservableBoolean> InversedObservableBoolean::create(
     observable->addWithListener(b);
     return b;
 }
+
+} // namespace foundation

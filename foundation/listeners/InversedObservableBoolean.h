@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace foundation {
+
 // The negation of a source, read afresh each time. Create with create().
 class InversedObservableBoolean final : public ObservableBoolean, public ObservableBooleanListener {
 public:
@@ -27,3 +29,5 @@ private:
     std::shared_ptr<ObservableBoolean> m_observable;
     WeakDelegates<ObservableBooleanListener> m_listeners;
 };
+
+} // namespace foundation

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace foundation {
+
 // An on/off state others can watch. Listeners are held weakly and told only of real changes, on
 // the thread that changed the state.
 class ObservableBoolean {
@@ -18,3 +20,5 @@ class ObservableMutableBoolean : public ObservableBoolean {
 public:
     virtual void setValue(bool value) = 0;
 };
+
+} // namespace foundation

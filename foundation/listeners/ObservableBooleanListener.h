@@ -1,5 +1,7 @@
 #pragma once
 
+namespace foundation {
+
 class ObservableBoolean;
 
 class ObservableBooleanListener {
@@ -7,3 +9,5 @@ public:
     virtual ~ObservableBooleanListener() = default;
     virtual void observableBooleanValueChanged(ObservableBoolean& changed) = 0;
 };
+
+} // namespace foundation

@@ -1,5 +1,7 @@
 #include "foundation/listeners/ObservableBooleanWithBlock.h"
 
+namespace foundation {
+
 std::shared_ptr<ObservableBooleanWithBlock> ObservableBooleanWithBlock::create(
     std::shared_ptr<ObservableBoolean> observable, std::function<void(bool)> block)
 {
@@ -7,3 +9,5 @@ std::shared_ptr<ObservableBooleanWithBlock> ObservableBooleanWithBlock::create(
     observable->addWithListener(b);
     return b;
 }
+
+} // namespace foundation

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+namespace foundation {
+
 // Calls a block with the new value after each change of one boolean (not at creation).
 // Create with create().
 class ObservableBooleanWithBlock final : public ObservableBooleanListener {
@@ -27,3 +29,5 @@ private:
     std::function<void(bool)> m_block;
     std::shared_ptr<ObservableBoolean> m_observableBoolean;
 };
+
+} // namespace foundation

@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+namespace foundation {
+
 // A stored state that tells its listeners of real changes; the stored and the computed
 // booleans keep their value this way.
 class StoredObservableBoolean : public ObservableMutableBoolean {
@@ -29,3 +31,5 @@ private:
     WeakDelegates<ObservableBooleanListener> m_listeners;
     std::atomic<bool> m_value;
 };
+
+} // namespace foundation

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+namespace foundation {
+
 // A set of weakly held listeners, each object at most once. forEach calls a snapshot of the live
 // listeners outside the lock, so a listener may add, remove or walk the same list from its call.
 //
@@ -127,3 +129,5 @@ private:
     mutable std::mutex m_mutex;
     mutable std::vector<Entry> m_entries;
 };
+
+} // namespace foundation

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <syslog.h>
 
+namespace foundation {
+
 Logger& Logger::shared()
 {
     static Logger* instance = new Logger;
@@ -116,3 +118,5 @@ void Logger::systemLog(const QString& text)
     if (sink)
         sink(Level::Info, QStringLiteral("syslog"), text);
 }
+
+} // namespace foundation

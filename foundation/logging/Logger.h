@@ -5,6 +5,8 @@
 #include <functional>
 #include <mutex>
 
+namespace foundation {
+
 // The application's logger: leveled lines to standard error (warnings and errors) and to
 // "Virelle.log" in the logs folder, which is capped: past its size it becomes "Virelle.log.1"
 // (replacing the older one) and a new file starts. Messages are written as plain text, never used as a format.
@@ -50,3 +52,5 @@ private:
     qint64 m_maximumFileSize = kDefaultMaximumFileSize;
     Sink m_sink;
 };
+
+} // namespace foundation

@@ -1,5 +1,7 @@
 #include "foundation/logging/ZTAssert.h"
 
+namespace foundation {
+
 ZTAssert& ZTAssert::shared()
 {
     static ZTAssert* instance = new ZTAssert;
@@ -11,3 +13,5 @@ void ZTAssert::assertWithCondition(bool condition, const QString& message)
     (void)condition;
     (void)message;
 }
+
+} // namespace foundation

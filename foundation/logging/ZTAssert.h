@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace foundation {
+
 // The shared assertion service. Shipped builds ignore the report: every caller carries its own
 // fallback for the bad case and goes on as if the condition held.
 class ZTAssert {
@@ -13,3 +15,5 @@ public:
 private:
     ZTAssert() = default;
 };
+
+} // namespace foundation

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFile>
 
+namespace foundation {
+
 ZTLoger::ZTLoger(QString logPath, bool includingDate) : m_logPath(std::move(logPath)), m_includingDate(includingDate) {}
 
 void ZTLoger::addMessage(const QString& message)
@@ -42,3 +44,5 @@ void ZTLoger::saveLocked()
     if (file.write(bytes) == bytes.size())
         m_saved = int(m_messages.size());
 }
+
+} // namespace foundation

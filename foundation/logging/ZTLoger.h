@@ -6,6 +6,8 @@
 
 #include <mutex>
 
+namespace foundation {
+
 // A file logger of its own file: each added line is appended at once, with its date when
 // `includingDate` is set. The folder is created on the first write.
 class ZTLoger {
@@ -31,3 +33,5 @@ private:
     int m_saved = 0;
     mutable std::mutex m_lock;
 };
+
+} // namespace foundation

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace foundation {
+
 // The older classes' handle on one preference item: value() and setValue() with the item's own
 // checks and notices. Holds the item strongly.
 template <PlistSavable T>
@@ -24,3 +26,5 @@ using BoolBridgedPreferenceItem = BridgedPreferenceItem<bool>;
 using DoubleBridgedPreferenceItem = BridgedPreferenceItem<double>;
 using IntBridgedPreferenceItem = BridgedPreferenceItem<qint64>;
 using StringBridgedPreferenceItem = BridgedPreferenceItem<QString>;
+
+} // namespace foundation

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+namespace foundation {
+
 // Seeds a setting from the bundle's information property list: when the bundle holds a T under
 // `bundleKey`, it is written (and flushed) under `defaultsKey` and returned; otherwise whatever
 // an earlier run stored under `defaultsKey`, if it is a T.
@@ -37,3 +39,5 @@ public:
         return load<T>(defaultsKey, bundleKey, std::move(storage), std::move(bundle)).value_or(defaultValue);
     }
 };
+
+} // namespace foundation

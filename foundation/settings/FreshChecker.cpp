@@ -3,6 +3,8 @@
 #include "foundation/logging/Logger.h"
 #include "platform/core/UserDefaults.h"
 
+namespace foundation {
+
 FreshChecker::FreshChecker(platform::UserDefaults* storage, QString key)
     : m_storage(storage ? storage : &platform::UserDefaults::standard()), m_key(std::move(key))
 {
@@ -23,3 +25,5 @@ bool FreshChecker::markVersionAsNotFresh(qint64 version)
         QStringLiteral("Settings"), QStringLiteral("the setting \"%1\" could not be written").arg(m_key));
     return false;
 }
+
+} // namespace foundation

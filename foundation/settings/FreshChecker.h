@@ -8,6 +8,8 @@ namespace platform {
 class UserDefaults;
 }
 
+namespace foundation {
+
 // Remembers the last version of some downloaded content that was shown: a version is fresh until
 // it, or a later one, has been marked.
 class FreshChecker {
@@ -24,3 +26,5 @@ private:
     platform::UserDefaults* m_storage;
     QString m_key;
 };
+
+} // namespace foundation

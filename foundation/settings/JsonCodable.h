@@ -10,6 +10,8 @@
 #include <concepts>
 #include <optional>
 
+namespace foundation {
+
 // A record that turns into JSON and back: `QJsonValue toJson() const` and
 // `static std::optional<T> fromJson(const QJsonValue&)`.
 template <typename T>
@@ -52,3 +54,5 @@ public:
         return fromJSONData<T>(text.toUtf8());
     }
 };
+
+} // namespace foundation

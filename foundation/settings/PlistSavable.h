@@ -9,6 +9,8 @@
 #include <concepts>
 #include <optional>
 
+namespace foundation {
+
 // The value types a plist storage holds for preference items: Boolean, Int (qint64), Double,
 // String and Date. Reads are exact ("the stored object if it is a T"): 0/1 read as Bool, whole
 // doubles as Int, Int as Double; text is never a number.
@@ -55,3 +57,5 @@ concept PlistSavable = std::equality_comparable<T> && requires(const T& v, const
         PlistSavableTraits<T>::fromObject(o)
         } -> std::same_as<std::optional<T>>;
 };
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include "foundation/logging/Logger.h"
 
+namespace foundation {
+
 PlistStorage::~PlistStorage() = default;
 
 bool PlistStorage::removeValue(const QString& key)
@@ -18,3 +20,5 @@ bool PlistStorage::flushReporting(const QString& key)
         QStringLiteral("the setting \"%1\" could not be written to %2").arg(key, storageIdentifier()));
     return false;
 }
+
+} // namespace foundation

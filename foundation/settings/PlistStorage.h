@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 // A key-value store of property-list values (in practice the user-defaults store).
 class PlistStorage {
 public:
@@ -49,3 +51,5 @@ public:
 private:
     bool flushReporting(const QString& key);
 };
+
+} // namespace foundation

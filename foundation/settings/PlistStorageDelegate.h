@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 class PlistStorage;
 
 // A listener of an observable plist storage.
@@ -16,3 +18,5 @@ public:
     // change (none = any key).
     virtual void plistStorageDidSynchronizeValueForKey(PlistStorage& storage, const std::optional<QString>& key) = 0;
 };
+
+} // namespace foundation

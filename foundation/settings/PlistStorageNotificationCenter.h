@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+namespace foundation {
+
 class PlistStorage;
 
 class PlistStorageNotificationCenter {
@@ -17,3 +19,5 @@ public:
     // Forgets every handler under the storage's identifier.
     virtual void removeHandlers(const PlistStorage& storage) = 0;
 };
+
+} // namespace foundation

@@ -3,6 +3,8 @@
 #include "foundation/settings/PlistStorage.h"
 #include "foundation/threads/Locking.h"
 
+namespace foundation {
+
 PlistStorageNotificationCenterImplementation::PlistStorageNotificationCenterImplementation(
     std::shared_ptr<NotificationCenterFacade> facade)
     : m_notificationCenterFacade(std::move(facade))
@@ -64,3 +66,5 @@ void PlistStorageNotificationCenterImplementation::onNotificationReceived(const 
     for (const Handler& h : handlers)
         h(info);
 }
+
+} // namespace foundation

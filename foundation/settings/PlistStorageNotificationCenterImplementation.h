@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace foundation {
+
 // Carries storage notices ("PlistFileStorageInAppNotificationCenter", the record as JSON text)
 // through a facade and hands each received one to the handlers of its sender's identifier.
 // Notices that are not text or not a valid record are ignored. Handlers run outside the lock.
@@ -33,3 +35,5 @@ private:
     LockBasedOnDispatchSemaphore m_lock;
     QMap<QString, std::vector<Handler>> m_handlersAtomicCore;
 };
+
+} // namespace foundation

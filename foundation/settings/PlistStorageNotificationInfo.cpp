@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace foundation {
+
 QString PlistStorageNotificationInfo::toJsonText() const
 {
     QJsonObject o;
@@ -34,3 +36,5 @@ std::optional<PlistStorageNotificationInfo> PlistStorageNotificationInfo::fromJs
         info.key = key.toString();
     return info;
 }
+
+} // namespace foundation

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 // The record every cross-storage notice carries, as JSON text with the members
 // "senderIdentifier", "senderAddressIdentifier" and "key" (absent optionals left out).
 struct PlistStorageNotificationInfo {
@@ -19,3 +21,5 @@ struct PlistStorageNotificationInfo {
 
     bool operator==(const PlistStorageNotificationInfo&) const = default;
 };
+
+} // namespace foundation

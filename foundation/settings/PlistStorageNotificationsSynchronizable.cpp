@@ -2,6 +2,8 @@
 
 #include "foundation/settings/PlistStorageNotificationCenterImplementation.h"
 
+namespace foundation {
+
 std::shared_ptr<PlistStorageNotificationsSynchronizable> PlistStorageNotificationsSynchronizable::create(
     std::shared_ptr<PlistStorage> base, std::shared_ptr<PlistStorageNotificationCenter> notificationCenter)
 {
@@ -40,3 +42,5 @@ void PlistStorageNotificationsSynchronizable::onNotice(const std::optional<Plist
     const std::optional<QString> key = info ? info->key : std::nullopt;
     listeners().forEach([&](PlistStorageDelegate& l) { l.plistStorageDidSynchronizeValueForKey(*this, key); });
 }
+
+} // namespace foundation

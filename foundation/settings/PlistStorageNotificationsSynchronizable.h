@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace foundation {
+
 // An observable storage that, after each successful flush of its own write, tells the other
 // synchronising storages over the same store (through the centre); they reload their base and
 // tell their listeners as if the flush had been theirs. Receivers do not post again.
@@ -25,3 +27,5 @@ private:
 
     std::shared_ptr<PlistStorageNotificationCenter> m_notificationCenter;
 };
+
+} // namespace foundation

@@ -3,6 +3,8 @@
 #include "foundation/settings/UserDefaultsPlistStorage.h"
 #include "foundation/threads/Locking.h"
 
+namespace foundation {
+
 std::shared_ptr<PlistStorageObservableImplementation> PlistStorageObservableImplementation::create(
     std::shared_ptr<PlistStorage> base)
 {
@@ -73,3 +75,5 @@ void PlistStorageObservableImplementation::notifyChanged(const std::optional<QSt
     };
     withLock(m_lock, [&] { m_blocksToBePerformedAfterSynchronization.push_back(block); });
 }
+
+} // namespace foundation

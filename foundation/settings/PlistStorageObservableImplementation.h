@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace foundation {
+
 // Wraps a storage: each write or removal tells the listeners at once and queues a "did
 // synchronize" notice that runs after the next successful flush (in write order). A failed flush
 // keeps the notices queued. Everything runs on the caller's thread, outside the lock.
@@ -39,3 +41,5 @@ private:
     LockBasedOnDispatchSemaphore m_lock;
     std::vector<std::function<void()>> m_blocksToBePerformedAfterSynchronization;
 };
+
+} // namespace foundation

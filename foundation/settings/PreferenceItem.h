@@ -15,6 +15,8 @@
 #include <mutex>
 #include <optional>
 
+namespace foundation {
+
 // One typed setting (bool, qint64, double, QString, QDateTime) over an observable plist storage,
 // with a cached value, weakly held listeners and an optional weak delegate that may veto a change.
 //
@@ -170,3 +172,5 @@ private:
     PreferenceItemDelegate* m_delegateRaw = nullptr;
     const std::shared_ptr<PlistStorageObservable> m_storage;
 };
+
+} // namespace foundation

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace foundation {
+
 class PreferenceItemBase;
 
 // May veto a change; asked before anything is written, without the proposed value.
@@ -8,3 +10,5 @@ public:
     virtual ~PreferenceItemDelegate() = default;
     virtual bool preferenceItemShouldChangeValue(PreferenceItemBase& item) = 0;
 };
+
+} // namespace foundation

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace foundation {
+
 class PreferenceItemBase;
 
 class PreferenceItemListener {
@@ -10,3 +12,5 @@ public:
     // The delegate refused a change; the item keeps its old value.
     virtual void preferenceItemValueChangeRejected(PreferenceItemBase& item) = 0;
 };
+
+} // namespace foundation

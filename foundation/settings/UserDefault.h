@@ -18,6 +18,8 @@
 #include <optional>
 #include <type_traits>
 
+namespace foundation {
+
 // Values the store keeps as property-list objects (the `simple` strategy).
 template <typename T>
 concept UserDefaultsCompatible = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T,
@@ -117,3 +119,5 @@ private:
     T m_defaultValue;
     platform::UserDefaults* m_container;
 };
+
+} // namespace foundation

@@ -3,6 +3,8 @@
 #include "platform/core/Bundle.h"
 #include "platform/core/UserDefaults.h"
 
+namespace foundation {
+
 std::shared_ptr<UserDefaultsPlistStorage> UserDefaultsPlistStorage::standard()
 {
     // The standard store lives for the whole process; the storage does not own it.
@@ -54,3 +56,5 @@ QString UserDefaultsPlistStorage::storageIdentifier() const
 }
 
 void UserDefaultsPlistStorage::reloadFromStore() {}
+
+} // namespace foundation

@@ -8,6 +8,8 @@ namespace platform {
 class UserDefaults;
 }
 
+namespace foundation {
+
 // The user-defaults store as a plist storage.
 class UserDefaultsPlistStorage final : public PlistStorage {
 public:
@@ -30,3 +32,5 @@ private:
     std::shared_ptr<platform::UserDefaults> m_defaults;
     bool m_isStandard = false;
 };
+
+} // namespace foundation

@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace foundation {
+
 namespace {
 
 std::mutex overrideMutex;
@@ -98,3 +100,5 @@ void AccessProbe::setFoldersForTesting(const QStringList& folders)
     std::lock_guard lock(overrideMutex);
     foldersOverride = folders;
 }
+
+} // namespace foundation

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QUrl>
 
+namespace foundation {
+
 // Whether the folders the disk-usage searchers read can be opened and listed: the home folder,
 // $XDG_CACHE_HOME, the XDG download folder and the home trash. A folder that is missing or empty
 // counts as readable: there is nothing in it that could not be read. Synchronous, any thread.
@@ -36,3 +38,5 @@ public:
     // Tests probe other folders; an empty list restores the real ones.
     static void setFoldersForTesting(const QStringList& folders);
 };
+
+} // namespace foundation

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace foundation {
+
 // One array shared by several owners (hold it through a shared_ptr); `source` is read and
 // changed in place.
 template <typename T>
@@ -21,3 +23,5 @@ std::optional<T> safeElement(const std::vector<T>& array, long long index)
         return std::nullopt;
     return array[size_t(index)];
 }
+
+} // namespace foundation

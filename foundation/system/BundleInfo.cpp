@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace foundation {
+
 namespace {
 
 std::optional<QString> textValue(const platform::Bundle& bundle, const char* key)
@@ -65,3 +67,5 @@ std::optional<qint64> BundleInfo::mainBundleMajorVersion()
 {
     return majorVersion(appVersion());
 }
+
+} // namespace foundation

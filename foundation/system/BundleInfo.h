@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 // Facts every window, log and download needs about a bundle. A value that is present but not a
 // text counts as none. Localized info values win (InfoPlist.strings).
 class BundleInfo {
@@ -34,3 +36,5 @@ public:
     static std::optional<qint64> mainBundleMajorVersion();
     static std::optional<qint64> majorVersion(const std::optional<QString>& version);
 };
+
+} // namespace foundation

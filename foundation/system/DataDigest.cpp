@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QHash>
 
+namespace foundation {
+
 QString DataDigest::hexString(const QByteArray& data)
 {
     return QString::fromLatin1(data.toHex());
@@ -31,3 +33,5 @@ QString DataDigest::md5OrHash(const QString& text)
     }
     return md5Hex(text);
 }
+
+} // namespace foundation

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace foundation {
+
 // Hexadecimal and MD5 text of bytes and texts.
 class DataDigest {
 public:
@@ -18,3 +20,5 @@ public:
 
 // U+00A0.
 inline const QString nonBreakingSpace = QString(QChar(0x00A0));
+
+} // namespace foundation

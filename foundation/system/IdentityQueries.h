@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 // What the administrator check asks of the identity services; tests stand in for it.
 class IdentityQueries {
 public:
@@ -14,3 +16,5 @@ public:
     virtual QStringList groupNames(const QString& user) const = 0;
     virtual bool groupExists(const QString& group) const = 0;
 };
+
+} // namespace foundation

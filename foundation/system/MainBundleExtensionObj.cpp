@@ -2,6 +2,8 @@
 
 #include "foundation/system/BundleInfo.h"
 
+namespace foundation {
+
 std::optional<QString> MainBundleExtensionObj::nameWithRemovedProSuffix(const std::optional<QString>& name)
 {
     if (!name)
@@ -18,3 +20,5 @@ std::optional<QString> MainBundleExtensionObj::appNameWithRemovedProSuffix()
 {
     return nameWithRemovedProSuffix(BundleInfo::appName());
 }
+
+} // namespace foundation

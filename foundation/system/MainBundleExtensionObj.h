@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 class MainBundleExtensionObj {
 public:
     MainBundleExtensionObj() = delete;
@@ -11,3 +13,5 @@ public:
     static std::optional<QString> appNameWithRemovedProSuffix();
     static std::optional<QString> nameWithRemovedProSuffix(const std::optional<QString>& name);
 };
+
+} // namespace foundation

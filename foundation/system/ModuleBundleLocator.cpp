@@ -5,6 +5,8 @@
 
 #include "foundation/logging/Logger.h"
 
+namespace foundation {
+
 QStringList ModuleBundleLocator::candidateFolders(const platform::Bundle& mainBundle)
 {
     QStringList folders;
@@ -42,3 +44,5 @@ platform::Bundle ModuleBundleLocator::locate(
         Logger::shared().error(logCategory, QStringLiteral("unable to find bundle named ") + bundleName);
     return bundle;
 }
+
+} // namespace foundation

@@ -5,6 +5,8 @@
 
 #include "platform/core/Bundle.h"
 
+namespace foundation {
+
 // Finds a module's resource bundle, a folder "<name>.bundle" that the application bundle
 // carries. Every module that ships its own strings or images looks for it the same way.
 class ModuleBundleLocator {
@@ -25,3 +27,5 @@ public:
     static platform::Bundle locate(
         const QStringList& candidates, const QString& bundleName, const QString& logCategory);
 };
+
+} // namespace foundation

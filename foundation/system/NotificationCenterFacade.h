@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace foundation {
+
 // The thin face of a notification centre that the synchronising storages post through; the host
 // supplies it. A notice's object is normally a text.
 class NotificationCenterFacade {
@@ -17,3 +19,5 @@ public:
     virtual void post(const QString& name, const QVariant& object, const QVariantMap& userInfo) = 0;
     virtual void removeObserver(const void* observer, const QString& name, const QVariant& object) = 0;
 };
+
+} // namespace foundation

@@ -1,5 +1,7 @@
 #include "foundation/system/PathString.h"
 
+namespace foundation {
+
 namespace {
 
 // Collapses runs of "/" and drops a trailing one (keeping the root).
@@ -89,3 +91,5 @@ QString PathString::deletingLastPathComponent(const QString& path)
         return QStringLiteral("/");
     return p.left(slash);
 }
+
+} // namespace foundation

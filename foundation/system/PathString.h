@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace foundation {
+
 // Path text operations with the platform's path-string meaning: runs of "/" count as one, a
 // trailing "/" is ignored (except for the root "/" itself), and a file name that starts with a
 // dot has no extension (".profile").
@@ -18,3 +20,5 @@ public:
     static QString appendingPathComponent(const QString& path, const QString& component);
     static QString deletingLastPathComponent(const QString& path);
 };
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include "platform/core/Paths.h"
 
+namespace foundation {
+
 QString PathsManager::applicationSafeLogsFolder()
 {
     return platform::Paths::logs();
@@ -26,3 +28,5 @@ QString PathsManager::systemDesktopFolder()
 {
     return platform::Paths::desktop();
 }
+
+} // namespace foundation

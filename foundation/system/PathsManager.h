@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace foundation {
+
 // The folders the foundation services keep their files in. Read from the environment at each
 // call (XDG base and user folders); nothing is created here.
 class PathsManager {
@@ -15,3 +17,5 @@ public:
     static QString systemDocumentsFolder();
     static QString systemDesktopFolder();
 };
+
+} // namespace foundation

@@ -3,6 +3,8 @@
 #include "foundation/system/AccessProbe.h"
 #include "platform/core/Paths.h"
 
+namespace foundation {
+
 bool SecurityAndPrivacyAccessManager::hasAccess(SecuryAndPrivacyPermissionType type)
 {
     switch (type) {
@@ -25,3 +27,5 @@ QUrl SecurityAndPrivacyAccessManager::settingsURL(SecuryAndPrivacyPermissionType
     }
     return {};
 }
+
+} // namespace foundation

@@ -1,3 +1,7 @@
 #pragma once
 
+namespace foundation {
+
 enum class SecuryAndPrivacyPermissionType { fullDisk, automation };
+
+} // namespace foundation

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace foundation {
+
 std::optional<QString> SystemIdentityQueries::currentUserName() const
 {
     struct passwd pw {};
@@ -31,3 +33,5 @@ bool SystemIdentityQueries::groupExists(const QString& group) const
     const QByteArray name = group.toLocal8Bit();
     return getgrnam_r(name.constData(), &gr, buffer.data(), buffer.size(), &result) == 0 && result;
 }
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include "foundation/system/IdentityQueries.h"
 
+namespace foundation {
+
 // Over the password and group databases.
 class SystemIdentityQueries final : public IdentityQueries {
 public:
@@ -9,3 +11,5 @@ public:
     QStringList groupNames(const QString& user) const override;
     bool groupExists(const QString& group) const override;
 };
+
+} // namespace foundation

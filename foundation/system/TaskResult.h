@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+namespace foundation {
+
 // The generic result: failed with an error, or succeeded with a value.
 template <typename T, typename Error = QString>
 class TaskResult {
@@ -27,3 +29,5 @@ private:
     }
     std::variant<Error, T> m_state;
 };
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include "foundation/system/ZTLiteShellManagerImpl.h"
 
+namespace foundation {
+
 QString ZTCommonShellInfoRequest::commandLine(ZTCommonShellInfoRequestType type)
 {
     switch (type) {
@@ -25,3 +27,5 @@ std::optional<QString> ZTCommonShellInfoRequest::makeRequestWithShellCommand(con
 {
     return ZTLiteShellManagerImpl().run(commandLine);
 }
+
+} // namespace foundation

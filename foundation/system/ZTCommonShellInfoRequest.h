@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 // Facts the system only offers as command output.
 class ZTCommonShellInfoRequest {
 public:
@@ -15,3 +17,5 @@ public:
     // Runs the text as shell code: give it fixed command lines only.
     static std::optional<QString> makeRequestWithShellCommand(const QString& commandLine);
 };
+
+} // namespace foundation

@@ -10,6 +10,8 @@
 
 extern char** environ;
 
+namespace foundation {
+
 // Spawned here rather than through platform::Task: the output has to be read until every process
 // that holds the pipe has closed it, not only until the shell exits.
 std::optional<QString> ZTLiteShellManagerImpl::run(const QString& commandLine)
@@ -59,3 +61,5 @@ std::optional<QString> ZTLiteShellManagerImpl::run(const QString& commandLine)
         return std::nullopt;
     return text;
 }
+
+} // namespace foundation

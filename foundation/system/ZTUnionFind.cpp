@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace foundation {
+
 using std::size_t;
 
 ZTUnionFind::ZTUnionFind(long long n)
@@ -48,3 +50,5 @@ bool ZTUnionFind::connected(long long a, long long b)
 {
     return find(a) == find(b);
 }
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace foundation {
+
 // Disjoint sets over 0..n-1 with path compression and union by rank.
 class ZTUnionFind {
 public:
@@ -20,3 +22,5 @@ private:
     std::vector<long long> m_parent;
     std::vector<long long> m_rank;
 };
+
+} // namespace foundation

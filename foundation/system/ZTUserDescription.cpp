@@ -5,6 +5,8 @@
 #include "foundation/system/SystemIdentityQueries.h"
 #include "foundation/text/StringFormatter.h"
 
+namespace foundation {
+
 QStringList ZTUserDescription::administratorGroups()
 {
     return {QStringLiteral("sudo"), QStringLiteral("admin"), QStringLiteral("wheel")};
@@ -50,3 +52,5 @@ bool ZTUserDescription::isAdministrator(const IdentityQueries& identity)
             return true;
     return false;
 }
+
+} // namespace foundation

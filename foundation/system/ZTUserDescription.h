@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 class IdentityQueries;
 
 // Whether the current user is an administrator: a member of "sudo", "admin" or "wheel".
@@ -22,3 +24,5 @@ public:
 
     static bool isAdministrator(const IdentityQueries& identity);
 };
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include "foundation/system/BundleInfo.h"
 
+namespace foundation {
+
 QString ZeltranoGeneral::teamIdentifier()
 {
     QString prefix = BundleInfo::teamIdentifierPrefix().value_or(QStringLiteral("VIRELLE."));
@@ -9,3 +11,5 @@ QString ZeltranoGeneral::teamIdentifier()
         prefix.chop(1);
     return prefix.isEmpty() ? QStringLiteral("VIRELLE") : prefix;
 }
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace foundation {
+
 class ZeltranoGeneral {
 public:
     ZeltranoGeneral() = delete;
@@ -9,3 +11,5 @@ public:
     // trailing ".", so it always matches the application-group identifier built from that prefix.
     static QString teamIdentifier();
 };
+
+} // namespace foundation

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace foundation {
+
 // Turns a text (possibly marked up with style tags) into an attributed text under one style;
 // buttons, labels and dialogs hold one per text and state.
 class AttributedStringGenerator {
@@ -13,3 +15,5 @@ public:
     // Makes plain text safe to pass to convertString (a tag-based generator escapes it here).
     virtual QString prepareString(const QString& text) const = 0;
 };
+
+} // namespace foundation

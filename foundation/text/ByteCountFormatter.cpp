@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace foundation {
+
 namespace {
 
 constexpr int kUnitCount = 6; // bytes, KB, MB, GB, TB, PB
@@ -90,3 +92,5 @@ QString ByteCountFormatter::stringFromByteCount(quint64 count) const
         text += QStringLiteral(" (%1 bytes)").arg(QLocale().toString(count));
     return text;
 }
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace foundation {
+
 // Our stand-in for the platform's byte-count formatter: a count of bytes as a number in the
 // largest allowed unit that holds at least one of it, plus the unit ("999 bytes", "1.5 MB",
 // "1.23 GB", "Zero KB"). Numbers use the current QLocale. With adaptive on, bytes and KB show no
@@ -48,3 +50,5 @@ private:
     bool m_zeroPads = false;
     bool m_includesActualByteCount = false;
 };
+
+} // namespace foundation

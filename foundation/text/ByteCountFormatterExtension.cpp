@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace foundation {
+
 namespace {
 
 using CountStyle = ByteCountFormatter::CountStyle;
@@ -156,3 +158,5 @@ QString ByteCountFormatterExtension::localizedZeroKBWithFullSize(bool fullSize)
 {
     return systemFormatter(CountStyle::File, fullSize, false, ByteCountFormatter::UseKB).stringFromByteCount(0);
 }
+
+} // namespace foundation

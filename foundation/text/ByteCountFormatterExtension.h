@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace foundation {
+
 // Byte-size texts for display: a number, exactly one U+0020 and a unit ("512 B", "1.5 MB").
 // Every form runs the same rules (ByteSizeFormatter uses them too); the names follow the
 // options each form takes, the others keep their defaults (file style, no short byte unit,
@@ -33,3 +35,5 @@ public:
     // Zero bytes with kilobytes as the only unit ("Zero KB", or "0 KB" when `fullSize` is false).
     static QString localizedZeroKBWithFullSize(bool fullSize);
 };
+
+} // namespace foundation

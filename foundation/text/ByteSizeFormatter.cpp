@@ -2,6 +2,8 @@
 
 #include "foundation/text/ByteCountFormatterExtension.h"
 
+namespace foundation {
+
 ByteSizeFormatter& ByteSizeFormatter::withCountStyle(CountStyle style)
 {
     m_countStyle = style;
@@ -37,3 +39,5 @@ QString ByteSizeFormatter::string(quint64 count) const
     return ByteCountFormatterExtension::localizedSize(
         count, m_countStyle, m_usesShortByteUnit, m_allowsNonnumericFormatting, m_shortForm, m_zeroPadded);
 }
+
+} // namespace foundation

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace foundation {
+
 // A byte-size text formatter set up through chained setters, for one use:
 //   ByteSizeFormatter().withCountStyle(CountStyle::Memory).withUsesShortByteUnit(true).string(n)
 // Same rules as ByteCountFormatterExtension::localizedSize.
@@ -39,3 +41,5 @@ private:
     bool m_shortForm = false;
     bool m_zeroPadded = false;
 };
+
+} // namespace foundation

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace foundation {
+
 CompactDecimalFormatter::CompactDecimalFormatter(qint64 maxDigitsToShow) : m_maxDigitsToShow(maxDigitsToShow) {}
 
 QString CompactDecimalFormatter::compactString(qint64 value) const
@@ -66,3 +68,5 @@ qint64 CompactDecimalFormatter::parseValue(const QString& text, qint64 base) con
         return 0;
     return static_cast<qint64>(product);
 }
+
+} // namespace foundation

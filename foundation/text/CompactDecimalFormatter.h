@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace foundation {
+
 // Large integers as short texts ("1.23K", "45M", "1.2345M" with five digits) and size texts with
 // a unit letter back into integers ("512M" → 536870912 with base 1024).
 // One instance is used from one thread at a time.
@@ -27,3 +29,5 @@ public:
 private:
     qint64 m_maxDigitsToShow;
 };
+
+} // namespace foundation

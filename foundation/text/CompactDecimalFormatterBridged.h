@@ -2,6 +2,8 @@
 
 #include "foundation/text/CompactDecimalFormatter.h"
 
+namespace foundation {
+
 // The older classes' entry to the size parser: base 1024, three digits.
 class CompactDecimalFormatterBridged {
 public:
@@ -15,3 +17,5 @@ public:
 private:
     CompactDecimalFormatter m_formatter{3};
 };
+
+} // namespace foundation

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace foundation {
+
 LocalizationManager& LocalizationManager::shared()
 {
     static LocalizationManager* instance = new LocalizationManager;
@@ -125,3 +127,5 @@ void LocalizationManager::clearCache()
     std::lock_guard lock(m_mutex);
     m_tables.clear();
 }
+
+} // namespace foundation

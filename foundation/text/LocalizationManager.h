@@ -8,6 +8,8 @@
 
 #include <mutex>
 
+namespace foundation {
+
 // Localized texts from strings tables: <bundle resources>/<lang>.lproj/<Table>.strings, looked
 // up in the bundle's language order (the user's languages the bundle has, then English, then
 // Base). A translation whose placeholders differ from the English text is not used; the English
@@ -44,3 +46,5 @@ private:
     std::mutex m_mutex;
     QMap<QString, Table> m_tables;
 };
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace foundation {
+
 namespace {
 
 QString baseLanguage(const QString& language)
@@ -68,3 +70,5 @@ QString PluralRule::name(Category category)
     }
     return QStringLiteral("other");
 }
+
+} // namespace foundation

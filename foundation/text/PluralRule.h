@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace foundation {
+
 // The plural category of a count in a language, after the CLDR cardinal rules for whole numbers
 // of the languages we ship or expect: "one"/"other" (English and most of Western Europe), French
 // (0 and 1 are "one"), the East Slavic and Polish "one"/"few"/"many", Czech and Slovak
@@ -15,3 +17,5 @@ public:
     static Category category(const QString& language, qint64 count);
     static QString name(Category category); // "zero", "one", … "other"
 };
+
+} // namespace foundation

@@ -1,5 +1,7 @@
 #include "foundation/text/RegularExpressionExtensions.h"
 
+namespace foundation {
+
 std::optional<QString> RegularExpressionExtensions::firstCapture(
     const QRegularExpression& expression, const QString& text)
 {
@@ -10,3 +12,5 @@ std::optional<QString> RegularExpressionExtensions::firstCapture(
         return std::nullopt;
     return match.captured(1);
 }
+
+} // namespace foundation

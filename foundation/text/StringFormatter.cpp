@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+namespace foundation {
+
 namespace {
 
 enum class Kind { Object, Integer, Unsigned, Hex, HexUpper, Real, Character };
@@ -258,3 +260,5 @@ QStringList StringFormatter::placeholderSignature(const QString& format)
     signature.removeDuplicates();
     return signature;
 }
+
+} // namespace foundation

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+namespace foundation {
+
 // printf-style formats as strings tables write them: "%@" (any value as text), "%d" "%i" "%u"
 // "%ld" "%lld" "%lu" "%llu" "%zd" (integers), "%x" "%X", "%f" "%.1f" "%e" "%g" (reals), "%s",
 // "%c", "%%", positional forms "%1$@" "%2$d", and the flags "-", "+", " ", "0" with a width.
@@ -17,3 +19,5 @@ public:
     // sorted, so "%1$@ %2$d" and "%@ %d" and "%2$d %1$@" match.
     static QStringList placeholderSignature(const QString& format);
 };
+
+} // namespace foundation

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+namespace foundation {
+
 // A value guarded by its own lock. Copies are handles on the same box and the same lock, so a
 // copy sees every later write made through the original.
 template <typename T>
@@ -46,3 +48,5 @@ private:
     };
     std::shared_ptr<Core> m_core;
 };
+
+} // namespace foundation

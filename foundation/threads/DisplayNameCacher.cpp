@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLocale>
 
+namespace foundation {
+
 DisplayNameCacher& DisplayNameCacher::shared()
 {
     static DisplayNameCacher* instance = new DisplayNameCacher(&DisplayNameCacher::fileSystemDisplayName);
@@ -74,3 +76,5 @@ std::optional<QString> DisplayNameCacher::fileSystemDisplayName(const QString& p
             return name;
     return PathString::lastPathComponent(path);
 }
+
+} // namespace foundation

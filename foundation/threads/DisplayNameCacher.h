@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+namespace foundation {
+
 class LimitedTimePerformer;
 
 // The name a file browser shows for a path, cached for the life of the process. Each lookup gets
@@ -37,3 +39,5 @@ private:
     std::shared_ptr<ZTCalculationCacher<QString, QString>> m_cache;
     Atomic<bool> m_useSimplified{false};
 };
+
+} // namespace foundation

@@ -8,6 +8,8 @@
 
 #include <atomic>
 
+namespace foundation {
+
 namespace {
 std::atomic<int> busy{0};
 }
@@ -53,3 +55,5 @@ void LimitedTimePerformer::reportLate(const QString& identifier)
     Logger::systemLog(text);
     m_logger->addMessage(text);
 }
+
+} // namespace foundation

@@ -16,6 +16,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace foundation {
+
 // Runs a block on a worker thread and waits for its value for at most `maxTime` seconds. A late
 // block goes on running and its value is dropped; when it has an identifier, the text
 // "LimitedTimePerformer::<identifier>" goes to the system log and to this performer's log file
@@ -89,3 +91,5 @@ private:
 
     std::unique_ptr<ZTLoger> m_logger;
 };
+
+} // namespace foundation

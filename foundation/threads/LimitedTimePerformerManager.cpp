@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+namespace foundation {
+
 LimitedTimePerformerManager& LimitedTimePerformerManager::shared()
 {
     static std::shared_ptr<LimitedTimePerformerManager> instance = create(Setup{});
@@ -209,3 +211,5 @@ void LimitedTimePerformerManager::loadFailedIdentifiers()
     std::lock_guard lock(m_failedIdentifiersLock);
     m_failedIdentifiers = loaded;
 }
+
+} // namespace foundation

@@ -16,10 +16,13 @@
 namespace platform {
 class UserDefaults;
 }
+
 namespace platform::dispatch {
 class Queue;
 class SerialQueue;
 } // namespace platform::dispatch
+
+namespace foundation {
 
 // Guards long scans against steps that hang. In a normal scan each step runs directly and a
 // checker tells the listeners every 5 s which steps overran. In a safe scan each step runs
@@ -124,3 +127,5 @@ private:
     QSet<QString> m_failedIdentifiers;
     QString m_failedIdentifiersURL;
 };
+
+} // namespace foundation

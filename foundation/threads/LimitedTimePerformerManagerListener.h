@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace foundation {
+
 class LimitedTimePerformerManager;
 
 class LimitedTimePerformerManagerListener {
@@ -10,3 +12,5 @@ public:
     // Every check (each 5 s) with the steps that ran longer than allowed, possibly none.
     virtual void didFindOverrunIdentifiers(LimitedTimePerformerManager& manager, const QStringList& identifiers) = 0;
 };
+
+} // namespace foundation

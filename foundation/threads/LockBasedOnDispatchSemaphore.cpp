@@ -1,5 +1,7 @@
 #include "foundation/threads/LockBasedOnDispatchSemaphore.h"
 
+namespace foundation {
+
 void LockBasedOnDispatchSemaphore::lock()
 {
     m_semaphore.acquire();
@@ -14,3 +16,5 @@ bool LockBasedOnDispatchSemaphore::try_lock()
 {
     return m_semaphore.try_acquire();
 }
+
+} // namespace foundation

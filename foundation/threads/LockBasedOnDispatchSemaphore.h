@@ -2,6 +2,8 @@
 
 #include <semaphore>
 
+namespace foundation {
+
 // A lock over a semaphore of count 1. Not re-entrant; unlock() may come from another thread than
 // the one that locked, since a semaphore has no owner.
 class LockBasedOnDispatchSemaphore {
@@ -17,3 +19,5 @@ public:
 private:
     std::binary_semaphore m_semaphore{1};
 };
+
+} // namespace foundation

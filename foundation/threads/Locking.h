@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace foundation {
+
 // A lock object with lock() and unlock() (std::mutex, LockBasedOnDispatchSemaphore, …).
 template <typename L>
 concept Locking = requires(L& l)
@@ -22,3 +24,5 @@ decltype(auto) withLock(L& lock, F&& body)
     Unlocker unlocker{lock};
     return std::forward<F>(body)();
 }
+
+} // namespace foundation

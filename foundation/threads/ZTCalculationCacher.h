@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace foundation {
+
 // Remembers one calculated value per key, for good. Synchronous callers calculate on their own
 // thread; asynchronous callers get their answer later on a queue of their choice, and requests
 // for the same key and lane that arrive while it is being calculated share that calculation.
@@ -170,3 +172,5 @@ private:
     int m_runningCalculations = 0;
     std::deque<platform::dispatch::Block> m_pendingCalculations;
 };
+
+} // namespace foundation

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+namespace foundation {
+
 namespace {
 std::atomic<int> activities{0};
 }
@@ -20,3 +22,5 @@ int ZTProcessActivity::activeCount()
 {
     return activities.load();
 }
+
+} // namespace foundation

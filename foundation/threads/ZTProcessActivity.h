@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace foundation {
+
 // Keeps a long piece of work from being throttled for as long as the object lives. Linux does
 // not throttle background processes, so this only records that the activity is under way.
 class ZTProcessActivity {
@@ -18,3 +20,5 @@ public:
 private:
     QString m_reason;
 };
+
+} // namespace foundation

@@ -3,6 +3,8 @@
 #include "platform/core/dispatch/DispatchTimer.h"
 #include "platform/core/dispatch/ThreadQueue.h"
 
+namespace foundation {
+
 ZTTimer::ZTTimer(double interval, std::function<void()> action)
     : m_ownQueue(std::make_unique<platform::dispatch::SerialQueue>(
         QStringLiteral("com.zeltrano.ZTTimer"), platform::dispatch::QoS::Background)),
@@ -39,3 +41,5 @@ void ZTTimer::stop()
     m_isRunning = false;
     m_timer.reset();
 }
+
+} // namespace foundation

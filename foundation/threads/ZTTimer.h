@@ -9,6 +9,8 @@ class Queue;
 class SerialQueue;
 } // namespace platform::dispatch
 
+namespace foundation {
+
 // A repeating timer on a serial background queue of its own ("com.zeltrano.ZTTimer"): start()
 // ticks at once and then every `interval` seconds until stop(). The action runs on that queue,
 // never on the main thread; an action that touches the interface hops to the main queue itself.
@@ -35,3 +37,5 @@ private:
     std::unique_ptr<platform::dispatch::DispatchTimer> m_timer;
     bool m_isRunning = false;
 };
+
+} // namespace foundation

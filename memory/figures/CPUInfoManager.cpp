@@ -4,6 +4,10 @@
 
 #include <QtGlobal>
 
+using namespace foundation;
+
+namespace memory {
+
 CPUInfoManager::CPUInfoManager(std::filesystem::path root) : m_root(std::move(root)) {}
 
 CPUInfoManager& CPUInfoManager::sharedManager()
@@ -34,3 +38,5 @@ float CPUInfoManager::getCPUUsage()
     prevCpuInfo = cpuInfo;
     return sum / total;
 }
+
+} // namespace memory

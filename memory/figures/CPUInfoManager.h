@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 
+namespace memory {
+
 // How busy the processors were since the previous question, as one fraction for the machine.
 // Any thread may ask; calls run one after the other under the lock.
 class CPUInfoManager {
@@ -22,3 +24,5 @@ private:
     std::mutex CPUUsageLock;
     std::optional<platform::kernel::CpuTicks> prevCpuInfo;
 };
+
+} // namespace memory

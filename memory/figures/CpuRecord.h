@@ -1,5 +1,7 @@
 #pragma once
 
+namespace memory {
+
 // One process's processor time at its last sample and its share of one processor since the
 // sample before ("CPUIInfoDict" of a process row).
 struct CpuRecord {
@@ -8,3 +10,5 @@ struct CpuRecord {
     double CPU = 0; // share of one processor since the previous sample; 0 on the first
     double lastCheckDate = 0; // seconds since 1970
 };
+
+} // namespace memory

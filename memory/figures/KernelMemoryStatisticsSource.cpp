@@ -7,6 +7,8 @@
 #include "platform/kernel/VmStat.h"
 #include "platform/kernel/VmStatistics.h"
 
+namespace memory {
+
 KernelMemoryStatisticsSource::KernelMemoryStatisticsSource(std::filesystem::path root, const platform::Clock* clock)
     : m_root(std::move(root)), m_zram(m_root, clock)
 {
@@ -59,3 +61,5 @@ std::optional<uint64_t> KernelMemoryStatisticsSource::cgroupHeadroom()
 {
     return platform::kernel::readCgroupMemory(m_root).headroom();
 }
+
+} // namespace memory

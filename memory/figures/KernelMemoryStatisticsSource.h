@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+namespace memory {
+
 // Memory figures of the running kernel, read below a root folder ("/" on a real system). The
 // zram device list is kept for a minute; the figures are read at every call.
 class KernelMemoryStatisticsSource final : public MemoryStatisticsSource {
@@ -25,3 +27,5 @@ private:
     std::filesystem::path m_root;
     platform::kernel::ZramDevices m_zram;
 };
+
+} // namespace memory

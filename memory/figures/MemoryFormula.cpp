@@ -1,5 +1,7 @@
 #include "memory/figures/MemoryFormula.h"
 
+namespace memory {
+
 namespace MemoryFormula {
 
 uint64_t usedPages(const platform::kernel::VmStatistics& s, uint64_t totalPages)
@@ -11,3 +13,5 @@ uint64_t usedPages(const platform::kernel::VmStatistics& s, uint64_t totalPages)
 }
 
 } // namespace MemoryFormula
+
+} // namespace memory

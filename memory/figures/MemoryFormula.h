@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace memory {
+
 // The used-memory figure shown everywhere (status item, panel, process list):
 // total + speculative - (free + external), clamped to [0, total]. With the Linux field mapping
 // this is MemTotal - MemAvailable (MemTotal - MemFree in the rare moment MemAvailable is below
@@ -25,3 +27,5 @@ inline uint64_t usedBytes(const platform::kernel::VmStatistics& statistics)
 }
 
 } // namespace MemoryFormula
+
+} // namespace memory

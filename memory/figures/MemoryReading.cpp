@@ -2,6 +2,8 @@
 
 #include "memory/figures/MemoryFormula.h"
 
+namespace memory {
+
 MemoryReading MemoryReading::fromStatistics(const platform::kernel::VmStatistics& statistics)
 {
     return fromStatistics(statistics, statistics.total_count);
@@ -16,3 +18,5 @@ MemoryReading MemoryReading::fromStatistics(const platform::kernel::VmStatistics
     reading.usedPages = MemoryFormula::usedPages(statistics, totalPages);
     return reading;
 }
+
+} // namespace memory

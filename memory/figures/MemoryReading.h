@@ -6,6 +6,8 @@
 
 #include "platform/kernel/VmStatistics.h"
 
+namespace memory {
+
 // One measurement of the machine's memory, the one reading type of the program: the shell's
 // status item and panel show it, and RamManager's figures are one. Used is the memory engine's
 // one formula; free is total minus used, so the two always add up to the total and never wrap.
@@ -28,3 +30,5 @@ struct MemoryReading {
     qint64 freeBytes() const { return qint64(freePages() * pageSize); }
     qint64 totalBytes() const { return qint64(totalPages * pageSize); }
 };
+
+} // namespace memory

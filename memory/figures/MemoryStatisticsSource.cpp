@@ -1,3 +1,7 @@
 #include "memory/figures/MemoryStatisticsSource.h"
 
+namespace memory {
+
 MemoryStatisticsSource::~MemoryStatisticsSource() = default;
+
+} // namespace memory

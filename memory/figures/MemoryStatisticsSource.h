@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace memory {
+
 // Where the memory engine reads the machine's memory figures. The real source reads the kernel;
 // tests hand in a scripted one. Implementations are called from background threads.
 class MemoryStatisticsSource {
@@ -23,3 +25,5 @@ public:
     virtual std::optional<uint64_t> cgroupLimit() = 0;
     virtual std::optional<uint64_t> cgroupHeadroom() = 0;
 };
+
+} // namespace memory

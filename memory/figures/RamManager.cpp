@@ -4,6 +4,10 @@
 #include "memory/figures/KernelMemoryStatisticsSource.h"
 #include "platform/kernel/SystemConstants.h"
 
+using namespace foundation;
+
+namespace memory {
+
 RamManager::RamManager(std::shared_ptr<MemoryStatisticsSource> source)
     : m_source(source ? std::move(source) : KernelMemoryStatisticsSource::shared())
 {
@@ -96,3 +100,5 @@ void RamManager::setUsedPercentRam(std::optional<double> value)
     std::lock_guard lock(m_percentMutex);
     m_usedPercentRam = value;
 }
+
+} // namespace memory

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <optional>
 
+namespace memory {
+
 // Reads the machine's memory for the process list: its figures are a MemoryReading whose total is
 // the physical memory the source reports (the shell's reading takes MemTotal of the same
 // statistics, the same number on Linux). Not thread-safe: one owner calls it from one queue;
@@ -56,3 +58,5 @@ private:
     std::optional<double> m_usedPercentRam;
     uint64_t m_cachedUsedRamValue = 0;
 };
+
+} // namespace memory

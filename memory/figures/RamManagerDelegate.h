@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace memory {
+
 class RamManager;
 
 class RamManagerDelegate {
@@ -9,3 +11,5 @@ public:
     virtual ~RamManagerDelegate() = default;
     virtual void ramManagerUsedRamChanged(RamManager& manager, uint64_t usedBytes) = 0;
 };
+
+} // namespace memory

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace memory {
+
 AppTerminateObserver::AppTerminateObserver() : AppTerminateObserver(Configuration()) {}
 
 AppTerminateObserver::AppTerminateObserver(Configuration configuration) : m_config(std::move(configuration))
@@ -48,3 +50,5 @@ void AppTerminateObserver::check()
     if (!platform::FileManager::existsNoFollow(m_config.bundlePath))
         m_config.terminate();
 }
+
+} // namespace memory

@@ -10,6 +10,8 @@ class FileWatcher;
 struct FileEvent;
 } // namespace platform
 
+namespace memory {
+
 // Quits the application as soon as its own bundle is gone: deleted, moved to the Trash or
 // renamed. Watches the bundle, its folder and the Trash; every event there leads to one check.
 // Lives on the main thread.
@@ -36,3 +38,5 @@ private:
     Configuration m_config;
     std::unique_ptr<platform::FileWatcher> m_queue;
 };
+
+} // namespace memory

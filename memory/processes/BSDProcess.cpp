@@ -2,6 +2,8 @@
 
 #include "platform/kernel/Processes.h"
 
+namespace memory {
+
 std::vector<platform::kernel::ProcessRecord> BSDProcess::allProcesses(const std::filesystem::path& root)
 {
     platform::kernel::ProcessReadOptions options;
@@ -18,3 +20,5 @@ std::vector<BSDProcess::Raw> BSDProcess::processList(const std::filesystem::path
         out.push_back({QString::fromStdString(r.name), QString::number(r.pid), QString::number(r.ppid)});
     return out;
 }
+
+} // namespace memory

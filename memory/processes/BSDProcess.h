@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace memory {
+
 // The raw process table, every process the kernel lists (kernel threads and zombies too).
 // Keeps no state; any thread.
 class BSDProcess {
@@ -19,3 +21,5 @@ public:
     static std::vector<platform::kernel::ProcessRecord> allProcesses(const std::filesystem::path& root = "/");
     static std::vector<Raw> processList(const std::filesystem::path& root = "/");
 };
+
+} // namespace memory

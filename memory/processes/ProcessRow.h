@@ -10,6 +10,8 @@
 #include <optional>
 #include <sys/types.h>
 
+namespace memory {
+
 // One row of the process list: an application with the memory and processor time of its
 // helper processes added in. A value: every list hands out its own copies.
 struct ProcessRow {
@@ -21,3 +23,5 @@ struct ProcessRow {
     std::optional<uint64_t> main_size; // "main_size": own bytes when the row was made
     std::optional<CpuRecord> CPUIInfoDict; // "CPUIInfoDict" (lists by CPU)
 };
+
+} // namespace memory

@@ -8,6 +8,8 @@
 
 #include <QtGlobal>
 
+namespace memory {
+
 ProcessTracker::ProcessTracker() : ProcessTracker(Configuration()) {}
 
 ProcessTracker::ProcessTracker(Configuration configuration) : m_config(std::move(configuration))
@@ -137,3 +139,5 @@ void ProcessTracker::processTerminatedApps()
     if (largest >= sizeOfAnAppToTerminateAfterDelay())
         startPurgeWithDelay();
 }
+
+} // namespace memory

@@ -13,9 +13,12 @@ namespace platform {
 class NotificationCenter;
 class Timer;
 } // namespace platform
+
 namespace platform::dispatch {
 class Queue;
 }
+
+namespace memory {
 
 // Watches the large running applications and asks for a purge when one quits: at once for one
 // of at least 250 MiB, a minute later for one of at least 50 MiB. It only posts
@@ -65,3 +68,5 @@ private:
     std::unique_ptr<platform::Timer> m_timerPurge;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace memory

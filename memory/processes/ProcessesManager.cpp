@@ -15,6 +15,10 @@
 #include <cmath>
 #include <unistd.h>
 
+using namespace foundation;
+
+namespace memory {
+
 using platform::kernel::ProcessEntry;
 using platform::kernel::ProcessGrouping;
 using platform::kernel::ProcessRecord;
@@ -493,3 +497,5 @@ void ProcessesManager::forgetGoneProcesses(const std::vector<ProcessEntry>& proc
     for (auto it = processesAppData.begin(); it != processesAppData.end();)
         it = gone(it->first) ? processesAppData.erase(it) : std::next(it);
 }
+
+} // namespace memory

@@ -21,9 +21,12 @@ class Clock;
 class InstalledApplications;
 struct DesktopEntry;
 } // namespace platform
+
 namespace platform::dispatch {
 class Queue;
 }
+
+namespace memory {
 
 // The running applications of this user with their memory and processor use, each with its
 // helper processes folded in (platform::kernel::ProcessGrouping; docs/memory.md has the rule).
@@ -110,3 +113,5 @@ private:
     double m_cachePeriod = 0;
     double m_cacheClearDue = 0;
 };
+
+} // namespace memory

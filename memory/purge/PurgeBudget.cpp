@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace memory {
+
 uint64_t PurgeBudget::floor(uint64_t memTotal)
 {
     return std::max<uint64_t>(memTotal / 10, kMinimumReserve);
@@ -19,3 +21,5 @@ uint64_t PurgeBudget::bytes(uint64_t memTotal, uint64_t memAvailable, std::optio
     }
     return budget;
 }
+
+} // namespace memory

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace memory {
+
 // How much a purge may fill on Linux, where there is no purgeable memory and filling all of it
 // starts the OOM killer. Keeps a reserve of max(10 % of total, 512 MiB) free and stays below
 // the control-group limit (keeping 10 % of the limit free there too).
@@ -16,3 +18,5 @@ struct PurgeBudget {
     static uint64_t bytes(uint64_t memTotal, uint64_t memAvailable, std::optional<uint64_t> cgroupLimit,
         std::optional<uint64_t> cgroupHeadroom);
 };
+
+} // namespace memory

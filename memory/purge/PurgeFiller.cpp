@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace memory {
+
 namespace {
 
 void* defaultMap(size_t bytes)
@@ -184,3 +186,5 @@ void PurgeFiller::finish()
     }
     m_held = 0;
 }
+
+} // namespace memory

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <sys/types.h>
 
+namespace memory {
+
 // Fills memory in a forked child so that, should the kernel run out of memory, the OOM killer
 // can only pick the filler (its oom_score_adj is 1000), never the user's programs or this one.
 // The child only maps blocks, writes one byte per page, unmaps them, answers over a socket pair
@@ -44,3 +46,5 @@ private:
     int m_socket = -1;
     size_t m_held = 0;
 };
+
+} // namespace memory

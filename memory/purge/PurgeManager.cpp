@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cmath>
 
+namespace memory {
+
 namespace {
 // The last reported progress, common to the whole process.
 std::atomic<float> g_lastReportedProgress{-1.0f};
@@ -268,3 +270,5 @@ void PurgeManager::notifyAboutProgressFinish()
 {
     notifyDelegate([](PurgeManagerDelegate& d) { d.onPurgeManagerEndPurge(); });
 }
+
+} // namespace memory

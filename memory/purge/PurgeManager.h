@@ -17,6 +17,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace memory {
+
 // Frees RAM without terminating anything: fills blocks of anonymous memory in a forked filler,
 // holds them a moment, then releases them one by one, so the kernel drops caches and pushes out
 // inactive pages. The fill stays inside a budget (see PurgeBudget) and stops early when the
@@ -87,3 +89,5 @@ private:
     uint64_t m_nMemoryPageSize = 4096;
     const uint64_t m_nAllocationBlockSize;
 };
+
+} // namespace memory

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace memory {
+
 // Told of a purge's start, progress (0.0 to 1.0) and end, always on the main queue.
 class PurgeManagerDelegate {
 public:
@@ -8,3 +10,5 @@ public:
     virtual void onPurgeManagerPurgingProgress(float progress) = 0;
     virtual void onPurgeManagerEndPurge() = 0;
 };
+
+} // namespace memory

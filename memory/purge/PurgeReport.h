@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace memory {
+
 // What the last purge did, for logs and tests.
 struct PurgeReport {
     enum class StopReason {
@@ -18,3 +20,5 @@ struct PurgeReport {
     uint64_t blocksFilled = 0;
     StopReason stopReason = StopReason::None;
 };
+
+} // namespace memory

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace memory {
+
 // A shell script a task runs once: its text and whether it needs root.
 class BashScript {
 public:
@@ -11,3 +13,5 @@ public:
     virtual bool allowBackgroundBuild() const = 0;
     virtual QString buildScript() const = 0;
 };
+
+} // namespace memory

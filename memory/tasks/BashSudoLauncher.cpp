@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace memory {
+
 namespace {
 
 void removeQuietly(const QString& path)
@@ -234,3 +236,5 @@ void BashSudoLauncher::terminate()
         m_folderReady = false;
     });
 }
+
+} // namespace memory

@@ -16,9 +16,13 @@
 namespace platform {
 class FileWatcher;
 }
+
 namespace platform::dispatch {
 class SerialQueue;
 }
+
+namespace memory {
+
 class RootLoopProcess;
 
 // Runs administrator scripts through one root shell loop (one password prompt per session).
@@ -83,3 +87,5 @@ private:
     quint64 m_currentSequence = 0;
     int m_currentStatus = -1;
 };
+
+} // namespace memory

@@ -2,7 +2,11 @@
 
 #include "memory/tasks/RootLoopProtocol.h"
 
+namespace memory {
+
 QString BashSudoLauncherDaemonScript::buildScript() const
 {
     return RootLoopProtocol::loopText();
 }
+
+} // namespace memory

@@ -2,6 +2,8 @@
 
 #include "memory/tasks/BashScript.h"
 
+namespace memory {
+
 // The root shell loop's own script. Its text is handed to the loop on the command line by the
 // launcher; it is never written to a file.
 class BashSudoLauncherDaemonScript final : public BashScript {
@@ -10,3 +12,5 @@ public:
     bool allowBackgroundBuild() const override { return true; }
     QString buildScript() const override;
 };
+
+} // namespace memory

@@ -5,6 +5,8 @@
 #include "platform/core/Paths.h"
 #include "platform/core/dispatch/Dispatch.h"
 
+namespace memory {
+
 BashTask::BashTask(std::shared_ptr<BashScript> script, std::shared_ptr<BashTaskStartBehaviour> behaviour,
     std::weak_ptr<UserScriptTaskDelegate> delegate, std::function<void(const BashTaskExecutionResult&)> completion,
     std::optional<double> timeout)
@@ -93,3 +95,5 @@ void BashTask::finishExecution()
             self->m_listener->taskDidFinish(*self);
     });
 }
+
+} // namespace memory

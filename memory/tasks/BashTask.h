@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+namespace memory {
+
 // One shell script run once: written into a private folder of its own, handed to a start
 // behaviour, reported to its caller once on the main queue, its folder removed at the end.
 class BashTask : public std::enable_shared_from_this<BashTask> {
@@ -42,3 +44,5 @@ private:
     std::optional<double> m_timeout;
     std::shared_ptr<BashTaskStartBehaviour> m_behaviour;
 };
+
+} // namespace memory

@@ -3,6 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/dispatch/Dispatch.h"
 
+namespace memory {
+
 void BashTaskAppleScriptStart::start(BashTaskStartInvocation invocation)
 {
     timeout = invocation.timeout;
@@ -61,3 +63,5 @@ void BashTaskAppleScriptStart::report(const BashTaskExecutionResult& result)
         }
     });
 }
+
+} // namespace memory

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+namespace memory {
+
 // Runs a script through the user task service (with pkexec when asked) and follows the started
 // process, our own child, until it ends; a non-zero exit status is a failure.
 class BashTaskAppleScriptStart final : public BashTaskStartBehaviour,
@@ -25,3 +27,5 @@ private:
     std::optional<double> timeout;
     std::optional<double> timeoutStartDate;
 };
+
+} // namespace memory

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace memory {
+
 // An error a task's script reported in its output (domain "com.zeltrano.bashtask"), or one
 // the task machinery met.
 struct BashTaskError {
@@ -12,3 +14,5 @@ struct BashTaskError {
     static QString bashTaskDomain() { return QStringLiteral("com.zeltrano.bashtask"); }
     bool operator==(const BashTaskError&) const = default;
 };
+
+} // namespace memory

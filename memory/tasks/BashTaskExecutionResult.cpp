@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+namespace memory {
+
 std::optional<std::vector<BashTaskError>> BashTaskExecutionResult::errorsFromOutputFile(const QString& path)
 {
     auto text = platform::FileManager::readText(path);
@@ -40,3 +42,5 @@ std::optional<std::vector<BashTaskError>> BashTaskExecutionResult::errorsFromOut
         return std::nullopt;
     return errors;
 }
+
+} // namespace memory

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace memory {
+
 // What a task's caller learns: whether the script ran and succeeded, whether it ran out of
 // time, and the errors its output reported.
 struct BashTaskExecutionResult {
@@ -19,3 +21,5 @@ struct BashTaskExecutionResult {
     static std::optional<std::vector<BashTaskError>> errorsFromOutputFile(const QString& path);
     static std::optional<std::vector<BashTaskError>> errorsFromOutput(const QString& text);
 };
+
+} // namespace memory

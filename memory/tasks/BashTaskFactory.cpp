@@ -6,6 +6,8 @@
 #include "memory/tasks/BashTaskSudoShellStart.h"
 #include "memory/tasks/BashTasksManager.h"
 
+namespace memory {
+
 void BashTaskFactory::start() const
 {
     std::shared_ptr<BashTaskStartBehaviour> behaviour;
@@ -17,3 +19,5 @@ void BashTaskFactory::start() const
     auto task = std::make_shared<BashTask>(bashScript, behaviour, delegate, completion, timeout);
     BashTasksManager::shared().start(task);
 }
+
+} // namespace memory

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+namespace memory {
+
 // Builds one task for a script and starts it. The outcome reaches `completion`, once, on the
 // main queue.
 struct BashTaskFactory {
@@ -20,3 +22,5 @@ struct BashTaskFactory {
     explicit BashTaskFactory(std::shared_ptr<BashScript> script) : bashScript(std::move(script)) {}
     void start() const;
 };
+
+} // namespace memory

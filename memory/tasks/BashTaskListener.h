@@ -1,5 +1,7 @@
 #pragma once
 
+namespace memory {
+
 class BashTask;
 
 class BashTaskListener {
@@ -10,3 +12,5 @@ public:
     // Once, on the main queue, after the task's folder is removed.
     virtual void taskDidFinish(BashTask& task) = 0;
 };
+
+} // namespace memory

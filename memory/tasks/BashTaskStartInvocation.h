@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+namespace memory {
+
 struct BashTaskStartInvocation {
     ScriptExecutionParameters parameters;
     std::optional<double> timeout;
@@ -14,3 +16,5 @@ struct BashTaskStartInvocation {
     std::function<void(const BashTaskExecutionResult&)> resultHandler;
     std::function<void()> executionCompletion;
 };
+
+} // namespace memory

@@ -2,8 +2,12 @@
 
 #include "memory/tasks/BashTaskStartBehaviour.h"
 
+namespace memory {
+
 // Hands administrator scripts to the root shell loop.
 class BashTaskSudoShellStart final : public BashTaskStartBehaviour {
 public:
     void start(BashTaskStartInvocation invocation) override;
 };
+
+} // namespace memory

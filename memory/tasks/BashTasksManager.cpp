@@ -2,6 +2,8 @@
 
 #include "memory/tasks/BashSudoLauncher.h"
 
+namespace memory {
+
 BashTasksManager::BashTasksManager() : m_sudoLauncher(std::make_unique<BashSudoLauncher>()) {}
 
 BashTasksManager& BashTasksManager::shared()
@@ -24,3 +26,5 @@ void BashTasksManager::taskDidFinish(BashTask& task)
 {
     m_tasks.erase(task.shared_from_this());
 }
+
+} // namespace memory

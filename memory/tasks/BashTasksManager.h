@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 
+namespace memory {
+
 class BashSudoLauncher;
 
 // Keeps every running task alive from its start to its end, and owns the one root launcher.
@@ -26,3 +28,5 @@ private:
     std::set<std::shared_ptr<BashTask>> m_tasks;
     std::unique_ptr<BashSudoLauncher> m_sudoLauncher;
 };
+
+} // namespace memory

@@ -11,6 +11,8 @@
 
 extern char** environ;
 
+namespace memory {
+
 ChildProcess::~ChildProcess()
 {
     closeInput();
@@ -159,3 +161,5 @@ int ChildProcess::wait()
         m_status = 255;
     return *m_status;
 }
+
+} // namespace memory

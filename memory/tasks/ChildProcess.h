@@ -6,6 +6,8 @@
 #include <optional>
 #include <sys/types.h>
 
+namespace memory {
+
 // A program started directly (posix_spawn, no shell) that this process follows itself, so its
 // end is seen even when its pid is reused later. Optionally with pipes on its standard input and
 // output; standard error is inherited. Not thread-safe, except that the output descriptor may be
@@ -46,3 +48,5 @@ private:
     int m_output = -1;
     std::optional<int> m_status;
 };
+
+} // namespace memory

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+namespace memory {
+
 std::shared_ptr<CustomBashScript> CustomBashScript::waitSeconds(const QString& seconds)
 {
     return std::make_shared<CustomBashScript>(QStringLiteral("sleep ") + ShellPath(seconds).singleQuoted(), false);
@@ -60,3 +62,5 @@ void CustomBashScript::changeLaunchAgentByCode(
     }
     run(std::make_shared<CustomBashScript>(code, false), std::move(completion));
 }
+
+} // namespace memory

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+namespace memory {
+
 // A fixed script text with an administrator flag, and the stock scripts built from it.
 class CustomBashScript final : public BashScript {
 public:
@@ -38,3 +40,5 @@ private:
     QString m_script;
     bool m_requireAdminPrivileges;
 };
+
+} // namespace memory

@@ -2,6 +2,8 @@
 
 #include "memory/tasks/BashScript.h"
 
+namespace memory {
+
 // The script that does nothing.
 class EmptyBashScript final : public BashScript {
 public:
@@ -20,3 +22,5 @@ private:
     bool m_requireAdminPrivileges;
     bool m_allowBackgroundBuild;
 };
+
+} // namespace memory

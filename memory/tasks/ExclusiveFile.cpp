@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace memory {
+
 platform::Status writeExclusiveFile(const QString& path, const QByteArray& bytes)
 {
     int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -31,3 +33,5 @@ platform::Status writeExclusiveFile(const QString& path, const QByteArray& bytes
     ::close(fd);
     return platform::Status::success();
 }
+
+} // namespace memory

@@ -2,6 +2,8 @@
 
 #include "memory/tasks/BashScript.h"
 
+namespace memory {
+
 // Copies a bundle into a folder. On Linux the user's Applications folder is in the home
 // folder, so the copy runs as the user: no root-owned files in the home folder.
 class MoveFileUsingShellBashScript final : public BashScript {
@@ -21,3 +23,5 @@ private:
     QString m_toPath;
     bool m_allowBackgroundBuild = true;
 };
+
+} // namespace memory

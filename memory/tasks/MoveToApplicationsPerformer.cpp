@@ -2,6 +2,8 @@
 
 #include "memory/tasks/MoveFileUsingShellBashScript.h"
 
+namespace memory {
+
 void MoveToApplicationsPerformer::moveAppAtPath(
     const QString& bundlePath, const QString& destinationFolder, std::function<void(const QString&)> completion)
 {
@@ -14,3 +16,5 @@ void MoveToApplicationsPerformer::moveAppAtPath(
     bashFactory = factory;
     factory.start();
 }
+
+} // namespace memory

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace memory {
+
 // Copies the application bundle into a destination folder (the user's ~/Applications) through
 // one shell task. The block gets the destination folder when the copy has succeeded, however long
 // it took; it is not called when the copy fails.
@@ -18,3 +20,5 @@ public:
 private:
     std::optional<BashTaskFactory> bashFactory;
 };
+
+} // namespace memory

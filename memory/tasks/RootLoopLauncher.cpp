@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace memory {
+
 #ifndef VIRELLE_ROOT_LOOP_LAUNCHER
 #define VIRELLE_ROOT_LOOP_LAUNCHER ""
 #endif
@@ -95,3 +97,5 @@ std::shared_ptr<RootLoopLauncher> RootLoopLauncher::plainBash()
 {
     return std::make_shared<PlainBashLauncher>();
 }
+
+} // namespace memory

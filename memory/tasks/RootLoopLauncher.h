@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+namespace memory {
+
 // How the root shell loop is started. The loop's text never goes into a file: it is on the
 // command line, or written to the loop's input before the key.
 class RootLoopLauncher {
@@ -29,3 +31,5 @@ public:
     // bash as the current user, without elevation: the same protocol, for tests.
     static std::shared_ptr<RootLoopLauncher> plainBash();
 };
+
+} // namespace memory

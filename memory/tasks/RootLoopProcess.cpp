@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace memory {
+
 struct RootLoopProcess::Shared {
     // Recursive: an exit handler may drop the process that calls it.
     std::recursive_mutex mutex;
@@ -113,3 +115,5 @@ void RootLoopProcess::closeInput()
 {
     m_child.closeInput();
 }
+
+} // namespace memory

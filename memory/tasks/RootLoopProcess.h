@@ -11,6 +11,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace memory {
+
 // The running root loop: its input for the key and command lines, a reader thread for its
 // answer frames. The loop leads a process group of its own. Frames and the exit are delivered on
 // the given queue.
@@ -37,3 +39,5 @@ private:
     std::shared_ptr<Shared> m_shared;
     std::thread m_reader;
 };
+
+} // namespace memory

@@ -6,6 +6,8 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+namespace memory {
+
 namespace RootLoopProtocol {
 
 QByteArray makeKey()
@@ -152,3 +154,5 @@ done
 }
 
 } // namespace RootLoopProtocol
+
+} // namespace memory

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace memory {
+
 // The conversation with the root shell loop. The loop's text reaches it on the command line;
 // its standard input carries a per-session key (first line) and then one line per script,
 // "<sequence> <mac>", where mac = HMAC-SHA256(key, "<sequence>\n" + script bytes) in hex. The
@@ -37,3 +39,5 @@ std::optional<Frame> takeFrame(QByteArray& buffer);
 QString loopText();
 
 } // namespace RootLoopProtocol
+
+} // namespace memory

@@ -1,5 +1,7 @@
 #include "memory/tasks/ScriptExecutionParameters.h"
 
+namespace memory {
+
 void ScriptExecutionParameters::execute(const std::shared_ptr<UserScriptTaskDelegate>& delegate,
     std::function<void(UserScriptTask::Started)> completion) const
 {
@@ -7,3 +9,5 @@ void ScriptExecutionParameters::execute(const std::shared_ptr<UserScriptTaskDele
         scriptPath, useAdminPrivileges ? QStringLiteral("adm") : QString(), UserScriptTask::prompt(), outputPath};
     UserScriptTask::shared().run(arguments, delegate, std::move(completion));
 }
+
+} // namespace memory

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+namespace memory {
+
 // What a start behaviour runs: the task's script file, whether as root, and where its output goes.
 struct ScriptExecutionParameters {
     QString scriptPath;
@@ -17,3 +19,5 @@ struct ScriptExecutionParameters {
     void execute(const std::shared_ptr<UserScriptTaskDelegate>& delegate,
         std::function<void(UserScriptTask::Started)> completion) const;
 };
+
+} // namespace memory

@@ -1,5 +1,7 @@
 #include "memory/tasks/ShellPath.h"
 
+namespace memory {
+
 ShellPath::ShellPath(QString path) : raw(std::move(path))
 {
     value = raw;
@@ -20,3 +22,5 @@ QString ShellPath::singleQuoted() const
     escaped.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
+
+} // namespace memory

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace memory {
+
 // A path put into script text so the shell reads it literally.
 struct ShellPath {
     QString raw; // as given
@@ -13,3 +15,5 @@ struct ShellPath {
     // 'raw' with each ' written as '\''
     QString singleQuoted() const;
 };
+
+} // namespace memory

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace memory {
+
 namespace {
 
 constexpr char kMagic[4] = {'V', 'R', 'L', 'C'};
@@ -90,3 +92,5 @@ QByteArray TaskScriptContainer::encode(const QByteArray& plain, const QByteArray
     cipher.resize(length + tail);
     return out + cipher + QByteArray(reinterpret_cast<const char*>(tag), kTag);
 }
+
+} // namespace memory

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace memory {
+
 // A password-based authenticated encryption container for the task script the bundle may carry
 // encoded: "VRLC", version 1, PBKDF2-HMAC-SHA256 iteration count (big-endian 32 bit), 16-byte
 // salt, 12-byte nonce, AES-256-GCM ciphertext, 16-byte tag; the header is authenticated too.
@@ -20,3 +22,5 @@ public:
     // Empty on failure of the random source or the cipher.
     static QByteArray encode(const QByteArray& plain, const QByteArray& password, quint32 iterations = 200000);
 };
+
+} // namespace memory

@@ -10,6 +10,8 @@
 
 #include <QtGlobal>
 
+namespace memory {
+
 namespace {
 std::mutex g_nameMutex;
 std::function<QString()> g_nameProvider;
@@ -129,3 +131,5 @@ void UserScriptTask::run(
             completion(started);
     });
 }
+
+} // namespace memory

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <optional>
 
+namespace memory {
+
 // The user task service: the task script that the bundle carries (Resources/Scripts/astask3.sh),
 // installed into the user's Application Scripts folder and run by /bin/bash with its handler
 // name "astask3" as first argument, then (script path or "-", "adm" or "", prompt, output path
@@ -50,3 +52,5 @@ private:
     QString m_carriedScript;
     QString m_scriptsFolder;
 };
+
+} // namespace memory

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace memory {
+
 class UserScriptTaskLocalizable {
 public:
     static QString makeChangesPromptWithAppName(const QString& appName)
@@ -9,3 +11,5 @@ public:
         return QStringLiteral("%1 wants to make changes.").arg(appName);
     }
 };
+
+} // namespace memory

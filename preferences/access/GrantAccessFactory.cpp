@@ -16,6 +16,15 @@
 #include <QDir>
 #include <QPointer>
 
+using namespace foundation;
+using namespace controls;
+using namespace styles;
+using namespace alerts;
+using namespace promo;
+using namespace diskaccess;
+
+namespace preferences {
+
 namespace {
 
 using Bridge = std::shared_ptr<TagweaveBridge>;
@@ -182,3 +191,5 @@ std::unique_ptr<ZTDiskAccessVC> GrantAccessFactory::generateGrantAccessVC(const 
     vc->setConfigurator(configurator(inputs));
     return vc;
 }
+
+} // namespace preferences

@@ -13,6 +13,8 @@
 #include "platform/core/dispatch/Queue.h"
 #include "windows/text/ZTDecorativeTextViewContainer.h"
 
+namespace preferences {
+
 // Builds the access tab's screen with the application's texts, styles and pictures, from what
 // the access probe finds now: its granted face when every folder the disk searchers read can be
 // listed, else the unreadable folders, and in a sandbox the command that grants home access.
@@ -20,8 +22,8 @@ class GrantAccessFactory {
 public:
     // What the screen is built from; tests script them.
     struct Inputs {
-        AccessProbe::Report report;
-        SandboxInfo sandbox;
+        foundation::AccessProbe::Report report;
+        diskaccess::SandboxInfo sandbox;
         // Opens a folder where the user can mend access; default: the workspace (file URLs only).
         std::function<void(const QUrl&)> openUrl;
         QUrl settingsUrl;
@@ -31,10 +33,12 @@ public:
         static Inputs current();
     };
 
-    static ZTDiskAccessVC::Configurator configurator(const Inputs& inputs);
-    static std::unique_ptr<ZTDiskAccessVC> generateGrantAccessVC();
-    static std::unique_ptr<ZTDiskAccessVC> generateGrantAccessVC(const Inputs& inputs);
+    static diskaccess::ZTDiskAccessVC::Configurator configurator(const Inputs& inputs);
+    static std::unique_ptr<diskaccess::ZTDiskAccessVC> generateGrantAccessVC();
+    static std::unique_ptr<diskaccess::ZTDiskAccessVC> generateGrantAccessVC(const Inputs& inputs);
 
     // Tests put a scripted probe in place (none = the real one).
     static void setInputsProviderForTesting(std::function<Inputs()> provider);
 };
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include "preferences/access/GrantAccessFactory.h"
 
+namespace preferences {
+
 PreferencesGrantAccessView::PreferencesGrantAccessView(const ui::Rect& frame) : View(frame)
 {
     rebuildContent();
@@ -33,3 +35,5 @@ void PreferencesGrantAccessView::layout()
     }
     View::layout();
 }
+
+} // namespace preferences

@@ -11,6 +11,8 @@
 #include "preferences/window/PreferencesViewProtocol.h"
 #include "windows/text/ZTDecorativeTextViewContainer.h"
 
+namespace preferences {
+
 // The access tab: hosts a grant-access screen, built afresh from the access state whenever the
 // tab is shown or refreshed.
 class PreferencesGrantAccessView : public ui::View, public PreferencesViewProtocol {
@@ -20,7 +22,7 @@ public:
     ~PreferencesGrantAccessView() override;
 
     bool isFlipped() const override { return true; }
-    ZTDiskAccessVC* contentVC() const { return m_contentVC.get(); }
+    diskaccess::ZTDiskAccessVC* contentVC() const { return m_contentVC.get(); }
     // How many screens were built so far.
     int rebuilds() const { return m_rebuilds; }
 
@@ -31,6 +33,8 @@ public:
     void layout() override;
 
 private:
-    std::unique_ptr<ZTDiskAccessVC> m_contentVC;
+    std::unique_ptr<diskaccess::ZTDiskAccessVC> m_contentVC;
     int m_rebuilds = 0;
 };
+
+} // namespace preferences

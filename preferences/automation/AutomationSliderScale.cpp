@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace preferences {
+
 namespace {
 double limitForPosition(double s)
 {
@@ -40,3 +42,5 @@ int AutomationSliderScale::displayPercent(double limit)
         return 0;
     return int(std::lround(std::clamp(limit * 100, 0.0, 100.0)));
 }
+
+} // namespace preferences

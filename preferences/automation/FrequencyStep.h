@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace preferences {
+
 // One step of the automatic free-up interval: minutes only, or hours with an explicit minute part.
 struct FrequencyStep {
     std::optional<int> hours;
@@ -9,3 +11,5 @@ struct FrequencyStep {
 
     double seconds() const { return hours.value_or(0) * 3600.0 + minutes.value_or(0) * 60.0; }
 };
+
+} // namespace preferences

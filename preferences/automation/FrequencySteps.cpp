@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace preferences {
+
 const std::vector<FrequencyStep>& FrequencySteps::all()
 {
     static const std::vector<FrequencyStep> steps = [] {
@@ -43,3 +45,5 @@ double FrequencySteps::intervalForIndex(int index)
     const auto s = step(index);
     return s ? s->seconds() : kFallbackInterval;
 }
+
+} // namespace preferences

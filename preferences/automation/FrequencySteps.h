@@ -5,6 +5,8 @@
 
 #include "preferences/automation/FrequencyStep.h"
 
+namespace preferences {
+
 // The 17 intervals the frequency slider offers, from 1 minute to 8 hours.
 class FrequencySteps {
 public:
@@ -24,3 +26,5 @@ public:
     // What choosing a step stores: its seconds, or the fallback for an index out of range.
     static double intervalForIndex(int index);
 };
+
+} // namespace preferences

@@ -10,6 +10,12 @@
 
 #include <cmath>
 
+using namespace foundation;
+using namespace controls;
+using namespace styles;
+
+namespace preferences {
+
 PreferencesAutomationController::PreferencesAutomationController(PreferencesModel& model, ui::Slider* frequencySlider,
     ui::Slider* memoryUsageSlider, ui::Slider* cpuUsageSlider, ui::TextField* descriptionLabel,
     ui::Button* checkOnDescription, ui::Button* cleanupMemoryIfLargeAppQuitsButton)
@@ -204,3 +210,5 @@ void PreferencesAutomationController::preferenceItemValueChangeRejected(Preferen
     if (item.key() == m_model.autoFreeUpMemory()->key() && m_checkOnDescription)
         ButtonAvoidSettingSameValue::setCheckBoxTicked(*m_checkOnDescription, autoFreeUpMemoryEnabled());
 }
+
+} // namespace preferences

@@ -10,12 +10,14 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/TextField.h"
 
+namespace preferences {
+
 class PreferencesAutomationControllerDelegate;
 class PreferencesModel;
 
 // Binds the automation tab's three sliders and two check boxes to the settings both ways, maps
 // slider positions to stored values and writes the one-line summary. Main thread only.
-class PreferencesAutomationController : public QObject, public PreferenceItemListener {
+class PreferencesAutomationController : public QObject, public foundation::PreferenceItemListener {
     Q_OBJECT
 public:
     PreferencesAutomationController(PreferencesModel& model, ui::Slider* frequencySlider, ui::Slider* memoryUsageSlider,
@@ -46,8 +48,8 @@ public:
     int selectedFrequencyIndexForDisplay() const;
     std::optional<int> selectedFrequencyIndexCachedValue() const { return m_selectedFrequencyIndexCachedValue; }
 
-    void preferenceItemValueChanged(PreferenceItemBase& item) override;
-    void preferenceItemValueChangeRejected(PreferenceItemBase& item) override;
+    void preferenceItemValueChanged(foundation::PreferenceItemBase& item) override;
+    void preferenceItemValueChangeRejected(foundation::PreferenceItemBase& item) override;
 
 private:
     QString frequencyText() const;
@@ -65,3 +67,5 @@ private:
     QString m_descriptionText;
     bool m_listening = false;
 };
+
+} // namespace preferences

@@ -13,6 +13,10 @@
 #include <array>
 #include <cmath>
 
+using namespace styles;
+
+namespace preferences {
+
 namespace {
 
 constexpr double kMargin = 40;
@@ -219,3 +223,5 @@ void PreferencesAutomationView::layout()
     m_cleanupMemoryIfLargeAppQuitsButton->setFrame(ui::Rect(kMargin, y + 4, contentWidth, 20));
     View::layout();
 }
+
+} // namespace preferences

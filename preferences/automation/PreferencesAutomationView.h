@@ -14,11 +14,16 @@
 #include "preferences/controls/CustomSlider.h"
 #include "preferences/controls/SliderContainerView.h"
 
+namespace controls {
+class ZTCheckBox;
+}
+
+namespace preferences {
+
 class CustomSlider;
 class PreferencesAutomationController;
 class PreferencesModel;
 class SliderContainerView;
-class ZTCheckBox;
 
 // The Automation tab: the automatic free-up switch with its summary, the frequency, memory and
 // CPU sliders with their scales, and the large-application box. Its controller binds them to the
@@ -39,8 +44,8 @@ public:
     CustomSlider* frequencySlider() const { return m_frequencySlider; }
     CustomSlider* memoryUsageSlider() const { return m_memoryUsageSlider; }
     CustomSlider* cpuUsageSlider() const { return m_cpuUsageSlider; }
-    ZTCheckBox* checkOnDescription() const { return m_checkOnDescription; }
-    ZTCheckBox* cleanupMemoryIfLargeAppQuitsButton() const { return m_cleanupMemoryIfLargeAppQuitsButton; }
+    controls::ZTCheckBox* checkOnDescription() const { return m_checkOnDescription; }
+    controls::ZTCheckBox* cleanupMemoryIfLargeAppQuitsButton() const { return m_cleanupMemoryIfLargeAppQuitsButton; }
     ui::TextField* freeUpDescription() const { return m_freeUpDescription; }
     // The three row titles and the nine scale labels.
     std::vector<ui::TextField*> labels() const;
@@ -66,7 +71,7 @@ private:
 
     PreferencesModel& m_model;
     QPointer<ui::TextField> m_titleAutomationView;
-    QPointer<ZTCheckBox> m_checkOnDescription;
+    QPointer<controls::ZTCheckBox> m_checkOnDescription;
     QPointer<ui::TextField> m_freeUpDescription;
     QPointer<ui::TextField> m_frequencyTitle;
     QPointer<ui::TextField> m_frequency1mTitle, m_frequency40mTitle, m_frequency8hrTitle;
@@ -74,8 +79,10 @@ private:
     QPointer<ui::TextField> m_memory10percentUsageTitle, m_memory50percentUsageTitle, m_memory100percentUsageTitle;
     QPointer<ui::TextField> m_cpuUsageTitle;
     QPointer<ui::TextField> m_cpuUsage100Title, m_cpuUsage50Title, m_cpuUsage10Title;
-    QPointer<ZTCheckBox> m_cleanupMemoryIfLargeAppQuitsButton;
+    QPointer<controls::ZTCheckBox> m_cleanupMemoryIfLargeAppQuitsButton;
     QPointer<SliderContainerView> m_frequencyContainer, m_memoryContainer, m_cpuContainer;
     QPointer<CustomSlider> m_frequencySlider, m_memoryUsageSlider, m_cpuUsageSlider;
     std::unique_ptr<PreferencesAutomationController> m_controller;
 };
+
+} // namespace preferences

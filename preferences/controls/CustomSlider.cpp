@@ -2,6 +2,8 @@
 
 #include "platform/ui/drawing/GraphicsContext.h"
 
+namespace preferences {
+
 CustomSlider::CustomSlider(const ui::Rect& frame) : Slider(frame), m_cell(std::make_unique<CustomSliderCell>())
 {
     setControlSize(ui::ControlSize::Small);
@@ -29,3 +31,5 @@ void CustomSlider::drawRect(const ui::Rect&)
     m_cell->drawTickMarks(*context, *this);
     m_cell->drawKnob(*context, *this);
 }
+
+} // namespace preferences

@@ -5,6 +5,8 @@
 #include "platform/ui/controls/Slider.h"
 #include "preferences/controls/CustomSliderCell.h"
 
+namespace preferences {
+
 // The automation tabs' slider: drawn by its CustomSliderCell, always redrawn whole, so the fill
 // and the marks beside the knob never keep stale pixels while it moves.
 class CustomSlider : public ui::Slider {
@@ -22,3 +24,5 @@ public:
 private:
     std::unique_ptr<CustomSliderCell> m_cell;
 };
+
+} // namespace preferences

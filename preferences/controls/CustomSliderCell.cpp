@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace styles;
+
+namespace preferences {
+
 namespace {
 
 void fillAndStroke(ui::GraphicsContext& context, const ui::BezierPath& path, const std::optional<ui::Color>& fill,
@@ -112,3 +116,5 @@ void CustomSliderCell::drawTickMarks(ui::GraphicsContext& context, const ui::Sli
         fillAndStroke(context, path, color, color);
     }
 }
+
+} // namespace preferences

@@ -11,6 +11,8 @@ class GraphicsContext;
 class Slider;
 } // namespace ui
 
+namespace preferences {
+
 // Draws an automation slider: a thin flat track, a fill from the left end to the knob's centre,
 // small rounded tick marks in two colours that vanish under the knob, and the knob picture. Absent
 // colours draw in the colour current in the context.
@@ -54,3 +56,5 @@ public:
 private:
     ui::Image m_knobImage;
 };
+
+} // namespace preferences

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace preferences {
+
 ui::View* SliderContainerView::hitTest(ui::Point point)
 {
     if (ui::View* hit = View::hitTest(point))
@@ -28,3 +30,5 @@ ui::View* SliderContainerView::hitTest(ui::Point point)
     walk(this);
     return answer;
 }
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace preferences {
+
 // Holds sliders whose knobs may reach beyond it: a point that misses the container still
 // reaches a slider under it.
 class SliderContainerView : public ui::View {
@@ -12,3 +14,5 @@ public:
     // point: in the superview's coordinates.
     ui::View* hitTest(ui::Point point) override;
 };
+
+} // namespace preferences

@@ -9,6 +9,11 @@
 
 #include <algorithm>
 
+using namespace controls;
+using namespace styles;
+
+namespace preferences {
+
 namespace {
 const QString kEmptyTitle = QStringLiteral(" ");
 }
@@ -162,3 +167,5 @@ void ZTPopupButton::mouseDown(const ui::Event&)
     // The menu opens at the control's bottom-left corner, no item under the pointer.
     m_privateMenu->popUpAtLocation(ui::Point(0, 0), this);
 }
+
+} // namespace preferences

@@ -12,6 +12,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/text/AttributedString.h"
 
+namespace preferences {
+
 // A drawn pop-up button: the selected item's title at the left, an arrow at the right, a filled
 // rounded rectangle behind both. A click opens the control's own menu; choosing an item selects
 // it (ticking it in the menu) and sends the action. The layer border follows the appearance.
@@ -69,3 +71,5 @@ private:
     std::optional<double> m_borderWidth;
     ui::Size m_arrowSize{10, 10};
 };
+
+} // namespace preferences

@@ -3,6 +3,8 @@
 #include "platform/ui/app/StatusItemButton.h"
 #include "platform/ui/controls/Button.h"
 
+namespace preferences {
+
 void AvoidSettingSameValue::setAttributedTitle(ui::Button& button, const ui::AttributedString& title)
 {
     if (button.attributedTitle().string() != title.string())
@@ -29,3 +31,5 @@ void AvoidSettingSameValue::setImage(ui::StatusItemButton& item, const ui::Image
         return;
     item.setImage(image);
 }
+
+} // namespace preferences

@@ -8,6 +8,8 @@ class Button;
 class StatusItemButton;
 } // namespace ui
 
+namespace preferences {
+
 // Setters that leave a control alone when the new value equals the current one, so a refresh
 // every second repaints nothing.
 class AvoidSettingSameValue {
@@ -21,3 +23,5 @@ public:
     static void setTitle(ui::StatusItemButton& item, const QString& title);
     static void setImage(ui::StatusItemButton& item, const ui::Image& image);
 };
+
+} // namespace preferences

@@ -6,6 +6,10 @@
 #include <QLocale>
 #include <QTimeZone>
 
+using namespace foundation;
+
+namespace preferences {
+
 namespace {
 
 const QString kTable = QStringLiteral("DateTextsLocalizable");
@@ -223,3 +227,5 @@ std::optional<QDateTime> DateExtensions::convertUTCtoDate(quint16 highSeconds, q
     const QDateTime base(QDate(1904, 1, 1), QTime(0, 0), QTimeZone::utc());
     return base.addSecs(seconds);
 }
+
+} // namespace preferences

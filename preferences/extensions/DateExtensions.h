@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace preferences {
+
 // Day and month arithmetic and relative-time texts over the user's calendar and locale. "Now"
 // is a parameter so the rules can be checked at any moment.
 class DateExtensions {
@@ -50,3 +52,5 @@ public:
     // Calendar difference from `from` to `to`; all zero when `to` is earlier.
     static Interval interval(const QDateTime& from, const QDateTime& to);
 };
+
+} // namespace preferences

@@ -13,6 +13,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace preferences {
+
 namespace {
 
 bool isApplicationBundle(const QFileInfo& info)
@@ -147,3 +149,5 @@ bool FileManagerExtension::isFileAtPathSymbolicLink(const QString& path)
 {
     return !path.isEmpty() && platform::FileManager::isSymbolicLink(path);
 }
+
+} // namespace preferences

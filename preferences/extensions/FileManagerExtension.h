@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace preferences {
+
 // File helpers of the shell and the disk searchers, in their Linux meaning: applications are
 // ".app" bundle folders in ~/Applications, the Trash is the freedesktop one, and temporary
 // files are created at once in a private folder instead of being named in advance.
@@ -41,3 +43,5 @@ public:
     static bool fileExistsWithoutTraversingSymbolicLinkAtPath(const QString& path, bool* isDirectory);
     static bool isFileAtPathSymbolicLink(const QString& path);
 };
+
+} // namespace preferences

@@ -5,6 +5,10 @@
 
 #include <QFileInfo>
 
+using namespace foundation;
+
+namespace preferences {
+
 bool PathStringExtension::isParentPathForPath(const QString& parent, const QString& path)
 {
     return parent.size() < path.size() && path.startsWith(parent) && path.at(parent.size()) == QLatin1Char('/');
@@ -42,3 +46,5 @@ QString PathStringExtension::getNameForCopiedFile(const QString& name, const QSt
             return candidate;
     }
 }
+
+} // namespace preferences

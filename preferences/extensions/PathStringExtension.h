@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace preferences {
+
 // Path and text tests of the shell and the disk searchers.
 class PathStringExtension {
 public:
@@ -16,3 +18,5 @@ public:
     // `name`, or "base 2.ext", "base 3.ext", … : the first that is free in `folder`.
     static QString getNameForCopiedFile(const QString& name, const QString& folder);
 };
+
+} // namespace preferences

@@ -1,5 +1,7 @@
 #include "preferences/extensions/SizeText.h"
 
+namespace preferences {
+
 QString SizeText::stringFromSize(qint64 bytes)
 {
     if (bytes <= 999)
@@ -15,3 +17,5 @@ QString SizeText::stringFromSize(qint64 bytes)
     const char* format = value < 10.0 ? "%1.2f %s" : value < 100.0 ? "%1.1f %s" : "%1.0f %s";
     return QString::asprintf(format, value, units[unit]);
 }
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include "platform/core/FileManager.h"
 
+namespace preferences {
+
 std::optional<QDateTime> UrlLastAccessDate::filesLastAccessDate(const QUrl& url)
 {
     if (!url.isLocalFile())
@@ -17,3 +19,5 @@ std::optional<QDateTime> UrlLastAccessDate::filesLastAccessDate(const QUrl& url)
         return modified;
     return std::nullopt;
 }
+
+} // namespace preferences

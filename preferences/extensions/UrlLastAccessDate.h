@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace preferences {
+
 // When a file was last used: its access time when that is later than its last change (file
 // systems mounted relatime still move it once a day), else the modification date. None for
 // URLs that are not files or cannot be read.
@@ -13,3 +15,5 @@ public:
     UrlLastAccessDate() = delete;
     static std::optional<QDateTime> filesLastAccessDate(const QUrl& url);
 };
+
+} // namespace preferences

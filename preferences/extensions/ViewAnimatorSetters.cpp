@@ -3,6 +3,8 @@
 #include "platform/ui/layers/ViewAnimator.h"
 #include "platform/ui/views/View.h"
 
+namespace preferences {
+
 void ViewAnimatorSetters::setFrameOrigin(ui::View& view, ui::Point origin, bool usingAnimator)
 {
     if (usingAnimator)
@@ -23,3 +25,5 @@ void ViewAnimatorSetters::setHidden(ui::View& view, bool hidden, bool)
 {
     view.setHidden(hidden);
 }
+
+} // namespace preferences

@@ -6,6 +6,8 @@ namespace ui {
 class View;
 }
 
+namespace preferences {
+
 // A view's origin, alpha or hidden state set directly or through its animator.
 class ViewAnimatorSetters {
 public:
@@ -16,3 +18,5 @@ public:
     // The layer animates no hidden state: it changes at once either way.
     static void setHidden(ui::View& view, bool hidden, bool usingAnimator);
 };
+
+} // namespace preferences

@@ -10,6 +10,13 @@
 #include "preferences/strings/PreferencesStringsLocalizable.h"
 #include "preferences/window/PreferencesViewsFactory.h"
 
+using namespace foundation;
+using namespace controls;
+using namespace styles;
+using namespace alerts;
+
+namespace preferences {
+
 namespace {
 
 void bind(ui::Button* box, const QString& title, QObject* target, std::function<void(ui::Button&)> action)
@@ -127,3 +134,5 @@ void PreferencesController::preferenceItemValueChanged(PreferenceItemBase& item)
         ButtonAvoidSettingSameValue::setCheckBoxTicked(
             *m_scanDiskUsageCheckBox, m_services.model->scanDiskUsageAtAppStartUp()->value());
 }
+
+} // namespace preferences

@@ -7,10 +7,12 @@
 #include "platform/ui/controls/Button.h"
 #include "preferences/general/PreferencesServices.h"
 
+namespace preferences {
+
 // Binds the General tab's three check boxes: launch at login (through the login-item service),
 // the disk-usage scan at start-up and the notification after a free-up. Setting up also moves a
 // launch-at-login choice of older versions ("AutoStart") to the launcher's login item, once.
-class PreferencesController : public QObject, public PreferenceItemListener {
+class PreferencesController : public QObject, public foundation::PreferenceItemListener {
     Q_OBJECT
 public:
     static constexpr const char* kOlderAutoStartKey = "AutoStart";
@@ -25,8 +27,8 @@ public:
     void showNotificationChanged(ui::Button& box);
     void updateShowNotificationBox();
 
-    void preferenceItemValueChanged(PreferenceItemBase& item) override;
-    void preferenceItemValueChangeRejected(PreferenceItemBase&) override {}
+    void preferenceItemValueChanged(foundation::PreferenceItemBase& item) override;
+    void preferenceItemValueChangeRejected(foundation::PreferenceItemBase&) override {}
 
 private:
     void retickLaunchAtLogin();
@@ -37,3 +39,5 @@ private:
     PreferencesServices m_services;
     bool m_listening = false;
 };
+
+} // namespace preferences

@@ -8,6 +8,11 @@
 #include "preferences/strings/PreferencesStringsLocalizable.h"
 #include "preferences/window/PreferencesViewsFactory.h"
 
+using namespace controls;
+using namespace styles;
+
+namespace preferences {
+
 namespace {
 constexpr double kMargin = 40;
 }
@@ -90,3 +95,5 @@ void PreferencesGeneralView::layout()
     m_titleSwitchPopUpButton->setFrame(ui::Rect(kMargin + 124, y, 190, 26));
     View::layout();
 }
+
+} // namespace preferences

@@ -14,9 +14,14 @@
 #include "controls/views/ColoredView.h"
 #include "preferences/controls/ZTPopupButton.h"
 
+namespace controls {
 class ColoredView;
-class PreferencesController;
 class ZTCheckBox;
+} // namespace controls
+
+namespace preferences {
+
+class PreferencesController;
 class ZTPopupButton;
 
 // The General tab: launch at login, the disk-usage scan at start-up, the notification after a
@@ -32,9 +37,9 @@ public:
     bool isFlipped() const override { return true; }
     void layout() override;
 
-    ZTCheckBox* firstCheckboxButton() const { return m_firstCheckboxButton; }
-    ZTCheckBox* secondCheckboxButton() const { return m_secondCheckboxButton; }
-    ZTCheckBox* thirdCheckboxButton() const { return m_thirdCheckboxButton; }
+    controls::ZTCheckBox* firstCheckboxButton() const { return m_firstCheckboxButton; }
+    controls::ZTCheckBox* secondCheckboxButton() const { return m_secondCheckboxButton; }
+    controls::ZTCheckBox* thirdCheckboxButton() const { return m_thirdCheckboxButton; }
     ZTPopupButton* titleSwitchPopUpButton() const { return m_titleSwitchPopUpButton; }
     ui::TextField* switchTitleTextField() const { return m_switchTitleTextField; }
     PreferencesController* controller() const { return m_controller.get(); }
@@ -50,12 +55,14 @@ private:
     void awakeFromNib();
 
     PreferencesServices m_services;
-    QPointer<ZTCheckBox> m_firstCheckboxButton;
-    QPointer<ZTCheckBox> m_secondCheckboxButton;
-    QPointer<ZTCheckBox> m_thirdCheckboxButton;
-    QPointer<ColoredView> m_separatorView;
+    QPointer<controls::ZTCheckBox> m_firstCheckboxButton;
+    QPointer<controls::ZTCheckBox> m_secondCheckboxButton;
+    QPointer<controls::ZTCheckBox> m_thirdCheckboxButton;
+    QPointer<controls::ColoredView> m_separatorView;
     QPointer<ZTPopupButton> m_titleSwitchPopUpButton;
     QPointer<ui::TextField> m_switchTitleTextField;
     std::unique_ptr<PreferencesController> m_controller;
     QStringList m_titleSwitchTitles;
 };
+
+} // namespace preferences

@@ -5,6 +5,10 @@
 #include "preferences/login/RunAtLoginLoginItemService.h"
 #include "preferences/settings/PreferencesModel.h"
 
+using namespace alerts;
+
+namespace preferences {
+
 PreferencesServices PreferencesServices::resolved() const
 {
     PreferencesServices s = *this;
@@ -25,3 +29,5 @@ PreferencesServices PreferencesServices::resolved() const
     }
     return s;
 }
+
+} // namespace preferences

@@ -4,11 +4,14 @@
 
 #include <functional>
 
-class LoginItemService;
-class PreferencesModel;
 namespace platform {
 class UserDefaults;
 }
+
+namespace preferences {
+
+class LoginItemService;
+class PreferencesModel;
 
 // What the preferences tabs read and write; tests give stand-ins. Null members are the
 // application's own (the shared settings model, launch-at-login manager and store, the
@@ -26,3 +29,5 @@ struct PreferencesServices {
     // Every member filled in.
     PreferencesServices resolved() const;
 };
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace preferences {
+
 // What the General tab needs of launch at login: the launcher's login item and the older entry
 // of the application itself (only read and removed, to move an older choice over).
 class LoginItemService {
@@ -15,3 +17,5 @@ public:
     virtual void setIsEnabledForHelperApp(bool enabled, const FailedBlock& failed) = 0;
     virtual bool isEnabledToAutoLaunchWithHelperApp() const = 0;
 };
+
+} // namespace preferences

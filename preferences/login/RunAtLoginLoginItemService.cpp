@@ -2,6 +2,8 @@
 
 #include "preferences/login/VirelleRunAtLoginManager.h"
 
+namespace preferences {
+
 RunAtLoginLoginItemService& RunAtLoginLoginItemService::shared()
 {
     static RunAtLoginLoginItemService* service = new RunAtLoginLoginItemService(VirelleRunAtLoginManager::shared());
@@ -27,3 +29,5 @@ bool RunAtLoginLoginItemService::isEnabledToAutoLaunchWithHelperApp() const
 {
     return m_manager.isEnabledToAutoLaunchWithHelperApp();
 }
+
+} // namespace preferences

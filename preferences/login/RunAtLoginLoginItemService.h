@@ -2,6 +2,8 @@
 
 #include "preferences/login/LoginItemService.h"
 
+namespace preferences {
+
 class RunAtLoginManager;
 
 // The login-item service over a launch-at-login manager (the application's by default).
@@ -19,3 +21,5 @@ public:
 private:
     RunAtLoginManager& m_manager;
 };
+
+} // namespace preferences

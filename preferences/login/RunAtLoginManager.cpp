@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+namespace preferences {
+
 Q_LOGGING_CATEGORY(lcRunAtLogin, "virelle.runatlogin")
 
 namespace {
@@ -133,3 +135,5 @@ bool RunAtLoginManager::addAppToStartup()
 {
     return setIsEnabled(true, m_env.mainBundleIdentifier, {});
 }
+
+} // namespace preferences

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace preferences {
+
 // Launch at login through the launcher program inside the bundle: its XDG autostart entry is
 // named after the launcher's identifier (the main identifier + ".launcher"). A start through the
 // launcher is told by the launcher's bus name being owned; the launcher is then asked to quit
@@ -65,3 +67,5 @@ private:
     platform::LoginItems m_items;
     bool m_wasAutolaunchedWithHelperApp = false;
 };
+
+} // namespace preferences

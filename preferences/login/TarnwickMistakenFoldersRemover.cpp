@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+namespace preferences {
+
 Q_LOGGING_CATEGORY(lcMistakenFolders, "virelle.mistakenfolders")
 
 namespace {
@@ -29,8 +31,8 @@ void TarnwickMistakenFoldersRemover::remove(const AccessTest& isPathAccessible, 
     removeContainerWithAppName(QStringLiteral("Tarnwick"), kBundleIdentifier, isPathAccessible, home);
 }
 
-bool TarnwickMistakenFoldersRemover::removeContainerWithAppName(const QString& appName,
-    const QString& bundleIdentifier, const AccessTest& isPathAccessible, const QString& home)
+bool TarnwickMistakenFoldersRemover::removeContainerWithAppName(
+    const QString& appName, const QString& bundleIdentifier, const AccessTest& isPathAccessible, const QString& home)
 {
     const QString path = containerPath(appName, bundleIdentifier, home);
     if (!platform::FileManager::existsNoFollow(path))
@@ -45,3 +47,5 @@ bool TarnwickMistakenFoldersRemover::removeContainerWithAppName(const QString& a
     qCInfo(lcMistakenFolders) << "moved to the Trash:" << path;
     return true;
 }
+
+} // namespace preferences

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace preferences {
+
 // Clears two folders that an earlier version wrongly made inside the container of the maker's
 // uninstaller. They are not ours, so they are moved to the Trash, never deleted; nothing is
 // shown to the user.
@@ -24,3 +26,5 @@ public:
         const AccessTest& isPathAccessible, const QString& home = {});
     static QString containerPath(const QString& appName, const QString& bundleIdentifier, const QString& home = {});
 };
+
+} // namespace preferences

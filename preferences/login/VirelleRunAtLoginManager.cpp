@@ -1,5 +1,7 @@
 #include "preferences/login/VirelleRunAtLoginManager.h"
 
+namespace preferences {
+
 VirelleRunAtLoginManager& VirelleRunAtLoginManager::shared()
 {
     static VirelleRunAtLoginManager* manager = new VirelleRunAtLoginManager();
@@ -10,3 +12,5 @@ QString VirelleRunAtLoginManager::launcherAppBundleIdentifier() const
 {
     return RunAtLoginManager::launcherAppBundleIdentifier();
 }
+
+} // namespace preferences

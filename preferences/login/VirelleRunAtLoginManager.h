@@ -2,6 +2,8 @@
 
 #include "preferences/login/RunAtLoginManager.h"
 
+namespace preferences {
+
 // The application's launch-at-login manager; every caller reaches it through shared().
 class VirelleRunAtLoginManager final : public RunAtLoginManager {
 public:
@@ -12,3 +14,5 @@ public:
 
     QString launcherAppBundleIdentifier() const override;
 };
+
+} // namespace preferences

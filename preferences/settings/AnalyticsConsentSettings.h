@@ -1,5 +1,7 @@
 #pragma once
 
+namespace preferences {
+
 // The user's consent to anonymous usage data.
 class AnalyticsConsentSettings {
 public:
@@ -7,3 +9,5 @@ public:
     virtual bool isAnalyticsConsentEnabled() const = 0;
     virtual void setIsAnalyticsConsentEnabled(bool enabled) = 0;
 };
+
+} // namespace preferences

@@ -6,6 +6,10 @@
 #include "preferences/login/VirelleRunAtLoginManager.h"
 #include "preferences/settings/PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier.h"
 
+using namespace foundation;
+
+namespace preferences {
+
 namespace {
 
 const QString kAutoFree = QStringLiteral("AutoFree");
@@ -214,3 +218,5 @@ void PreferencesModel::preferenceItemValueChanged(PreferenceItemBase& item)
 }
 
 void PreferencesModel::preferenceItemValueChangeRejected(PreferenceItemBase&) {}
+
+} // namespace preferences

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace preferences {
+
 class PreferencesModel;
 
 // The one listener told when the large-application-quit setting changes.
@@ -8,3 +10,5 @@ public:
     virtual ~PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier() = default;
     virtual void preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(PreferencesModel& model) = 0;
 };
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include "platform/core/NotificationCenter.h"
 
+namespace preferences {
+
 QString UserDefaultsAnalyticsConsentSettings::didChangeNotification()
 {
     static const QString name = QStringLiteral("sendAnonymousDataDidChange");
@@ -25,3 +27,5 @@ void UserDefaultsAnalyticsConsentSettings::setIsAnalyticsConsentEnabled(bool ena
     m_storedValue.setWrappedValue(enabled);
     m_center->post(didChangeNotification());
 }
+
+} // namespace preferences

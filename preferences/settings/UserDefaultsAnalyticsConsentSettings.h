@@ -8,6 +8,8 @@ class NotificationCenter;
 class UserDefaults;
 } // namespace platform
 
+namespace preferences {
+
 // The consent kept under "a_sendAnonymousData" (YES when absent or not a Boolean). Every set
 // posts didChangeNotification, also when the value stays the same.
 class UserDefaultsAnalyticsConsentSettings final : public AnalyticsConsentSettings {
@@ -22,6 +24,8 @@ public:
     void setIsAnalyticsConsentEnabled(bool enabled) override;
 
 private:
-    UserDefault<bool> m_storedValue;
+    foundation::UserDefault<bool> m_storedValue;
     platform::NotificationCenter* m_center;
 };
+
+} // namespace preferences

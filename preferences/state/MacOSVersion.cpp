@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace preferences {
+
 MacOSVersion& MacOSVersion::GetInstance()
 {
     static MacOSVersion* instance
@@ -48,3 +50,5 @@ bool MacOSVersion::isMacOSHasVersion(const QString& version, bool orLower, bool 
         return order >= 0;
     return order == 0;
 }
+
+} // namespace preferences

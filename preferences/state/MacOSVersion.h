@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace preferences {
+
 // The system version check the shell asks. On Linux the version is the platform layer's feature
 // level (ProcessInfo), not the kernel's or the distribution's. Read once per process.
 class MacOSVersion {
@@ -30,3 +32,5 @@ private:
     bool m_bIs_10_10_orHigher = false;
     bool m_bIs_10_11_orHigher = false;
 };
+
+} // namespace preferences

@@ -5,6 +5,8 @@
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/app/Window.h"
 
+namespace preferences {
+
 namespace {
 const QString kLock = QStringLiteral("main_window:state:lock");
 const QString kDetailed = QStringLiteral("main_window:state:detailed");
@@ -100,3 +102,5 @@ void PanelWindowDefaults::restoreWindowFramePosition(ui::Window* window) const
         screen = main->frame();
     window->setFrameOrigin(restoredOrigin(*topLeft, window->frame().size, screen));
 }
+
+} // namespace preferences

@@ -7,9 +7,12 @@
 namespace platform {
 class UserDefaults;
 }
+
 namespace ui {
 class Window;
 }
+
+namespace preferences {
 
 // The panel's own stored state: locked, detailed, and its top-left corner. Frames are in the
 // layer's global coordinates (y up from the primary screen's bottom), as the stored values are.
@@ -37,3 +40,5 @@ public:
 private:
     platform::UserDefaults* m_defaults;
 };
+
+} // namespace preferences

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace preferences {
+
 namespace {
 const QString kCleanedSize = QStringLiteral("KEY_cleanedSize");
 const QString kShowAutostartPopup = QStringLiteral("KEY_showAutostartPopupAfterClean");
@@ -112,3 +114,5 @@ void ShellDefaults::saveArrayValue(const QVariant& value, const QString& key)
     m_defaults->setObject(value, key);
     m_defaults->synchronize();
 }
+
+} // namespace preferences

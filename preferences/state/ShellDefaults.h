@@ -7,6 +7,8 @@ namespace platform {
 class UserDefaults;
 }
 
+namespace preferences {
+
 // The shell's own stored state in the user defaults. Every write stores a number and
 // synchronizes at once. A stored object of another type is read through its number conversion;
 // a missing key gives the default.
@@ -40,3 +42,5 @@ public:
 private:
     platform::UserDefaults* m_defaults;
 };
+
+} // namespace preferences

@@ -4,6 +4,10 @@
 #include "platform/core/Bundle.h"
 #include "preferences/strings/StringTable.h"
 
+using namespace foundation;
+
+namespace preferences {
+
 namespace {
 
 const QString kTable = QStringLiteral("AFMViewControllerLocalizable");
@@ -93,3 +97,5 @@ QString AFMViewControllerLocalizable::everyPrefixCombined(int hours, int minutes
     return plural(QStringLiteral("EveryPrefix_combined"), minutes,
         {{QStringLiteral("one"), english}, {QStringLiteral("other"), english}}, {hours, minutes});
 }
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace preferences {
+
 // Texts of automatic free-up (table "AFMViewControllerLocalizable"), shared by the panel's row
 // and the preferences' automation tab. The frequency texts are plural formats of the table.
 class AFMViewControllerLocalizable {
@@ -22,3 +24,5 @@ public:
     // The form follows the minutes.
     static QString everyPrefixCombined(int hours, int minutes);
 };
+
+} // namespace preferences

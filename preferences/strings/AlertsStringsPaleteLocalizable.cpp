@@ -2,6 +2,8 @@
 
 #include "preferences/strings/StringTable.h"
 
+namespace preferences {
+
 namespace {
 const StringTable& table()
 {
@@ -109,3 +111,5 @@ QString AlertsStringsPaleteLocalizable::appDelegateCopyAppToAppsCantRemoveItemMe
     return table().format(QStringLiteral("AppDelegateCopyAppToAppsCantRemoveItemMessage"),
         QStringLiteral("%@ app was'n moved to the Applications folder"), {appName});
 }
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace preferences {
+
 // Texts of the application's own alerts (table "AlertsStringsPaleteLocalizable"). The
 // misspellings of the defaults are the texts that shipped; translations key on them.
 class AlertsStringsPaleteLocalizable {
@@ -26,3 +28,5 @@ public:
     static QString appDelegateCopyAppToAppsInformative();
     static QString appDelegateCopyAppToAppsCantRemoveItemMessage(const QString& appName);
 };
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include "preferences/strings/StringTable.h"
 
+namespace preferences {
+
 namespace {
 const StringTable& table()
 {
@@ -96,3 +98,5 @@ QString PanelWindowContextualMenuLocalizable::helpDeskMenuItemTitle()
     return table().text(
         QStringLiteral("PanelWindowContextualMenu_HelpDeskMenuItemTitle"), QStringLiteral("Help Desk..."));
 }
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace preferences {
+
 // Titles of the status item's and the panel's menu and the help-desk items (table
 // "PanelWindowContextualMenuLocalizable").
 class PanelWindowContextualMenuLocalizable {
@@ -24,3 +26,5 @@ public:
     static QString showNewsAutomaticallyMenuItemTitle();
     static QString helpDeskMenuItemTitle();
 };
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include "preferences/strings/StringTable.h"
 
+namespace preferences {
+
 namespace {
 const StringTable& table()
 {
@@ -69,3 +71,5 @@ QString PanelWindowLocalizable::settingsButtonAccessibilityLabel()
 {
     return table().text(QStringLiteral("Settings_button_accessibility_label"), QStringLiteral("Settings"));
 }
+
+} // namespace preferences

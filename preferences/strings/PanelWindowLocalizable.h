@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace preferences {
+
 // Texts of the panel and the status item (table "PanelWindowLocalizable").
 class PanelWindowLocalizable {
 public:
@@ -21,3 +23,5 @@ public:
     static QString closeButtonAccessibilityLabel();
     static QString settingsButtonAccessibilityLabel();
 };
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include "preferences/strings/StringTable.h"
 
+namespace preferences {
+
 namespace {
 const StringTable& table()
 {
@@ -95,3 +97,5 @@ QString PreferencesStringsLocalizable::cleanUpMemoryIfLargeAppQuitCheckboxTitle(
     return table().text(QStringLiteral("CleanUpMemoryIfLargeAppQuitCheckboxTitle"),
         QStringLiteral("Clean up memory if a large application quits"));
 }
+
+} // namespace preferences

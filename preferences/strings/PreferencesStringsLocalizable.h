@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace preferences {
+
 // Texts of the preferences window (table "PreferencesStringsLocalizable").
 class PreferencesStringsLocalizable {
 public:
@@ -24,3 +26,5 @@ public:
     static QString scanDiskUsageAppStartupCheckboxTitle();
     static QString cleanUpMemoryIfLargeAppQuitCheckboxTitle();
 };
+
+} // namespace preferences

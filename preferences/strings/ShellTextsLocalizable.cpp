@@ -2,6 +2,8 @@
 
 #include "preferences/strings/StringTable.h"
 
+namespace preferences {
+
 namespace {
 const StringTable& table()
 {
@@ -29,3 +31,5 @@ QString ShellTextsLocalizable::recommendMailBody(const QString& appName, const Q
             "Hi,\nI've found a great application to free up RAM and speed up a computer. It's called %1$@ and it's developed by Zeltrano.\nI thought you might like it.\nIt's free.\n\nHere is more - %2$@"),
         {appName, productLink});
 }
+
+} // namespace preferences

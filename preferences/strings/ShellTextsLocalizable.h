@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace preferences {
+
 // Texts of the free-up notice and the recommendation mail (table "ShellTextsLocalizable").
 class ShellTextsLocalizable {
 public:
@@ -11,3 +13,5 @@ public:
     static QString recommendMailSubject();
     static QString recommendMailBody(const QString& appName, const QString& productLink);
 };
+
+} // namespace preferences

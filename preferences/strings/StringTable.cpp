@@ -3,6 +3,10 @@
 #include "foundation/text/LocalizationManager.h"
 #include "foundation/text/StringFormatter.h"
 
+using namespace foundation;
+
+namespace preferences {
+
 QString StringTable::text(const QString& key, const QString& english) const
 {
     return LocalizationManager::shared().localizedString(key, m_name, english);
@@ -12,3 +16,5 @@ QString StringTable::format(const QString& key, const QString& english, const QV
 {
     return StringFormatter::format(text(key, english), arguments);
 }
+
+} // namespace preferences

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+namespace preferences {
+
 // One strings table of the main bundle, looked up at every call (a language change shows at the
 // next one), with the English text as the fallback. Templates go through the one safe
 // formatter, never through printf.
@@ -17,3 +19,5 @@ public:
 private:
     QString m_name;
 };
+
+} // namespace preferences

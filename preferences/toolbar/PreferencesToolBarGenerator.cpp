@@ -7,6 +7,12 @@
 #include "styles/ImageResource.h"
 #include "styles/TextStyleApplierGenerator.h"
 
+using namespace foundation;
+using namespace styles;
+using namespace diskaccess;
+
+namespace preferences {
+
 namespace {
 
 ui::Color figma(FigmaColor::Case c)
@@ -87,3 +93,5 @@ std::unique_ptr<SignedIconsToolBarViewController> PreferencesToolBarGenerator::g
     toolBar->setMinItemWidth(10);
     return toolBar;
 }
+
+} // namespace preferences

@@ -5,6 +5,8 @@
 #include "preferences/toolbar/SignedIconsToolBarItemStateConfigurator.h"
 #include "preferences/toolbar/SignedIconsToolBarViewController.h"
 
+namespace preferences {
+
 // Builds the preferences' three-tab toolbar (General, Automation, Disk Access) in the
 // application's look.
 class PreferencesToolBarGenerator {
@@ -21,8 +23,10 @@ public:
         ui::Size iconFrameSize() const override { return {32, 32}; }
         double iconTitleOffset() const override { return 3; }
         double cornerRadius() const override { return 5; }
-        std::shared_ptr<AttributedStringGenerator> titleStyle(const ui::Color& color) const override;
+        std::shared_ptr<foundation::AttributedStringGenerator> titleStyle(const ui::Color& color) const override;
     };
 
     std::unique_ptr<SignedIconsToolBarViewController> generate() const;
 };
+
+} // namespace preferences

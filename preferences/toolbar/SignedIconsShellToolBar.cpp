@@ -2,6 +2,10 @@
 
 #include "preferences/toolbar/PreferencesToolBarGenerator.h"
 
+using namespace windows;
+
+namespace preferences {
+
 SignedIconsShellToolBar::SignedIconsShellToolBar(std::unique_ptr<SignedIconsToolBarViewController> toolBar)
     : m_toolBar(std::move(toolBar))
 {
@@ -33,3 +37,5 @@ void SignedIconsShellToolBar::toolBarDidSelectItemAt(SignedIconsToolBarViewContr
     if (m_delegate)
         m_delegate->toolBarDidSelectItemAt(*this, index);
 }
+
+} // namespace preferences

@@ -8,9 +8,11 @@
 #include "preferences/toolbar/SignedIconsToolBarViewController.h"
 #include "windows/preferencesshell/PreferencesShellToolBar.h"
 
+namespace preferences {
+
 // The icon-over-title toolbar as the common preferences shell takes it.
 class SignedIconsShellToolBar final : public QObject,
-                                      public PreferencesShellToolBar,
+                                      public windows::PreferencesShellToolBar,
                                       public SignedIconsToolBarDelegate {
     Q_OBJECT
 public:
@@ -20,7 +22,7 @@ public:
     SignedIconsToolBarViewController& toolBar() const { return *m_toolBar; }
 
     ui::View* view() override { return m_toolBar->view(); }
-    void setDelegate(PreferencesShellToolBarDelegate* delegate) override { m_delegate = delegate; }
+    void setDelegate(windows::PreferencesShellToolBarDelegate* delegate) override { m_delegate = delegate; }
     int itemCount() const override { return m_toolBar->itemCount(); }
     Tab tab(int index) const override;
     std::optional<int> selectedIndex() const override { return m_toolBar->selectedIndex(); }
@@ -33,5 +35,7 @@ public:
 
 private:
     std::unique_ptr<SignedIconsToolBarViewController> m_toolBar;
-    PreferencesShellToolBarDelegate* m_delegate = nullptr;
+    windows::PreferencesShellToolBarDelegate* m_delegate = nullptr;
 };
+
+} // namespace preferences

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace preferences {
+
 class SignedIconsToolBarViewController;
 
 // Told of the toolbar's selection changes and of clicks on its items.
@@ -11,3 +13,5 @@ public:
     virtual void toolBarDidSelectItemAt(SignedIconsToolBarViewController& toolBar, std::optional<int> index) = 0;
     virtual void toolBarDidClickItemAt(SignedIconsToolBarViewController&, std::optional<int>) {}
 };
+
+} // namespace preferences

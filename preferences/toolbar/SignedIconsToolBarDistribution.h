@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace preferences {
+
 // How the toolbar's items use its width.
 enum class SignedIconsToolBarDistribution : int { center = 0, fill = 1 };
 
@@ -11,3 +13,5 @@ inline std::optional<SignedIconsToolBarDistribution> signedIconsToolBarDistribut
         return SignedIconsToolBarDistribution(raw);
     return std::nullopt;
 }
+
+} // namespace preferences

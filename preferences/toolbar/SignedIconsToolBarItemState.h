@@ -1,5 +1,7 @@
 #pragma once
 
+namespace preferences {
+
 // The five flags an item of the icon-over-title toolbar is drawn by.
 struct SignedIconsToolBarItemState {
     bool isSelected = false;
@@ -10,3 +12,5 @@ struct SignedIconsToolBarItemState {
 
     friend bool operator==(const SignedIconsToolBarItemState&, const SignedIconsToolBarItemState&) = default;
 };
+
+} // namespace preferences

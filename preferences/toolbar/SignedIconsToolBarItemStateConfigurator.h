@@ -7,6 +7,8 @@
 #include "platform/ui/views/Geometry.h"
 #include "preferences/toolbar/SignedIconsToolBarItemState.h"
 
+namespace preferences {
+
 // Every look of a toolbar item: colours per state, insets, the icon's size, the gap below it,
 // the corner radius, the border and the title's style.
 class SignedIconsToolBarItemStateConfigurator {
@@ -21,5 +23,7 @@ public:
     virtual ui::Size iconFrameSize() const = 0;
     virtual double iconTitleOffset() const = 0;
     virtual double cornerRadius() const = 0;
-    virtual std::shared_ptr<AttributedStringGenerator> titleStyle(const ui::Color& color) const = 0;
+    virtual std::shared_ptr<foundation::AttributedStringGenerator> titleStyle(const ui::Color& color) const = 0;
 };
+
+} // namespace preferences

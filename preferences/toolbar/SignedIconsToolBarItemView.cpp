@@ -1,5 +1,9 @@
 #include "preferences/toolbar/SignedIconsToolBarItemView.h"
 
+using namespace controls;
+
+namespace preferences {
+
 SignedIconsToolBarItemView::SignedIconsToolBarItemView(const ui::Rect& frame) : ZTEventAnnouncerView(frame)
 {
     setAccessibilityElement(true);
@@ -27,3 +31,5 @@ void SignedIconsToolBarItemView::layout()
         m_layoutHandler();
     ZTEventAnnouncerView::layout();
 }
+
+} // namespace preferences

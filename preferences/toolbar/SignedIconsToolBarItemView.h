@@ -4,8 +4,10 @@
 
 #include "controls/views/ZTEventAnnouncerView.h"
 
+namespace preferences {
+
 // One item on screen: a tab button for the screen reader, without children of its own.
-class SignedIconsToolBarItemView : public ZTEventAnnouncerView {
+class SignedIconsToolBarItemView : public controls::ZTEventAnnouncerView {
     Q_OBJECT
 public:
     explicit SignedIconsToolBarItemView(const ui::Rect& frame = ui::Rect());
@@ -24,3 +26,5 @@ public:
 private:
     std::function<void()> m_layoutHandler;
 };
+
+} // namespace preferences

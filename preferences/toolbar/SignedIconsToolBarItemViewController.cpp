@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+using namespace controls;
+
+namespace preferences {
+
 class SignedIconsToolBarItemViewController::EventForwarder : public ZTEventAnnouncerViewDelegate {
 public:
     explicit EventForwarder(SignedIconsToolBarItemViewController& owner) : m_owner(owner) {}
@@ -154,3 +158,5 @@ void SignedIconsToolBarItemViewController::shouldSelect()
     if (self && m_delegate)
         m_delegate->itemViewControllerDidClick(*this);
 }
+
+} // namespace preferences

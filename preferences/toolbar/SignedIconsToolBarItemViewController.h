@@ -15,6 +15,8 @@
 #include "preferences/toolbar/SignedIconsToolBarItemStateConfigurator.h"
 #include "preferences/toolbar/SignedIconsToolBarItemView.h"
 
+namespace preferences {
+
 class SignedIconsToolBarItemViewControllerDelegate;
 
 // One toolbar item on screen: restyles its view from the configurator whenever the item, the
@@ -72,3 +74,5 @@ private:
     double m_iconTitleOffset = 3;
     int m_appearanceUpdates = 0;
 };
+
+} // namespace preferences

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace preferences {
+
 class SignedIconsToolBarItemViewController;
 
 // The toolbar that owns an item controller.
@@ -9,3 +11,5 @@ public:
     virtual void itemViewControllerDidSelect(SignedIconsToolBarItemViewController& item) = 0;
     virtual void itemViewControllerDidClick(SignedIconsToolBarItemViewController& item) = 0;
 };
+
+} // namespace preferences

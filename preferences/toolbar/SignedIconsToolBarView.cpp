@@ -1,5 +1,9 @@
 #include "preferences/toolbar/SignedIconsToolBarView.h"
 
+using namespace controls;
+
+namespace preferences {
+
 SignedIconsToolBarView::SignedIconsToolBarView(const ui::Rect& frame) : BorderedView(frame)
 {
     setAccessibilityElement(true);
@@ -27,3 +31,5 @@ void SignedIconsToolBarView::layout()
         m_layoutHandler();
     BorderedView::layout();
 }
+
+} // namespace preferences

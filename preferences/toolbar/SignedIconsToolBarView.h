@@ -4,8 +4,10 @@
 
 #include "controls/views/BorderedView.h"
 
+namespace preferences {
+
 // The bar: a toolbar for the screen reader, whose children are the item views.
-class SignedIconsToolBarView : public BorderedView {
+class SignedIconsToolBarView : public controls::BorderedView {
     Q_OBJECT
 public:
     explicit SignedIconsToolBarView(const ui::Rect& frame = ui::Rect());
@@ -19,3 +21,5 @@ public:
 private:
     std::function<void()> m_layoutHandler;
 };
+
+} // namespace preferences

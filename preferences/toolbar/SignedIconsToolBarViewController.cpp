@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace preferences {
+
 SignedIconsToolBarViewController::SignedIconsToolBarViewController() = default;
 
 SignedIconsToolBarViewController::~SignedIconsToolBarViewController()
@@ -249,3 +251,5 @@ void SignedIconsToolBarViewController::itemViewControllerDidClick(SignedIconsToo
     if (SignedIconsToolBarDelegate* d = liveDelegate())
         d->toolBarDidClickItemAt(*this, index);
 }
+
+} // namespace preferences

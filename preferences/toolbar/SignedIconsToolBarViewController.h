@@ -15,6 +15,8 @@
 #include "preferences/toolbar/SignedIconsToolBarItemViewControllerDelegate.h"
 #include "preferences/toolbar/SignedIconsToolBarView.h"
 
+namespace preferences {
+
 class SignedIconsToolBarDelegate;
 
 // A row of icon-over-title items with one selection. Assigning a different selected index tells
@@ -99,3 +101,5 @@ private:
     double m_borderWidth = 1;
     double m_cornerRadius = 5;
 };
+
+} // namespace preferences

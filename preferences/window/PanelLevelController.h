@@ -1,5 +1,7 @@
 #pragma once
 
+namespace preferences {
+
 // The application's panel as the preferences window sees it: lowered to the normal level while
 // the preferences are open, so they can come above it, and raised again when they close. The
 // shell hands one in; the preferences hold it weakly.
@@ -10,3 +12,5 @@ public:
     virtual void raisePanelToFloatingLevel() = 0;
     virtual bool isPanelVisible() const = 0;
 };
+
+} // namespace preferences

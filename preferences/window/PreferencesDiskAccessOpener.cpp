@@ -2,7 +2,11 @@
 
 #include "preferences/window/PreferencesWC.h"
 
+namespace preferences {
+
 void PreferencesDiskAccessOpener::openDiskAccessTab()
 {
     PreferencesWC::showPreferencesFullDiskAccess();
 }
+
+} // namespace preferences

@@ -9,6 +9,12 @@
 #include "preferences/toolbar/PreferencesToolBarGenerator.h"
 #include "preferences/window/PreferencesViewsFactory.h"
 
+using namespace controls;
+using namespace styles;
+using namespace diskaccess;
+
+namespace preferences {
+
 namespace {
 constexpr double kToolBarHeight = 73;
 constexpr double kTitleLeft = 76;
@@ -142,3 +148,5 @@ void PreferencesMainView::layout()
         sub->setFrame(m_tabContainerView->bounds());
     View::layout();
 }
+
+} // namespace preferences

@@ -17,6 +17,8 @@
 #include "preferences/toolbar/SignedIconsToolBarViewController.h"
 #include "preferences/window/PreferencesMainViewTab.h"
 
+namespace preferences {
+
 // The preferences window's content: its own title, the tab toolbar, and a container showing
 // exactly one tab view. Activating the application reads the access state again.
 class PreferencesMainView : public ui::View, public SignedIconsToolBarDelegate {
@@ -62,9 +64,11 @@ private:
     QPointer<ui::View> m_toolBarContainerView;
     QPointer<ui::View> m_tabContainerView;
     QPointer<ui::TextField> m_windowTitle;
-    QPointer<ColoredView> m_titlebarBackgroundView;
+    QPointer<controls::ColoredView> m_titlebarBackgroundView;
     PreferencesMainViewTab m_selectedTab = PreferencesMainViewTab::general;
     std::optional<PreferencesMainViewTab> m_shownTab;
     std::unique_ptr<SignedIconsToolBarViewController> m_toolBar;
     platform::ObserverToken m_didBecomeActive;
 };
+
+} // namespace preferences

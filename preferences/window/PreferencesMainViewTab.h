@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+namespace preferences {
+
 // The preferences' tabs; the values are also the toolbar's item indexes.
 enum class PreferencesMainViewTab : int { general = 0, automation = 1, grantAccess = 2 };
 
@@ -15,3 +17,5 @@ inline std::optional<PreferencesMainViewTab> preferencesMainViewTabFromRaw(long 
 
 inline constexpr std::array<PreferencesMainViewTab, 3> kAllPreferencesMainViewTabs{
     PreferencesMainViewTab::general, PreferencesMainViewTab::automation, PreferencesMainViewTab::grantAccess};
+
+} // namespace preferences

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace preferences {
+
 // What every tab view of the preferences window answers.
 class PreferencesViewProtocol {
 public:
@@ -9,3 +11,5 @@ public:
     // Each time the tab is shown.
     virtual void updateData() = 0;
 };
+
+} // namespace preferences

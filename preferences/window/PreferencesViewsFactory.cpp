@@ -6,6 +6,12 @@
 #include "styles/TextStyleApplierGenerator.h"
 #include "windows/views/ZTPreferencesCheckboxButtonCell.h"
 
+using namespace controls;
+using namespace styles;
+using namespace windows;
+
+namespace preferences {
+
 ZTCheckBox* PreferencesViewsFactory::makeCheckBox()
 {
     auto* box = new ZTCheckBox(ui::Rect(0, 0, 400, 20));
@@ -36,3 +42,5 @@ ui::AttributedString PreferencesViewsFactory::styledText(const QString& text, Fi
 {
     return TextStyleApplierGenerator::applier(style, color, alignment, lineBreakMode)->convertString(text);
 }
+
+} // namespace preferences

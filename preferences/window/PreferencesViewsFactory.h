@@ -7,10 +7,15 @@
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
 
-class ZTCheckBox;
 namespace ui {
 class TextField;
 }
+
+namespace controls {
+class ZTCheckBox;
+}
+
+namespace preferences {
 
 // The controls the preferences tabs are made of, as their layout files would give them.
 class PreferencesViewsFactory {
@@ -18,9 +23,11 @@ public:
     PreferencesViewsFactory() = delete;
 
     // A check box with the application's box pictures; its title comes later.
-    static ZTCheckBox* makeCheckBox();
+    static controls::ZTCheckBox* makeCheckBox();
     static ui::TextField* makeLabel();
-    static ui::AttributedString styledText(const QString& text, FigmaTextStyle style, FigmaColor color,
+    static ui::AttributedString styledText(const QString& text, styles::FigmaTextStyle style, styles::FigmaColor color,
         ui::TextAlignment alignment = ui::TextAlignment::Left,
         ui::LineBreakMode lineBreakMode = ui::LineBreakMode::ByTruncatingTail);
 };
+
+} // namespace preferences

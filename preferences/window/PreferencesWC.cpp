@@ -9,6 +9,12 @@
 #include "preferences/extensions/EventModifiers.h"
 #include "styles/FigmaColor.h"
 
+using namespace controls;
+using namespace alerts;
+using namespace diskaccess;
+
+namespace preferences {
+
 namespace {
 constexpr double kCornerRadius = 11.0;
 }
@@ -172,3 +178,5 @@ ui::Rect PreferencesWC::willPositionSheet(ui::Window& window, ui::Window&, const
     return ui::Rect(
         defaultRect.origin.x, window.frame().height() - titleBarHeight, defaultRect.width(), defaultRect.height());
 }
+
+} // namespace preferences

@@ -15,6 +15,8 @@
 #include "preferences/window/PreferencesMainViewTab.h"
 #include "preferences/window/PreferencesWindow.h"
 
+namespace preferences {
+
 // Owns the preferences window for the application's lifetime. While it is open the panel it was
 // opened over sits at the normal level, and goes back to floating when it closes. Ctrl+1, Ctrl+2
 // and Ctrl+3 choose the three tabs. Main thread only.
@@ -34,7 +36,7 @@ public:
     void showFullDiskAccess();
 
     PreferencesMainView* mainView() const { return m_mainView; }
-    PopupWindowMainView* backgroundView() const { return m_backgroundView; }
+    alerts::PopupWindowMainView* backgroundView() const { return m_backgroundView; }
     std::shared_ptr<PanelLevelController> mainWindow() const { return m_mainWindow.lock(); }
     void restoreMainWindowLevel();
     void bringToFrontIfNeeded();
@@ -56,6 +58,8 @@ private:
     QPointer<PreferencesMainView> m_mainView;
     QPointer<ui::View> m_bgView;
     std::weak_ptr<PanelLevelController> m_mainWindow;
-    QPointer<PopupWindowMainView> m_backgroundView;
+    QPointer<alerts::PopupWindowMainView> m_backgroundView;
     platform::ObserverToken m_didBecomeActive;
 };
+
+} // namespace preferences

@@ -2,6 +2,10 @@
 
 #include <QKeyEvent>
 
+using namespace windows;
+
+namespace preferences {
+
 PreferencesWindow::PreferencesWindow(const ui::Rect& contentRect)
     : WindowWithCustomControlsCanBecomeKeyAndMainWindow(contentRect, ui::WindowStyleMaskBorderless)
 {
@@ -16,3 +20,5 @@ void PreferencesWindow::keyPressEvent(QKeyEvent* event)
     }
     WindowWithCustomControlsCanBecomeKeyAndMainWindow::keyPressEvent(event);
 }
+
+} // namespace preferences

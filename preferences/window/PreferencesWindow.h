@@ -5,9 +5,11 @@
 #include "platform/ui/views/Event.h"
 #include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
 
+namespace preferences {
+
 // The preferences window: borderless with its own title area and close button, key and main.
 // Key presses nobody in the window took go to the key handler first.
-class PreferencesWindow : public WindowWithCustomControlsCanBecomeKeyAndMainWindow {
+class PreferencesWindow : public windows::WindowWithCustomControlsCanBecomeKeyAndMainWindow {
     Q_OBJECT
 public:
     explicit PreferencesWindow(const ui::Rect& contentRect);
@@ -21,3 +23,5 @@ protected:
 private:
     std::function<bool(const ui::Event&)> m_keyHandler;
 };
+
+} // namespace preferences

@@ -13,6 +13,13 @@
 #include "styles/FigmaColor.h"
 #include "styles/TextStyleApplierGenerator.h"
 
+using namespace foundation;
+using namespace controls;
+using namespace styles;
+using namespace alerts;
+
+namespace promo {
+
 namespace {
 
 ui::Image image(const QString& name)
@@ -101,3 +108,5 @@ std::unique_ptr<ZTAboutWC> AboutFactory::generateAbout(const PromoModeManager& m
     mode.addIfNeedTestModeBadgeTo(controller->window()->contentView());
     return controller;
 }
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace promo {
+
 class PromoModeManager;
 class ZTAboutWC;
 
@@ -12,3 +14,5 @@ public:
     // The same, with the test mode of the given manager deciding the badge.
     static std::unique_ptr<ZTAboutWC> generateAbout(const PromoModeManager& mode);
 };
+
+} // namespace promo

@@ -3,6 +3,11 @@
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
+using namespace foundation;
+using namespace styles;
+
+namespace promo {
+
 namespace {
 
 QString lookup(const char* key, const QString& english)
@@ -77,3 +82,5 @@ QString AboutLocalizable::twitterBtnAccessibilityLabel()
 {
     return lookup("TwitterBtnAccessibilityLabel", QStringLiteral("Open X Profile"));
 }
+
+} // namespace promo

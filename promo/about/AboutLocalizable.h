@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace promo {
+
 // Texts of the About window, table "AboutLocalizable" of the shared windows' bundle.
 class AboutLocalizable {
 public:
@@ -19,3 +21,5 @@ public:
     static QString youtubeBtnAccessibilityLabel();
     static QString twitterBtnAccessibilityLabel();
 };
+
+} // namespace promo

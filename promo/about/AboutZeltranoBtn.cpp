@@ -2,7 +2,11 @@
 
 #include "platform/ui/views/Cursor.h"
 
+namespace promo {
+
 void AboutZeltranoBtn::resetCursorRects()
 {
     addCursorRect(bounds(), ui::Cursor::pointingHand());
 }
+
+} // namespace promo

@@ -18,6 +18,12 @@
 #include "promo/about/AboutLocalizable.h"
 #include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
 
+using namespace foundation;
+using namespace controls;
+using namespace windows;
+
+namespace promo {
+
 namespace {
 
 constexpr double kWidth = 460;
@@ -645,3 +651,5 @@ void ZTAboutWC::layoutContent()
         window()->setFrame(ui::Rect(frame.origin.x, frame.maxY() - y, frame.size.width, y));
     }
 }
+
+} // namespace promo

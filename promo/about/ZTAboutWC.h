@@ -20,8 +20,10 @@
 #include "promo/about/AboutZeltranoBtn.h"
 #include "windows/links/ZTAboutLinks.h"
 
+namespace promo {
+
 // One image, or images per state, of an About button.
-using ZTAboutWCButtonImageContent = std::variant<ui::Image, HoverCustomButton::ImagesSet>;
+using ZTAboutWCButtonImageContent = std::variant<ui::Image, controls::HoverCustomButton::ImagesSet>;
 
 // The About window: the name, the version with its build (a click copies the build facts), the
 // copyright line with the bundle's year, a row of the maker's products, credits and contact, the
@@ -33,18 +35,18 @@ public:
     struct Configurator {
         double cornerRadius = 11;
         QString getAppReleaseVersionWithBuildNumber;
-        std::shared_ptr<const AttributedStringGenerator> aboutLogoLabelTitle;
-        std::shared_ptr<const AttributedStringGenerator> aboutVersionLabel;
-        std::shared_ptr<const AttributedStringGenerator> aboutCopyrightLabel;
-        std::shared_ptr<const AttributedStringGenerator> dialogHeaderTitle;
-        HoverCustomButton::ImagesSet buttonsImagesSet;
-        CustomButtonStyleModifierPtr button1Style;
-        CustomButtonStyleModifierPtr button2Style;
+        std::shared_ptr<const foundation::AttributedStringGenerator> aboutLogoLabelTitle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> aboutVersionLabel;
+        std::shared_ptr<const foundation::AttributedStringGenerator> aboutCopyrightLabel;
+        std::shared_ptr<const foundation::AttributedStringGenerator> dialogHeaderTitle;
+        controls::HoverCustomButton::ImagesSet buttonsImagesSet;
+        controls::CustomButtonStyleModifierPtr button1Style;
+        controls::CustomButtonStyleModifierPtr button2Style;
         // Installed behind the content; the container then owns it.
         QPointer<ui::View> backgroundView;
         ui::Color separatorsColor;
         ui::Image companyIcon;
-        std::optional<HoverCustomButton::ImagesSet> companyIconSet;
+        std::optional<controls::HoverCustomButton::ImagesSet> companyIconSet;
         ZTAboutWCButtonImageContent faceBookIcon;
         ZTAboutWCButtonImageContent youtubeIcon;
         ZTAboutWCButtonImageContent twitterIcon;
@@ -91,21 +93,21 @@ public:
     ui::TextField* logoLabel() const { return m_logoLabel; }
     ui::TextField* versionLabel() const { return m_versionLabel; }
     ui::TextField* copyrightLabel() const { return m_copyrightLabel; }
-    HoverCustomButton* aboutZeltranoProductsButton() const { return m_productsButton; }
-    HoverCustomButton* aboutCreditsButton() const { return m_creditsButton; }
-    HoverCustomButton* aboutContactUsButton() const { return m_contactButton; }
+    controls::HoverCustomButton* aboutZeltranoProductsButton() const { return m_productsButton; }
+    controls::HoverCustomButton* aboutCreditsButton() const { return m_creditsButton; }
+    controls::HoverCustomButton* aboutContactUsButton() const { return m_contactButton; }
     ui::StackView* bottomStackView() const { return m_bottomStackView; }
-    CustomButton* termsConditionsButton() const { return m_termsButton; }
-    CustomButton* privacyPolicyButton() const { return m_privacyButton; }
-    CustomButton* howUninstallButton() const { return m_howUninstallButton; }
-    ZTCustomDrawView* delimiterColoredView() const { return m_delimiter; }
-    ZTCustomDrawView* delimiterColoredViewDown() const { return m_delimiterDown; }
+    controls::CustomButton* termsConditionsButton() const { return m_termsButton; }
+    controls::CustomButton* privacyPolicyButton() const { return m_privacyButton; }
+    controls::CustomButton* howUninstallButton() const { return m_howUninstallButton; }
+    controls::ZTCustomDrawView* delimiterColoredView() const { return m_delimiter; }
+    controls::ZTCustomDrawView* delimiterColoredViewDown() const { return m_delimiterDown; }
     ui::View* backgroundContainerView() const { return m_backgroundContainerView; }
     ui::View* headerView() const { return m_headerView; }
     AboutZeltranoBtn* zeltranoIcon() const { return m_zeltranoIcon; }
-    HoverCustomButton* faceBookIcon() const { return m_facebookIcon; }
-    HoverCustomButton* youtubeIcon() const { return m_youtubeIcon; }
-    HoverCustomButton* twitterIcon() const { return m_twitterIcon; }
+    controls::HoverCustomButton* faceBookIcon() const { return m_facebookIcon; }
+    controls::HoverCustomButton* youtubeIcon() const { return m_youtubeIcon; }
+    controls::HoverCustomButton* twitterIcon() const { return m_twitterIcon; }
     ui::StackView* informativeButtonsStackView() const { return m_informativeStackView; }
     // The named constants of the layout.
     double bottomButtonsStackRightWidth() const { return m_bottomRightWidth; }
@@ -149,21 +151,21 @@ private:
     QPointer<ui::TextField> m_logoLabel;
     QPointer<ui::TextField> m_versionLabel;
     QPointer<ui::TextField> m_copyrightLabel;
-    QPointer<HoverCustomButton> m_productsButton;
-    QPointer<HoverCustomButton> m_creditsButton;
-    QPointer<HoverCustomButton> m_contactButton;
+    QPointer<controls::HoverCustomButton> m_productsButton;
+    QPointer<controls::HoverCustomButton> m_creditsButton;
+    QPointer<controls::HoverCustomButton> m_contactButton;
     QPointer<ui::StackView> m_bottomStackView;
-    QPointer<CustomButton> m_termsButton;
-    QPointer<CustomButton> m_privacyButton;
-    QPointer<CustomButton> m_howUninstallButton;
-    QPointer<ZTCustomDrawView> m_delimiter;
-    QPointer<ZTCustomDrawView> m_delimiterDown;
+    QPointer<controls::CustomButton> m_termsButton;
+    QPointer<controls::CustomButton> m_privacyButton;
+    QPointer<controls::CustomButton> m_howUninstallButton;
+    QPointer<controls::ZTCustomDrawView> m_delimiter;
+    QPointer<controls::ZTCustomDrawView> m_delimiterDown;
     QPointer<ui::View> m_backgroundContainerView;
     QPointer<ui::View> m_headerView;
     QPointer<AboutZeltranoBtn> m_zeltranoIcon;
-    QPointer<HoverCustomButton> m_facebookIcon;
-    QPointer<HoverCustomButton> m_youtubeIcon;
-    QPointer<HoverCustomButton> m_twitterIcon;
+    QPointer<controls::HoverCustomButton> m_facebookIcon;
+    QPointer<controls::HoverCustomButton> m_youtubeIcon;
+    QPointer<controls::HoverCustomButton> m_twitterIcon;
     QPointer<ui::StackView> m_informativeStackView;
     double m_bottomRightWidth = 38;
     double m_stackCentering = 0;
@@ -173,3 +175,5 @@ private:
     double m_stackLeft = 24;
     double m_stackRight = 24;
 };
+
+} // namespace promo

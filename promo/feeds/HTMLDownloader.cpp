@@ -16,6 +16,10 @@
 
 #include <algorithm>
 
+using namespace foundation;
+
+namespace promo {
+
 Q_LOGGING_CATEGORY(lcDownloader, "virelle.promo.downloader")
 
 using platform::net::HttpRequest;
@@ -277,3 +281,5 @@ void HTMLDownloader::notifyThatUpdateFinishedIfZeroTaskForComplete()
         m_services.mainQueue->after(delay, m_recheck);
     }
 }
+
+} // namespace promo

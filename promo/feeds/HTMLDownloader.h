@@ -12,19 +12,23 @@
 #include <mutex>
 #include <optional>
 
-class HTMLDownloaderInitData;
-class HTMLDownloaderServerData;
-
 namespace platform {
 class NotificationCenter;
 }
+
 namespace platform::dispatch {
 class Queue;
 class WorkItem;
 } // namespace platform::dispatch
+
 namespace platform::net {
 class HttpClient;
 }
+
+namespace promo {
+
+class HTMLDownloaderInitData;
+class HTMLDownloaderServerData;
 
 // Keeps one piece of web content on disk up to date: reads its descriptor from time to time,
 // downloads and unpacks a newer package into a new folder of the cache, records it and tells the
@@ -87,3 +91,5 @@ private:
     HTMLDownloaderContentData m_contentData;
     std::shared_ptr<platform::dispatch::WorkItem> m_recheck;
 };
+
+} // namespace promo

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace promo {
+
 std::optional<QUrl> HTMLDownloaderContentData::localUrlOfRemoteContentWithName(const QString& name) const
 {
     if (name.isEmpty() || !contentFolderURL)
@@ -13,3 +15,5 @@ std::optional<QUrl> HTMLDownloaderContentData::localUrlOfRemoteContentWithName(c
         return std::nullopt;
     return QUrl::fromLocalFile(path);
 }
+
+} // namespace promo

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace promo {
+
 // The content a web window shows now: a downloaded package or the built-in page.
 struct HTMLDownloaderContentData {
     bool embeddedContent = true;
@@ -24,3 +26,5 @@ struct HTMLDownloaderContentData {
     // name that would leave the folder.
     std::optional<QUrl> localUrlOfRemoteContentWithName(const QString& name) const;
 };
+
+} // namespace promo

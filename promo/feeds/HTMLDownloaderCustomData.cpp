@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace promo {
+
 HTMLDownloaderCustomData::HTMLDownloaderCustomData(const std::optional<QString>& text)
 {
     fillCustomDataUsingString(text);
@@ -90,3 +92,5 @@ bool HTMLDownloaderCustomData::isOutsideTimeWindow(double now) const
     }
     return false;
 }
+
+} // namespace promo

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace promo {
+
 // The custom-data string of a package ("refresh-rate:86400;auto-show:free"), parsed.
 class HTMLDownloaderCustomData {
 public:
@@ -38,3 +40,5 @@ public:
 private:
     std::optional<QMap<QString, QString>> m_customData;
 };
+
+} // namespace promo

@@ -3,6 +3,10 @@
 #include "foundation/logging/ZTAssert.h"
 #include "platform/core/UserDefaults.h"
 
+using namespace foundation;
+
+namespace promo {
+
 void HTMLDownloaderInitData::configureKeysWithPrefix(const QString& prefix)
 {
     prefs_last_update_date_key = prefix + QStringLiteral("last_update_date");
@@ -64,3 +68,5 @@ platform::UserDefaults& HTMLDownloaderInitData::store() const
 {
     return userDefaults ? *userDefaults : platform::UserDefaults::standard();
 }
+
+} // namespace promo

@@ -14,6 +14,8 @@ namespace platform {
 class UserDefaults;
 }
 
+namespace promo {
+
 // Everything one content downloader needs: where its descriptor lies and how to read it, where
 // packages are cached, the built-in page, how often to check, what to post and where its state
 // is kept. Filled once by its owner.
@@ -63,3 +65,5 @@ public:
 
     platform::UserDefaults& store() const;
 };
+
+} // namespace promo

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+namespace promo {
+
 // A number of the configuration with its built-in value.
 class HTMLDownloaderInitDataNumberValue : public HTMLDownloaderInitDataValue {
 public:
@@ -12,3 +14,5 @@ public:
     qint32 embeddedIntValue() const { return static_cast<qint32>(embeddedValue); }
     void setEmbeddedIntValue(qint32 value) { embeddedValue = value; }
 };
+
+} // namespace promo

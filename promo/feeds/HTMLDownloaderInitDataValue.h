@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace promo {
+
 // A value of a downloader's configuration: under which user-defaults key it is stored and which
 // descriptor element carries it.
 class HTMLDownloaderInitDataValue {
@@ -16,3 +18,5 @@ public:
     bool isValid() const { return prefsKey && xmlTag; }
     bool isValidOrNotSet() const { return isValid() || (!prefsKey && !xmlTag); }
 };
+
+} // namespace promo

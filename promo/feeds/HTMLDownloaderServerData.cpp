@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace promo {
+
 using Element = HTMLDownloaderXMLElement;
 using Reader = HTMLDownloaderXMLReader;
 
@@ -144,3 +146,5 @@ bool HTMLDownloaderServerData::isSystemVersionFits() const
         int32From(parts.at(0)), int32From(parts.at(1)), int32From(parts.at(2))};
     return platform::ProcessInfo::shared().isOperatingSystemAtLeastVersion(required);
 }
+
+} // namespace promo

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+namespace promo {
+
 class HTMLDownloaderInitData;
 
 // What one descriptor says for this application, and whether it can be used.
@@ -44,3 +46,5 @@ private:
     std::optional<QString> m_localizationIdentifier;
     QSizeF m_windowSize;
 };
+
+} // namespace promo

@@ -3,6 +3,10 @@
 #include "foundation/logging/ZTAssert.h"
 #include "promo/feeds/HTMLDownloaderStateManagerDelegate.h"
 
+using namespace foundation;
+
+namespace promo {
+
 void HTMLDownloaderStateManager::onStartedXMLDownloading()
 {
     m_hasPerformed = true;
@@ -40,3 +44,5 @@ bool HTMLDownloaderStateManager::forceDownloadXMLWithCompletion(Completion compl
     m_delegate->downloaderStateManagerForceXMLDownload(*this);
     return true;
 }
+
+} // namespace promo

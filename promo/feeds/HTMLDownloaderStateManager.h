@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace promo {
+
 class HTMLDownloaderStateManagerDelegate;
 
 // The descriptor fetches of one downloader, and a forced first fetch with a completion.
@@ -27,3 +29,5 @@ private:
     HTMLDownloaderStateManagerDelegate* m_delegate = nullptr;
     Completion m_completion;
 };
+
+} // namespace promo

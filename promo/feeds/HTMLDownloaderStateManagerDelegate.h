@@ -1,5 +1,7 @@
 #pragma once
 
+namespace promo {
+
 class HTMLDownloaderStateManager;
 
 class HTMLDownloaderStateManagerDelegate {
@@ -7,3 +9,5 @@ public:
     virtual ~HTMLDownloaderStateManagerDelegate() = default;
     virtual void downloaderStateManagerForceXMLDownload(HTMLDownloaderStateManager& manager) = 0;
 };
+
+} // namespace promo

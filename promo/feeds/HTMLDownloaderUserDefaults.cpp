@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+namespace promo {
+
 Q_LOGGING_CATEGORY(lcFeedState, "virelle.promo.feeds")
 
 HTMLDownloaderUserDefaults::HTMLDownloaderUserDefaults(std::shared_ptr<HTMLDownloaderInitData> initData)
@@ -272,3 +274,5 @@ HTMLDownloaderContentData HTMLDownloaderUserDefaults::build(bool old) const
     }
     return data;
 }
+
+} // namespace promo

@@ -10,12 +10,14 @@
 #include <memory>
 #include <optional>
 
-class HTMLDownloaderInitData;
-class HTMLDownloaderServerData;
-
 namespace platform {
 class UserDefaults;
 }
+
+namespace promo {
+
+class HTMLDownloaderInitData;
+class HTMLDownloaderServerData;
 
 // A downloader's state over its configuration's keys: the last check, the current package and
 // the regular package set aside while a time-limited one is shown.
@@ -61,3 +63,5 @@ private:
     std::shared_ptr<HTMLDownloaderInitData> m_initData;
     std::function<QDateTime()> m_now;
 };
+
+} // namespace promo

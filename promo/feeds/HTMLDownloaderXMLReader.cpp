@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+namespace promo {
+
 namespace {
 
 constexpr int kMaxDepth = 64;
@@ -78,3 +80,5 @@ std::optional<QString> HTMLDownloaderXMLReader::textForElement(const HTMLDownloa
         return std::nullopt;
     return element->text;
 }
+
+} // namespace promo

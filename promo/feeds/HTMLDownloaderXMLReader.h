@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace promo {
+
 // One element of a descriptor: its name, all the text it contains and its child elements.
 struct HTMLDownloaderXMLElement {
     QString name;
@@ -29,3 +31,5 @@ public:
 private:
     std::unique_ptr<HTMLDownloaderXMLElement> m_root;
 };
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace promo {
+
 namespace {
 
 QStringList& override()
@@ -45,3 +47,5 @@ void LocalizationOrder::setPreferredLanguagesOverride(const QStringList& languag
 {
     override() = languages;
 }
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace promo {
+
 // The localisations a downloader tries, best first: "de_DE", "de", "en_US", "en", … from the
 // user's preferred languages.
 class LocalizationOrder {
@@ -11,3 +13,5 @@ public:
     // Test seam; an empty list restores the system's.
     static void setPreferredLanguagesOverride(const QStringList& languages);
 };
+
+} // namespace promo

@@ -3,6 +3,10 @@
 #include "foundation/system/BundleInfo.h"
 #include "platform/core/Bundle.h"
 
+using namespace foundation;
+
+namespace promo {
+
 PromoServerSettings PromoServerSettings::fromBundle()
 {
     PromoServerSettings settings;
@@ -31,3 +35,5 @@ std::optional<QUrl> PromoServerSettings::url(const QString& path, bool testMode)
         return std::nullopt;
     return url;
 }
+
+} // namespace promo

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace promo {
+
 // Where the maker's download server is: a host and a support folder on it, and the group the
 // maker's applications share. Settings of the bundle (Info.plist), empty by default, so no
 // feed is read until a build names its server.
@@ -24,3 +26,5 @@ public:
     // None without a host, or for a path that does not make an HTTPS address on that host.
     std::optional<QUrl> url(const QString& path, bool testMode = false) const;
 };
+
+} // namespace promo

@@ -11,6 +11,10 @@
 
 #include <mutex>
 
+using namespace foundation;
+
+namespace promo {
+
 namespace {
 
 std::mutex& pathMutex()
@@ -145,3 +149,5 @@ QString AppIdentity::emailMessageSentFromInfo()
     text.replace(QStringLiteral("#osversion#"), operatingSystemText());
     return text;
 }
+
+} // namespace promo

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace promo {
+
 // The application's identity texts, read afresh from the main bundle, the file system and
 // os-release on every call; no state of their own, callable from any thread.
 class AppIdentity {
@@ -39,3 +41,5 @@ public:
     // The name for texts that need one: the bundle name, else the display name.
     static QString appNameForTexts();
 };
+
+} // namespace promo

@@ -6,6 +6,10 @@
 
 #include <mutex>
 
+using namespace foundation;
+
+namespace promo {
+
 namespace {
 
 struct Held {
@@ -67,3 +71,5 @@ void BundleSubIDManager::reset()
     h.loaded = false;
     h.value.reset();
 }
+
+} // namespace promo

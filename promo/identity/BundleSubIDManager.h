@@ -9,6 +9,8 @@ class Bundle;
 class UserDefaults;
 } // namespace platform
 
+namespace promo {
+
 // The bundle's distribution sub-identifier ("ZTBundleSubID"). A build that carries one records
 // it in the user defaults; a later build without one keeps reporting the recorded value. Loaded
 // once per run.
@@ -25,3 +27,5 @@ public:
     // Test seam: forget the value held for the run.
     static void reset();
 };
+
+} // namespace promo

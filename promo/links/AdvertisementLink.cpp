@@ -3,6 +3,8 @@
 #include "promo/links/LinkText.h"
 #include "promo/links/PromoLinkSettings.h"
 
+namespace promo {
+
 AdvertisementLink AdvertisementLink::withRawType(qint64 raw)
 {
     return AdvertisementLink(raw >= calvenorPro && raw <= marlowenFree ? static_cast<Type>(raw) : calvenorPro);
@@ -43,3 +45,5 @@ QString AdvertisementLink::linkDescription() const
 {
     return QStringLiteral("Advertisement Virelle link with type: ") + slug(m_type);
 }
+
+} // namespace promo

@@ -2,8 +2,10 @@
 
 #include "foundation/links/DescribedLink.h"
 
+namespace promo {
+
 // The download page of one of four sibling products on the maker's site.
-class AdvertisementLink final : public DescribedLink {
+class AdvertisementLink final : public foundation::DescribedLink {
 public:
     enum Type { calvenorPro = 0, tarnwick = 1, sondrell = 2, marlowenFree = 3 };
 
@@ -22,3 +24,5 @@ public:
 private:
     Type m_type;
 };
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include "promo/links/AdvertisementLink.h"
 
+namespace promo {
+
 std::shared_ptr<const AdvertisementLinks> AdvertisementLinks::make()
 {
     std::vector<Item> items;
@@ -11,3 +13,5 @@ std::shared_ptr<const AdvertisementLinks> AdvertisementLinks::make()
         QStringLiteral("Advertisement Virelle links (are used in disk usage section when app is not downladed)"),
         std::move(items));
 }
+
+} // namespace promo

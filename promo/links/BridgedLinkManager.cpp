@@ -2,6 +2,8 @@
 
 #include "promo/links/VirelleLink.h"
 
+namespace promo {
+
 std::optional<QUrl> BridgedLinkManager::urlForLinkType(qint64 type)
 {
     const auto link = VirelleLink::fromRawValue(type);
@@ -13,3 +15,5 @@ QString BridgedLinkManager::strForLinkType(qint64 type)
     const auto link = VirelleLink::fromRawValue(type);
     return link ? link->linkText() : QString();
 }
+
+} // namespace promo

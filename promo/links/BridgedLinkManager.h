@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace promo {
+
 // Link look-ups by raw number for the older callers; a number that names no link gives none
 // (or the empty text).
 class BridgedLinkManager {
@@ -12,3 +14,5 @@ public:
     static std::optional<QUrl> urlForLinkType(qint64 type);
     static QString strForLinkType(qint64 type);
 };
+
+} // namespace promo

@@ -2,6 +2,10 @@
 
 #include "controls/services/LinkAttribution.h"
 
+using namespace controls;
+
+namespace promo {
+
 std::optional<QUrl> attributedHttpsUrl(const QString& pageText)
 {
     const QUrl url(pageText, QUrl::StrictMode);
@@ -9,3 +13,5 @@ std::optional<QUrl> attributedHttpsUrl(const QString& pageText)
         return std::nullopt;
     return LinkAttribution::withUtmSource(url);
 }
+
+} // namespace promo

@@ -5,6 +5,8 @@
 #include "promo/links/PromoLinkSettings.h"
 #include "promo/news/SuiteMamanger.h"
 
+namespace promo {
+
 QString PromoLink::typeDescription(Type type)
 {
     switch (type) {
@@ -79,3 +81,5 @@ std::optional<QUrl> PromoLink::getNewsLink()
     // This build is always the site edition.
     return PromoLink(SuiteMamanger::isGorvath() ? suiteNews : news, siteApp).url();
 }
+
+} // namespace promo

@@ -4,10 +4,12 @@
 
 #include <vector>
 
+namespace promo {
+
 // The address of one promotion feed: a base folder by distribution source plus a file name by
 // feed type. The site edition's folder lies on the download server of the promotion server
 // settings; the other on the maker's site root. No host configured, no URL.
-class PromoLink final : public DescribedLink {
+class PromoLink final : public foundation::DescribedLink {
 public:
     enum Type { tools = 0, news = 1, suiteNews = 3, advertisement = 4 };
     enum Source { siteApp = 0, nonSiteApp = 1 };
@@ -41,3 +43,5 @@ private:
     Source m_source;
     std::optional<QString> m_subBundleID;
 };
+
+} // namespace promo

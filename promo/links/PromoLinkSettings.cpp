@@ -4,6 +4,10 @@
 
 #include <optional>
 
+using namespace foundation;
+
+namespace promo {
+
 namespace {
 
 std::optional<PromoLinkSettings>& held()
@@ -47,3 +51,5 @@ void PromoLinkSettings::resetToBundle()
 {
     held().reset();
 }
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace promo {
+
 // The maker's addresses that promotion builds links from, settings of the bundle and empty by
 // default: the web site root (an HTTPS address ending in "/"), the outside catalogue site and
 // the product's number there, and the support mail address. A link built on an empty setting
@@ -23,3 +25,5 @@ struct PromoLinkSettings {
     static void setCurrent(PromoLinkSettings settings);
     static void resetToBundle();
 };
+
+} // namespace promo

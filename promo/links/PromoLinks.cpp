@@ -2,6 +2,8 @@
 
 #include "promo/links/PromoLink.h"
 
+namespace promo {
+
 std::shared_ptr<const PromoLinks> PromoLinks::make()
 {
     std::vector<Item> items;
@@ -12,3 +14,5 @@ std::shared_ptr<const PromoLinks> PromoLinks::make()
         }
     return std::make_shared<PromoLinks>(QStringLiteral("Quenfit Promo links"), std::move(items));
 }
+
+} // namespace promo

@@ -3,6 +3,8 @@
 #include "promo/links/LinkText.h"
 #include "promo/links/PromoLinkSettings.h"
 
+namespace promo {
+
 std::optional<VirelleLink> VirelleLink::fromRawValue(qint64 raw)
 {
     if (raw < 0 || raw > fendralPage)
@@ -97,3 +99,5 @@ QString VirelleLink::allLinksReport()
                 + link.linkDescription();
     return blocks.join(QStringLiteral("\n\n"));
 }
+
+} // namespace promo

@@ -4,9 +4,11 @@
 
 #include <vector>
 
+namespace promo {
+
 // The application's own pages, the catalogue page and three sibling products' pages. Worked out
 // from the link settings on every request.
-class VirelleLink final : public DescribedLink {
+class VirelleLink final : public foundation::DescribedLink {
 public:
     enum Case {
         productShareTwitter = 0,
@@ -43,3 +45,5 @@ public:
 private:
     Case m_case;
 };
+
+} // namespace promo

@@ -6,6 +6,11 @@
 #include "promo/links/VirelleLink.h"
 #include "windows/links/ZTCommonCocoaControlsLinks.h"
 
+using namespace foundation;
+using namespace windows;
+
+namespace promo {
+
 std::shared_ptr<const VirelleLinks> VirelleLinks::make()
 {
     std::vector<Item> general;
@@ -16,3 +21,5 @@ std::shared_ptr<const VirelleLinks> VirelleLinks::make()
             AdvertisementLinks::make(), PromoLinks::make(), UpdateFeedLinks::make(),
             ZTCommonCocoaControlsLinks::makeLinksTree()});
 }
+
+} // namespace promo

@@ -2,9 +2,13 @@
 
 #include "foundation/links/DescriptiveTreeItemImp.h"
 
+namespace promo {
+
 // Every link table of the application in one tree.
-class VirelleLinks final : public DescriptiveTreeItemImp {
+class VirelleLinks final : public foundation::DescriptiveTreeItemImp {
 public:
     static std::shared_ptr<const VirelleLinks> make();
-    using DescriptiveTreeItemImp::DescriptiveTreeItemImp;
+    using foundation::DescriptiveTreeItemImp::DescriptiveTreeItemImp;
 };
+
+} // namespace promo

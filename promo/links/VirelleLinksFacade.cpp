@@ -2,7 +2,11 @@
 
 #include "promo/links/VirelleLinks.h"
 
+namespace promo {
+
 QString VirelleLinksFacade::generate()
 {
     return VirelleLinks::make()->treeDescription();
 }
+
+} // namespace promo

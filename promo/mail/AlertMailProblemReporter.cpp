@@ -6,6 +6,11 @@
 
 #include <QFileInfo>
 
+using namespace foundation;
+using namespace alerts;
+
+namespace promo {
+
 namespace {
 
 const QString kTable = QStringLiteral("SupportMailLocalizable");
@@ -61,3 +66,5 @@ void AlertMailProblemReporter::reportAttachmentMissing(const QString& path)
 {
     show(attachmentMissingMessage(), attachmentMissingInformative(path));
 }
+
+} // namespace promo

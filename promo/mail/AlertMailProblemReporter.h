@@ -2,6 +2,8 @@
 
 #include "promo/mail/MailProblemReporter.h"
 
+namespace promo {
+
 // Reports through the application's alert, shown from the main queue.
 class AlertMailProblemReporter final : public MailProblemReporter {
 public:
@@ -14,3 +16,5 @@ public:
     static QString attachmentMissingMessage();
     static QString attachmentMissingInformative(const QString& path);
 };
+
+} // namespace promo

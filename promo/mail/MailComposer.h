@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+namespace promo {
+
 // Hands a prepared mail to the desktop's mail program. The completion tells whether the
 // program took it; it runs once, on the main queue.
 class MailComposer {
@@ -15,3 +17,5 @@ public:
         const QStringList& attachments, std::function<void(bool composed)> completion)
         = 0;
 };
+
+} // namespace promo

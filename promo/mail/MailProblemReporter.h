@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace promo {
+
 // Tells the user that a support mail could not be handed to a mail program, or went without
 // its attachment.
 class MailProblemReporter {
@@ -13,3 +15,5 @@ public:
     virtual void reportMailNotOpened(const std::optional<QString>& address) = 0;
     virtual void reportAttachmentMissing(const QString& path) = 0;
 };
+
+} // namespace promo

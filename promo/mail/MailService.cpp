@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+namespace promo {
+
 MailService::MailService(QString appName, Services services)
     : m_appName(std::move(appName)), m_services(std::move(services))
 {
@@ -83,3 +85,5 @@ void MailService::mailtoFallback(const QString& subject, const QString& body, co
         return;
     m_services.reporter->reportMailNotOpened(recipient);
 }
+
+} // namespace promo

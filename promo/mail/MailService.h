@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+namespace promo {
+
 class MailComposer;
 class MailProblemReporter;
 
@@ -46,3 +48,5 @@ private:
     std::optional<QString> m_cachedBody;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace promo

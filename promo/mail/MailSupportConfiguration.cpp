@@ -2,6 +2,8 @@
 
 #include "promo/links/PromoLinkSettings.h"
 
+namespace promo {
+
 MailSupportConfiguration::MailSupportConfiguration(QString subject, const QString& body, const QString& footer)
     : m_subject(std::move(subject)), m_body(body + QStringLiteral("\n\n") + footer)
 {
@@ -21,3 +23,5 @@ std::optional<QString> MailSupportConfiguration::recipient() const
         return std::nullopt;
     return address;
 }
+
+} // namespace promo

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace promo {
+
 // One prepared support mail: subject, body (ended by the "Sent from" footer), recipient.
 class MailSupportConfiguration {
 public:
@@ -28,3 +30,5 @@ private:
     QString m_body;
     std::optional<QString> m_report;
 };
+
+} // namespace promo

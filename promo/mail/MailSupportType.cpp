@@ -1,5 +1,7 @@
 #include "promo/mail/MailSupportType.h"
 
+namespace promo {
+
 std::optional<MailSupportType> mailSupportTypeFromRaw(qint64 raw)
 {
     if (raw < 0 || raw > static_cast<int>(MailSupportType::checkForUpdatesIssue))
@@ -38,3 +40,5 @@ QString mailSupportDefaultBody(MailSupportType type)
                           "Best Regards,\n"
                           "Zeltrano Team \n\n");
 }
+
+} // namespace promo

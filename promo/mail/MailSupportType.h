@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace promo {
+
 // The kinds of support mail, each with its subject and the body used when none is given.
 enum class MailSupportType : int {
     concern = 0,
@@ -18,3 +20,5 @@ enum class MailSupportType : int {
 std::optional<MailSupportType> mailSupportTypeFromRaw(qint64 raw);
 QString mailSupportSubject(MailSupportType type);
 QString mailSupportDefaultBody(MailSupportType type);
+
+} // namespace promo

@@ -1,5 +1,7 @@
 #include "promo/mail/MailtoAddress.h"
 
+namespace promo {
+
 QByteArray MailtoAddress::encodeValue(const QString& value)
 {
     QString text = value;
@@ -25,3 +27,5 @@ std::optional<QUrl> MailtoAddress::build(const QString& recipient, const QString
         return std::nullopt;
     return url;
 }
+
+} // namespace promo

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace promo {
+
 XdgEmailComposer::XdgEmailComposer(QString executable)
     : m_executable(std::move(executable)), m_tasks(std::make_shared<Tasks>())
 {
@@ -63,3 +65,5 @@ void XdgEmailComposer::compose(const std::optional<QString>& recipient, const QS
     }
     m_tasks->push_back(std::move(task));
 }
+
+} // namespace promo

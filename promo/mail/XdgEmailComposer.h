@@ -9,6 +9,8 @@ namespace platform {
 class Task;
 }
 
+namespace promo {
+
 // Composes through xdg-email: every value is a separate argument, no shell. A missing program,
 // a start that fails or a non-zero exit counts as not composed.
 class XdgEmailComposer final : public MailComposer {
@@ -30,3 +32,5 @@ private:
     // Shared with the clean-up posted after each run, which may come after this composer is gone.
     std::shared_ptr<Tasks> m_tasks;
 };
+
+} // namespace promo

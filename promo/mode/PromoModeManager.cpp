@@ -11,6 +11,10 @@
 #include "platform/ui/views/EventMonitor.h"
 #include "promo/feeds/PromoServerSettings.h"
 
+using namespace controls;
+
+namespace promo {
+
 PromoModeManager::PromoModeManager(Services services) : m_services(std::move(services))
 {
     m_updateTo10000 = std::make_unique<UpdateTo10000Manager>(m_keysPrefix, &store());
@@ -196,3 +200,5 @@ void PromoModeManager::addIfNeedTestModeBadgeTo(ui::View* view) const
     badge->setObjectName(QStringLiteral("PromoTestModeBadge"));
     view->addSubview(badge);
 }
+
+} // namespace promo

@@ -9,17 +9,22 @@
 #include <memory>
 #include <optional>
 
-class UpdateTo10000Manager;
-
 namespace platform {
 class UserDefaults;
 }
+
 namespace ui {
 class Menu;
 class MenuItem;
 class View;
 class Event;
 } // namespace ui
+
+namespace controls {
+class UpdateTo10000Manager;
+}
+
+namespace promo {
 
 // The hidden test mode for the people who prepare feeds: switched with Ctrl+Meta+Shift+T (the
 // layer's Command+Control+Shift), kept in the user defaults, applied at the next start. While on,
@@ -47,7 +52,7 @@ public:
 
     const QString& keysPrefix() const { return m_keysPrefix; }
     void configWithKeysPrefix(const QString& prefix) { m_keysPrefix = prefix; }
-    UpdateTo10000Manager& updateTo10000Manager() const { return *m_updateTo10000; }
+    controls::UpdateTo10000Manager& updateTo10000Manager() const { return *m_updateTo10000; }
 
     void addShortcutsTo(ui::Menu& menu);
     void addUpdateTo10000MenuItemBelow(ui::MenuItem* item);
@@ -71,7 +76,9 @@ private:
 
     QString m_keysPrefix = QStringLiteral("PROMO_MANAGER");
     Services m_services;
-    std::unique_ptr<UpdateTo10000Manager> m_updateTo10000;
+    std::unique_ptr<controls::UpdateTo10000Manager> m_updateTo10000;
     std::shared_ptr<ui::EventMonitor::Token> m_keyMonitor;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
+
+} // namespace promo

@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 
+namespace promo {
+
 AbstractNewsManager::AbstractNewsManager(std::shared_ptr<AbstractNewsManagerConfigurator> configurator,
     AbstractNewsManagerNotificationsNamesSource* namesSource, int newsBehaviorType)
     : m_notifications(&platform::NotificationCenter::defaultCenter()),
@@ -158,3 +160,5 @@ std::optional<HTMLDownloaderContentData> AbstractNewsManager::newsDialogWCDownlo
 {
     return downloaderContentData();
 }
+
+} // namespace promo

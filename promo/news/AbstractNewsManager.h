@@ -11,16 +11,18 @@
 #include <memory>
 #include <optional>
 
+namespace platform {
+class NotificationCenter;
+}
+
+namespace promo {
+
 class AbstractNewsManagerConfigurator;
 class AbstractNewsManagerDelegate;
 class AbstractNewsManagerNotificationsNamesSource;
 class HTMLControllerHandler;
 class HTMLDownloader;
 class NewsDialogPresenter;
-
-namespace platform {
-class NotificationCenter;
-}
 
 // Decides which news page the news window shows and whether the news are fresh (the current
 // major version not yet seen); owns the news window and forwards the show commands to it.
@@ -83,3 +85,5 @@ private:
     std::shared_ptr<HTMLDownloader> m_downloader;
     std::shared_ptr<AbstractNewsManagerConfigurator> m_configurator;
 };
+
+} // namespace promo

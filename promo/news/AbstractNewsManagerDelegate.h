@@ -1,5 +1,7 @@
 #pragma once
 
+namespace promo {
+
 class AbstractNewsManager;
 
 // Decides whether news may show by themselves, and hears that they were shown.
@@ -9,3 +11,5 @@ public:
     virtual bool canNewsBeAutoShown(AbstractNewsManager& manager) = 0;
     virtual void newsWereShown(AbstractNewsManager& manager) = 0;
 };
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace promo {
+
 class AbstractNewsManagerNotificationsNamesSource {
 public:
     virtual ~AbstractNewsManagerNotificationsNamesSource() = default;
@@ -9,3 +11,5 @@ public:
     virtual QString newsManagerNewsMajorVersionUpdatedNotificationName() const = 0;
     virtual QString newsManagerNewsWasReadedNotificationName() const = 0;
 };
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include "promo/news/AbstractNewsManagerNotificationsNamesSource.h"
 
+namespace promo {
+
 class DefaultAbstractNewsManagerNotificationsNamesSource : public AbstractNewsManagerNotificationsNamesSource {
 public:
     static QString htmlChanged() { return QStringLiteral("news-html-changed-notification"); }
@@ -12,3 +14,5 @@ public:
     QString newsManagerNewsMajorVersionUpdatedNotificationName() const override { return majorVersionUpdated(); }
     QString newsManagerNewsWasReadedNotificationName() const override { return wasRead(); }
 };
+
+} // namespace promo

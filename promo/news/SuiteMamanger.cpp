@@ -4,6 +4,10 @@
 
 #include <optional>
 
+using namespace foundation;
+
+namespace promo {
+
 namespace {
 
 std::optional<bool>& held()
@@ -31,3 +35,5 @@ void SuiteMamanger::reset()
 {
     held().reset();
 }
+
+} // namespace promo

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace promo {
+
 // Whether this application runs as the suite edition: the bundle's "ZTP_KEY_Suite" copied into
 // the user defaults on first use, else the stored value, else no.
 class SuiteMamanger {
@@ -9,3 +11,5 @@ public:
     // Test seam: forget the value held for the run.
     static void reset();
 };
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace promo {
+
 // Replaces the built-in page of the normal news feed.
 struct ZTCustomEmbeddedNewsConfigurator {
     qint32 width = 0;
@@ -9,3 +11,5 @@ struct ZTCustomEmbeddedNewsConfigurator {
     QString embeddedFileName; // with extension
     QString embeddedFileBundle; // bundle folder
 };
+
+} // namespace promo

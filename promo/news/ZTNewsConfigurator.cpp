@@ -12,6 +12,10 @@
 #include <QDir>
 #include <QLoggingCategory>
 
+using namespace foundation;
+
+namespace promo {
+
 Q_LOGGING_CATEGORY(lcNewsConfig, "virelle.promo.news")
 
 namespace {
@@ -235,3 +239,5 @@ FreshChecker& ZTNewsConfigurator::newsManagerFreshChecker()
         return *m_superChecker;
     return *m_normalChecker;
 }
+
+} // namespace promo

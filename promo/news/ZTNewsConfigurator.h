@@ -13,12 +13,14 @@
 #include <memory>
 #include <optional>
 
-class AbstractNewsManagerNotificationsNamesSource;
-class HTMLDownloaderInitData;
-
 namespace platform {
 class UserDefaults;
 }
+
+namespace promo {
+
+class AbstractNewsManagerNotificationsNamesSource;
+class HTMLDownloaderInitData;
 
 // Sets up the two news feeds and chooses between them: super news, shared by the maker's
 // applications through a group store, win while they have a package within its time window;
@@ -42,7 +44,7 @@ public:
         std::optional<QUrl> xmlUrl, bool isTestMode, ZTNewsType newsType, std::optional<QString> subID,
         std::optional<ZTCustomEmbeddedNewsConfigurator> embedded, bool blockSuperNews, Environment environment);
 
-    FreshChecker& newsManagerFreshChecker() override;
+    foundation::FreshChecker& newsManagerFreshChecker() override;
     std::shared_ptr<HTMLDownloader> newsManagerCreateDownloder() override;
     std::shared_ptr<HTMLDownloader> activeDownloader() override;
 
@@ -79,7 +81,9 @@ private:
     bool m_isTestMode;
     Environment m_env;
     AbstractNewsManagerNotificationsNamesSource* m_namesSource;
-    std::unique_ptr<FreshChecker> m_normalChecker;
-    std::unique_ptr<FreshChecker> m_superChecker;
+    std::unique_ptr<foundation::FreshChecker> m_normalChecker;
+    std::unique_ptr<foundation::FreshChecker> m_superChecker;
     QString m_groupBundleId;
 };
+
+} // namespace promo

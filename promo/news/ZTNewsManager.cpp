@@ -4,6 +4,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "promo/news/AbstractNewsManagerDelegate.h"
 
+namespace promo {
+
 ZTNewsManager::ZTNewsManager(AbstractNewsManagerNotificationsNamesSource* namesSource, int newsBehaviorType,
     QString groupBundleId, std::optional<QUrl> xmlUrl, bool isTestMode, ZTNewsType newsType,
     std::optional<QString> subID, std::optional<ZTCustomEmbeddedNewsConfigurator> embedded, bool blockSuperNews,
@@ -56,3 +58,5 @@ void ZTNewsManager::onNewsHTMLUpdated()
     if (auto active = m_newsConfigurator->activeDownloader())
         setDownloader(active);
 }
+
+} // namespace promo

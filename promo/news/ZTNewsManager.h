@@ -4,6 +4,8 @@
 #include "promo/news/AbstractNewsManager.h"
 #include "promo/news/ZTNewsConfigurator.h"
 
+namespace promo {
+
 // The application's news manager: the normal and super-news feeds of its configurator, and the
 // read state shared with the maker's other applications over the session bus.
 class ZTNewsManager : public AbstractNewsManager {
@@ -27,3 +29,5 @@ private:
     platform::ObserverToken m_distributedToken;
     platform::ObserverToken m_htmlToken;
 };
+
+} // namespace promo

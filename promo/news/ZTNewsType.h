@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace promo {
+
 // The audiences of the news, with their keys, folders and super-news files.
 enum class ZTNewsType { news = 0, newsPro = 1, newsSuiteFree = 2, newsSuitePro = 3, newsSuiteVLPro = 4 };
 
@@ -28,3 +30,5 @@ struct ZTNewsTypeInfo {
         return of(ZTNewsType::news);
     }
 };
+
+} // namespace promo

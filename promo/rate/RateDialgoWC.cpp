@@ -8,6 +8,11 @@
 #include "promo/rate/RateDialogDefaults.h"
 #include "promo/rate/RateDialogWindow.h"
 
+using namespace controls;
+using namespace alerts;
+
+namespace promo {
+
 namespace {
 
 constexpr double kWidth = 400;
@@ -136,3 +141,5 @@ void RateDialgoWC::windowWillClose(ui::Window& w)
     if (ui::Window* parent = w.sheetParent())
         parent->endSheet(&w);
 }
+
+} // namespace promo

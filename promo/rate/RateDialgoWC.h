@@ -10,6 +10,8 @@
 #include "platform/ui/app/WindowDelegate.h"
 #include "promo/rate/RateDialogView.h"
 
+namespace promo {
+
 class RateDialogDefaults;
 
 // The rate dialog: asks for one to five stars. It comes up by the user's request or, as the
@@ -56,3 +58,5 @@ private:
     std::unique_ptr<RateDialogDefaults> m_ownRules;
     QPointer<RateDialogView> m_content;
 };
+
+} // namespace promo

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+namespace promo {
+
 namespace {
 
 QDateTime dateAt(double seconds)
@@ -90,3 +92,5 @@ void RateDialogDefaults::onFirstStartOrVersionChangedTo(const QString& version)
     m_store.setInteger(0, QString::fromLatin1(kCountKey));
     m_store.synchronize();
 }
+
+} // namespace promo

@@ -5,12 +5,14 @@
 #include <functional>
 #include <optional>
 
-class ShellState;
-
 namespace platform {
 class Clock;
 class UserDefaults;
 } // namespace platform
+
+namespace promo {
+
+class ShellState;
 
 // When the rate dialog may come up by itself: a minimum total freed, at most three automatic
 // shows and a next-show date, all started over when the first two numbers of the version change.
@@ -47,3 +49,5 @@ private:
     ShellState& m_shell;
     VersionSource m_version;
 };
+
+} // namespace promo

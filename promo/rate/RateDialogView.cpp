@@ -9,6 +9,11 @@
 #include "promo/rate/RateDialogWCLocalizable.h"
 #include "styles/TagweaveBridge.h"
 
+using namespace foundation;
+using namespace styles;
+
+namespace promo {
+
 namespace {
 
 constexpr double kStarSize = 36;
@@ -217,3 +222,5 @@ void RateDialogView::layout()
     }
     View::layout();
 }
+
+} // namespace promo

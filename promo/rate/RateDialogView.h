@@ -13,6 +13,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace promo {
+
 // The rate dialog's content: title, message, the total freed and five stars. Four or five
 // stars go to the rating page, one to three to a concern mail.
 class RateDialogView : public ui::View {
@@ -65,3 +67,5 @@ private:
     Actions m_actions;
     platform::dispatch::Queue* m_queue = nullptr;
 };
+
+} // namespace promo

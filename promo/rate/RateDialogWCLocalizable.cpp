@@ -3,6 +3,10 @@
 #include "foundation/text/LocalizationManager.h"
 #include "platform/core/Bundle.h"
 
+using namespace foundation;
+
+namespace promo {
+
 namespace {
 
 QString format(const char* key, const char* english, const QVariantList& arguments)
@@ -29,3 +33,5 @@ QString RateDialogWCLocalizable::rateDialogCleanedSpaceLabelWithSpace(const QStr
         = QLatin1Char('<') + tag + QLatin1Char('>') + space + QStringLiteral("</") + tag + QLatin1Char('>');
     return format("RateDialogWC_CleanedSpaceLabel", "You have cleaned %@ in total.", {wrapped});
 }
+
+} // namespace promo

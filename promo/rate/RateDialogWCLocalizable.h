@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace promo {
+
 // Texts of the rate dialog, table "RateDialogWCLocalizable" of the main bundle.
 class RateDialogWCLocalizable {
 public:
@@ -10,3 +12,5 @@ public:
     // The size text wrapped in the tag: "<tag>size</tag>".
     static QString rateDialogCleanedSpaceLabelWithSpace(const QString& space, const QString& tag);
 };
+
+} // namespace promo

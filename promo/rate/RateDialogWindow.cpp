@@ -1,5 +1,9 @@
 #include "promo/rate/RateDialogWindow.h"
 
+using namespace windows;
+
+namespace promo {
+
 RateDialogWindow::RateDialogWindow(const ui::Rect& contentRect)
     : WindowWithCustomControlsCanBecomeKeyAndMainWindow(contentRect)
 {
@@ -7,3 +11,5 @@ RateDialogWindow::RateDialogWindow(const ui::Rect& contentRect)
     setControlsLeading(28);
     setLevel(ui::WindowLevel::Floating);
 }
+
+} // namespace promo

@@ -3,6 +3,8 @@
 #include "platform/ui/views/TrackingArea.h"
 #include "promo/rate/RateDialogView.h"
 
+namespace promo {
+
 RateStarButton::RateStarButton(const ui::Rect& frame) : ui::Button(frame)
 {
     setBordered(false);
@@ -30,3 +32,5 @@ void RateStarButton::mouseExited(const ui::Event&)
     if (m_pRateDialog)
         m_pRateDialog->onMouseExitButton(this);
 }
+
+} // namespace promo

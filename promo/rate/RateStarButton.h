@@ -4,11 +4,13 @@
 
 #include "platform/ui/controls/Button.h"
 
-class RateDialogView;
-
 namespace ui {
 class TrackingArea;
 }
+
+namespace promo {
+
+class RateDialogView;
 
 // One star of the rate dialog: lights the stars up to it while the pointer is over it.
 class RateStarButton : public ui::Button {
@@ -28,3 +30,5 @@ private:
     RateDialogView* m_pRateDialog = nullptr;
     std::shared_ptr<ui::TrackingArea> m_pTrackingArea;
 };
+
+} // namespace promo

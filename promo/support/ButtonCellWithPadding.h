@@ -2,9 +2,13 @@
 
 #include "controls/buttons/ZTButtonCellWithPaddingLocal.h"
 
+namespace promo {
+
 // The shared windows' padded button cell: image and title shifted by their paddings, the title
 // drawn without font smoothing. All paddings start at 0.
-class ButtonCellWithPadding : public ZTButtonCellWithPaddingLocal {
+class ButtonCellWithPadding : public controls::ZTButtonCellWithPaddingLocal {
 public:
     ButtonCellWithPadding() = default;
 };
+
+} // namespace promo

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace promo {
+
 // Keeps whether a profile report is to go with a support mail.
 class NeedToAttachProfileDataSource {
 public:
@@ -7,3 +9,5 @@ public:
     virtual bool isNeedToAttachProfileReport() const = 0;
     virtual void setIsNeedToAttachProfileReport(bool attach) = 0;
 };
+
+} // namespace promo

@@ -1,5 +1,9 @@
 #include "promo/support/SupportDialogCheckboxButtton.h"
 
+using namespace controls;
+
+namespace promo {
+
 SupportDialogCheckboxButtton::SupportDialogCheckboxButtton(const ui::Rect& frame)
     : ZTCheckBoxButtonVerticallyCentered(frame)
 {
@@ -20,3 +24,5 @@ ui::Size ZTMediaResourcesCheckboxButtton::intrinsicContentSize() const
     size.width += 2 * m_cellClass.leftPadding();
     return size;
 }
+
+} // namespace promo

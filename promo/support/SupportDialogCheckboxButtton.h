@@ -3,9 +3,11 @@
 #include "controls/buttons/ZTCheckBoxButtonVerticallyCentered.h"
 #include "promo/support/SupportDialogCheckboxCell.h"
 
+namespace promo {
+
 // The support dialog's check box: its title starts the cell's padding further right, and it
 // is twice that padding wider than its base.
-class SupportDialogCheckboxButtton : public ZTCheckBoxButtonVerticallyCentered {
+class SupportDialogCheckboxButtton : public controls::ZTCheckBoxButtonVerticallyCentered {
     Q_OBJECT
 public:
     explicit SupportDialogCheckboxButtton(const ui::Rect& frame = ui::Rect(0, 0, 80, 24));
@@ -30,3 +32,5 @@ public:
 private:
     ZTMediaResourcesCheckboxCell m_cellClass;
 };
+
+} // namespace promo

@@ -3,6 +3,8 @@
 #include "promo/support/ButtonCellWithPadding.h"
 #include "promo/support/ButtonPaddingSource.h"
 
+namespace promo {
+
 // The padded check box cells of the support and media-removal dialogs.
 template <int PaddingLeftTimesTen, int PaddingTopTimesTen>
 class PaddedCheckboxCell : public ButtonCellWithPadding, public ButtonPaddingSource {
@@ -20,3 +22,5 @@ public:
 
 using SupportDialogCheckboxCell = PaddedCheckboxCell<80, 5>;
 using ZTMediaResourcesCheckboxCell = PaddedCheckboxCell<40, 0>;
+
+} // namespace promo

@@ -3,6 +3,11 @@
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
+using namespace foundation;
+using namespace styles;
+
+namespace promo {
+
 namespace {
 
 QString lookup(const char* table, const char* key, const QString& english)
@@ -71,3 +76,5 @@ QString EmailLocalizable::signatureForComputer(const QString& computer)
 {
     return StringFormatter::format(email("Signature", QStringLiteral("Sent from:\n%@")), {computer});
 }
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace promo {
+
 // Texts of the support dialog, table "SupportDialogLocalizable" of the shared windows' bundle.
 class SupportDialogLocalizable {
 public:
@@ -21,3 +23,5 @@ public:
     static QString subjectSupport();
     static QString signatureForComputer(const QString& computer);
 };
+
+} // namespace promo

@@ -6,6 +6,8 @@
 #include "platform/ui/text/TextLayout.h"
 #include "promo/support/ZTSupportDialogScroller.h"
 
+namespace promo {
+
 namespace {
 
 // The document's own margin; the viewport margins make up the rest of the text inset.
@@ -98,3 +100,5 @@ void SupportDialogTextView::paintEvent(QPaintEvent* event)
     ui::TextLayout layout(*m_placeholder, width, ui::UsesLineFragmentOrigin, false);
     layout.draw(painter, QPointF(kDocumentMargin, kDocumentMargin));
 }
+
+} // namespace promo

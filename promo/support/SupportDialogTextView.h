@@ -6,6 +6,8 @@
 
 #include "platform/ui/text/AttributedString.h"
 
+namespace promo {
+
 // The support message field: plain text that draws a placeholder while it is empty, Tab and
 // Shift+Tab move the focus instead of typing a tab, and its scrollers are the thin ones. Text
 // starts 16 points in and 14 down, where the placeholder sits.
@@ -41,3 +43,5 @@ private:
     std::optional<ui::AttributedString> m_placeholder;
     int m_emptinessRedraws = 0;
 };
+
+} // namespace promo

@@ -6,6 +6,10 @@
 #include "promo/support/ZTSupportDialogFactory.h"
 #include "promo/support/ZTSupportDialogWC.h"
 
+using namespace controls;
+
+namespace promo {
+
 SupportDialogWindowPresenter& SupportDialogWindowPresenter::shared()
 {
     static auto* presenter = new SupportDialogWindowPresenter(&ZTSupportDialogFactory::generateSupportDialog);
@@ -41,3 +45,5 @@ void SupportDialogWindowPresenter::setLevel(int level)
     if (m_vc && m_vc->isWindowLoaded())
         m_vc->window()->setLevel(static_cast<ui::WindowLevel>(level));
 }
+
+} // namespace promo

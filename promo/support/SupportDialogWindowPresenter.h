@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+namespace promo {
+
 class ZTSupportDialogWC;
 
 // Keeps the one support dialog of the run and shows it, centred on the active screen.
@@ -27,3 +29,5 @@ public:
 private:
     std::unique_ptr<ZTSupportDialogWC> m_vc;
 };
+
+} // namespace promo

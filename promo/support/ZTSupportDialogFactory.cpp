@@ -13,6 +13,12 @@
 #include "styles/TagweaveBridge.h"
 #include "styles/TextStyleApplierGenerator.h"
 
+using namespace controls;
+using namespace styles;
+using namespace alerts;
+
+namespace promo {
+
 namespace {
 
 ui::Image image(const char* name)
@@ -77,3 +83,5 @@ std::unique_ptr<ZTSupportDialogWC> ZTSupportDialogFactory::generateSupportDialog
     controller->setConfigurator(std::move(c));
     return controller;
 }
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace promo {
+
 class ZTSupportDialogWC;
 
 // Builds the support dialog with this application's looks; Send opens a support mail through
@@ -10,3 +12,5 @@ class ZTSupportDialogFactory {
 public:
     static std::unique_ptr<ZTSupportDialogWC> generateSupportDialog();
 };
+
+} // namespace promo

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QStyleOptionSlider>
 
+namespace promo {
+
 ZTSupportDialogScroller::ZTSupportDialogScroller(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent), knobColor(ui::Color::fromWhite(0.5, 0.5))
 {
@@ -45,3 +47,5 @@ void ZTSupportDialogScroller::paintEvent(QPaintEvent*)
     path.addRoundedRect(knob, inset, inset);
     painter.fillPath(path, knobColor.toQColor());
 }
+
+} // namespace promo

@@ -6,6 +6,8 @@
 
 #include "platform/ui/drawing/Color.h"
 
+namespace promo {
+
 // The message field's thin scroller: a rounded track and a rounded knob in colours the dialog
 // sets. The knob is inset across the scroller by 3 points (radius 3) up to 12 points thick,
 // else by 4 (radius 4).
@@ -26,3 +28,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace promo

@@ -9,6 +9,11 @@
 
 #include <QTextCursor>
 
+using namespace controls;
+using namespace windows;
+
+namespace promo {
+
 namespace {
 
 constexpr double kMargin = 24;
@@ -329,3 +334,5 @@ void ZTSupportDialogWC::layoutContent()
     const double sendWidth = std::max(kSendWidth, send.width);
     m_sendButton->setFrame(ui::Rect(b.width() - kMargin - sendWidth, sendY, sendWidth, kSendHeight));
 }
+
+} // namespace promo

@@ -20,6 +20,8 @@
 #include "promo/support/SupportDialogCheckboxButtton.h"
 #include "promo/support/SupportDialogTextView.h"
 
+namespace promo {
+
 // The support-request window: a header with the application's name, a prompt, the message
 // field, an optional attach check box and Send. It composes no mail: Send hands the subject,
 // the text and the attach choice to the configurator's createEmail and closes the window.
@@ -39,17 +41,17 @@ public:
         double windowCornerRadius = 11;
         double controlsTop = 18;
         double controlsLeading = 24;
-        std::shared_ptr<const AttributedStringGenerator> placeholderAttrStringStyle;
-        std::shared_ptr<const AttributedStringGenerator> headerTitleStyle;
-        std::shared_ptr<const AttributedStringGenerator> messageLabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> placeholderAttrStringStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> headerTitleStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> messageLabelStyle;
         // Without it the check box is hidden.
-        std::shared_ptr<const AttributedStringGenerator> attachmentCheckboxStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> attachmentCheckboxStyle;
         std::optional<ui::Color> cursorColor;
         ui::Color activeAreaBackgroundColor;
         ui::Color textViewBackgroundColor;
         ui::Color textViewTextColor;
-        HoverCustomButton::ImagesSet sendButtonImageSet;
-        CustomButtonStyleModifierPtr sendButtonStyle;
+        controls::HoverCustomButton::ImagesSet sendButtonImageSet;
+        controls::CustomButtonStyleModifierPtr sendButtonStyle;
         NeedToAttachProfileDataSource* attachProfileDataOwner = nullptr; // not owned
         ui::TextAttributes textViewtypingAttrs;
         std::function<void(const QString& subject, const QString& body, bool attach)> createEmail;
@@ -85,14 +87,14 @@ public:
     // Outlets.
     ui::View* scrollView() const { return m_scrollHost; }
     SupportDialogCheckboxButtton* attachmentCheckbox() const { return m_attachmentCheckbox; }
-    HoverCustomButton* sendButton() const { return m_sendButton; }
+    controls::HoverCustomButton* sendButton() const { return m_sendButton; }
     ui::TextField* messageLabel() const { return m_messageLabel; }
     SupportDialogTextView* messageTextView() const { return m_messageTextView; }
-    ColoredView* activeAreaBackgroundView() const { return m_activeAreaBackgroundView; }
+    controls::ColoredView* activeAreaBackgroundView() const { return m_activeAreaBackgroundView; }
     ui::TextField* headerTitle() const { return m_headerTitle; }
     ui::View* backgroundContainerView() const { return m_backgroundContainerView; }
-    ColoredView* cornerFixer() const { return m_cornerFixer; }
-    ColoredView* textViewBGView() const { return m_textViewBGView; }
+    controls::ColoredView* cornerFixer() const { return m_cornerFixer; }
+    controls::ColoredView* textViewBGView() const { return m_textViewBGView; }
     double titleTopConstant() const { return m_titleTop; }
     ui::View* installedBackgroundView() const { return m_backgroundView; }
 
@@ -121,15 +123,17 @@ private:
     std::optional<Configurator> m_configurator;
     QPointer<ui::View> m_scrollHost;
     QPointer<SupportDialogCheckboxButtton> m_attachmentCheckbox;
-    QPointer<HoverCustomButton> m_sendButton;
+    QPointer<controls::HoverCustomButton> m_sendButton;
     QPointer<ui::TextField> m_messageLabel;
     QPointer<SupportDialogTextView> m_messageTextView;
-    QPointer<ColoredView> m_activeAreaBackgroundView;
+    QPointer<controls::ColoredView> m_activeAreaBackgroundView;
     QPointer<ui::TextField> m_headerTitle;
     QPointer<ui::View> m_backgroundContainerView;
-    QPointer<ColoredView> m_cornerFixer;
-    QPointer<ColoredView> m_textViewBGView;
+    QPointer<controls::ColoredView> m_cornerFixer;
+    QPointer<controls::ColoredView> m_textViewBGView;
     std::optional<ui::Color> m_textViewBorderColor;
     QPointer<ui::View> m_backgroundView;
     double m_titleTop = 12;
 };
+
+} // namespace promo

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace promo {
+
 // Decides what a page in a news or tools window may do.
 class HTMLControllerHandler {
 public:
@@ -22,3 +24,5 @@ public:
     // The folders the window's pages come from now (its package, the bundle's built-in pages).
     virtual void setPageFolders(QStringList folders) = 0;
 };
+
+} // namespace promo

@@ -4,6 +4,10 @@
 
 #include <QPointer>
 
+using namespace controls;
+
+namespace promo {
+
 HTMLControllerHandlerImp::HTMLControllerHandlerImp(QString identifier) : m_identifier(std::move(identifier)) {}
 
 HTMLControllerHandlerImp::~HTMLControllerHandlerImp() = default;
@@ -61,3 +65,5 @@ void HTMLControllerHandlerImp::setPageFolders(QStringList folders)
 {
     htmlControllerHandler().setViewPageFolders(std::move(folders));
 }
+
+} // namespace promo

@@ -6,7 +6,11 @@
 
 #include <memory>
 
+namespace controls {
 class ZTCocoaPackageHTMLControllerHandlerImp;
+}
+
+namespace promo {
 
 // The application's page handler: the web-page bridge decides and carries out the pages'
 // commands, under the identifier of the window ("news", "tools").
@@ -17,7 +21,7 @@ public:
 
     const QString& identifier() const { return m_identifier; }
     void setIdentifier(const QString& identifier);
-    ZTCocoaPackageHTMLControllerHandlerImp& htmlControllerHandler();
+    controls::ZTCocoaPackageHTMLControllerHandlerImp& htmlControllerHandler();
 
     ui::NavigationActionPolicy decidePolicyForNavigationAction(
         ui::WebView& view, const ui::NavigationAction& action) override;
@@ -28,5 +32,7 @@ public:
 
 private:
     QString m_identifier;
-    std::unique_ptr<ZTCocoaPackageHTMLControllerHandlerImp> m_bridge;
+    std::unique_ptr<controls::ZTCocoaPackageHTMLControllerHandlerImp> m_bridge;
 };
+
+} // namespace promo

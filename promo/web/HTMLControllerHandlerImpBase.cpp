@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QUrlQuery>
 
+namespace promo {
+
 std::optional<QString> HTMLControllerHandlerImpBase::valueForKey(const QString& key, const QUrl& url)
 {
     const QUrlQuery query(url);
@@ -68,3 +70,5 @@ ui::NavigationActionPolicy HTMLControllerHandlerImpBase::decidePolicyForNavigati
     }
     return ui::NavigationActionPolicy::Cancel;
 }
+
+} // namespace promo

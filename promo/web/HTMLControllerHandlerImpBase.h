@@ -11,6 +11,8 @@ namespace platform {
 class Workspace;
 }
 
+namespace promo {
+
 // The handler a window uses while it has none of its own. Pages load only from the folders it
 // is given (the package and the bundle's built-in pages); "app://close" closes the window;
 // "app://copy?key=…" copies on a click; web and mail links open in the desktop's handler only on
@@ -41,3 +43,5 @@ private:
     platform::Workspace* m_workspace = nullptr;
     std::function<void(const QString&)> m_clipboard;
 };
+
+} // namespace promo

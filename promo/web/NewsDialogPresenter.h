@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace promo {
+
 class HTMLControllerHandler;
 class NewsDialogWCDelegate;
 
@@ -23,3 +25,5 @@ public:
     virtual void hideItself() = 0;
     virtual bool visible() const = 0;
 };
+
+} // namespace promo

@@ -10,6 +10,8 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
+namespace promo {
+
 NewsDialogWC::NewsDialogWC(QObject* parent) : PromoWebWindowController(QString::fromLatin1(kPositionKey), parent) {}
 
 NewsDialogWC::~NewsDialogWC()
@@ -163,3 +165,5 @@ void NewsDialogWC::willClose()
     m_visible = false;
     setWasShown(false);
 }
+
+} // namespace promo

@@ -6,6 +6,8 @@
 
 #include <QPointF>
 
+namespace promo {
+
 // The news window: shows the news manager's page at a given or remembered place; at behaviour
 // type 1 it floats while the application is active.
 class NewsDialogWC : public PromoWebWindowController, public NewsDialogPresenter {
@@ -63,3 +65,5 @@ private:
     platform::ObserverToken m_activeToken;
     platform::ObserverToken m_resignToken;
 };
+
+} // namespace promo

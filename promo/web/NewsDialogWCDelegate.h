@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace promo {
+
 class NewsDialogPresenter;
 
 class NewsDialogWCDelegate {
@@ -13,3 +15,5 @@ public:
     virtual std::optional<HTMLDownloaderContentData> newsDialogWCDownloaderContentData(NewsDialogPresenter& window) = 0;
     virtual void newsDialogWCWasPresented(NewsDialogPresenter& window) = 0;
 };
+
+} // namespace promo

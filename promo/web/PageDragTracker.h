@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace promo {
+
 // Dragging a window by its page: a press that then moves 5 points or more, either way, becomes a
 // window move; anything less stays a click for the page.
 class PageDragTracker {
@@ -34,3 +36,5 @@ private:
     ui::Point m_start;
     bool m_tracking = false;
 };
+
+} // namespace promo

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace promo {
+
 namespace {
 
 // Borderless, and it may become key and main. Opaque: whatever the page draws or fails to draw,
@@ -275,3 +277,5 @@ void PromoWebWindowController::handleMouseEvent(const ui::Event& event)
         break;
     }
 }
+
+} // namespace promo

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+namespace promo {
+
 class HTMLControllerHandler;
 class HTMLControllerHandlerImpBase;
 
@@ -87,3 +89,5 @@ private:
     bool m_ignoreMoves = false;
     bool m_pageFailed = false;
 };
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace promo {
+
 namespace {
 
 QString number(double value)
@@ -74,3 +76,5 @@ std::optional<ui::Rect> PromoWindowPlacement::savedFrame(const QString& text, co
         return std::nullopt;
     return rectFromText(parts.at(1));
 }
+
+} // namespace promo

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace promo {
+
 // Where the news and tools windows go, and how their saved place is written. Coordinates are
 // the layer's screen coordinates, y up.
 class PromoWindowPlacement {
@@ -25,3 +27,5 @@ public:
     static std::optional<ui::Size> sizeFromText(const QString& text);
     static std::optional<ui::Rect> rectFromText(const QString& text);
 };
+
+} // namespace promo

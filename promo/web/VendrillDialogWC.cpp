@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace promo {
+
 VendrillDialogWC::VendrillDialogWC(QObject* parent)
     : PromoWebWindowController(QString::fromLatin1(kPositionKey), parent)
 {
@@ -100,3 +102,5 @@ void VendrillDialogWC::willClose()
     if (m_delegate)
         m_delegate->toolsDialogWCWillClose(*this);
 }
+
+} // namespace promo

@@ -3,6 +3,8 @@
 #include "platform/core/ObserverToken.h"
 #include "promo/web/PromoWebWindowController.h"
 
+namespace promo {
+
 class VendrillDialogWCDelegate;
 
 // The tools window: shows the tools catalogue page at its remembered place or beside the main
@@ -46,3 +48,5 @@ private:
     int m_behaviorType = 0;
     bool m_ignoreUpdateOnWindowLoad = false;
 };
+
+} // namespace promo

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace promo {
+
 class HTMLDownloader;
 class VendrillDialogWC;
 
@@ -12,3 +14,5 @@ public:
     virtual void toolsDialogWCWasPreseted(VendrillDialogWC& window) = 0;
     virtual void toolsDialogWCWillClose(VendrillDialogWC& window) = 0;
 };
+
+} // namespace promo

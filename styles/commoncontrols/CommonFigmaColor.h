@@ -6,6 +6,8 @@
 #include "styles/commoncontrols/ZTCommonCocoaControls_FigmaColor.h"
 #include "styles/sharedstyles/FigmaColor.h"
 
+namespace styles {
+
 // A shared-window token in the palette of one appearance.
 class CommonFigmaColor : public ZTFigmaStyles::FigmaColor {
 public:
@@ -30,9 +32,11 @@ private:
     ZTCommonCocoaControlsFigmaAppearance m_appearance;
 };
 
+} // namespace styles
+
 template <>
-struct std::hash<CommonFigmaColor> {
-    std::size_t operator()(const CommonFigmaColor& c) const noexcept
+struct std::hash<styles::CommonFigmaColor> {
+    std::size_t operator()(const styles::CommonFigmaColor& c) const noexcept
     {
         return std::hash<int>()(int(c.token()) * 8 + int(c.appearance()));
     }

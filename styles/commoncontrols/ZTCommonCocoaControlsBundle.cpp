@@ -5,6 +5,10 @@
 #include "foundation/system/ModuleBundleLocator.h"
 #include "foundation/text/LocalizationManager.h"
 
+using namespace foundation;
+
+namespace styles {
+
 namespace {
 
 std::mutex overrideMutex;
@@ -55,3 +59,5 @@ void ZTCommonCocoaControlsBundle::setCatalogOverrideForTesting(std::shared_ptr<c
     hasOverride = catalog != nullptr;
     catalogOverride = std::move(catalog);
 }
+
+} // namespace styles

@@ -8,6 +8,8 @@
 #include "platform/core/Bundle.h"
 #include "platform/ui/drawing/ColorCatalog.h"
 
+namespace styles {
+
 // The shared-windows module's resource bundle, "ZTCommonCocoaControls_ZTCommonCocoaControls.bundle".
 class ZTCommonCocoaControlsBundle {
 public:
@@ -26,3 +28,5 @@ public:
     // Tests put another catalogue in place (none = back to the bundle's).
     static void setCatalogOverrideForTesting(std::shared_ptr<const ui::ColorCatalog> catalog);
 };
+
+} // namespace styles

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace styles {
+
 // The palette a shared window draws with. This system uses VL.
 enum class ZTCommonCocoaControlsFigmaAppearance : int { TK = 0, QN = 1, MLW = 2, SDR = 3, VL = 4 };
 
@@ -12,3 +14,5 @@ inline std::optional<ZTCommonCocoaControlsFigmaAppearance> ZTCommonCocoaControls
         return std::nullopt;
     return ZTCommonCocoaControlsFigmaAppearance(int(raw));
 }
+
+} // namespace styles

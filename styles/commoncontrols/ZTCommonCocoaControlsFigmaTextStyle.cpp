@@ -1,5 +1,7 @@
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaTextStyle.h"
 
+namespace styles {
+
 namespace {
 
 using ZTCocoaPackage::FigmaFontWeight;
@@ -65,3 +67,5 @@ QString ZTCommonCocoaControlsFigmaTextStyle::name() const
 {
     return QString::fromLatin1(rowOf(m_value).name);
 }
+
+} // namespace styles

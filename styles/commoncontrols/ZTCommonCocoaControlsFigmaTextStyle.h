@@ -7,6 +7,8 @@
 
 #include "styles/sharedstyles/FigmaTextStyle.h"
 
+namespace styles {
+
 // The shared windows' text styles (the legal consent window's title, body and buttons).
 class ZTCommonCocoaControlsFigmaTextStyle : public ZTFigmaStyles::FigmaTextStyle {
 public:
@@ -39,9 +41,11 @@ private:
     Case m_value;
 };
 
+} // namespace styles
+
 template <>
-struct std::hash<ZTCommonCocoaControlsFigmaTextStyle> {
-    std::size_t operator()(const ZTCommonCocoaControlsFigmaTextStyle& s) const noexcept
+struct std::hash<styles::ZTCommonCocoaControlsFigmaTextStyle> {
+    std::size_t operator()(const styles::ZTCommonCocoaControlsFigmaTextStyle& s) const noexcept
     {
         return std::hash<long long>()(s.rawValue());
     }

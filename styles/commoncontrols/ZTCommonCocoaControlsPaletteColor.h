@@ -7,6 +7,8 @@
 #include "styles/commoncontrols/ZTCommonCocoaControls_FigmaColor.h"
 #include "styles/sharedstyles/FigmaColor.h"
 
+namespace styles {
+
 // One shared-window palette: the tokens at their positions, coloured for one appearance.
 template <ZTCommonCocoaControlsFigmaAppearance A>
 class ZTCommonCocoaControlsPaletteColor : public ZTFigmaStyles::FigmaColor {
@@ -46,9 +48,11 @@ using ZTCommonCocoaControls_SDRFigmaColor
     = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::SDR>;
 using ZTCommonCocoaControls_VLFigmaColor = ZTCommonCocoaControlsPaletteColor<ZTCommonCocoaControlsFigmaAppearance::VL>;
 
-template <ZTCommonCocoaControlsFigmaAppearance A>
-struct std::hash<ZTCommonCocoaControlsPaletteColor<A>> {
-    std::size_t operator()(const ZTCommonCocoaControlsPaletteColor<A>& c) const noexcept
+} // namespace styles
+
+template <styles::ZTCommonCocoaControlsFigmaAppearance A>
+struct std::hash<styles::ZTCommonCocoaControlsPaletteColor<A>> {
+    std::size_t operator()(const styles::ZTCommonCocoaControlsPaletteColor<A>& c) const noexcept
     {
         return std::hash<int>()(c.rawValue());
     }

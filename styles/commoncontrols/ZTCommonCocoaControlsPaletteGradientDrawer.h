@@ -2,6 +2,8 @@
 
 #include "styles/commoncontrols/ZTCommonCocoaControls_Common_GradientDrawer.h"
 
+namespace styles {
+
 // The plate gradient drawer of one palette.
 template <ZTCommonCocoaControlsFigmaAppearance A>
 class ZTCommonCocoaControlsPaletteGradientDrawer {
@@ -28,3 +30,5 @@ using ZTCommonCocoaControls_SDRGradientDrawer
     = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::SDR>;
 using ZTCommonCocoaControls_VLGradientDrawer
     = ZTCommonCocoaControlsPaletteGradientDrawer<ZTCommonCocoaControlsFigmaAppearance::VL>;
+
+} // namespace styles

@@ -3,6 +3,10 @@
 #include "foundation/logging/ZTAssert.h"
 #include "styles/commoncontrols/ZTCommonCocoaControls_FigmaColor.h"
 
+using namespace foundation;
+
+namespace styles {
+
 namespace {
 
 constexpr double kStartX = 0.6717557450483262;
@@ -54,3 +58,5 @@ void ZTCommonCocoaControls_Common_GradientDrawer::draw_plate_gradient_left_partI
         a.has_value(), QStringLiteral("gradient drawer: appearance %1 is not a palette").arg(appearance));
     draw_plate_gradient_left_partIn(rect, a.value_or(ZTCommonCocoaControlsFigmaAppearance::VL));
 }
+
+} // namespace styles

@@ -7,6 +7,8 @@
 #include "platform/ui/views/Geometry.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaAppearance.h"
 
+namespace styles {
+
 // The shared windows' plate gradient in the palette of an appearance. It runs between two
 // points outside the rectangle with both ends extended, so it fills the whole current clip.
 class ZTCommonCocoaControls_Common_GradientDrawer {
@@ -25,3 +27,5 @@ public:
     // Start and end points for a rectangle.
     static std::pair<ui::Point, ui::Point> plateGradientPoints(const ui::Rect& rect);
 };
+
+} // namespace styles

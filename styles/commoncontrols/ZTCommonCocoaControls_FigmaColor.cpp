@@ -6,6 +6,11 @@
 #include "foundation/logging/ZTAssert.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
+using namespace foundation;
+using namespace controls;
+
+namespace styles {
+
 namespace {
 
 struct Entry {
@@ -85,3 +90,5 @@ ui::Color ZTCommonCocoaControlsPalette::color(
     }
     return ColorGenerator::color(QString::fromLatin1(entry.fallback));
 }
+
+} // namespace styles

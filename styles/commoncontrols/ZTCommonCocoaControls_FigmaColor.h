@@ -8,6 +8,8 @@
 #include "platform/ui/drawing/Color.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaAppearance.h"
 
+namespace styles {
+
 // The shared-window colour tokens. Each value is the token's fixed position, which is also the
 // raw value of its case in every palette.
 enum class ZTCommonCocoaControls_FigmaColor : std::uint8_t {
@@ -31,3 +33,5 @@ public:
     // the five is reported and read as VL.
     static ui::Color color(ZTCommonCocoaControls_FigmaColor token, ZTCommonCocoaControlsFigmaAppearance appearance);
 };
+
+} // namespace styles

@@ -1,5 +1,7 @@
 #include "styles/sharedfonts/FigmaFontWeight.h"
 
+namespace styles {
+
 namespace ZTCocoaPackage {
 
 ui::FontWeight fontWeight(FigmaFontWeight weight)
@@ -29,3 +31,5 @@ bool isItalic(FigmaFontWeight weight)
 }
 
 } // namespace ZTCocoaPackage
+
+} // namespace styles

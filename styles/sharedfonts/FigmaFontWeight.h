@@ -2,6 +2,8 @@
 
 #include "platform/ui/text/Font.h"
 
+namespace styles {
+
 namespace ZTCocoaPackage {
 
 // Weights of the library's text styles, with the one italic weight.
@@ -11,3 +13,5 @@ ui::FontWeight fontWeight(FigmaFontWeight weight);
 bool isItalic(FigmaFontWeight weight);
 
 } // namespace ZTCocoaPackage
+
+} // namespace styles

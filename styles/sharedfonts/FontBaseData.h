@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <functional>
 
+namespace styles {
+
 namespace ZTCocoaPackage {
 
 // The key an installed face is remembered under.
@@ -23,9 +25,11 @@ struct FontBaseData {
 
 } // namespace ZTCocoaPackage
 
+} // namespace styles
+
 template <>
-struct std::hash<ZTCocoaPackage::FontBaseData> {
-    std::size_t operator()(const ZTCocoaPackage::FontBaseData& key) const noexcept
+struct std::hash<styles::ZTCocoaPackage::FontBaseData> {
+    std::size_t operator()(const styles::ZTCocoaPackage::FontBaseData& key) const noexcept
     {
         std::size_t h = qHash(key.familyName);
         // −0 and +0 hash alike, as they compare equal.

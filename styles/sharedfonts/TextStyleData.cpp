@@ -3,6 +3,8 @@
 #include "styles/TextStyleData.h"
 #include "styles/sharedfonts/ZTFontsManager.h"
 
+namespace styles {
+
 namespace ZTCocoaPackage {
 
 TextStyleData::ResolvedFont TextStyleData::font() const
@@ -46,7 +48,9 @@ QString TextStyleData::boilerplateString(TextCase textCase)
 std::shared_ptr<ui::ParagraphStyle> TextStyleData::paragraphStyle(
     ui::TextAlignment alignment, std::optional<double> lineHeight, ui::LineBreakMode lineBreakMode)
 {
-    return ::TextStyleData::paragraphStyle(alignment, lineHeight, lineBreakMode);
+    return styles::TextStyleData::paragraphStyle(alignment, lineHeight, lineBreakMode);
 }
 
 } // namespace ZTCocoaPackage
+
+} // namespace styles

@@ -10,6 +10,8 @@
 #include "platform/ui/text/ParagraphStyle.h"
 #include "styles/sharedfonts/FigmaFontWeight.h"
 
+namespace styles {
+
 namespace ZTCocoaPackage {
 
 // One design text style of the shared library: its font comes from an installed face of the
@@ -43,3 +45,5 @@ struct TextStyleData {
 };
 
 } // namespace ZTCocoaPackage
+
+} // namespace styles

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+namespace styles {
+
 namespace ZTCocoaPackage {
 
 namespace {
@@ -132,3 +134,5 @@ void ZTFontsManager::resetForTesting(std::optional<FontSource> source)
 }
 
 } // namespace ZTCocoaPackage
+
+} // namespace styles

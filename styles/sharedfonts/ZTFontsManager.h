@@ -12,6 +12,8 @@
 #include "platform/ui/text/Font.h"
 #include "styles/sharedfonts/FontBaseData.h"
 
+namespace styles {
+
 namespace ZTCocoaPackage {
 
 // Resolves the library's design families to installed faces of the five managed families
@@ -73,3 +75,5 @@ private:
 };
 
 } // namespace ZTCocoaPackage
+
+} // namespace styles

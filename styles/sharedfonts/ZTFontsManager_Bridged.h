@@ -2,6 +2,8 @@
 
 #include "styles/sharedfonts/ZTFontsManager.h"
 
+namespace styles {
+
 namespace ZTCocoaPackage {
 
 // The shared manager's forceSystem for callers that reach it as a class property.
@@ -12,3 +14,5 @@ public:
 };
 
 } // namespace ZTCocoaPackage
+
+} // namespace styles

@@ -2,6 +2,8 @@
 
 #include "styles/sharedstyles/FigmaColor.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 // Stands in where only a style's font and kern matter: the clear colour.
@@ -11,3 +13,5 @@ public:
 };
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

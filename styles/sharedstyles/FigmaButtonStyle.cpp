@@ -3,6 +3,10 @@
 #include "styles/sharedstyles/DummyColor.h"
 #include "styles/sharedstyles/TagweaveBridge.h"
 
+using namespace controls;
+
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 float FigmaButtonStyle::buttonKern(const FigmaTextStyle& style)
@@ -36,3 +40,5 @@ ui::TextAttributes FigmaButtonStyle::attributes(const FigmaTextStyle& style)
 }
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

@@ -6,6 +6,8 @@
 #include "styles/sharedstyles/FigmaColor.h"
 #include "styles/sharedstyles/FigmaTextStyle.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 // Button titles and attributes in the shared windows' text styles.
@@ -17,10 +19,12 @@ public:
     // font's tracking correction).
     static float buttonKern(const FigmaTextStyle& style);
     // The font and the button kern, as default modifiers in that order.
-    static CompoundCustomButtonStyleModifier apply(const FigmaTextStyle& style);
-    static CustomButtonStyleDefaultModifier textColor(const FigmaColor& color);
+    static controls::CompoundCustomButtonStyleModifier apply(const FigmaTextStyle& style);
+    static controls::CustomButtonStyleDefaultModifier textColor(const FigmaColor& color);
     // The style's font, and the button kern when the style has a kern.
     static ui::TextAttributes attributes(const FigmaTextStyle& style);
 };
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

@@ -2,6 +2,8 @@
 
 #include "platform/ui/drawing/Color.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 // A design colour of the shared windows.
@@ -12,3 +14,5 @@ public:
 };
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

@@ -4,6 +4,8 @@
 
 #include "styles/sharedfonts/TextStyleData.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 // A text style of the shared windows, with the kern corrections for the two ways its font can
@@ -20,3 +22,5 @@ public:
 };
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

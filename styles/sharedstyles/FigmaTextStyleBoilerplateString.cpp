@@ -5,6 +5,8 @@
 #include "styles/sharedfonts/ZTFontsManager.h"
 #include "styles/sharedstyles/TextStyleApplierGenerator.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 double FigmaTextStyleBoilerplateString::sampleWidth(const FigmaTextStyle& style, float interpolation)
@@ -43,3 +45,5 @@ QStringList FigmaTextStyleBoilerplateString::calibrationLines(const std::vector<
 }
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

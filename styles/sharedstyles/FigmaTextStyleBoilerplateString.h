@@ -7,6 +7,8 @@
 #include "styles/KernCalibration.h"
 #include "styles/sharedstyles/FigmaTextStyle.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 // The shared windows' kern calibration: one pass with system fonts forced, one with installed
@@ -26,3 +28,5 @@ public:
 };
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

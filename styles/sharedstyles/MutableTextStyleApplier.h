@@ -9,6 +9,8 @@
 #include "styles/sharedstyles/FigmaColor.h"
 #include "styles/sharedstyles/FigmaTextStyle.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 // A shared-window text styler that can be reconfigured one tag at a time.
@@ -23,3 +25,5 @@ public:
 };
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

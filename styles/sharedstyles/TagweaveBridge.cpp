@@ -1,5 +1,7 @@
 #include "styles/sharedstyles/TagweaveBridge.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 float TagweaveBridge::kernFor(
@@ -47,3 +49,5 @@ void TagweaveBridge::apply(const FigmaTextStyle& figmaStyle, const FigmaColor* c
 }
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

@@ -10,6 +10,8 @@
 #include "styles/sharedstyles/MutableTextStyleApplier.h"
 #include "styles/sharedstyles/TextStyleApplier.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 // The shared windows' text-style bridge, with class properties of its own.
@@ -57,3 +59,5 @@ protected:
 };
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

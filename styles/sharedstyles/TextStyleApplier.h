@@ -4,6 +4,8 @@
 
 #include "platform/ui/text/AttributedString.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 // What the shared windows hold a text styler as.
@@ -14,3 +16,5 @@ public:
 };
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

@@ -1,5 +1,7 @@
 #include "styles/sharedstyles/TextStyleApplierGenerator.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 std::shared_ptr<TagweaveBridge> TextStyleApplierGenerator::applier(const FigmaTextStyle& style, const ui::Color& color,
@@ -23,3 +25,5 @@ std::shared_ptr<TagweaveBridge> TextStyleApplierGenerator::applier(const FigmaTe
 }
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

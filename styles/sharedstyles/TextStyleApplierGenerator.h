@@ -9,6 +9,8 @@
 #include "styles/sharedstyles/FigmaTextStyle.h"
 #include "styles/sharedstyles/TagweaveBridge.h"
 
+namespace styles {
+
 namespace ZTFigmaStyles {
 
 // Builders of new shared-window bridges configured on TagweaveBridge::DefaultTag().
@@ -29,3 +31,5 @@ public:
 };
 
 } // namespace ZTFigmaStyles
+
+} // namespace styles

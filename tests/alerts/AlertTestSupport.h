@@ -16,15 +16,15 @@ class AlertTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ZTAlertsManager::shared().setStyles(std::nullopt);
-        ZTAlertsManager::shared().setAlerts({});
-        AlertModifierState::setSource([this] { return held; });
+        alerts::ZTAlertsManager::shared().setStyles(std::nullopt);
+        alerts::ZTAlertsManager::shared().setAlerts({});
+        alerts::AlertModifierState::setSource([this] { return held; });
     }
     void TearDown() override
     {
-        AlertModifierState::setSource(nullptr);
-        ZTAlertsManager::shared().setStyles(std::nullopt);
-        ZTAlertsManager::shared().setAlerts({});
+        alerts::AlertModifierState::setSource(nullptr);
+        alerts::ZTAlertsManager::shared().setStyles(std::nullopt);
+        alerts::ZTAlertsManager::shared().setAlerts({});
     }
 
     unsigned held = 0;

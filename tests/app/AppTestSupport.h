@@ -36,7 +36,7 @@ inline platform::kernel::VmStatistics statsWithFreeBytes(uint64_t freeBytes, uin
     return s;
 }
 
-struct ScriptedStatistics : MemoryStatisticsSource {
+struct ScriptedStatistics : memory::MemoryStatisticsSource {
     std::optional<platform::kernel::VmStatistics> current = statsWithFreeBytes(2ull << 30);
     int reads = 0;
     std::optional<platform::kernel::VmStatistics> vmStatistics() override
@@ -51,7 +51,7 @@ struct ScriptedStatistics : MemoryStatisticsSource {
     std::optional<uint64_t> cgroupHeadroom() override { return std::nullopt; }
 };
 
-struct FixedCpu : CpuSampler {
+struct FixedCpu : app::CpuSampler {
     std::optional<double> value = 0.05;
     int samples = 0;
     std::optional<double> sample() override
@@ -62,7 +62,7 @@ struct FixedCpu : CpuSampler {
 };
 
 // Holds each purge until the test finishes it; the statistics change as the purge "frees".
-struct HeldPurgeEngine : PurgeEngine {
+struct HeldPurgeEngine : app::PurgeEngine {
     std::function<void()> completion;
     std::function<void(float)> progress;
     int started = 0;
@@ -86,7 +86,7 @@ struct HeldPurgeEngine : PurgeEngine {
     }
 };
 
-struct RecordingNotifier : FreeUpNotifier {
+struct RecordingNotifier : app::FreeUpNotifier {
     int count = 0;
     QString lastText;
     void notify(const QString&, const QString& text) override
@@ -96,7 +96,7 @@ struct RecordingNotifier : FreeUpNotifier {
     }
 };
 
-struct FakeLoginSwitch : HelperAppLoginSwitch {
+struct FakeLoginSwitch : preferences::HelperAppLoginSwitch {
     bool succeeds = true;
     void setIsEnabledForHelperApp(bool, const FailedBlock& failed) override
     {
@@ -111,9 +111,10 @@ struct TestSettings {
     std::shared_ptr<platform::UserDefaults> defaults
         = std::make_shared<platform::UserDefaults>(dir.filePath(QStringLiteral("prefs.plist")));
     FakeLoginSwitch login;
-    PreferencesModel model{
-        PlistStorageObservableImplementation::create(std::make_shared<UserDefaultsPlistStorage>(defaults)), &login};
-    ShellDefaults shell{defaults.get()};
+    preferences::PreferencesModel model{foundation::PlistStorageObservableImplementation::create(
+                                            std::make_shared<foundation::UserDefaultsPlistStorage>(defaults)),
+        &login};
+    preferences::ShellDefaults shell{defaults.get()};
 };
 
 } // namespace apptest

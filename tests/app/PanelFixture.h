@@ -12,13 +12,13 @@
 namespace apptest {
 
 // Hands out lists only when the test says so.
-struct HeldProcessList : ProcessListSource {
-    std::vector<std::function<void(std::vector<ProcessRow>)>> waiting;
-    void fetch(std::function<void(std::vector<ProcessRow>)> completion) override
+struct HeldProcessList : app::ProcessListSource {
+    std::vector<std::function<void(std::vector<memory::ProcessRow>)>> waiting;
+    void fetch(std::function<void(std::vector<memory::ProcessRow>)> completion) override
     {
         waiting.push_back(std::move(completion));
     }
-    void deliver(const std::vector<ProcessRow>& rows)
+    void deliver(const std::vector<memory::ProcessRow>& rows)
     {
         auto all = std::move(waiting);
         waiting.clear();
@@ -27,9 +27,9 @@ struct HeldProcessList : ProcessListSource {
     }
 };
 
-inline ProcessRow row(qint64 pid, const QString& name, uint64_t size)
+inline memory::ProcessRow row(qint64 pid, const QString& name, uint64_t size)
 {
-    ProcessRow r;
+    memory::ProcessRow r;
     r.pid = pid_t(pid);
     r.name = name;
     r.size = size;
@@ -39,18 +39,18 @@ inline ProcessRow row(qint64 pid, const QString& name, uint64_t size)
 struct PanelFixture {
     platform::dispatch::ManualExecutor queue;
     TestSettings settings;
-    PanelWindowDefaults panelDefaults{settings.defaults.get()};
+    preferences::PanelWindowDefaults panelDefaults{settings.defaults.get()};
     std::shared_ptr<HeldProcessList> processes = std::make_shared<HeldProcessList>();
-    PanelPlacement placement;
+    app::PanelPlacement placement;
     bool appActive = false;
     int freeUps = 0;
-    std::unique_ptr<PanelWindow> panel;
+    std::unique_ptr<app::PanelWindow> panel;
 
     PanelFixture()
     {
         placement.screens = {QRect(0, 0, 1920, 1080)};
         placement.trayGeometry = QRect(1700, 0, 22, 22);
-        PanelWindow::Dependencies d;
+        app::PanelWindow::Dependencies d;
         d.preferences = &settings.model;
         d.shellDefaults = &settings.shell;
         d.panelDefaults = &panelDefaults;
@@ -61,7 +61,7 @@ struct PanelFixture {
         d.isMouseDownOnStatusItem = [] { return false; };
         d.freeUp = [this] { ++freeUps; };
         d.appName = QStringLiteral("Virelle");
-        panel = std::make_unique<PanelWindow>(d);
+        panel = std::make_unique<app::PanelWindow>(d);
     }
 };
 

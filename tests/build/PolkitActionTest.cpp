@@ -7,6 +7,8 @@
 
 #include <map>
 
+using namespace memory;
+
 namespace {
 
 const QString kResources = QStringLiteral(VIRELLE_APP_DIR "/Contents/Resources");

@@ -7,6 +7,8 @@
 
 #include "foundation/logging/Logger.h"
 
+using namespace foundation;
+
 namespace {
 
 class ControlsTestEnvironment : public ::testing::Environment {

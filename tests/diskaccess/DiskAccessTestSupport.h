@@ -13,14 +13,14 @@
 namespace diskaccess_test {
 
 // A check whose answer the test sets; counts the calls.
-class FakeAccessCheck final : public DiskAccessCheck {
+class FakeAccessCheck final : public diskaccess::DiskAccessCheck {
 public:
     std::atomic<bool> granted{false};
     std::atomic<int> calls{0};
-    AccessProbe::Report probe(double) override
+    foundation::AccessProbe::Report probe(double) override
     {
         ++calls;
-        AccessProbe::Report report;
+        foundation::AccessProbe::Report report;
         if (!granted)
             report.unreadable.append({QStringLiteral("/home/user/.cache"), 13, QStringLiteral("Permission denied")});
         return report;
@@ -30,8 +30,8 @@ public:
 // Puts a fake in place of the shared check for one test.
 struct SharedCheckScope {
     std::shared_ptr<FakeAccessCheck> check = std::make_shared<FakeAccessCheck>();
-    SharedCheckScope() { DiskAccessCheck::setSharedForTesting(check); }
-    ~SharedCheckScope() { DiskAccessCheck::setSharedForTesting(nullptr); }
+    SharedCheckScope() { diskaccess::DiskAccessCheck::setSharedForTesting(check); }
+    ~SharedCheckScope() { diskaccess::DiskAccessCheck::setSharedForTesting(nullptr); }
 };
 
 inline void pumpMainQueue(int rounds = 3)

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-struct FakeSettings final : DiskUsageSettings {
+struct FakeSettings final : diskusage::DiskUsageSettings {
     std::optional<double> interval;
     bool log = false;
     bool scanAtStartUp = true;
@@ -31,27 +31,27 @@ struct EngineFixture {
     platform::dispatch::ManualExecutor background{QStringLiteral("background")};
     platform::dispatch::ManualExecutor helpers{QStringLiteral("helpers")};
     FakeSettings settings;
-    PathsGenerator paths{home.root()};
-    SizeCalculation sizes;
-    std::unique_ptr<AppInventory> inventory;
+    diskusage::PathsGenerator paths{home.root()};
+    diskusage::SizeCalculation sizes;
+    std::unique_ptr<diskusage::AppInventory> inventory;
 
     EngineFixture()
     {
         sizes.setQueue(&helpers);
         sizes.setHelperThreads(0);
         sizes.setBackgroundPriority(false);
-        InventoryRoots roots;
+        diskusage::InventoryRoots roots;
         roots.dpkgStatus = home.path(QStringLiteral("none/status"));
         roots.dpkgInfo = home.path(QStringLiteral("none/info"));
         roots.aptExtendedStates = home.path(QStringLiteral("none/extended_states"));
         roots.snaps = home.path(QStringLiteral("none/snaps"));
         roots.appImageFolders = {home.path(QStringLiteral("Applications"))};
-        inventory = std::make_unique<AppInventory>(roots, sizes);
+        inventory = std::make_unique<diskusage::AppInventory>(roots, sizes);
     }
 
-    SearchEnvironment environment()
+    diskusage::SearchEnvironment environment()
     {
-        SearchEnvironment e;
+        diskusage::SearchEnvironment e;
         e.main = &main;
         e.background = &background;
         e.walkers = &helpers;

@@ -22,18 +22,18 @@ namespace sectiontest {
 
 // Stands for the searcher manager: records what the section asks and hands results over when
 // the test says so.
-class ScriptedManager final : public SearchManagerDelegate {
+class ScriptedManager final : public diskusage::SearchManagerDelegate {
 public:
-    void startSearchWithDelegate(std::weak_ptr<FilesInfoFinder> finder, bool forced) override
+    void startSearchWithDelegate(std::weak_ptr<diskusage::FilesInfoFinder> finder, bool forced) override
     {
         m_finder = std::move(finder);
         ++fullSearches;
         lastForced = forced;
     }
-    void startSearchForType(DiskUsageCategoryType type) override { singleSearches.push_back(type); }
+    void startSearchForType(diskusage::DiskUsageCategoryType type) override { singleSearches.push_back(type); }
 
     // Delivers a result as the manager would, on the main thread.
-    bool deliver(std::shared_ptr<DiskUsageFileInfo> info)
+    bool deliver(std::shared_ptr<diskusage::DiskUsageFileInfo> info)
     {
         auto finder = m_finder.lock();
         if (!finder)
@@ -44,41 +44,41 @@ public:
 
     int fullSearches = 0;
     bool lastForced = false;
-    std::vector<DiskUsageCategoryType> singleSearches;
+    std::vector<diskusage::DiskUsageCategoryType> singleSearches;
 
 private:
-    std::weak_ptr<FilesInfoFinder> m_finder;
+    std::weak_ptr<diskusage::FilesInfoFinder> m_finder;
 };
 
 // Counts every question that would reach the desktop.
-class CountingLauncher final : public DiskUsageAppsLauncher {
+class CountingLauncher final : public diskusage::DiskUsageAppsLauncher {
 public:
-    bool launchApp(DiskUsageCategoryType type) override
+    bool launchApp(diskusage::DiskUsageCategoryType type) override
     {
         launches.push_back(type);
         return launchSucceeds;
     }
-    bool ifAppExistForType(DiskUsageCategoryType type) override
+    bool ifAppExistForType(diskusage::DiskUsageCategoryType type) override
     {
-        return launchOfferForType(type).kind == DiskUsageLaunchOffer::Kind::open;
+        return launchOfferForType(type).kind == diskusage::DiskUsageLaunchOffer::Kind::open;
     }
     // Every category is opened by an application named after it unless the test says otherwise.
-    DiskUsageLaunchOffer launchOfferForType(DiskUsageCategoryType type) override
+    diskusage::DiskUsageLaunchOffer launchOfferForType(diskusage::DiskUsageCategoryType type) override
     {
         ++presenceQuestions;
         if (auto it = offers.find(type); it != offers.end())
             return it->second;
-        return present ? DiskUsageLaunchOffer::open(QStringLiteral("Handler %1").arg(int(type)))
-                       : DiskUsageLaunchOffer();
+        return present ? diskusage::DiskUsageLaunchOffer::open(QStringLiteral("Handler %1").arg(int(type)))
+                       : diskusage::DiskUsageLaunchOffer();
     }
-    std::map<DiskUsageCategoryType, DiskUsageLaunchOffer> offers;
+    std::map<diskusage::DiskUsageCategoryType, diskusage::DiskUsageLaunchOffer> offers;
     int presenceQuestions = 0;
     bool present = true;
     bool launchSucceeds = true;
-    std::vector<DiskUsageCategoryType> launches;
+    std::vector<diskusage::DiskUsageCategoryType> launches;
 };
 
-class MemoryStateHandler final : public DiskUsageSectionStateHandler {
+class MemoryStateHandler final : public diskusage::DiskUsageSectionStateHandler {
 public:
     bool isDiskUsageSectionExpanded() const override { return expanded; }
     void setIsDiskUsageSectionExpanded(bool on) override
@@ -90,12 +90,12 @@ public:
     int writes = 0;
 };
 
-inline std::shared_ptr<DiskUsageFileInfo> result(
-    DiskUsageCategoryType type, std::uint64_t size, std::uint64_t count = 3)
+inline std::shared_ptr<diskusage::DiskUsageFileInfo> result(
+    diskusage::DiskUsageCategoryType type, std::uint64_t size, std::uint64_t count = 3)
 {
-    auto info = std::make_shared<DiskUsageFileInfo>();
+    auto info = std::make_shared<diskusage::DiskUsageFileInfo>();
     info->setFileCategory(type);
-    if (type == DiskUsageCategoryType::junkFiles) {
+    if (type == diskusage::DiskUsageCategoryType::junkFiles) {
         info->setCachesSize(size / 2);
         info->setDownloadsSize(size / 4);
         info->setTrashSize(size - size / 2 - size / 4);
@@ -131,7 +131,8 @@ protected:
     {
         manager = std::make_shared<ScriptedManager>();
         launcher = std::make_shared<CountingLauncher>();
-        section = DiskUsageSectionFactory::generateDiskUsageSection(&state, manager, launcher, loadFromStart());
+        section
+            = diskusage::DiskUsageSectionFactory::generateDiskUsageSection(&state, manager, launcher, loadFromStart());
         section->setVolumeUsageProvider([this] { return usedPercent; });
         host = std::make_unique<ui::View>(ui::Rect(0, 0, 320, 420));
         ui::View* v = section->view();
@@ -158,10 +159,10 @@ protected:
     }
     void deliverAll(std::uint64_t scale = 1'000'000'000)
     {
-        manager->deliver(result(DiskUsageCategoryType::junkFiles, 3 * scale));
-        manager->deliver(result(DiskUsageCategoryType::duplicateFiles, 1 * scale));
-        manager->deliver(result(DiskUsageCategoryType::applications, 5 * scale, 41));
-        manager->deliver(result(DiskUsageCategoryType::largeAndOldFiles, 2 * scale, 7));
+        manager->deliver(result(diskusage::DiskUsageCategoryType::junkFiles, 3 * scale));
+        manager->deliver(result(diskusage::DiskUsageCategoryType::duplicateFiles, 1 * scale));
+        manager->deliver(result(diskusage::DiskUsageCategoryType::applications, 5 * scale, 41));
+        manager->deliver(result(diskusage::DiskUsageCategoryType::largeAndOldFiles, 2 * scale, 7));
     }
     ui::Rect frameInHost(ui::View* v) const { return host->convertRectFromView(v->bounds(), v); }
     QImage render() const { return host->renderToImage(2.0); }
@@ -177,7 +178,7 @@ protected:
     std::shared_ptr<ScriptedManager> manager;
     std::shared_ptr<CountingLauncher> launcher;
     std::optional<int> usedPercent = 42;
-    std::unique_ptr<DiskUsageSectionVC> section;
+    std::unique_ptr<diskusage::DiskUsageSectionVC> section;
     std::unique_ptr<ui::View> host;
 };
 

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+using namespace foundation;
+
 namespace {
 
 class FoundationEnvironment : public ::testing::Environment {

@@ -6,7 +6,7 @@
 #include <mutex>
 
 // A statistics source whose answers are functions of how many readings came before.
-class ScriptedMemorySource final : public MemoryStatisticsSource {
+class ScriptedMemorySource final : public memory::MemoryStatisticsSource {
 public:
     static constexpr uint64_t kPage = 4096;
     static constexpr uint64_t GiB = 1024ull * 1024 * 1024;

@@ -16,7 +16,7 @@
 #include "preferences/settings/PreferencesModel.h"
 
 // A login-item service that can be told to fail, with what it was asked.
-struct FakeLoginItems : LoginItemService, HelperAppLoginSwitch {
+struct FakeLoginItems : preferences::LoginItemService, preferences::HelperAppLoginSwitch {
     bool appInOlderList = false;
     bool launcherEnabled = false;
     bool fails = false;
@@ -29,7 +29,7 @@ struct FakeLoginItems : LoginItemService, HelperAppLoginSwitch {
         ++toggles;
         appInOlderList = !appInOlderList;
     }
-    void setIsEnabledForHelperApp(bool enabled, const LoginItemService::FailedBlock& failed) override
+    void setIsEnabledForHelperApp(bool enabled, const preferences::LoginItemService::FailedBlock& failed) override
     {
         requests.push_back(enabled);
         if (fails) {
@@ -56,21 +56,22 @@ public:
         for (auto it = stored.begin(); it != stored.end(); ++it)
             m_defaults->setObject(it.value(), it.key());
         m_defaults->synchronize();
-        m_model = std::make_unique<PreferencesModel>(
-            PlistStorageObservableImplementation::create(std::make_shared<UserDefaultsPlistStorage>(m_defaults)),
+        m_model = std::make_unique<preferences::PreferencesModel>(
+            foundation::PlistStorageObservableImplementation::create(
+                std::make_shared<foundation::UserDefaultsPlistStorage>(m_defaults)),
             &loginItems);
     }
 
-    PreferencesServices services()
+    preferences::PreferencesServices services()
     {
-        PreferencesServices s;
+        preferences::PreferencesServices s;
         s.model = m_model.get();
         s.loginItems = &loginItems;
         s.defaults = m_defaults.get();
         s.showAlert = [this](const QString& m, const QString& i, const QString& b) { alerts.push_back({m, i, b}); };
         return s;
     }
-    PreferencesModel& model() { return *m_model; }
+    preferences::PreferencesModel& model() { return *m_model; }
     platform::UserDefaults& defaults() { return *m_defaults; }
     // What the file on disk holds now.
     QVariant stored(const QString& key) const
@@ -84,19 +85,19 @@ public:
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<platform::UserDefaults> m_defaults;
-    std::unique_ptr<PreferencesModel> m_model;
+    std::unique_ptr<preferences::PreferencesModel> m_model;
 };
 
 // The access tab sees the scripted probe while one of these lives.
 class ScriptedAccess {
 public:
-    explicit ScriptedAccess(GrantAccessFactory::Inputs inputs = readable()) { set(std::move(inputs)); }
-    ~ScriptedAccess() { GrantAccessFactory::setInputsProviderForTesting({}); }
-    void set(GrantAccessFactory::Inputs inputs)
+    explicit ScriptedAccess(preferences::GrantAccessFactory::Inputs inputs = readable()) { set(std::move(inputs)); }
+    ~ScriptedAccess() { preferences::GrantAccessFactory::setInputsProviderForTesting({}); }
+    void set(preferences::GrantAccessFactory::Inputs inputs)
     {
-        GrantAccessFactory::setInputsProviderForTesting([inputs] { return inputs; });
+        preferences::GrantAccessFactory::setInputsProviderForTesting([inputs] { return inputs; });
     }
-    static GrantAccessFactory::Inputs readable() { return {}; }
+    static preferences::GrantAccessFactory::Inputs readable() { return {}; }
 
 private:
 };

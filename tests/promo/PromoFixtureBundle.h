@@ -29,8 +29,8 @@ public:
         file.write(plist);
         file.close();
         platform::Bundle::setMainBundleOverride(m_dir.filePath(QStringLiteral("Fixture.app")));
-        BundleSubIDManager::reset();
-        SuiteMamanger::reset();
+        promo::BundleSubIDManager::reset();
+        promo::SuiteMamanger::reset();
     }
     ~FixtureBundle()
     {
@@ -40,8 +40,8 @@ public:
         platform::UserDefaults::standard().removeObject(QStringLiteral("ZTBundleSubID"));
         platform::UserDefaults::standard().synchronize();
         platform::Bundle::setMainBundleOverride(m_previous);
-        BundleSubIDManager::reset();
-        SuiteMamanger::reset();
+        promo::BundleSubIDManager::reset();
+        promo::SuiteMamanger::reset();
     }
 
     static QString string(const QString& text)

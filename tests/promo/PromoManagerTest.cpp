@@ -17,6 +17,8 @@
 #include "promo/news/ZTNewsManager.h"
 #include "tests/promo/PromoFixtureBundle.h"
 
+using namespace promo;
+
 using promo_test::FixtureBundle;
 
 namespace {

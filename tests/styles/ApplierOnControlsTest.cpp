@@ -6,6 +6,9 @@
 #include "styles/FigmaButtonStyle.h"
 #include "styles/TextStyleApplierGenerator.h"
 
+using namespace controls;
+using namespace styles;
+
 TEST(ApplierOnControls, LabelTakesFontKernColourAndParagraph)
 {
     const FigmaTextStyle style = FigmaTextStyle::title2; // semibold 15, line height 22

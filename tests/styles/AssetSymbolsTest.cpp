@@ -9,6 +9,8 @@
 #include "styles/FigmaColor.h"
 #include "styles/ImageResource.h"
 
+using namespace styles;
+
 TEST(AssetSymbols, ColourConstantsNameThePaletteAssets)
 {
     EXPECT_EQ(ColorResource::zt_figma_bar_blue().name, QStringLiteral("zt_figma_bar_blue"));

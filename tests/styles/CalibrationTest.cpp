@@ -7,6 +7,8 @@
 #include "styles/sharedfonts/ZTFontsManager.h"
 #include "styles/sharedstyles/FigmaTextStyleBoilerplateString.h"
 
+using namespace styles;
+
 TEST(KernCalibration, BisectionFindsTheWidthAndStopsAtTheBounds)
 {
     // 151 characters, one point narrower per unit of interpolation.

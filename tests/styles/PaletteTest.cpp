@@ -13,6 +13,8 @@
 #include "styles/commoncontrols/ZTCommonCocoaControlsPaletteColor.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsPaletteGradientDrawer.h"
 
+using namespace styles;
+
 namespace {
 
 using Token = ZTCommonCocoaControls_FigmaColor;

@@ -10,6 +10,8 @@
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaTextStyle.h"
 #include "styles/sharedstyles/TextStyleApplierGenerator.h"
 
+using namespace styles;
+
 // Every text style drawn once, for a person to look at: <build>/styles-samples/text-styles.png.
 TEST(RenderedSample, EveryTextStyle)
 {

@@ -6,6 +6,8 @@
 
 #include "styles/TagParser.h"
 
+using namespace styles;
+
 namespace {
 
 struct RunExpectation {

@@ -5,6 +5,8 @@
 #include "styles/TagweaveBridge.h"
 #include "styles/sharedstyles/TagweaveBridge.h"
 
+using namespace styles;
+
 namespace {
 
 const QString kTag = QStringLiteral("t");

@@ -12,6 +12,8 @@
 #include "styles/sharedstyles/TagweaveBridge.h"
 #include "styles/sharedstyles/TextStyleApplierGenerator.h"
 
+using namespace styles;
+
 using ZTCocoaPackage::ZTFontsManager;
 
 TEST(FigmaTextStyle, RawValuesAndTable)

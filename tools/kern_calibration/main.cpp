@@ -12,6 +12,8 @@
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaTextStyle.h"
 #include "styles/sharedstyles/FigmaTextStyleBoilerplateString.h"
 
+using namespace styles;
+
 namespace {
 
 void report(const char* title, const std::vector<KernCalibration::Result>& results)

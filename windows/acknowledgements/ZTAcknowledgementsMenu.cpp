@@ -13,6 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace foundation;
+using namespace styles;
+
+namespace windows {
+
 namespace {
 
 QString& fileOverride()
@@ -127,3 +132,5 @@ bool ZTAcknowledgementsMenu::openAcknowledgements()
     const QUrl url = QUrl::fromLocalFile(destination);
     return m_opener ? m_opener(url) : platform::Workspace::shared().openURL(url);
 }
+
+} // namespace windows

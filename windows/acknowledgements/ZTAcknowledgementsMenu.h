@@ -12,6 +12,8 @@ class Menu;
 class MenuItem;
 } // namespace ui
 
+namespace windows {
+
 // An "Acknowledgements" item that opens the list of the libraries the application uses and
 // their licences (the bundle's Acknowledgements.html).
 class ZTAcknowledgementsMenu {
@@ -36,3 +38,5 @@ public:
 private:
     std::function<bool(const QUrl&)> m_opener;
 };
+
+} // namespace windows

@@ -4,6 +4,10 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "styles/commoncontrols/ZTCommonCocoaControls_Common_GradientDrawer.h"
 
+using namespace styles;
+
+namespace windows {
+
 void IconBackgroundView::drawRect(const ui::Rect&)
 {
     ui::GraphicsContext* context = ui::GraphicsContext::current();
@@ -19,3 +23,5 @@ void IconBackgroundView::drawRect(const ui::Rect&)
     ZTCommonCocoaControls_Common_GradientDrawer::draw_plate_gradient_left_partIn(r, m_appearance);
     context->restoreGraphicsState();
 }
+
+} // namespace windows

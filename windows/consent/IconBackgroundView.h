@@ -3,6 +3,8 @@
 #include "platform/ui/views/View.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaAppearance.h"
 
+namespace windows {
+
 // The gradient panel behind the application icon: rounded on the left, square on the right.
 class IconBackgroundView : public ui::View {
     Q_OBJECT
@@ -10,8 +12,8 @@ public:
     explicit IconBackgroundView(const ui::Rect& frame = ui::Rect()) : View(frame) {}
 
     bool isFlipped() const override { return true; }
-    ZTCommonCocoaControlsFigmaAppearance ztAppearance() const { return m_appearance; }
-    void setZtAppearance(ZTCommonCocoaControlsFigmaAppearance appearance)
+    styles::ZTCommonCocoaControlsFigmaAppearance ztAppearance() const { return m_appearance; }
+    void setZtAppearance(styles::ZTCommonCocoaControlsFigmaAppearance appearance)
     {
         m_appearance = appearance;
         setNeedsDisplay();
@@ -20,5 +22,7 @@ public:
     void drawRect(const ui::Rect& dirtyRect) override;
 
 private:
-    ZTCommonCocoaControlsFigmaAppearance m_appearance = ZTCommonCocoaControlsFigmaAppearance::VL;
+    styles::ZTCommonCocoaControlsFigmaAppearance m_appearance = styles::ZTCommonCocoaControlsFigmaAppearance::VL;
 };
+
+} // namespace windows

@@ -6,6 +6,11 @@
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaTextStyle.h"
 #include "styles/sharedstyles/FigmaButtonStyle.h"
 
+using namespace controls;
+using namespace styles;
+
+namespace windows {
+
 namespace {
 
 using Token = ZTCommonCocoaControls_FigmaColor;
@@ -75,3 +80,5 @@ PrivacyPolicyButton::Tokens PrivacyPolicySecondaryButton::tokens() const
         int(Token::var_popups_privacy_policy_buttons_second_stroke_state),
         int(Token::var_popups_privacy_policy_buttons_second_stroke_disabled)};
 }
+
+} // namespace windows

@@ -3,21 +3,23 @@
 #include "controls/buttons/HoverCustomButton.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaAppearance.h"
 
+namespace windows {
+
 // A consent-window button: its font, margins, radius and border come with the class; its
 // colours per state from the palette of its appearance.
-class PrivacyPolicyButton : public HoverCustomButton {
+class PrivacyPolicyButton : public controls::HoverCustomButton {
     Q_OBJECT
 public:
-    explicit PrivacyPolicyButton(const ui::Rect& frame = ui::Rect(0, 0, 120, 36)) : HoverCustomButton(frame)
+    explicit PrivacyPolicyButton(const ui::Rect& frame = ui::Rect(0, 0, 120, 36)) : controls::HoverCustomButton(frame)
     {
         // The style draws the whole face.
         setBordered(false);
         setAlignment(ui::TextAlignment::Center);
     }
 
-    ZTCommonCocoaControlsFigmaAppearance ztAppearance() const { return m_appearance; }
+    styles::ZTCommonCocoaControlsFigmaAppearance ztAppearance() const { return m_appearance; }
     // Rebuilds the state looks.
-    void setZtAppearance(ZTCommonCocoaControlsFigmaAppearance appearance);
+    void setZtAppearance(styles::ZTCommonCocoaControlsFigmaAppearance appearance);
 
 protected:
     struct Tokens {
@@ -26,11 +28,11 @@ protected:
     virtual Tokens tokens() const = 0;
     virtual double cornerRadius() const = 0;
     virtual bool keepsAlphaWhenDisabled() const = 0;
-    using HoverCustomButton::defaultModifier;
-    CustomButtonStyleModifierPtr defaultModifier() const override;
+    using controls::HoverCustomButton::defaultModifier;
+    controls::CustomButtonStyleModifierPtr defaultModifier() const override;
 
 private:
-    ZTCommonCocoaControlsFigmaAppearance m_appearance = ZTCommonCocoaControlsFigmaAppearance::VL;
+    styles::ZTCommonCocoaControlsFigmaAppearance m_appearance = styles::ZTCommonCocoaControlsFigmaAppearance::VL;
 };
 
 // Accept.
@@ -56,3 +58,5 @@ protected:
     double cornerRadius() const override { return 10; }
     bool keepsAlphaWhenDisabled() const override { return false; }
 };
+
+} // namespace windows

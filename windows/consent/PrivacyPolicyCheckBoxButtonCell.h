@@ -2,8 +2,10 @@
 
 #include "controls/buttons/ZTButtonCellWithPaddingLocal.h"
 
+namespace windows {
+
 // The consent check box's cell: its title 5.5 points right and 2 points down.
-class PrivacyPolicyCheckBoxButtonCell : public ZTButtonCellWithPaddingLocal {
+class PrivacyPolicyCheckBoxButtonCell : public controls::ZTButtonCellWithPaddingLocal {
 public:
     void awakeFromNib()
     {
@@ -11,3 +13,5 @@ public:
         setTextPaddingTop(-2.0);
     }
 };
+
+} // namespace windows

@@ -3,6 +3,11 @@
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
+using namespace foundation;
+using namespace styles;
+
+namespace windows {
+
 namespace {
 
 QString lookup(const QString& key, const QString& english)
@@ -51,3 +56,5 @@ QString PrivacyPolicyLocalizable::quit()
 {
     return lookup(QStringLiteral("QuitApp"), QStringLiteral("Quit App"));
 }
+
+} // namespace windows

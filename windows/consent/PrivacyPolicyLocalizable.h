@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace windows {
+
 // The consent windows' texts, from the table "PrivacyPolicyLocalizable" of the shared windows'
 // bundle, with the English texts as defaults.
 class PrivacyPolicyLocalizable {
@@ -17,3 +19,5 @@ public:
     static QString accept();
     static QString quit();
 };
+
+} // namespace windows

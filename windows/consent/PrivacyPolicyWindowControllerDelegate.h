@@ -1,5 +1,7 @@
 #pragma once
 
+namespace windows {
+
 class ZTPrivacyPolicyWindowController;
 
 // Receives the user's decision in the configurable consent window.
@@ -8,3 +10,5 @@ public:
     virtual ~PrivacyPolicyWindowControllerDelegate() = default;
     virtual void privacyPolicyWindowUserDidDecisionTo(bool decision, ZTPrivacyPolicyWindowController& wc) = 0;
 };
+
+} // namespace windows

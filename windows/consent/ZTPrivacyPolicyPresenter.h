@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace windows {
+
 class ZTPrivacyPolicyWC;
 
 // What the start-up sequence keeps of the legal consent window.
@@ -14,3 +16,5 @@ public:
     // Shows the window movable by its background.
     virtual void show() = 0;
 };
+
+} // namespace windows

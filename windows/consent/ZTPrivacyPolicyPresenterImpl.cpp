@@ -3,6 +3,8 @@
 #include "platform/ui/app/Window.h"
 #include "windows/windowclasses/WindowEndSheet.h"
 
+namespace windows {
+
 ZTPrivacyPolicyPresenterImpl::ZTPrivacyPolicyPresenterImpl(const ZTPrivacyPolicyWC::Configurator& configurator)
     : m_privacyPolicyWC(std::make_unique<ZTPrivacyPolicyWC>())
 {
@@ -32,3 +34,5 @@ void ZTPrivacyPolicyPresenterImpl::privacyPolicyWindowUserDidDecisionTo(bool dec
     if (m_completion)
         m_completion(decision);
 }
+
+} // namespace windows

@@ -5,6 +5,8 @@
 #include "windows/consent/ZTPrivacyPolicyPresenter.h"
 #include "windows/consent/ZTPrivacyPolicyWC.h"
 
+namespace windows {
+
 // Owns the legal consent window; on a decision it closes the window, ends it as a sheet (or
 // asks for it to be closed) and calls the completion once per decision.
 class ZTPrivacyPolicyPresenterImpl : public ZTPrivacyPolicyPresenter, private ZTPrivacyPolicyWCDelegate {
@@ -23,3 +25,5 @@ private:
     std::unique_ptr<ZTPrivacyPolicyWC> m_privacyPolicyWC;
     std::function<void(bool)> m_completion;
 };
+
+} // namespace windows

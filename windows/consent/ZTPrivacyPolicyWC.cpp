@@ -16,6 +16,12 @@
 
 #include <algorithm>
 
+using namespace foundation;
+using namespace controls;
+using namespace styles;
+
+namespace windows {
+
 namespace {
 
 using Token = ZTCommonCocoaControls_FigmaColor;
@@ -301,3 +307,5 @@ void ZTPrivacyPolicyWC::layoutContent()
     m_acceptButton->setFrame(ui::Rect(b.width() - kContentRight - 124, buttonY, 124, 36));
     m_quitButton->setFrame(ui::Rect(b.width() - kContentRight - 124 - 12 - 124, buttonY, 124, 36));
 }
+
+} // namespace windows

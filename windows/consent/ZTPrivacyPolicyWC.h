@@ -17,7 +17,11 @@
 #include "windows/consent/ZTPrivacyPolicyWindowBackgroundView.h"
 #include "windows/text/ZTUnsmoothableTextViewContainer.h"
 
+namespace controls {
 class CustomControlButton;
+}
+
+namespace windows {
 
 // The legal consent window: a welcome line, two paragraphs linking the privacy policy and the
 // terms, a consent check box that gates Accept, Quit App and a close button. The decision goes
@@ -26,7 +30,7 @@ class ZTPrivacyPolicyWC : public ui::WindowController {
     Q_OBJECT
 public:
     struct Configurator {
-        ZTCommonCocoaControlsFigmaAppearance appearance = ZTCommonCocoaControlsFigmaAppearance::VL;
+        styles::ZTCommonCocoaControlsFigmaAppearance appearance = styles::ZTCommonCocoaControlsFigmaAppearance::VL;
         // Used as given, without attribution, when present.
         std::optional<QUrl> privacyPolicyURL;
         std::optional<QUrl> termsAndConditionsURL;
@@ -41,9 +45,9 @@ public:
     const std::optional<Configurator>& configurator() const { return m_configurator; }
     // Applied at once.
     void setConfigurator(std::optional<Configurator> configurator);
-    ZTCommonCocoaControlsFigmaAppearance ztAppearance() const { return m_ztAppearance; }
+    styles::ZTCommonCocoaControlsFigmaAppearance ztAppearance() const { return m_ztAppearance; }
 
-    CustomControlButton* closeBtn() const;
+    controls::CustomControlButton* closeBtn() const;
     ui::TextField* titleLabel() const { return m_titleLabel; }
     ZTUnsmoothableTextViewContainer* privacyPolicyTitleTextViewContainer() const { return m_privacyContainer; }
     ZTUnsmoothableTextViewContainer* termsTextViewContainer() const { return m_termsContainer; }
@@ -52,7 +56,7 @@ public:
     PrivacyPolicySecondaryButton* quitButton() const { return m_quitButton; }
     ZTPrivacyPolicyWindowBackgroundView* backgroundView() const { return m_backgroundView; }
     ui::ImageView* appIcon() const { return m_appIcon; }
-    ZTCheckBox* agreementCheckbox() const { return m_agreementCheckbox; }
+    controls::ZTCheckBox* agreementCheckbox() const { return m_agreementCheckbox; }
     IconBackgroundView* iconBackgroundView() const { return m_iconBackgroundView; }
 
     // The links the paragraphs carry; none where no address could be built.
@@ -90,10 +94,12 @@ private:
     QPointer<PrivacyPolicySecondaryButton> m_quitButton;
     QPointer<ZTPrivacyPolicyWindowBackgroundView> m_backgroundView;
     QPointer<ui::ImageView> m_appIcon;
-    QPointer<ZTCheckBox> m_agreementCheckbox;
+    QPointer<controls::ZTCheckBox> m_agreementCheckbox;
     QPointer<IconBackgroundView> m_iconBackgroundView;
     std::optional<Configurator> m_configurator;
-    ZTCommonCocoaControlsFigmaAppearance m_ztAppearance = ZTCommonCocoaControlsFigmaAppearance::VL;
+    styles::ZTCommonCocoaControlsFigmaAppearance m_ztAppearance = styles::ZTCommonCocoaControlsFigmaAppearance::VL;
     std::optional<QUrl> m_privacyPolicyURLOverride;
     std::optional<QUrl> m_termsURLOverride;
 };
+
+} // namespace windows

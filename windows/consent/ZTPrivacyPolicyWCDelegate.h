@@ -1,5 +1,7 @@
 #pragma once
 
+namespace windows {
+
 class ZTPrivacyPolicyWC;
 
 // Receives the user's decision in the legal consent window.
@@ -8,3 +10,5 @@ public:
     virtual ~ZTPrivacyPolicyWCDelegate() = default;
     virtual void privacyPolicyWindowUserDidDecisionTo(bool decision, ZTPrivacyPolicyWC& wc) = 0;
 };
+
+} // namespace windows

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+using namespace styles;
+
+namespace windows {
+
 ZTPrivacyPolicyWindowBackgroundView::ZTPrivacyPolicyWindowBackgroundView(const ui::Rect& frame) : View(frame) {}
 
 void ZTPrivacyPolicyWindowBackgroundView::setZtAppearance(ZTCommonCocoaControlsFigmaAppearance appearance)
@@ -54,3 +58,5 @@ void ZTPrivacyPolicyWindowBackgroundView::drawRect(const ui::Rect&)
         CommonFigmaColor(ZTCommonCocoaControls_FigmaColor::var_popups_privacy_policy_stroke, m_appearance).color());
     context->strokePath(path);
 }
+
+} // namespace windows

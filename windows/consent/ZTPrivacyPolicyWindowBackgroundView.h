@@ -3,6 +3,8 @@
 #include "platform/ui/views/View.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaAppearance.h"
 
+namespace windows {
+
 // The consent window's rounded background: the palette's fill, the background picture blended
 // in soft light right of the icon panel, and a hairline outline.
 class ZTPrivacyPolicyWindowBackgroundView : public ui::View {
@@ -12,8 +14,8 @@ public:
 
     explicit ZTPrivacyPolicyWindowBackgroundView(const ui::Rect& frame = ui::Rect());
 
-    ZTCommonCocoaControlsFigmaAppearance ztAppearance() const { return m_appearance; }
-    void setZtAppearance(ZTCommonCocoaControlsFigmaAppearance appearance);
+    styles::ZTCommonCocoaControlsFigmaAppearance ztAppearance() const { return m_appearance; }
+    void setZtAppearance(styles::ZTCommonCocoaControlsFigmaAppearance appearance);
 
     // Where the picture goes inside these bounds; empty when there is no room for it.
     static ui::Rect imageRect(const ui::Rect& bounds);
@@ -21,5 +23,7 @@ public:
     void drawRect(const ui::Rect& dirtyRect) override;
 
 private:
-    ZTCommonCocoaControlsFigmaAppearance m_appearance = ZTCommonCocoaControlsFigmaAppearance::VL;
+    styles::ZTCommonCocoaControlsFigmaAppearance m_appearance = styles::ZTCommonCocoaControlsFigmaAppearance::VL;
 };
+
+} // namespace windows

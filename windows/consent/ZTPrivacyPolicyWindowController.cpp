@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+using namespace controls;
+
+namespace windows {
+
 namespace {
 
 constexpr double kWidth = 520;
@@ -200,3 +204,5 @@ void ZTPrivacyPolicyWindowController::layoutContent()
     m_acceptButton->setFrame(ui::Rect(b.width() - kSide - 120, y, 120, 36));
     m_quitButton->setFrame(ui::Rect(b.width() - kSide - 120 - 12 - 120, y, 120, 36));
 }
+
+} // namespace windows

@@ -19,6 +19,8 @@
 #include "windows/text/ZTTextViewContainer.h"
 #include "windows/views/ZTCornerMaskedColoredView.h"
 
+namespace windows {
+
 // The consent window whose whole look comes from its host: a title, one paragraph with links, a
 // background picture, Quit App and Accept (always enabled, no check box).
 class ZTPrivacyPolicyWindowController : public ui::WindowController {
@@ -26,22 +28,22 @@ class ZTPrivacyPolicyWindowController : public ui::WindowController {
 public:
     struct Configurator {
         QString defaultAppName;
-        CustomButtonStyleModifierPtr quitButtonStyle;
-        CustomButtonStyleModifierPtr acceptButtonStyle;
+        controls::CustomButtonStyleModifierPtr quitButtonStyle;
+        controls::CustomButtonStyleModifierPtr acceptButtonStyle;
         ui::Color centralBakgroundViewColor = ui::Color::clear();
         ui::Color bottomBakgroundViewColor = ui::Color::clear();
         std::optional<ui::Color> separatorColor;
         std::optional<ui::Image> bgImage;
-        std::shared_ptr<const AttributedStringGenerator> titleLabelStyle;
-        std::shared_ptr<const AttributedStringGenerator> buttonsTitleTextViewContainerTextStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> titleLabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> buttonsTitleTextViewContainerTextStyle;
         std::optional<ui::TextAttributes> linkTextAttributes;
         double windowCornerRadius = 0;
         // Installed behind everything; the controller keeps it.
         QPointer<ui::View> backgroundView;
         std::optional<ui::Color> mainBorderColor;
         double mainBorderWidth = 0;
-        HoverCustomButton::ImagesSet quitButtonImageSet;
-        HoverCustomButton::ImagesSet acceptButtonImageSet;
+        controls::HoverCustomButton::ImagesSet quitButtonImageSet;
+        controls::HoverCustomButton::ImagesSet acceptButtonImageSet;
         double descriptionTopDistance = 0;
         std::function<void(const ui::Rect&)> separatorDrawBody;
         double bottomBarOpacity = 1;
@@ -59,14 +61,14 @@ public:
     ui::TextField* titleLabel() const { return m_titleLabel; }
     ui::ImageView* bgImageView() const { return m_bgImageView; }
     ZTTextViewContainer* buttonsTitleTextViewContainer() const { return m_paragraph; }
-    ColoredView* centralBakgroundView() const { return m_central; }
-    ZTCustomDrawView* separateLineColoredView() const { return m_separator; }
-    HoverCustomButton* quitButton() const { return m_quitButton; }
-    HoverCustomButton* acceptButton() const { return m_acceptButton; }
+    controls::ColoredView* centralBakgroundView() const { return m_central; }
+    controls::ZTCustomDrawView* separateLineColoredView() const { return m_separator; }
+    controls::HoverCustomButton* quitButton() const { return m_quitButton; }
+    controls::HoverCustomButton* acceptButton() const { return m_acceptButton; }
     ui::View* backgroundContainerView() const { return m_backgroundContainer; }
     double descriptionTopConstraint() const { return m_descriptionTop; }
     ZTCornerMaskedColoredView* bottomBarColoredView() const { return m_bottomBar; }
-    ColoredView* borderView() const { return m_border; }
+    controls::ColoredView* borderView() const { return m_border; }
     ui::View* backgroundView() const { return m_backgroundView; }
 
     void acceptButtonAction();
@@ -88,14 +90,16 @@ private:
     QPointer<ui::TextField> m_titleLabel;
     QPointer<ui::ImageView> m_bgImageView;
     QPointer<ZTTextViewContainer> m_paragraph;
-    QPointer<ColoredView> m_central;
+    QPointer<controls::ColoredView> m_central;
     QPointer<ui::View> m_bottomBakgroundView;
-    QPointer<ZTCustomDrawView> m_separator;
-    QPointer<HoverCustomButton> m_quitButton;
-    QPointer<HoverCustomButton> m_acceptButton;
+    QPointer<controls::ZTCustomDrawView> m_separator;
+    QPointer<controls::HoverCustomButton> m_quitButton;
+    QPointer<controls::HoverCustomButton> m_acceptButton;
     QPointer<ui::View> m_backgroundContainer;
     double m_descriptionTop = 0;
     QPointer<ZTCornerMaskedColoredView> m_bottomBar;
-    QPointer<ColoredView> m_border;
+    QPointer<controls::ColoredView> m_border;
     QPointer<ui::View> m_backgroundView;
 };
+
+} // namespace windows

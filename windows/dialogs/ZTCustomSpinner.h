@@ -1,5 +1,7 @@
 #pragma once
 
+namespace windows {
+
 // A spinner that its owner starts and stops; how it shows itself is its own business. The
 // removal dialog and the disk section both hold one.
 class ZTCustomSpinner {
@@ -8,3 +10,5 @@ public:
     virtual void startAnimation() = 0;
     virtual void stopAnimation() = 0;
 };
+
+} // namespace windows

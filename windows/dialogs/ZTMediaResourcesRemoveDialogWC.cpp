@@ -6,6 +6,11 @@
 
 #include <algorithm>
 
+using namespace foundation;
+using namespace controls;
+
+namespace windows {
+
 namespace {
 
 constexpr double kWidth = 480;
@@ -266,3 +271,5 @@ void ZTMediaResourcesRemoveDialogWC::layoutContent()
     m_spinnerHolder->setFrame(ui::Rect(kSide, cy + 10, 14, 14));
     m_statusLabel->setFrame(ui::Rect(kSide + 20, cy + 9, leftWidth - 20, 16));
 }
+
+} // namespace windows

@@ -19,6 +19,8 @@
 #include "windows/dialogs/ZTMediaResourcesRemoveDialogWCListener.h"
 #include "windows/views/ZTCornerMaskedColoredView.h"
 
+namespace windows {
+
 // Asks the user to confirm a removal step: Continue, Skip and a do-not-show-again box. While the
 // host works it shows a status text and a spinner and disables both buttons. It never closes
 // itself: the listener decides what happens next.
@@ -32,15 +34,15 @@ public:
         QString generalTitle;
         std::optional<QString> subTitle;
         QString message;
-        std::shared_ptr<const AttributedStringGenerator> checkBoxTextStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> checkBoxTextStyle;
         double controlsTop = 0;
         double controlsLeading = 0;
         double windowCornerRadius = 0;
-        std::shared_ptr<const AttributedStringGenerator> windowTitleStyle;
-        std::shared_ptr<const AttributedStringGenerator> titleStyle;
-        std::shared_ptr<const AttributedStringGenerator> subTitleStyle;
-        std::shared_ptr<const AttributedStringGenerator> bodyMessageLabelStyle;
-        std::shared_ptr<const AttributedStringGenerator> statusLabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> windowTitleStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> titleStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> subTitleStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> bodyMessageLabelStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> statusLabelStyle;
         std::optional<ui::Image> applicationIcon;
         std::optional<ui::Image> bodyImageView;
         std::optional<ui::Image> checkboxImage;
@@ -49,12 +51,12 @@ public:
         QPointer<ui::View> backgroundView;
         ui::Color footerViewColor = ui::Color::clear();
         std::optional<ui::Color> footerSeparatorColor;
-        CustomButtonStyleModifierPtr skipButtonHoverStyle;
-        CustomButtonStyleModifierPtr continueButtonHoverStyle;
-        CustomButtonStyleModifierPtr skipButtonStyle;
-        CustomButtonStyleModifierPtr continueButtonStyle;
-        HoverCustomButton::ImagesSet skipButtonImgSet;
-        HoverCustomButton::ImagesSet continueButtonImgSet;
+        controls::CustomButtonStyleModifierPtr skipButtonHoverStyle;
+        controls::CustomButtonStyleModifierPtr continueButtonHoverStyle;
+        controls::CustomButtonStyleModifierPtr skipButtonStyle;
+        controls::CustomButtonStyleModifierPtr continueButtonStyle;
+        controls::HoverCustomButton::ImagesSet skipButtonImgSet;
+        controls::HoverCustomButton::ImagesSet continueButtonImgSet;
         // A view that is also a ZTCustomSpinner; the dialog keeps it.
         QPointer<ui::View> spinnerView;
     };
@@ -81,16 +83,16 @@ public:
     ui::TextField* subTitleLabel() const { return m_subTitleLabel; }
     ui::TextField* bodyMessageLabel() const { return m_bodyMessageLabel; }
     ui::ImageView* bodyImageView() const { return m_bodyImageView; }
-    ZTCheckBox* dontShowAgainBtn() const { return m_dontShowAgainBtn; }
-    HoverCustomButton* continueBtn() const { return m_continueBtn; }
-    HoverCustomButton* skipBtn() const { return m_skipBtn; }
+    controls::ZTCheckBox* dontShowAgainBtn() const { return m_dontShowAgainBtn; }
+    controls::HoverCustomButton* continueBtn() const { return m_continueBtn; }
+    controls::HoverCustomButton* skipBtn() const { return m_skipBtn; }
     ui::TextField* statusLabel() const { return m_statusLabel; }
     ui::View* spinnerView() const { return m_spinnerHolder; }
     ui::View* backgroundContainerView() const { return m_backgroundContainer; }
     ui::TextField* windowTitle() const { return m_windowTitle; }
-    ColoredView* footerView() const { return m_footerView; }
+    controls::ColoredView* footerView() const { return m_footerView; }
     ZTCornerMaskedColoredView* footerBackgroundView() const { return m_footerBackground; }
-    ZTSeparatorView* footerSeparatorView() const { return m_footerSeparator; }
+    controls::ZTSeparatorView* footerSeparatorView() const { return m_footerSeparator; }
     double footerContentTopSpace() const { return m_footerContentTopSpace; }
     ui::View* spinner() const { return m_spinner; }
     ui::View* backgroundView() const { return m_backgroundView; }
@@ -112,17 +114,19 @@ private:
     QPointer<ui::TextField> m_subTitleLabel;
     QPointer<ui::TextField> m_bodyMessageLabel;
     QPointer<ui::ImageView> m_bodyImageView;
-    QPointer<ZTCheckBox> m_dontShowAgainBtn;
-    QPointer<HoverCustomButton> m_continueBtn;
-    QPointer<HoverCustomButton> m_skipBtn;
+    QPointer<controls::ZTCheckBox> m_dontShowAgainBtn;
+    QPointer<controls::HoverCustomButton> m_continueBtn;
+    QPointer<controls::HoverCustomButton> m_skipBtn;
     QPointer<ui::TextField> m_statusLabel;
     QPointer<ui::View> m_spinnerHolder;
     QPointer<ui::View> m_backgroundContainer;
     QPointer<ui::TextField> m_windowTitle;
-    QPointer<ColoredView> m_footerView;
+    QPointer<controls::ColoredView> m_footerView;
     QPointer<ZTCornerMaskedColoredView> m_footerBackground;
-    QPointer<ZTSeparatorView> m_footerSeparator;
+    QPointer<controls::ZTSeparatorView> m_footerSeparator;
     double m_footerContentTopSpace = 12;
     QPointer<ui::View> m_spinner;
     QPointer<ui::View> m_backgroundView;
 };
+
+} // namespace windows

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace windows {
+
 class ZTMediaResourcesRemoveDialogWC;
 
 // Receives the choice in the removal dialog: Continue (true) or Skip and the close button
@@ -11,3 +13,5 @@ public:
         ZTMediaResourcesRemoveDialogWC& dialog, bool didChooseContinue, bool dontShowAgain)
         = 0;
 };
+
+} // namespace windows

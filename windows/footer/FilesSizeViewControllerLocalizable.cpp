@@ -3,6 +3,11 @@
 #include "foundation/text/StringFormatter.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
+using namespace foundation;
+using namespace styles;
+
+namespace windows {
+
 namespace {
 
 QString lookup(const QString& key, const QString& english)
@@ -54,3 +59,5 @@ QString FilesSizeViewControllerLocalizable::taskLabel(int count)
 {
     return counted(QStringLiteral("TaskCountKey"), QStringLiteral("%d task"), count);
 }
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace windows {
+
 // The footer's texts, from the table "FilesSizeViewControllerLocalizable" of the shared windows'
 // bundle, with the English texts as defaults.
 class FilesSizeViewControllerLocalizable {
@@ -16,3 +18,5 @@ public:
     // "%d task".
     static QString taskLabel(int count);
 };
+
+} // namespace windows

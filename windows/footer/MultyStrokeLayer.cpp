@@ -2,6 +2,8 @@
 
 #include "platform/ui/drawing/BezierPath.h"
 
+namespace windows {
+
 void MultyStrokeLayer::setCornerRadius(double radius)
 {
     ui::Layer::setCornerRadius(radius);
@@ -41,3 +43,5 @@ void MultyStrokeLayer::rebuildStrokeLayers(bool recreate)
         m_strokeLayers.push_back(shape);
     }
 }
+
+} // namespace windows

@@ -7,6 +7,8 @@
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/layers/ShapeLayer.h"
 
+namespace windows {
+
 // A rounded rectangle filled with one colour and outlined once per stroke colour, all outlines
 // on the same path (the last one on top). Colours are resolved for the appearance when the
 // outlines are made.
@@ -39,3 +41,5 @@ private:
     std::optional<std::vector<ui::Color>> m_strokeColors;
     std::vector<std::shared_ptr<ui::ShapeLayer>> m_strokeLayers;
 };
+
+} // namespace windows

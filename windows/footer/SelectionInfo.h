@@ -6,6 +6,8 @@
 
 #include "windows/footer/ZTWeakObjects.h"
 
+namespace windows {
+
 // Which counters the footer shows.
 enum class SelectionInfoMode : int { size = 0, count = 1, both = 2 };
 
@@ -29,3 +31,5 @@ public:
     virtual qint64 selectedSize() const = 0;
     virtual bool showsDashForZeroSize() const = 0;
 };
+
+} // namespace windows

@@ -6,6 +6,8 @@
 #include "platform/ui/text/AttributedString.h"
 #include "windows/footer/ZTFilesSizeViewController.h"
 
+namespace windows {
+
 // Drives one counter: its three texts and their colours.
 class ZTFilesSizePresenterImpl {
 public:
@@ -48,3 +50,5 @@ public:
 private:
     std::unique_ptr<ZTFilesSizeViewController> m_vc;
 };
+
+} // namespace windows

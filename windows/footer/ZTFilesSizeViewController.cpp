@@ -2,6 +2,8 @@
 
 #include "platform/ui/layout/Constraint.h"
 
+namespace windows {
+
 namespace {
 ui::TextField* makeLabel()
 {
@@ -39,3 +41,5 @@ ZTFilesSizeViewController::~ZTFilesSizeViewController()
     if (m_view && !m_view->superview())
         delete m_view.data();
 }
+
+} // namespace windows

@@ -11,6 +11,8 @@ namespace ui {
 class Constraint;
 }
 
+namespace windows {
+
 // One counter of the footer: a number, its unit or title, and a state word side by side.
 class ZTFilesSizeViewController {
 public:
@@ -37,3 +39,5 @@ private:
     QPointer<ui::TextField> m_sizeMetrixField;
     QPointer<ui::TextField> m_stateField;
 };
+
+} // namespace windows

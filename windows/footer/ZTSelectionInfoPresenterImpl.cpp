@@ -3,6 +3,10 @@
 #include "platform/ui/layout/Constraint.h"
 #include "windows/footer/FilesSizeViewControllerLocalizable.h"
 
+using namespace foundation;
+
+namespace windows {
+
 namespace {
 
 ui::AttributedString convert(const std::shared_ptr<const AttributedStringGenerator>& style, const QString& text)
@@ -127,3 +131,5 @@ void ZTSelectionInfoPresenterImpl::updateUI()
     m_countPresenter->setValueAttributedString(
         convert(alternative ? m_configurator.alternativeValueStyle : m_configurator.valueStyle, count));
 }
+
+} // namespace windows

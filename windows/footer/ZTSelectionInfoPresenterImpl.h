@@ -11,6 +11,8 @@
 #include "windows/footer/ZTFilesSizePresenterImpl.h"
 #include "windows/footer/ZTSelectionInfoViewController.h"
 
+namespace windows {
+
 // The selection footer: the selected size on the left and the selected count on the right, read
 // from a data source that tells its listeners about changes. Hidden while nothing is selected.
 class ZTSelectionInfoPresenterImpl : public QObject, public SelectionInfoListener {
@@ -56,10 +58,12 @@ private:
     std::unique_ptr<ZTFilesSizePresenterImpl> m_sizePresenter;
     std::unique_ptr<ZTFilesSizePresenterImpl> m_countPresenter;
     std::unique_ptr<ZTSelectionInfoViewController> m_vc;
-    CompactDecimalFormatter m_compactFormatter{3};
+    foundation::CompactDecimalFormatter m_compactFormatter{3};
     ZTSelectionInfoUIConfigurator m_configurator;
     SizeConverter m_sizeConverter;
     SelectionInfo* m_selectionInfo = nullptr;
     bool m_hideEmptyComponent = false;
     std::optional<SelectionInfoMode> m_currentMode;
 };
+
+} // namespace windows

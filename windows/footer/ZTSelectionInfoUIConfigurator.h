@@ -7,6 +7,8 @@
 #include "foundation/text/AttributedStringGenerator.h"
 #include "platform/ui/drawing/Color.h"
 
+namespace windows {
+
 struct ZTSelectionInfoUISeparatorConfigurator {
     std::optional<ui::Color> color;
     double leadingDistance = 0;
@@ -32,11 +34,11 @@ struct ZTSelectionInfoUILayoutConfigurator {
 
 // The look of the selection footer.
 struct ZTSelectionInfoUIConfigurator {
-    std::shared_ptr<const AttributedStringGenerator> valueStyle;
+    std::shared_ptr<const foundation::AttributedStringGenerator> valueStyle;
     // Counts of 10 or more; valueStyle when absent.
-    std::shared_ptr<const AttributedStringGenerator> alternativeValueStyle;
-    std::shared_ptr<const AttributedStringGenerator> metrixStyle;
-    std::shared_ptr<const AttributedStringGenerator> stateStyle;
+    std::shared_ptr<const foundation::AttributedStringGenerator> alternativeValueStyle;
+    std::shared_ptr<const foundation::AttributedStringGenerator> metrixStyle;
+    std::shared_ptr<const foundation::AttributedStringGenerator> stateStyle;
     double borderWidth = 0;
     ui::Color fillColor = ui::Color::clear();
     double cornerRadius = 0;
@@ -46,3 +48,5 @@ struct ZTSelectionInfoUIConfigurator {
     std::optional<ZTSelectionInfoUISeparatorConfigurator> separatorConfigurator;
     ZTSelectionInfoUILayoutConfigurator layoutConfigurator;
 };
+
+} // namespace windows

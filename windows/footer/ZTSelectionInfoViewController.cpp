@@ -7,6 +7,10 @@
 #include "windows/views/ViewPinning.h"
 #include <algorithm>
 
+using namespace controls;
+
+namespace windows {
+
 namespace {
 
 void removeAllSubviews(ui::View* view)
@@ -191,3 +195,5 @@ void ZTSelectionInfoViewController::updateSingleViewMode()
         m_separator->setHidden(m_singleViewMode);
     m_view->setNeedsLayout(true);
 }
+
+} // namespace windows

@@ -13,6 +13,8 @@
 #include "windows/footer/SelectionInfo.h"
 #include "windows/footer/ZTSelectionInfoUIConfigurator.h"
 
+namespace windows {
+
 // A background that re-lays its outline layer whenever its size changes.
 class ZTSelectionInfoBackgroundView : public ui::View {
     Q_OBJECT
@@ -38,7 +40,7 @@ public:
     ZTSelectionInfoBackgroundView* rightBackground() const { return m_rightBackground; }
     ui::View* leftContainerView() const { return m_leftContainerView; }
     ui::View* rightContainerView() const { return m_rightContainerView; }
-    ColoredView* separator() const { return m_separator; }
+    controls::ColoredView* separator() const { return m_separator; }
     bool singleViewMode() const { return m_singleViewMode; }
 
     // The distances the layout pass places the views by.
@@ -70,12 +72,14 @@ private:
     QPointer<ZTSelectionInfoBackgroundView> m_rightBackground;
     QPointer<ui::View> m_leftContainerView;
     QPointer<ui::View> m_rightContainerView;
-    QPointer<ColoredView> m_separator;
+    QPointer<controls::ColoredView> m_separator;
     bool m_singleViewMode = false;
     Metrics m_metrics;
     double m_sizeInfoDistance = 0;
     double m_countInfoDistance = 0;
     std::optional<ZTSelectionInfoUIConfigurator> m_configurator;
-    std::unique_ptr<AppearanceObserver> m_appearanceObserver;
+    std::unique_ptr<controls::AppearanceObserver> m_appearanceObserver;
     std::vector<std::function<void()>> m_callOnAppearanceUpdateBlocks;
 };
+
+} // namespace windows

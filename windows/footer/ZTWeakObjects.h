@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace windows {
+
 // One weakly held object.
 class ZTWeakObjectWrapper {
 public:
@@ -69,3 +71,5 @@ public:
 private:
     std::vector<ZTWeakObjectWrapper> m_objects;
 };
+
+} // namespace windows

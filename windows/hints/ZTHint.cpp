@@ -4,6 +4,8 @@
 #include "platform/ui/app/Window.h"
 #include "platform/ui/controls/ScrollView.h"
 
+namespace windows {
+
 ZTHint::ZTHint(double arrowHeight, double arrowWidth, ui::EventMask hidingEvents, ui::View* content,
     bool trackWindowChanges, platform::dispatch::Queue* queue)
     : m_vc(std::make_unique<ZTHintVC>(queue)), m_queue(queue ? *queue : platform::dispatch::main())
@@ -107,3 +109,5 @@ void ZTHint::hideHint()
 {
     m_vc->hide(true);
 }
+
+} // namespace windows

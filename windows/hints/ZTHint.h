@@ -11,6 +11,8 @@ namespace platform::dispatch {
 class Queue;
 }
 
+namespace windows {
+
 // A small speech bubble inside a window's content view whose arrow points at a spot of
 // another view. It fades in, follows its target, and closes on its hiding events, when its
 // window stops being key, when its target scrolls out of sight, or on request.
@@ -53,3 +55,5 @@ private:
     double m_arrowWidth = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace windows

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace windows {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -148,3 +150,5 @@ void ZTHintContentView::drawRect(const ui::Rect&)
     if (m_borderWidth > 0)
         context->strokePath(bubblePath(m_borderWidth / 2), m_strokeColor.resolved(), m_borderWidth);
 }
+
+} // namespace windows

@@ -8,6 +8,8 @@
 #include "platform/ui/views/View.h"
 #include "windows/hints/ZTHintTypes.h"
 
+namespace windows {
+
 // The speech bubble: a rounded rectangle with an arrow on one side whose tip lies on the view's
 // edge. Filled first, then stroked half the border width inside.
 class ZTHintContentView : public ui::View {
@@ -80,3 +82,5 @@ private:
     double m_arrowCornerRadius = 0;
     ZTHintCornerRadii m_customCornersRadius;
 };
+
+} // namespace windows

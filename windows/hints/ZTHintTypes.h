@@ -2,6 +2,8 @@
 
 #include <map>
 
+namespace windows {
+
 // The side of the bubble that carries the arrow: a left arrow points left, so the bubble lies
 // right of its target.
 enum class ZTHintArrowDirection { left, bottom, right, top };
@@ -10,3 +12,5 @@ enum class ZTHintCorner { topLeft, topRight, bottomLeft, bottomRight };
 enum class CollisionSide { top, bottom, left, right };
 
 using ZTHintCornerRadii = std::map<ZTHintCorner, double>;
+
+} // namespace windows

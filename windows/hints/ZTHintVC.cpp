@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace windows {
+
 namespace {
 
 bool isHorizontalArrow(ZTHintArrowDirection d)
@@ -462,3 +464,5 @@ void ZTHintVC::scheduleReplacement()
         reanchor();
     });
 }
+
+} // namespace windows

@@ -17,9 +17,12 @@
 namespace platform::dispatch {
 class Queue;
 }
+
 namespace ui {
 class Window;
 }
+
+namespace windows {
 
 // Owns a hint's bubble, places it inside a window's content view so that the arrow's tip lies
 // on a target point (moving, flipping, turning or centring it when it would cross an edge),
@@ -105,3 +108,5 @@ private:
     bool m_isReplacementScheduled = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace windows

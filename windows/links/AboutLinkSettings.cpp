@@ -4,6 +4,10 @@
 
 #include <optional>
 
+using namespace foundation;
+
+namespace windows {
+
 namespace {
 
 std::optional<AboutLinkSettings>& held()
@@ -44,3 +48,5 @@ void AboutLinkSettings::resetToBundle()
 {
     held().reset();
 }
+
+} // namespace windows

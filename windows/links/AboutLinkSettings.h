@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace windows {
+
 // The maker's social pages that the About window links to: full HTTPS addresses, settings of
 // the bundle ("ZTAboutFacebookURL", "ZTAboutYouTubeURL", "ZTAboutXURL"), empty by default.
 // The maker's own pages are built on the link attribution's web host.
@@ -20,3 +22,5 @@ struct AboutLinkSettings {
     static void setCurrent(AboutLinkSettings settings);
     static void resetToBundle();
 };
+
+} // namespace windows

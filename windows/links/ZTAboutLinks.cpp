@@ -3,6 +3,10 @@
 #include "controls/services/LinkAttribution.h"
 #include "windows/links/AboutLinkSettings.h"
 
+using namespace controls;
+
+namespace windows {
+
 std::vector<ZTAboutLinks> ZTAboutLinks::allCases()
 {
     return {ZTAboutLinks(downloads), ZTAboutLinks(credits), ZTAboutLinks(zeltrano), ZTAboutLinks(facebook),
@@ -80,3 +84,5 @@ QString ZTAboutLinks::linkDescription() const
     }
     return {};
 }
+
+} // namespace windows

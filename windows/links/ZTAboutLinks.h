@@ -4,10 +4,12 @@
 
 #include <vector>
 
+namespace windows {
+
 // The pages the About window opens. Maker pages lie on the link attribution's web host and
 // carry "utm_medium=from_app"; the social pages are the About link settings. A page whose host
 // or address is not configured has no URL, and its control is hidden.
-class ZTAboutLinks final : public DescribedLink {
+class ZTAboutLinks final : public foundation::DescribedLink {
 public:
     enum Case { downloads, credits, zeltrano, facebook, youtube, twitter, termsConditions, privacyPolicy };
 
@@ -27,3 +29,5 @@ public:
 private:
     Case m_case;
 };
+
+} // namespace windows

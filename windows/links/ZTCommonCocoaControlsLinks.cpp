@@ -3,6 +3,10 @@
 #include "windows/links/ZTAboutLinks.h"
 #include "windows/links/ZTPrivacyPolicyWindowControllerLinks.h"
 
+using namespace foundation;
+
+namespace windows {
+
 std::shared_ptr<const ZTCommonCocoaControlsLinks> ZTCommonCocoaControlsLinks::makeLinksTree()
 {
     std::vector<Item> about;
@@ -15,3 +19,5 @@ std::shared_ptr<const ZTCommonCocoaControlsLinks> ZTCommonCocoaControlsLinks::ma
         std::vector<Item>{std::make_shared<DescriptiveTreeItemImp>(QStringLiteral("About"), std::move(about)),
             std::make_shared<DescriptiveTreeItemImp>(QStringLiteral("Privacy Policy"), std::move(legal))});
 }
+
+} // namespace windows

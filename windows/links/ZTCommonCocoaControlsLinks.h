@@ -2,11 +2,15 @@
 
 #include "foundation/links/DescriptiveTreeItemImp.h"
 
+namespace windows {
+
 // The root of the shared windows' link registry: the About pages and the legal pages.
-class ZTCommonCocoaControlsLinks final : public DescriptiveTreeItemImp {
+class ZTCommonCocoaControlsLinks final : public foundation::DescriptiveTreeItemImp {
 public:
     // A new tree on every call.
     static std::shared_ptr<const ZTCommonCocoaControlsLinks> makeLinksTree();
 
-    using DescriptiveTreeItemImp::DescriptiveTreeItemImp;
+    using foundation::DescriptiveTreeItemImp::DescriptiveTreeItemImp;
 };
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include "windows/links/ZTAboutLinks.h"
 
+namespace windows {
+
 std::vector<ZTPrivacyPolicyWindowControllerLinks> ZTPrivacyPolicyWindowControllerLinks::allCases()
 {
     return {ZTPrivacyPolicyWindowControllerLinks(termsConditions), ZTPrivacyPolicyWindowControllerLinks(privacyPolicy)};
@@ -18,3 +20,5 @@ QString ZTPrivacyPolicyWindowControllerLinks::linkDescription() const
     return m_case == termsConditions ? QStringLiteral("Terms & Conditions link")
                                      : QStringLiteral("Privacy Policy link");
 }
+
+} // namespace windows

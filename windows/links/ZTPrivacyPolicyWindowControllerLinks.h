@@ -4,8 +4,10 @@
 
 #include <vector>
 
+namespace windows {
+
 // The two legal pages the consent windows show, on the maker's web host; none without a host.
-class ZTPrivacyPolicyWindowControllerLinks final : public DescribedLink {
+class ZTPrivacyPolicyWindowControllerLinks final : public foundation::DescribedLink {
 public:
     enum Case { termsConditions, privacyPolicy };
 
@@ -18,3 +20,5 @@ public:
 private:
     Case m_case;
 };
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace windows {
+
 // On which side of its row a sub-menu opens; only left changes anything.
 enum class ZTContextSubMenuDirection { none, left, right };
 
@@ -17,3 +19,5 @@ struct ZTCellConfigurationItem {
     // The width the row needs.
     double preferredWidth = 0;
 };
+
+} // namespace windows

@@ -14,6 +14,8 @@ class TableRowView;
 class View;
 } // namespace ui
 
+namespace windows {
+
 class ZTContextMenuPresenter;
 
 // One item of a custom context menu. Items are shared, so the presenter, the menu window and
@@ -53,3 +55,5 @@ public:
 };
 
 using ZTContextMenuDisplayItemPtr = std::shared_ptr<ZTContextMenuDisplayItem>;
+
+} // namespace windows

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace windows {
+
 namespace {
 
 // The row itself draws nothing: the cell shows hover and selection.
@@ -60,3 +62,5 @@ void ZTContextMenuItem::updatePreferredWidth()
     m_configuration.preferredWidth = ZTContextMenuTitleCell::preferredWidth(longest,
         m_shortcut ? m_shortcut->keyChar : (m_configuration.showsSubMenuArrow ? QStringLiteral("›") : QString()));
 }
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include "windows/menus/ZTContextMenuDisplayItem.h"
 
+namespace windows {
+
 // A ready menu item drawn by ZTContextMenuTitleCell.
 class ZTContextMenuItem : public ZTContextMenuDisplayItem {
 public:
@@ -47,3 +49,5 @@ private:
     std::optional<ZTContextMenuShortcutConfig> m_shortcut;
     std::shared_ptr<ZTContextMenuPresenter> m_subMenu;
 };
+
+} // namespace windows

@@ -4,6 +4,8 @@
 
 #include "windows/menus/ZTContextMenuDisplayItem.h"
 
+namespace windows {
+
 // The items of a menu, in menu order. Rows, heights, shortcuts and selection index the visible
 // ones.
 struct ZTContextMenuModel {
@@ -18,3 +20,5 @@ struct ZTContextMenuModel {
         return visible;
     }
 };
+
+} // namespace windows

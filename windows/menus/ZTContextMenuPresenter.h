@@ -13,6 +13,8 @@ class View;
 class Window;
 } // namespace ui
 
+namespace windows {
+
 class ZTContextMenuItemValidation;
 
 // A custom context menu as its host (or a parent menu, for a sub-menu) drives it.
@@ -56,3 +58,5 @@ public:
     virtual void close() = 0;
     virtual bool handleSubmenu(const ui::Event& event) = 0;
 };
+
+} // namespace windows

@@ -13,6 +13,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+using namespace controls;
+
+namespace windows {
+
 namespace {
 
 std::function<bool()>& capsLockProvider()
@@ -354,3 +358,5 @@ bool ZTContextMenuPresenterImpl::handleSubmenu(const ui::Event& event)
     m_visibleSubMenu.reset();
     return false;
 }
+
+} // namespace windows

@@ -15,13 +15,15 @@
 #include "windows/menus/ZTContextMenuWCDelegate.h"
 #include "windows/views/ZTClicksBlockingView.h"
 
+namespace windows {
+
 // Owns a custom context menu's items, opens and closes its window, watches the keyboard (row
 // shortcuts, Shift for the alternative rows) and the mouse (sub-menus on hover, clicks outside),
 // and blocks clicks in the application's other windows while the menu is open.
 // Make it with create(): the event handler holds its listener weakly.
 class ZTContextMenuPresenterImpl : public QObject,
                                    public ZTContextMenuPresenter,
-                                   public ZTEventHandlerListener,
+                                   public controls::ZTEventHandlerListener,
                                    private ZTContextMenuWCDelegate,
                                    public std::enable_shared_from_this<ZTContextMenuPresenterImpl> {
     Q_OBJECT
@@ -29,7 +31,8 @@ public:
     static constexpr std::uint64_t kShortcutModifierMask
         = ui::ModifierCapsLock | ui::ModifierShift | ui::ModifierControl | ui::ModifierOption | ui::ModifierCommand;
 
-    static std::shared_ptr<ZTContextMenuPresenterImpl> create(std::shared_ptr<ZTEventHandler> eventsHandler = nullptr);
+    static std::shared_ptr<ZTContextMenuPresenterImpl> create(
+        std::shared_ptr<controls::ZTEventHandler> eventsHandler = nullptr);
     ~ZTContextMenuPresenterImpl() override;
 
     ZTContextMenuItemValidation* delegate() const override { return m_delegate; }
@@ -70,7 +73,7 @@ public:
     const ZTContextMenuModel& model() const { return m_model; }
     ZTContextMenuWC* contextMenu() const { return m_contextMenu.get(); }
     bool contextMenuIsActive() const { return m_contextMenuIsActive; }
-    ZTEventHandler& eventsHandler() const { return *m_eventsHandler; }
+    controls::ZTEventHandler& eventsHandler() const { return *m_eventsHandler; }
     bool observesMouseEvents() const { return m_observeMouseEvents; }
     const std::shared_ptr<ZTContextMenuPresenter>& visibleSubMenu() const { return m_visibleSubMenu; }
     const std::vector<QPointer<ZTClicksBlockingView>>& clickBlockingViews() const { return m_clickBlockingViews; }
@@ -83,7 +86,7 @@ public:
     static void setMouseLocationProviderForTesting(std::function<ui::Point()> provider);
 
 private:
-    explicit ZTContextMenuPresenterImpl(std::shared_ptr<ZTEventHandler> eventsHandler);
+    explicit ZTContextMenuPresenterImpl(std::shared_ptr<controls::ZTEventHandler> eventsHandler);
     void show(ui::Point point, ui::View* ownerView, bool pinRightSide, bool pinBottom, bool centered);
     void updateEventsHandlerState();
     void setObserveMouseEvents(bool on);
@@ -94,7 +97,7 @@ private:
     bool mainMenuHandles(const ui::Event& event) const;
 
     std::unique_ptr<ZTContextMenuWC> m_contextMenu;
-    std::shared_ptr<ZTEventHandler> m_eventsHandler;
+    std::shared_ptr<controls::ZTEventHandler> m_eventsHandler;
     ZTContextMenuModel m_model;
     bool m_contextMenuIsActive = false;
     ZTContextMenuItemValidation* m_delegate = nullptr;
@@ -113,3 +116,5 @@ private:
     std::shared_ptr<ZTContextMenuPresenter> m_visibleSubMenu;
     std::vector<QPointer<ZTClicksBlockingView>> m_clickBlockingViews;
 };
+
+} // namespace windows

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace windows {
+
 // A row's keyboard shortcut: the modifiers (platform flag bits of Caps Lock, Shift, Control,
 // Option and Command) and the platform key code that must be pressed. keyChar is only shown.
 struct ZTContextMenuShortcutConfig {
@@ -11,3 +13,5 @@ struct ZTContextMenuShortcutConfig {
     std::uint16_t keyCode = 0;
     QString keyChar;
 };
+
+} // namespace windows

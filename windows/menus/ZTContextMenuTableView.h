@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls/TableView.h"
 
+namespace windows {
+
 // The menu's table: one column; controls inside the cells take clicks directly.
 class ZTContextMenuTableView : public ui::TableView {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
 
     static bool validateProposedFirstResponder() { return true; }
 };
+
+} // namespace windows

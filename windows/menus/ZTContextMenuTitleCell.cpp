@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace windows {
+
 namespace {
 
 constexpr double kMarkWidth = 24;
@@ -118,3 +120,5 @@ void ZTContextMenuTitleCell::drawRect(const ui::Rect&)
             *context, ui::Point(b.width() - kTrailing - ks.width, std::round((b.height() - ks.height) / 2)));
     }
 }
+
+} // namespace windows

@@ -3,6 +3,8 @@
 #include "platform/ui/views/View.h"
 #include "windows/menus/ZTConfigurableTableCell.h"
 
+namespace windows {
+
 // The ready row cell: the title (or the alternative title while Shift is held), the shortcut's
 // key on the right, a sub-menu arrow and the selection mark. Hover highlights the row.
 class ZTContextMenuTitleCell : public ui::View, public ZTConfigurableTableCell {
@@ -30,3 +32,5 @@ private:
     bool m_enabled = true;
     bool m_hovered = false;
 };
+
+} // namespace windows

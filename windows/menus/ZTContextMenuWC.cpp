@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <limits>
 
+using namespace controls;
+
+namespace windows {
+
 namespace {
 
 // The content holds the background and, inside it, the rows; its layout pass applies the insets.
@@ -314,3 +318,5 @@ void ZTContextMenuWC::selectionDidChange(ui::TableView& table)
     }
     closeMenu();
 }
+
+} // namespace windows

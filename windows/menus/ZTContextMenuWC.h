@@ -14,6 +14,8 @@
 #include "windows/menus/ZTContextMenuWindow.h"
 #include "windows/menus/ZTMenuScrollView.h"
 
+namespace windows {
+
 // One open custom context menu: its window with the table of rows, and a slightly smaller child
 // window behind it that carries the shadow. It sizes and places itself at a screen point, runs
 // the chosen row's action and closes.
@@ -44,7 +46,7 @@ public:
     double borderWidth() const { return m_borderWidth; }
     void setBorderWidth(double width);
 
-    ColoredView* backgroundView() const { return m_backgroundView; }
+    controls::ColoredView* backgroundView() const { return m_backgroundView; }
     ZTContextMenuTableView* tableView() const { return m_tableView; }
     ui::Window* childWindow() const { return m_childWindow; }
     const std::vector<QString>& registeredNibs() const { return m_registeredNibs; }
@@ -83,7 +85,7 @@ private:
     double m_menuTopInset = 0;
     double m_menuBottomInset = 0;
     double m_borderWidth = 0;
-    QPointer<ColoredView> m_backgroundView;
+    QPointer<controls::ColoredView> m_backgroundView;
     QPointer<ZTMenuScrollView> m_scrollView;
     QPointer<ZTContextMenuTableView> m_tableView;
     QPointer<ui::Window> m_childWindow;
@@ -92,3 +94,5 @@ private:
     bool m_layoutQueued = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace windows

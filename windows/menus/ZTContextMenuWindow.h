@@ -2,6 +2,8 @@
 
 #include "platform/ui/app/Window.h"
 
+namespace windows {
+
 // The menu's window: borderless and clear, it never becomes key, so the owner's window keeps
 // the keyboard while the menu is open.
 class ZTContextMenuWindow : public ui::Window {
@@ -17,3 +19,5 @@ public:
 
     bool canBecomeKeyWindow() const override { return false; }
 };
+
+} // namespace windows

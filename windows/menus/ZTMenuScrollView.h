@@ -5,6 +5,8 @@
 
 #include "platform/ui/controls/ScrollView.h"
 
+namespace windows {
+
 // The menu's scroll view: it never scrolls by wheel or trackpad and shows no scrollers.
 class ZTMenuScrollView : public ui::ScrollView {
     Q_OBJECT
@@ -27,3 +29,5 @@ protected:
         return ScrollView::eventFilter(watched, event);
     }
 };
+
+} // namespace windows

@@ -2,6 +2,10 @@
 
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
+using namespace styles;
+
+namespace windows {
+
 namespace {
 
 QString lookup(const QString& key, const QString& english)
@@ -42,3 +46,5 @@ QString CommonPreferencesLocalizable::prefResetSettinsAlertResetBtnTitle()
 {
     return lookup(QStringLiteral("PrefResetSettinsAlertResetBtnTitle"), QStringLiteral("Reset"));
 }
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace windows {
+
 // The shell's texts, from the table "CommonPreferencesLocalizable" of the shared windows' bundle.
 class CommonPreferencesLocalizable {
 public:
@@ -14,3 +16,5 @@ public:
     static QString prefResetSettinsAlertDescription();
     static QString prefResetSettinsAlertResetBtnTitle();
 };
+
+} // namespace windows

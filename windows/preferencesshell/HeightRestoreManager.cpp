@@ -4,6 +4,8 @@
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/ui/layout/Constraint.h"
 
+namespace windows {
+
 HeightRestoreManager::HeightRestoreManager(ui::View* parentView, HeightRestoreView* heightRestoreView,
     std::shared_ptr<ui::Constraint> heightConstraint, const QString& defaultPrefix,
     std::shared_ptr<ui::Constraint> bottomOptionalConstraint, platform::UserDefaults* store,
@@ -76,3 +78,5 @@ void HeightRestoreManager::reset()
         });
     }
 }
+
+} // namespace windows

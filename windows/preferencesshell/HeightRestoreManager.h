@@ -13,9 +13,12 @@ namespace dispatch {
 class Queue;
 }
 } // namespace platform
+
 namespace ui {
 class Constraint;
 }
+
+namespace windows {
 
 // Remembers the height of a resizable tab in the user defaults, under
 // "<defaultPrefix>-<identifier of the content>".
@@ -54,3 +57,5 @@ private:
     platform::dispatch::Queue& m_queue;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace windows

@@ -4,6 +4,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace windows {
+
 class HeightRestoreView;
 
 // A view that names itself for the height store.
@@ -37,3 +39,5 @@ public:
 private:
     HeightRestoreViewDelegate* m_delegate = nullptr;
 };
+
+} // namespace windows

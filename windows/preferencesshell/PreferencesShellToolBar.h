@@ -7,6 +7,8 @@ namespace ui {
 class View;
 }
 
+namespace windows {
+
 class PreferencesShellToolBar;
 class PreferencesTabViewController;
 
@@ -40,3 +42,5 @@ public:
     // The toolbar's own item look (the preferences module's state configurator).
     virtual void setItemConfigurator(const std::any& configurator) = 0;
 };
+
+} // namespace windows

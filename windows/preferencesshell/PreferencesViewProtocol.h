@@ -4,6 +4,8 @@ namespace ui {
 class View;
 }
 
+namespace windows {
+
 // A tab's content as the shell drives it: loaded once, refreshed afterwards.
 class PreferencesViewProtocol {
 public:
@@ -18,3 +20,5 @@ class PreferencesTabViewController : public PreferencesViewProtocol {
 public:
     virtual ui::View* view() = 0;
 };
+
+} // namespace windows

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+using namespace controls;
+
+namespace windows {
+
 namespace {
 
 // The title is centred over the window, whatever its style says of alignment.
@@ -178,3 +182,5 @@ void ZTPreferencesMainView::layout()
     m_tabContainer->setFrame(ui::Rect(12, 12, std::max(0.0, b.width() - 24), std::max(0.0, b.height() - 38 - 68 - 20)));
     View::layout();
 }
+
+} // namespace windows

@@ -17,13 +17,15 @@ namespace ui {
 class Constraint;
 }
 
+namespace windows {
+
 // The shell's main view: the title, the toolbar's container and the selected tab's content.
 // Dragging its background moves the window.
-class ZTPreferencesMainView : public NSViewWindowDraggable, public PreferencesShellToolBarDelegate {
+class ZTPreferencesMainView : public controls::NSViewWindowDraggable, public PreferencesShellToolBarDelegate {
     Q_OBJECT
 public:
     struct Configurator {
-        std::shared_ptr<const AttributedStringGenerator> windowTitleStyle;
+        std::shared_ptr<const foundation::AttributedStringGenerator> windowTitleStyle;
         std::optional<double> expectedWidth;
     };
 
@@ -81,3 +83,5 @@ private:
     double m_width = 640;
     double m_toolbarPadding = 0;
 };
+
+} // namespace windows

@@ -5,6 +5,8 @@
 
 #include <QTextStream>
 
+namespace windows {
+
 namespace {
 
 class ContentView : public ui::View {
@@ -223,3 +225,5 @@ void ZTPreferencesWC::layoutContent()
     m_backgroundContainer->setFrame(b);
     m_mainView->setFrame(b);
 }
+
+} // namespace windows

@@ -13,6 +13,8 @@
 #include "windows/preferencesshell/ZTPreferencesMainView.h"
 #include "windows/preferencesshell/ZTPreferencesWindow.h"
 
+namespace windows {
+
 class PreferencesTabViewController;
 
 // A ready-made preferences window: a toolbar from the application, the selected tab's content,
@@ -75,3 +77,5 @@ private:
     std::shared_ptr<ui::EventMonitor::Token> m_keyDownMonitor;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+} // namespace windows

@@ -2,14 +2,16 @@
 
 #include "controls/windows/WindowWithCustomControls.h"
 
+namespace windows {
+
 // The shell's window base: its own title-bar buttons, clear and shadowed, moved by its
 // background, and it may become key.
-class ZTPreferencesWindowBaseLocal : public WindowWithCustomControls {
+class ZTPreferencesWindowBaseLocal : public controls::WindowWithCustomControls {
     Q_OBJECT
 public:
     explicit ZTPreferencesWindowBaseLocal(const ui::Rect& contentRect = ui::Rect(0, 0, 640, 480),
         unsigned styleMask = ui::WindowStyleMaskTitled | ui::WindowStyleMaskClosable)
-        : WindowWithCustomControls(contentRect, styleMask)
+        : controls::WindowWithCustomControls(contentRect, styleMask)
     {
         setHasShadow(true);
         setTitlebarAppearsTransparent(true);
@@ -34,3 +36,5 @@ public:
     }
     bool canBecomeMainWindow() const override { return true; }
 };
+
+} // namespace windows

@@ -11,6 +11,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
+namespace windows {
+
 namespace {
 
 bool writable(const QString& path)
@@ -188,3 +190,5 @@ void AppBundleNameNormalizer::rename(const QUrl& target, std::function<void(bool
         completion(performed && moved.exists() && !old.exists() && !old.isSymLink());
     });
 }
+
+} // namespace windows

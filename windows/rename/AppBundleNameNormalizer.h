@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+namespace windows {
+
 class AppBundlePrivilegedRenaming;
 
 // Gives the bundle its display name when its file name still carries the previous one or two
@@ -54,3 +56,5 @@ private:
     Launcher m_launcher;
     std::function<bool(const QString&)> m_writable;
 };
+
+} // namespace windows

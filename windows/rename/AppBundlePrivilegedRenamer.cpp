@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace windows {
+
 Q_LOGGING_CATEGORY(lcRenamer, "virelle.rename")
 
 namespace {
@@ -95,3 +97,5 @@ void AppBundlePrivilegedRenamer::rename(const QUrl& from, const QUrl& to, std::f
             *destination},
         [finish](int status) { finish(status == 0); });
 }
+
+} // namespace windows

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace windows {
+
 // Renames the bundle as administrator: pkexec runs "mv -n -T --" with the two paths as their
 // own arguments (no shell). Never for a path under /usr or a file a package installed, judged by
 // the real place of each path's folder (links resolved), which is also what is moved.
@@ -31,3 +33,5 @@ private:
     Runner m_runner;
     std::function<bool(const QString&)> m_isPackageOwned;
 };
+
+} // namespace windows

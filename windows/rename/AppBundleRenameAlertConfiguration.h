@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace windows {
+
 struct AppBundleRenameAlertConfiguration {
     QString title;
     QString message;
@@ -9,3 +11,5 @@ struct AppBundleRenameAlertConfiguration {
     QString laterButtonTitle;
     QString suppressionTitle;
 };
+
+} // namespace windows

@@ -9,6 +9,8 @@ namespace ui {
 class Window;
 }
 
+namespace windows {
+
 class AppBundleRenameAlertPresenting {
 public:
     virtual ~AppBundleRenameAlertPresenting() = default;
@@ -16,3 +18,5 @@ public:
         std::function<void(const AppBundleRenameAlertResponse&)> completion)
         = 0;
 };
+
+} // namespace windows

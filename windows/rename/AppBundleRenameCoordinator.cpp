@@ -4,6 +4,8 @@
 #include "windows/rename/AppBundleNameNormalizer.h"
 #include "windows/rename/AppBundleRenameOffer.h"
 
+namespace windows {
+
 bool AppBundleRenameCoordinator::relaunchIfRenamedWithEnableAutorename(bool enableAutorename)
 {
     AppBundleNameNormalizer normalizer(platform::Bundle::main(), enableAutorename);
@@ -24,3 +26,5 @@ void AppBundleRenameCoordinator::presentOfferIfNeeded(ui::Window* window, bool e
         normalizer, std::move(settings), std::move(alertPresenter), std::move(willRelaunch), std::move(relaunchFailed));
     offer->presentIfNeeded(window);
 }
+
+} // namespace windows

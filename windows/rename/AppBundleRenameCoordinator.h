@@ -3,13 +3,15 @@
 #include <functional>
 #include <memory>
 
-class AppBundleRenameAlertPresenting;
-class AppBundleRenameOfferSettings;
-class AppBundlePrivilegedRenaming;
-
 namespace ui {
 class Window;
 }
+
+namespace windows {
+
+class AppBundleRenameAlertPresenting;
+class AppBundleRenameOfferSettings;
+class AppBundlePrivilegedRenaming;
 
 class AppBundleRenameCoordinator {
 public:
@@ -20,3 +22,5 @@ public:
         std::shared_ptr<AppBundleRenameOfferSettings> settings, std::function<void()> willRelaunch = {},
         std::function<void()> relaunchFailed = {});
 };
+
+} // namespace windows

@@ -3,6 +3,11 @@
 #include "foundation/text/LocalizationManager.h"
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
+using namespace foundation;
+using namespace styles;
+
+namespace windows {
+
 namespace {
 
 const QString kTable = QStringLiteral("AppBundleRenameLocalizable");
@@ -49,3 +54,5 @@ QString AppBundleRenameLocalizable::suppressionCheckboxTitle()
 {
     return text("RenameApp_SuppressionCheckbox", QStringLiteral("Do not show this message again"));
 }
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace windows {
+
 // The rename offer's texts, table "AppBundleRenameLocalizable" of the shared windows bundle.
 class AppBundleRenameLocalizable {
 public:
@@ -12,3 +14,5 @@ public:
     static QString laterButtonTitle();
     static QString suppressionCheckboxTitle();
 };
+
+} // namespace windows

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+namespace windows {
+
 AppBundleRenameOffer::AppBundleRenameOffer(std::shared_ptr<AppBundleRenaming> renamer,
     std::shared_ptr<AppBundleRenameOfferSettings> settings,
     std::shared_ptr<AppBundleRenameAlertPresenting> alertPresenter, std::function<void()> willRelaunch,
@@ -82,3 +84,5 @@ void AppBundleRenameOffer::handleResponse(const AppBundleRenameAlertResponse& re
             ui::Application::shared().terminate(nullptr);
     });
 }
+
+} // namespace windows

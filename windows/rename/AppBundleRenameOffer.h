@@ -9,16 +9,19 @@
 #include <functional>
 #include <memory>
 
-class AppBundleRenameAlertPresenting;
-class AppBundleRenameOfferSettings;
-class AppBundleRenaming;
-
 namespace platform::dispatch {
 class Queue;
 }
+
 namespace ui {
 class Window;
 }
+
+namespace windows {
+
+class AppBundleRenameAlertPresenting;
+class AppBundleRenameOfferSettings;
+class AppBundleRenaming;
 
 // Offers the rename that needs administrator rights in an alert on a window: Rename (then
 // relaunch and quit; a copy that did not start leaves this one running) or Later, with a box that suppresses the offer for this name.
@@ -49,3 +52,5 @@ private:
     platform::dispatch::Queue* m_queue = nullptr;
     Terminate m_terminate;
 };
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include "platform/core/UserDefaults.h"
 
+namespace windows {
+
 bool AppBundleRenameOfferUserDefaults::isSuppressed(const QString& name) const
 {
     return m_userDefaults->boolForKey(keyFor(name));
@@ -11,3 +13,5 @@ void AppBundleRenameOfferUserDefaults::setSuppressed(const QString& name)
 {
     m_userDefaults->setBool(true, keyFor(name));
 }
+
+} // namespace windows

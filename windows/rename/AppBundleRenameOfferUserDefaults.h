@@ -6,6 +6,8 @@ namespace platform {
 class UserDefaults;
 }
 
+namespace windows {
+
 // Suppressed offers under "suppressAlertRenameAppBundle_<name>".
 class AppBundleRenameOfferUserDefaults : public AppBundleRenameOfferSettings {
 public:
@@ -17,3 +19,5 @@ public:
 private:
     platform::UserDefaults* m_userDefaults;
 };
+
+} // namespace windows

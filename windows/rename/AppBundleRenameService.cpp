@@ -7,6 +7,8 @@
 #include "windows/rename/AppBundleRenameOfferUserDefaults.h"
 #include "windows/rename/AppBundleRenameZTAlertPresenter.h"
 
+namespace windows {
+
 bool AppBundleRenameService::relaunchIfRenamed()
 {
     return AppBundleRenameCoordinator::relaunchIfRenamedWithEnableAutorename(true);
@@ -22,3 +24,5 @@ void AppBundleRenameService::presentOfferIfNeededIn(
         std::make_shared<AppBundleRenameOfferUserDefaults>(platform::UserDefaults::standard()), std::move(willRelaunch),
         std::move(relaunchFailed));
 }
+
+} // namespace windows

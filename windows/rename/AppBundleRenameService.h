@@ -6,6 +6,8 @@ namespace ui {
 class Window;
 }
 
+namespace windows {
+
 // What the entry point and the panel see of the bundle rename.
 class AppBundleRenameService {
 public:
@@ -16,3 +18,5 @@ public:
     static void presentOfferIfNeededIn(
         ui::Window* window, std::function<void()> willRelaunch = {}, std::function<void()> relaunchFailed = {});
 };
+
+} // namespace windows

@@ -3,6 +3,10 @@
 #include "alerts/alert/ZTAlert.h"
 #include "platform/ui/controls/Button.h"
 
+using namespace alerts;
+
+namespace windows {
+
 void AppBundleRenameZTAlertPresenter::present(const AppBundleRenameAlertConfiguration& configuration,
     ui::Window* window, std::function<void(const AppBundleRenameAlertResponse&)> completion)
 {
@@ -23,3 +27,5 @@ void AppBundleRenameZTAlertPresenter::present(const AppBundleRenameAlertConfigur
         completion(answer);
     });
 }
+
+} // namespace windows

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+namespace windows {
+
 // What the rename offer drives of a bundle name normaliser.
 class AppBundleRenaming {
 public:
@@ -17,3 +19,5 @@ public:
     virtual void rename(const QUrl& target, std::function<void(bool)> completion) = 0;
     virtual bool relaunch(const QUrl& bundle) = 0;
 };
+
+} // namespace windows

@@ -2,6 +2,10 @@
 
 #include "platform/ui/drawing/GraphicsContext.h"
 
+using namespace controls;
+
+namespace windows {
+
 namespace ZTCommonCocoaControls {
 
 void AlwaysDrawnUnsmoothableTextView::drawRect(const ui::Rect& dirtyRect)
@@ -18,3 +22,5 @@ void AlwaysDrawnUnsmoothableTextView::drawRect(const ui::Rect& dirtyRect)
 }
 
 } // namespace ZTCommonCocoaControls
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace windows {
+
 ui::AttributedString withLineSpacing(const ui::AttributedString& text, double lineSpacing)
 {
     if (text.isEmpty())
@@ -25,3 +27,5 @@ ui::AttributedString withLineSpacing(const ui::AttributedString& text, double li
     }
     return copy;
 }
+
+} // namespace windows

@@ -3,6 +3,10 @@
 #include "controls/views/ZTDecorativeTextView.h"
 #include "windows/text/AttributedStringLineSpacing.h"
 
+using namespace controls;
+
+namespace windows {
+
 ZTDecorativeTextViewContainer::ZTDecorativeTextViewContainer(const ui::Rect& frame)
     : ZTTextViewContainer(frame), m_decorative(new ZTDecorativeTextView(ui::Rect(0, 0, 1, 1)))
 {
@@ -58,3 +62,5 @@ void ZTDecorativeTextViewContainer::layout()
     ZTTextViewContainer::layout();
     refreshDecorations();
 }
+
+} // namespace windows

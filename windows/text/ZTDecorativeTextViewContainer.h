@@ -5,6 +5,8 @@
 
 #include "controls/views/ZTDecorativeTextView.h"
 
+namespace windows {
+
 // A text container that draws rounded backgrounds and images behind tagged parts of its text.
 // Tag styles and the inset take effect at the next refresh, which every layout pass runs.
 class ZTDecorativeTextViewContainer : public ZTTextViewContainer {
@@ -13,21 +15,23 @@ public:
     explicit ZTDecorativeTextViewContainer(const ui::Rect& frame = ui::Rect());
     ~ZTDecorativeTextViewContainer() override;
 
-    ZTDecorativeTextView* decorativeTextView() const { return m_decorative; }
+    controls::ZTDecorativeTextView* decorativeTextView() const { return m_decorative; }
 
     // These act only while the hosted view is the decorative one.
-    virtual void setTagStyle(const ZTDecorativeTextViewTagStyle& style, const QString& tag);
+    virtual void setTagStyle(const controls::ZTDecorativeTextViewTagStyle& style, const QString& tag);
     virtual void setCustomTextContainerInset(ui::Size inset);
     virtual void refreshDecorations();
 
     void layout() override;
 
 protected:
-    ZTTextView* makeCustomTextView() override;
+    controls::ZTTextView* makeCustomTextView() override;
     void applyText() override;
 
 private:
-    ZTDecorativeTextView* hosted() const;
+    controls::ZTDecorativeTextView* hosted() const;
 
-    QPointer<ZTDecorativeTextView> m_decorative;
+    QPointer<controls::ZTDecorativeTextView> m_decorative;
 };
+
+} // namespace windows

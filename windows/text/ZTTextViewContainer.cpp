@@ -7,6 +7,10 @@
 #include <cmath>
 #include <limits>
 
+using namespace controls;
+
+namespace windows {
+
 namespace {
 
 ui::TextAttributes defaultLinkAttributes()
@@ -202,3 +206,5 @@ void ZTTextViewContainer::textDidChange(ui::TextView&)
 {
     resetPreferredMaxLayoutWidth();
 }
+
+} // namespace windows

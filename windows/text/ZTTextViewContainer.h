@@ -17,6 +17,8 @@ namespace ui {
 class Constraint;
 }
 
+namespace windows {
+
 // A block of rich text in a shared window: it hosts one text view, keeps the source text, and
 // reports an intrinsic size measured from the text, so that constraints can size the window
 // around it. Wrapping text is measured at the width of the last layout pass.
@@ -36,7 +38,7 @@ public:
     void setDelegate(ZTTextViewContainerDelegate* delegate) { m_delegate = delegate; } // not owned
 
     ZTTextViewContainerSizeCalculator& sizeCalculator() const { return *m_sizeCalculator; }
-    ZTTextView* textView() const { return m_textView; }
+    controls::ZTTextView* textView() const { return m_textView; }
     const std::shared_ptr<ui::Constraint>& textViewWidth() const { return m_textViewWidth; }
     const std::shared_ptr<ui::Constraint>& textViewHeight() const { return m_textViewHeight; }
 
@@ -71,7 +73,7 @@ public:
 
 protected:
     // The text view put in place of the default one at wake, or none.
-    virtual ZTTextView* makeCustomTextView() { return nullptr; }
+    virtual controls::ZTTextView* makeCustomTextView() { return nullptr; }
     virtual void applyText();
     virtual void resetPreferredMaxLayoutWidth();
 
@@ -82,7 +84,7 @@ private:
     std::optional<ui::Color> m_bgColor;
     ZTTextViewContainerDelegate* m_delegate = nullptr;
     std::unique_ptr<ZTTextViewContainerSizeCalculator> m_sizeCalculator;
-    QPointer<ZTTextView> m_textView;
+    QPointer<controls::ZTTextView> m_textView;
     std::shared_ptr<ui::Constraint> m_textViewWidth;
     std::shared_ptr<ui::Constraint> m_textViewHeight;
     bool m_isTextSelectionEnabled = true;
@@ -93,3 +95,5 @@ private:
     bool m_displaysLinkToolTips = true;
     bool m_awake = false;
 };
+
+} // namespace windows

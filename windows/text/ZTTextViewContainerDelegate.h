@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+namespace windows {
+
 class ZTTextViewContainer;
 
 // Receives link clicks of a text container.
@@ -11,3 +13,5 @@ public:
     // True when the click was handled; false lets the text view open the link itself.
     virtual bool onZTTextViewContainerClickedOnLink(ZTTextViewContainer& container, const QUrl& link) = 0;
 };
+
+} // namespace windows

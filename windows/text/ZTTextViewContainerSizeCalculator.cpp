@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace windows {
+
 ZTTextViewContainerSizeCalculator::ZTTextViewContainerSizeCalculator() = default;
 
 ui::Size ZTTextViewContainerSizeCalculator::sizeOfTextInTextView(const ui::TextView& textView, double width)
@@ -27,3 +29,5 @@ ui::Size ZTTextViewContainerSizeCalculator::sizeOfText(
     const ui::Size used = m_storage.layout(limit)->usedSize();
     return ui::Size(std::ceil(used.width), std::ceil(used.height + 2 * insetHeight));
 }
+
+} // namespace windows

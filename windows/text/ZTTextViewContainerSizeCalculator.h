@@ -7,6 +7,8 @@ namespace ui {
 class TextView;
 }
 
+namespace windows {
+
 // Measures attributed text at a width. It keeps one text store whose last layout is reused, so
 // measuring the same text at the same width again lays nothing out.
 class ZTTextViewContainerSizeCalculator {
@@ -22,3 +24,5 @@ public:
 private:
     ui::AttributedString m_storage;
 };
+
+} // namespace windows

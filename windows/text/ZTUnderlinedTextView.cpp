@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+using namespace controls;
+
+namespace windows {
+
 ZTUnderlinedTextView::ZTUnderlinedTextView(const ui::Rect& frame) : ZTTextView(frame) {}
 
 std::vector<ui::Rect> ZTUnderlinedTextView::underlineRects() const
@@ -66,3 +70,5 @@ void ZTUnderlinedTextView::drawUnderline(const ui::Rect& rect)
     context->setStrokeColor(m_strokeColor.resolved());
     context->strokePath(path);
 }
+
+} // namespace windows

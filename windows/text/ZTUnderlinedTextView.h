@@ -5,8 +5,10 @@
 #include "controls/views/ZTTextView.h"
 #include "platform/ui/drawing/Color.h"
 
+namespace windows {
+
 // A text view that draws its own solid line under every link, one segment per line of a link.
-class ZTUnderlinedTextView : public ZTTextView {
+class ZTUnderlinedTextView : public controls::ZTTextView {
     Q_OBJECT
 public:
     explicit ZTUnderlinedTextView(const ui::Rect& frame = ui::Rect());
@@ -34,3 +36,5 @@ private:
     double m_lineYOffset = 2;
     double m_strokeWidth = 1;
 };
+
+} // namespace windows

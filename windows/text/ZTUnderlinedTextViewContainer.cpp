@@ -2,6 +2,10 @@
 
 #include "windows/text/ZTUnderlinedTextView.h"
 
+using namespace controls;
+
+namespace windows {
+
 ZTUnderlinedTextViewContainer::~ZTUnderlinedTextViewContainer()
 {
     // Still ours when the container never woke.
@@ -45,3 +49,5 @@ void ZTUnderlinedTextViewContainer::setStrokeWidth(double width)
     underlinedTextView()->setStrokeWidth(width);
     underlinedTextView()->setNeedsLayout(true);
 }
+
+} // namespace windows

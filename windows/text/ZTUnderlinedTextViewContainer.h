@@ -5,6 +5,8 @@
 
 #include "windows/text/ZTUnderlinedTextView.h"
 
+namespace windows {
+
 // A text container whose links get a self-drawn solid line of a chosen colour, width and
 // height above the bottom of the link.
 class ZTUnderlinedTextViewContainer : public ZTTextViewContainer {
@@ -24,7 +26,7 @@ public:
     void setStrokeWidth(double width);
 
 protected:
-    ZTTextView* makeCustomTextView() override;
+    controls::ZTTextView* makeCustomTextView() override;
 
 private:
     QPointer<ZTUnderlinedTextView> m_underlined;
@@ -32,3 +34,5 @@ private:
     double m_lineYOffset = 2;
     double m_strokeWidth = 1;
 };
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include "windows/text/ZTTextViewContainer.h"
 
+namespace windows {
+
 // A text container whose text is drawn without font smoothing.
 class ZTUnsmoothableTextViewContainer : public ZTTextViewContainer {
     Q_OBJECT
@@ -10,5 +12,7 @@ public:
 
 protected:
     // A new view each time it is asked (the container asks once, at wake).
-    ZTTextView* makeCustomTextView() override;
+    controls::ZTTextView* makeCustomTextView() override;
 };
+
+} // namespace windows

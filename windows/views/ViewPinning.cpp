@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace windows {
+
 std::vector<std::shared_ptr<ui::Constraint>> addPinnedSubview(
     ui::View* container, ui::View* subview, std::initializer_list<ui::LayoutAttribute> attributes)
 {
@@ -31,3 +33,5 @@ std::vector<std::shared_ptr<ui::Constraint>> addPinnedSubview(ui::View* containe
     return addPinnedSubview(container, subview,
         {ui::LayoutAttribute::Left, ui::LayoutAttribute::Top, ui::LayoutAttribute::Width, ui::LayoutAttribute::Height});
 }
+
+} // namespace windows

@@ -11,6 +11,8 @@ class Constraint;
 class View;
 } // namespace ui
 
+namespace windows {
+
 // Adds the subview on top of the container's subviews, at the container's bounds, and pins the
 // given attributes of it to the container's (height, width, left and top; any other attribute
 // is ignored). Answers the activated constraints.
@@ -19,3 +21,5 @@ std::vector<std::shared_ptr<ui::Constraint>> addPinnedSubview(
 
 // The pins every caller uses: the subview fills the container.
 std::vector<std::shared_ptr<ui::Constraint>> addPinnedSubview(ui::View* container, ui::View* subview);
+
+} // namespace windows

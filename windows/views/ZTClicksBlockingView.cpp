@@ -1,5 +1,7 @@
 #include "windows/views/ZTClicksBlockingView.h"
 
+namespace windows {
+
 namespace {
 std::function<ui::Point()>& mouseLocationProvider()
 {
@@ -32,3 +34,5 @@ void ZTClicksBlockingView::mouseUp(const ui::Event& event)
     if (passesClicksNow())
         View::mouseUp(event);
 }
+
+} // namespace windows

@@ -4,6 +4,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace windows {
+
 // Swallows presses and releases unless the pointer, in screen coordinates, lies in its
 // ignore area (left and bottom edges inside, right and top edges outside).
 class ZTClicksBlockingView : public ui::View {
@@ -26,3 +28,5 @@ public:
 private:
     ui::Rect m_ignoreArea;
 };
+
+} // namespace windows

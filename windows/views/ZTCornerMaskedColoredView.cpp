@@ -2,6 +2,10 @@
 
 #include "platform/ui/drawing/GraphicsContext.h"
 
+using namespace controls;
+
+namespace windows {
+
 void ZTCornerMaskedColoredView::drawRect(const ui::Rect& dirtyRect)
 {
     if (m_corners == ui::AllCorners) {
@@ -14,3 +18,5 @@ void ZTCornerMaskedColoredView::drawRect(const ui::Rect& dirtyRect)
     context->setFillColor(*backgroundColor());
     context->fillPath(ui::BezierPath::roundedRectWithCorners(bounds(), cornerRadius(), m_corners));
 }
+
+} // namespace windows

@@ -2,8 +2,10 @@
 
 #include "controls/buttons/ZTButtonCellWithPaddingLocal.h"
 
+namespace windows {
+
 // The check-box cell of the preferences: its title sits 14 points right and half a point up.
-class ZTPreferencesCheckboxButtonCell : public ZTButtonCellWithPaddingLocal {
+class ZTPreferencesCheckboxButtonCell : public controls::ZTButtonCellWithPaddingLocal {
 public:
     void awakeFromNib()
     {
@@ -13,7 +15,7 @@ public:
 };
 
 // The narrower variant: 8 points right and half a point up.
-class ZTPreferencesCheckboxButtonP8605Cell : public ZTButtonCellWithPaddingLocal {
+class ZTPreferencesCheckboxButtonP8605Cell : public controls::ZTButtonCellWithPaddingLocal {
 public:
     void awakeFromNib()
     {
@@ -21,3 +23,5 @@ public:
         setTextPaddingTop(-0.5);
     }
 };
+
+} // namespace windows

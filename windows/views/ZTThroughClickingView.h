@@ -2,6 +2,8 @@
 
 #include "platform/ui/views/View.h"
 
+namespace windows {
+
 // Takes no mouse events, nor do its subviews: clicks reach whatever lies behind it.
 class ZTThroughClickingView : public ui::View {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
 
     ui::View* hitTest(ui::Point) override { return nullptr; }
 };
+
+} // namespace windows

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace windows {
+
 // The promotion settings the free-space checker reads: the interval between real checks and
 // the date of the last warning. The promotion module wires its own.
 class FreeSpaceCheckerSettings {
@@ -14,3 +16,5 @@ public:
     virtual std::optional<QDateTime> lastLackOfSpaceWarningDate() const = 0;
     virtual void setNowAsLastLackOfSpaceWarningDate() = 0;
 };
+
+} // namespace windows

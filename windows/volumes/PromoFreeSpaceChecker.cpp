@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+namespace windows {
+
 PromoFreeSpaceChecker::PromoFreeSpaceChecker(
     FreeSpaceCheckerSettings& settings, const VolumeSource& source, const platform::Clock* clock)
     : m_settings(settings), m_source(source), m_clock(clock ? clock : &platform::Clock::system())
@@ -71,3 +73,5 @@ void PromoFreeSpaceChecker::addVolumeAtPath(const platform::MountedVolume& volum
     v.freeSize = space->freeSize;
     list.push_back(v);
 }
+
+} // namespace windows

@@ -12,6 +12,8 @@ namespace platform {
 class Clock;
 }
 
+namespace windows {
+
 // Decides whether a warning about lack of disk space is due: at most once per check interval it
 // looks at the writable local volumes and answers yes when one is nearly full.
 class PromoFreeSpaceChecker {
@@ -45,3 +47,5 @@ private:
     const platform::Clock* m_clock;
     std::vector<Volume> m_volumes;
 };
+
+} // namespace windows

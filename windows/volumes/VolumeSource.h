@@ -5,6 +5,8 @@
 
 #include "platform/core/MountedVolumes.h"
 
+namespace windows {
+
 // Where the free-space checker finds the mounted volumes and their sizes (tests stand in).
 class VolumeSource {
 public:
@@ -25,3 +27,5 @@ public:
         return platform::MountedVolumes::space(path);
     }
 };
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include "platform/ui/app/Window.h"
 
+namespace windows {
+
 // A plain window that may become key, whatever its style.
 class AlertWindowCanBecomeKeyWindow : public ui::Window {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
 
     bool canBecomeKeyWindow() const override { return true; }
 };
+
+} // namespace windows

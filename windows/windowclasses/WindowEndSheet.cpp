@@ -4,6 +4,10 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Window.h"
 
+using namespace controls;
+
+namespace windows {
+
 void zt_endSheet(ui::Window* window)
 {
     if (!window)
@@ -14,3 +18,5 @@ void zt_endSheet(ui::Window* window)
     }
     platform::NotificationCenter::defaultCenter().post(ZTShouldBeClosedNotification, window);
 }
+
+} // namespace windows

@@ -1,5 +1,9 @@
 #include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
 
+using namespace controls;
+
+namespace windows {
+
 WindowWithCustomControlsCanBecomeKeyWindow::WindowWithCustomControlsCanBecomeKeyWindow(
     const ui::Rect& contentRect, unsigned)
     : WindowWithCustomControls(contentRect, ui::WindowStyleMaskTitled | ui::WindowStyleMaskClosable)
@@ -10,3 +14,5 @@ WindowWithCustomControlsCanBecomeKeyWindow::WindowWithCustomControlsCanBecomeKey
     setBackgroundColor(ui::Color::clear());
     setMovableByWindowBackground(true);
 }
+
+} // namespace windows

@@ -2,9 +2,11 @@
 
 #include "controls/windows/WindowWithCustomControls.h"
 
+namespace windows {
+
 // A window with its own title-bar buttons that may become key. Whatever style it is given, it
 // is titled and closable, clear and shadowed, and moves when its background is dragged.
-class WindowWithCustomControlsCanBecomeKeyWindow : public WindowWithCustomControls {
+class WindowWithCustomControlsCanBecomeKeyWindow : public controls::WindowWithCustomControls {
     Q_OBJECT
 public:
     explicit WindowWithCustomControlsCanBecomeKeyWindow(
@@ -21,3 +23,5 @@ public:
 
     bool canBecomeMainWindow() const override { return true; }
 };
+
+} // namespace windows

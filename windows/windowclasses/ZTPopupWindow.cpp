@@ -1,5 +1,7 @@
 #include "windows/windowclasses/ZTPopupWindow.h"
 
+namespace windows {
+
 ZTPopupWindow::ZTPopupWindow(const ui::Rect& contentRect, unsigned) : Window(contentRect, ui::WindowStyleMaskTitled)
 {
     setHasShadow(true);
@@ -8,3 +10,5 @@ ZTPopupWindow::ZTPopupWindow(const ui::Rect& contentRect, unsigned) : Window(con
     setOpaque(false);
     setBackgroundColor(ui::Color::clear());
 }
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 #include "platform/ui/app/Window.h"
 
+namespace windows {
+
 // A borderless, clear and shadowed window that may become key, whatever style it is given.
 // It does not move when its background is dragged.
 class ZTPopupWindow : public ui::Window {
@@ -12,3 +14,5 @@ public:
 
     bool canBecomeKeyWindow() const override { return true; }
 };
+
+} // namespace windows

@@ -8,6 +8,9 @@
 #include "alerts/alert/ZTCustomAlertWindowLocalizable.h"
 #include "foundation/text/LocalizationManager.h"
 
+using namespace foundation;
+using namespace alerts;
+
 TEST(AlertStrings, TableShipsInTheModulesBundle)
 {
     const platform::Bundle& bundle = ZTAlertBundle::module();

@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "tests/alerts/AlertTestSupport.h"
 #include "alerts/alert/ZTAlert.h"
 #include "alerts/alert/ZTAlertDefault.h"
 #include "alerts/alert/ZTAlertFactory.h"
@@ -11,6 +10,11 @@
 #include "controls/buttons/CustomButtonStyle.h"
 #include "platform/ui/app/Window.h"
 #include "styles/FigmaColor.h"
+#include "tests/alerts/AlertTestSupport.h"
+
+using namespace controls;
+using namespace styles;
+using namespace alerts;
 
 using alerts_test::AlertTest;
 

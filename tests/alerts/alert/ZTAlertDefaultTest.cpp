@@ -8,6 +8,9 @@
 #include "platform/ui/app/Alert.h"
 #include "platform/ui/app/Window.h"
 
+using namespace controls;
+using namespace alerts;
+
 TEST(ZTAlertDefaultTest, ForwardsToTheSystemStyleAlert)
 {
     ZTAlertDefault alert(std::make_shared<ui::Alert>());

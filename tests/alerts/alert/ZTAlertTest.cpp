@@ -5,7 +5,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/alerts/AlertTestSupport.h"
 #include "alerts/alert/ZTAlert.h"
 #include "alerts/alert/ZTCustomAlertWindowLocalizable.h"
 #include "alerts/styles/AlertsStylesApplyer.h"
@@ -14,6 +13,10 @@
 #include "controls/windows/SheetsManager.h"
 #include "platform/ui/app/Application.h"
 #include "platform/ui/app/Window.h"
+#include "tests/alerts/AlertTestSupport.h"
+
+using namespace controls;
+using namespace alerts;
 
 using alerts_test::AlertTest;
 using Response = ZTAlertButtonType::Response;

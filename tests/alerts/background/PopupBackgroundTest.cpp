@@ -2,7 +2,6 @@
 
 #include <QImage>
 
-#include "tests/alerts/AlertTestSupport.h"
 #include "alerts/background/DrawingConstants.h"
 #include "alerts/background/MainBackgroundView.h"
 #include "alerts/background/PanelView.h"
@@ -10,6 +9,10 @@
 #include "platform/ui/drawing/Appearance.h"
 #include "platform/ui/layers/Layer.h"
 #include "styles/FigmaColor.h"
+#include "tests/alerts/AlertTestSupport.h"
+
+using namespace styles;
+using namespace alerts;
 
 namespace {
 

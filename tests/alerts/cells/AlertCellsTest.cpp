@@ -8,6 +8,8 @@
 #include "alerts/cells/ZTCustomAlertZTSelectedListSelectAllButtonCell.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+using namespace alerts;
+
 namespace {
 
 ui::Image imageOfWidth(int w)

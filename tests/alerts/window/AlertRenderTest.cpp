@@ -2,13 +2,15 @@
 
 #include <QImage>
 
-#include "tests/alerts/AlertTestSupport.h"
 #include "alerts/alert/ZTAlertsManager.h"
 #include "alerts/styles/AlertsStylesApplyer.h"
 #include "alerts/window/AlertWindowFactory.h"
 #include "alerts/window/ZTAlertWindowImpl.h"
 #include "alerts/window/ZTCustomAlertWindowImpl.h"
 #include "platform/ui/app/Window.h"
+#include "tests/alerts/AlertTestSupport.h"
+
+using namespace alerts;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <QTest>
 
-#include "tests/alerts/AlertTestSupport.h"
 #include "alerts/alert/ZTCustomAlertWindowLocalizable.h"
 #include "alerts/styles/AlertsStylesApplyer.h"
 #include "alerts/window/AlertTestWindowController.h"
@@ -10,6 +9,10 @@
 #include "alerts/window/ZTCustomAlertWindowImpl.h"
 #include "controls/windows/SheetsManager.h"
 #include "platform/ui/app/Window.h"
+#include "tests/alerts/AlertTestSupport.h"
+
+using namespace controls;
+using namespace alerts;
 
 using alerts_test::AlertTest;
 

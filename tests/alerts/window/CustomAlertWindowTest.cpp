@@ -4,11 +4,14 @@
 
 #include <QKeyEvent>
 
-#include "tests/alerts/AlertTestSupport.h"
 #include "alerts/styles/AlertsStylesApplyer.h"
 #include "alerts/window/ZTCustomAlertWindowImpl.h"
 #include "platform/ui/accessibility/Accessibility.h"
 #include "platform/ui/app/Window.h"
+#include "tests/alerts/AlertTestSupport.h"
+
+using namespace controls;
+using namespace alerts;
 
 using alerts_test::AlertTest;
 using Response = ZTAlertButtonType::Response;

@@ -2,10 +2,12 @@
 
 #include <ostream>
 
-#include "tests/alerts/AlertTestSupport.h"
 #include "alerts/window/AlertWindowFactory.h"
 #include "alerts/window/ZTAlertWindowImpl.h"
 #include "platform/ui/app/Window.h"
+#include "tests/alerts/AlertTestSupport.h"
+
+using namespace alerts;
 
 using Buttons = std::map<AlertWindowButtonType, AlertWindowButtonConfig>;
 

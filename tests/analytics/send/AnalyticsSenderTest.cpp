@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/analytics/AnalyticsTestSupport.h"
 #include "analytics/ZTAnalyticsDataSource.h"
 #include "analytics/ZTAnalyticsManager.h"
 #include "analytics/events/ZTAnalyticsEvent.h"
@@ -10,12 +9,16 @@
 #include "analytics/session/AnalyticsSessionsManager.h"
 #include "foundation/system/DataDigest.h"
 #include "platform/core/dispatch/ManualExecutor.h"
+#include "tests/analytics/AnalyticsTestSupport.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
+
+using namespace foundation;
+using namespace analytics;
 
 namespace {
 

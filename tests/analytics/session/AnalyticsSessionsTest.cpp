@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "tests/analytics/AnalyticsTestSupport.h"
 #include "analytics/ZTAnalyticsCenter.h"
 #include "analytics/ZTAnalyticsDataSource.h"
 #include "analytics/session/AnalyticsSessionsManager.h"
 #include "platform/core/dispatch/ManualExecutor.h"
+#include "tests/analytics/AnalyticsTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+using namespace analytics;
 
 namespace {
 

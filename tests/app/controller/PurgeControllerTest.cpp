@@ -14,6 +14,9 @@
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "tests/app/AppTestSupport.h"
 
+using namespace memory;
+using namespace app;
+
 using namespace apptest;
 
 namespace {

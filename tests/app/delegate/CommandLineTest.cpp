@@ -7,6 +7,8 @@
 
 #include "app/delegate/CommandLine.h"
 
+using namespace app;
+
 namespace {
 
 const QString kProgram = QStringLiteral(VIRELLE_BUILD_DIR "/Virelle.app/Contents/MacOS/Virelle");
@@ -20,15 +22,11 @@ TEST(CommandLine, ReadsOptionsAndLeavesQtsOwnAndPlainWords)
 {
     using A = CommandLine::Action;
     const Case cases[] = {
-        {{"virelle"}, A::Run},
-        {{"virelle", "ShowWindowAfterStart"}, A::Run},
+        {{"virelle"}, A::Run}, {{"virelle", "ShowWindowAfterStart"}, A::Run},
         {{"virelle", "-platform", "xcb", "-session", "1234"}, A::Run},
-        {{"virelle", "--display=:3", "-reverse"}, A::Run},
-        {{"virelle", "--version"}, A::Version},
-        {{"virelle", "ShowWindowAfterStart", "--help"}, A::Help},
-        {{"virelle", "-h"}, A::Help},
-        {{"virelle", "--frobnicate"}, A::Usage},
-        {{"virelle", "-platform"}, A::Usage}, // a value is missing
+        {{"virelle", "--display=:3", "-reverse"}, A::Run}, {{"virelle", "--version"}, A::Version},
+        {{"virelle", "ShowWindowAfterStart", "--help"}, A::Help}, {{"virelle", "-h"}, A::Help},
+        {{"virelle", "--frobnicate"}, A::Usage}, {{"virelle", "-platform"}, A::Usage}, // a value is missing
         {{"virelle", "--", "--frobnicate"}, A::Run},
         {{"virelle", "--webEngineArgs", "--no-sandbox", "--remote-debugging-port=9222"}, A::Run},
         {{"virelle", "--no-sandbox"}, A::Usage}, // the engine reads it only after --webEngineArgs

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+using namespace app;
+
 namespace {
 
 // Records every step; answers as a case sets it up.
@@ -223,6 +225,8 @@ TEST(LaunchSequence, UpdateFeedAndRemindLater)
 
 #include <QEventLoop>
 #include <QTimer>
+
+using namespace windows;
 
 namespace {
 

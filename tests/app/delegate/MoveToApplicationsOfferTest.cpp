@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+using namespace app;
+
 namespace {
 
 struct MoveOffer : ::testing::Test {
@@ -76,8 +78,8 @@ TEST_F(MoveOffer, NoOfferInsideAnApplicationsFolderOrOnceSuppressed)
         offer(bundleAt(QStringLiteral("opt/virelle"), QStringLiteral("app.virelle.Virelle"))).copyAppToApplications());
     EXPECT_EQ(asked, 0);
     // "Applications2" is not below "Applications".
-    EXPECT_FALSE(
-        offer(bundleAt(QStringLiteral("Applications2"), QStringLiteral("app.virelle.Virelle"))).isInApplicationsFolder());
+    EXPECT_FALSE(offer(bundleAt(QStringLiteral("Applications2"), QStringLiteral("app.virelle.Virelle")))
+                     .isInApplicationsFolder());
 
     const QString downloaded = bundleAt(QStringLiteral("Downloads"), QStringLiteral("app.virelle.Virelle"));
     answer = {1001, true}; // "Don't move", with the box ticked

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace app;
+
 namespace {
 
 // Each "copy" gets a connection of its own to the test's session bus, as separate processes would.

@@ -14,6 +14,9 @@
 #include "promo/support/SupportDialogWindowPresenter.h"
 #include "promo/support/ZTSupportDialogWC.h"
 
+using namespace promo;
+using namespace app;
+
 namespace {
 
 constexpr int kContactUsTag = 5;

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace app;
+
 namespace {
 
 // A menu bundle with an English table and a French one; French is the user's language.

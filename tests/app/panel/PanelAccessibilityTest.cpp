@@ -8,6 +8,8 @@
 #include "preferences/strings/PanelWindowLocalizable.h"
 #include "tests/app/PanelFixture.h"
 
+using namespace preferences;
+
 namespace {
 
 struct Node {

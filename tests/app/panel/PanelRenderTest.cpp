@@ -5,17 +5,21 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "memory/figures/MemoryReading.h"
 #include "app/panel/PanelWindow.h"
 #include "app/processes/ProcessListSource.h"
 #include "app/processes/ProcessTableviewController.h"
 #include "memory/figures/KernelMemoryStatisticsSource.h"
+#include "memory/figures/MemoryReading.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "preferences/state/PanelWindowDefaults.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/PanelFixture.h"
+
+using namespace memory;
+using namespace preferences;
+using namespace app;
 
 using namespace apptest;
 

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "memory/figures/MemoryReading.h"
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/DraggableWindow.h"
 #include "app/panel/MemoryUsageAFM.h"
@@ -22,9 +21,15 @@
 #include "diskusage/progress/AnimatedFreeUpButton.h"
 #include "diskusage/progress/FreeUpButton.h"
 #include "diskusage/progress/FreeUpProgresssBarContainer.h"
+#include "memory/figures/MemoryReading.h"
 #include "platform/ui/layers/AnimationClock.h"
 #include "preferences/strings/PanelWindowLocalizable.h"
 #include "tests/app/PanelFixture.h"
+
+using namespace memory;
+using namespace preferences;
+using namespace diskusage;
+using namespace app;
 
 using namespace apptest;
 

@@ -14,22 +14,25 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <thread>
-#include <filesystem>
 #include <unistd.h>
 
 #include "app/processes/ProcessListSource.h"
 #include "app/processes/ProcessQuitter.h"
 #include "app/processes/ProcessTableView.h"
 #include "memory/processes/ProcessesManager.h"
-#include "platform/desktop/RunningApplication.h"
 #include "platform/core/Clock.h"
 #include "platform/core/dispatch/ManualExecutor.h"
+#include "platform/desktop/InstalledApplications.h"
+#include "platform/desktop/RunningApplication.h"
 #include "platform/ui/app/Menu.h"
 #include "tests/app/PanelFixture.h"
-#include "platform/desktop/InstalledApplications.h"
 #include "tests/memory/FakeDesktopEntries.h"
+
+using namespace memory;
+using namespace app;
 
 using namespace apptest;
 namespace fs = std::filesystem;

@@ -11,6 +11,8 @@
 #include "tests/app/AppTestSupport.h"
 #include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
 
+using namespace app;
+
 using namespace apptest;
 
 namespace {

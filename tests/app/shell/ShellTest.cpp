@@ -15,6 +15,9 @@
 #include "platform/ui/app/Window.h"
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
 
+using namespace preferences;
+using namespace app;
+
 namespace {
 
 void spin(int ms)

@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QPainter>
 
-#include "memory/figures/MemoryReading.h"
 #include "app/statusitem/CircularProgressImageGenerator.h"
 #include "app/statusitem/MenuBarView.h"
 #include "app/statusitem/StatusItemTitle.h"
+#include "memory/figures/MemoryReading.h"
 #include "platform/ui/app/StatusItem.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "tests/app/AppTestSupport.h"
+
+using namespace memory;
+using namespace app;
 
 using namespace apptest;
 

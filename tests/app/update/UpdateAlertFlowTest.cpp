@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+using namespace app;
+
 namespace {
 
 // Answers every request at once with the body it holds.

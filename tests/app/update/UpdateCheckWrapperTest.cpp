@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+using namespace app;
+
 namespace {
 
 class SilentClient : public platform::net::HttpClient {

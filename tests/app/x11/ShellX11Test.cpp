@@ -13,6 +13,8 @@
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/app/StatusItem.h"
 
+using namespace app;
+
 namespace {
 
 bool onX11()

@@ -6,6 +6,8 @@
 #include "controls/buttons/ButtonPaintSet.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+using namespace controls;
+
 namespace {
 
 const ui::Color kRed = ui::Color::fromRGBA(1, 0, 0);

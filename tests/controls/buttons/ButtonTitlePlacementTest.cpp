@@ -9,6 +9,8 @@
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 #include "controls/buttons/HoverCustomButton.h"
 
+using namespace controls;
+
 namespace {
 
 using DM = CustomButtonStyleDefaultModifier;

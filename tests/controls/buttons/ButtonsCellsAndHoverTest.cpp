@@ -17,6 +17,8 @@
 #include "platform/ui/layers/AnimationClock.h"
 #include "platform/ui/layers/Layer.h"
 
+using namespace controls;
+
 namespace {
 
 // Images told apart by their width.

@@ -6,6 +6,8 @@
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 #include "controls/buttons/EmptyCustomButtonAttributedStringGenerator.h"
 
+using namespace controls;
+
 namespace {
 
 using DM = CustomButtonStyleDefaultModifier;

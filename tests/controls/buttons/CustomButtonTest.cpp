@@ -8,6 +8,8 @@
 #include "controls/buttons/CustomButtonImageModifier.h"
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 
+using namespace controls;
+
 namespace {
 
 using DM = CustomButtonStyleDefaultModifier;

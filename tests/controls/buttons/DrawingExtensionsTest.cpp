@@ -3,6 +3,8 @@
 #include "controls/buttons/DrawingExtensions.h"
 #include "platform/ui/views/Event.h"
 
+using namespace controls;
+
 TEST(DrawingExtensionsTest, GradientAngleFollowsTheRectangleShape)
 {
     struct Case {

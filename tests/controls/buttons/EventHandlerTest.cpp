@@ -7,6 +7,8 @@
 
 #include "controls/buttons/ZTEventHandlerImpl.h"
 
+using namespace controls;
+
 namespace {
 
 class KeyCounter : public QWidget {

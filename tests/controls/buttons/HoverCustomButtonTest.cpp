@@ -9,6 +9,8 @@
 #include "controls/buttons/HoverCustomButton.h"
 #include "platform/ui/app/Window.h"
 
+using namespace controls;
+
 namespace {
 
 using DM = CustomButtonStyleDefaultModifier;

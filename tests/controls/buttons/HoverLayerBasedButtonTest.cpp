@@ -15,6 +15,8 @@
 #include "platform/ui/app/Window.h"
 #include "platform/ui/layers/Animation.h"
 
+using namespace controls;
+
 namespace {
 
 using State = HoverButtonState;

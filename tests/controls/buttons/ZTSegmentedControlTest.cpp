@@ -6,6 +6,8 @@
 #include "platform/ui/layers/AnimationClock.h"
 #include "platform/ui/layout/Constraint.h"
 
+using namespace controls;
+
 namespace {
 
 struct Recorder : ZTSegmentedControllerListener {

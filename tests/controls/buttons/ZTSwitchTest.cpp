@@ -4,6 +4,8 @@
 #include "platform/ui/accessibility/AccessibilityNoticeRecorder.h"
 #include "platform/ui/layout/Constraint.h"
 
+using namespace controls;
+
 namespace {
 
 class ZTSwitchTest : public ::testing::Test {

@@ -9,6 +9,9 @@
 #include "controls/colors/ZTCocoaPackageBundle.h"
 #include "foundation/logging/Logger.h"
 
+using namespace foundation;
+using namespace controls;
+
 namespace {
 
 void makeBundle(const QString& folder)

@@ -7,6 +7,9 @@
 #include "foundation/logging/Logger.h"
 #include "platform/ui/drawing/Appearance.h"
 
+using namespace foundation;
+using namespace controls;
+
 namespace {
 
 struct HexCase {

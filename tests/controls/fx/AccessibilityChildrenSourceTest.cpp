@@ -6,6 +6,8 @@
 #include "controls/fx/AtomAccessibilityChildrenSourceProxy.h"
 #include "controls/fx/AtomAccessibilityChildrenSourceProxyBridged.h"
 
+using namespace controls;
+
 namespace {
 
 struct Counter : AtomAccessibilityChildrenSourceListener {

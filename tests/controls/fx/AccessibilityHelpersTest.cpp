@@ -9,6 +9,8 @@
 #include "platform/ui/controls/TableView.h"
 #include "platform/ui/controls/TextField.h"
 
+using namespace controls;
+
 using N = ui::Accessibility::Notification;
 
 TEST(AccessibilityHelpersTest, FilterDropsAbsentHiddenAndRepeatedElements)

@@ -6,6 +6,8 @@
 #include "platform/ui/layers/AnimationClock.h"
 #include "platform/ui/layers/BasicAnimation.h"
 
+using namespace controls;
+
 namespace {
 
 class LayerAnimationTest : public ::testing::Test {

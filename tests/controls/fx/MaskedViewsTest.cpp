@@ -5,6 +5,8 @@
 #include "controls/fx/ZTMaskedImageView.h"
 #include "platform/ui/drawing/Image.h"
 
+using namespace controls;
+
 namespace {
 
 ui::Image square()

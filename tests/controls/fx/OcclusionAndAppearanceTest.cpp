@@ -9,6 +9,8 @@
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/views/View.h"
 
+using namespace controls;
+
 namespace {
 
 class OcclusionTest : public ::testing::Test {

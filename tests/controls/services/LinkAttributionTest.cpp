@@ -10,9 +10,12 @@
 #include "foundation/system/AccessProbe.h"
 #include "foundation/system/SecurityAndPrivacyAccessManager.h"
 #include "platform/core/Bundle.h"
-#include "platform/desktop/InstalledApplications.h"
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/InstalledApplications.h"
 #include "platform/desktop/Workspace.h"
+
+using namespace foundation;
+using namespace controls;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "controls/views/BorderedView.h"
 #include "controls/views/ColoredView.h"
 
+using namespace controls;
+
 namespace {
 
 const ui::Color kRed = ui::Color::fromRGBA(1, 0, 0);

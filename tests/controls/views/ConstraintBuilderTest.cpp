@@ -7,6 +7,8 @@
 #include "platform/ui/app/NibRegistry.h"
 #include "platform/ui/controls/VisualEffectView.h"
 
+using namespace controls;
+
 TEST(ConstraintBuilderTest, OneInactiveEqualityPerAttribute)
 {
     ui::View a, b;

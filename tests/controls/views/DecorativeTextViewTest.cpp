@@ -2,6 +2,8 @@
 
 #include "controls/views/ZTDecorativeTextView.h"
 
+using namespace controls;
+
 namespace {
 
 QString tagged(const QString& tag, const QString& content)

@@ -10,6 +10,8 @@
 #include "controls/views/ZTEventAnnouncerView.h"
 #include "platform/ui/app/Window.h"
 
+using namespace controls;
+
 namespace {
 
 struct Recorder : ZTEventAnnouncerViewDelegate {

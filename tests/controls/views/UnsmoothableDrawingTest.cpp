@@ -7,6 +7,8 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+using namespace controls;
+
 TEST(UnsmoothableDrawingTest, SmoothingIsOffInsideAndRestoredAfter)
 {
     QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);

@@ -7,6 +7,8 @@
 #include "platform/ui/drawing/GraphicsContext.h"
 #include "platform/ui/views/View.h"
 
+using namespace controls;
+
 TEST(ViewExtensionsTest, AddToContainerMovesTheViewAndTiesItToTheContainer)
 {
     ui::View old(ui::Rect(0, 0, 50, 50));

@@ -22,6 +22,8 @@
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/layout/Constraint.h"
 
+using namespace controls;
+
 namespace {
 
 struct OptionKey {

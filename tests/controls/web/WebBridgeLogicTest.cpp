@@ -19,6 +19,8 @@
 #include "platform/desktop/Workspace.h"
 #include "platform/web/WebView.h"
 
+using namespace controls;
+
 namespace {
 
 struct Registry : platform::DesktopEntryRegistry {

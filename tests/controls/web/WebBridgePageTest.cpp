@@ -14,6 +14,8 @@
 #include "platform/ui/app/Window.h"
 #include "platform/web/WebView.h"
 
+using namespace controls;
+
 namespace {
 
 // The host's part: every navigation goes to the bridge, which answers through one of two blocks.

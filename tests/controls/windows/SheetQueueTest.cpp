@@ -12,6 +12,8 @@
 #include "controls/windows/TransparentWindow.h"
 #include "platform/ui/app/Window.h"
 
+using namespace controls;
+
 namespace {
 
 ui::Window* makeParent()

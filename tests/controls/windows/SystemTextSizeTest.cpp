@@ -3,6 +3,8 @@
 #include "controls/windows/SystemTextSizeManager.h"
 #include "platform/ui/layout/Constraint.h"
 
+using namespace controls;
+
 TEST(SystemTextSizeTest, MinimumSizeFollowsTheVisibleFrame)
 {
     auto window = std::make_unique<ui::Window>(ui::Rect(0, 0, 600, 700), ui::WindowStyleMaskBorderless);

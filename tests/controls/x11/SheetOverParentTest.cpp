@@ -12,6 +12,8 @@
 #include "platform/ui/app/Window.h"
 #include "platform/ui/layers/Layer.h"
 
+using namespace controls;
+
 namespace {
 
 bool isBlack(QColor c)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace diskaccess;
+
 using diskaccess_test::writeTestOutput;
 using Type = GrantAccessHelpViewType;
 

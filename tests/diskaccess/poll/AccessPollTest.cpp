@@ -18,6 +18,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace foundation;
+using namespace diskaccess;
+
 using namespace diskaccess_test;
 using platform::dispatch::ManualExecutor;
 

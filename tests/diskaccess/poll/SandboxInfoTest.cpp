@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace foundation;
+using namespace diskaccess;
+
 namespace {
 QString writeFlatpakInfo(const QTemporaryDir& root, const QByteArray& text)
 {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace diskaccess;
+
 using namespace diskaccess_test;
 
 namespace {

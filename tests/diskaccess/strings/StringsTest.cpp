@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QRegularExpression>
 
+using namespace styles;
+using namespace diskaccess;
+
 namespace {
 
 // Every table's file as the bundle carries it.

@@ -16,6 +16,9 @@
 
 #include <QDir>
 
+using namespace alerts;
+using namespace diskaccess;
+
 using diskaccess_test::writeTestOutput;
 
 namespace {

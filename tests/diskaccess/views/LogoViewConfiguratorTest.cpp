@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace diskaccess;
+
 namespace {
 
 LogoViewConfigurator logoConfig(ui::View* logo, ui::View** animated)

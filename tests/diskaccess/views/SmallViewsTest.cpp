@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+using namespace diskaccess;
+
 TEST(LogoViews, BounceHasFourFallingHopsAndARest)
 {
     const QList<double> k = ZTJumpingDraggableLogoView::bounceKeyframes();

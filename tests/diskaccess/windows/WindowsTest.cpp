@@ -28,6 +28,10 @@
 #include <QDrag>
 #include <QMimeData>
 
+using namespace controls;
+using namespace alerts;
+using namespace diskaccess;
+
 using namespace diskaccess_test;
 using platform::dispatch::ManualExecutor;
 

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+using namespace diskusage;
+
 namespace {
 
 void write(const TreeFixture& t, const QString& relative, const QByteArray& text)

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
-#include "tests/diskusage/SectionFixture.h"
 #include "diskusage/controls/ClickableHoverableTextfield.h"
 #include "diskusage/controls/ZTCustomDisclosureButton.h"
 #include "diskusage/rows/DiskUsageCategoryDetailedContainer.h"
 #include "diskusage/section/CustomSectionView.h"
 #include "platform/ui/layers/Layer.h"
+#include "tests/diskusage/SectionFixture.h"
+
+using namespace diskusage;
 
 using namespace sectiontest;
 

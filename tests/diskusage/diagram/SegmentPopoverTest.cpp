@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace foundation;
+using namespace diskusage;
+
 namespace {
 
 enum class Pair { Used, Free };
@@ -22,7 +25,7 @@ enum class Pair { Used, Free };
 } // namespace
 
 template <>
-struct DiagramCategory<Pair> {
+struct diskusage::DiagramCategory<Pair> {
     static const std::vector<Pair>& allCases()
     {
         static const std::vector<Pair> all{Pair::Used, Pair::Free};

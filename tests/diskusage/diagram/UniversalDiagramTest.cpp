@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+using namespace diskusage;
+
 namespace {
 
 enum class Four { A, B, C, D };
@@ -17,7 +19,7 @@ enum class Four { A, B, C, D };
 } // namespace
 
 template <>
-struct DiagramCategory<Four> {
+struct diskusage::DiagramCategory<Four> {
     static const std::vector<Four>& allCases()
     {
         static const std::vector<Four> all{Four::A, Four::B, Four::C, Four::D};

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace diskusage;
+
 namespace {
 
 struct FakeDesktop final : SiblingDesktop {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+using namespace diskusage;
+
 namespace {
 
 struct Entry {

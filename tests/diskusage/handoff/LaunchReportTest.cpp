@@ -8,6 +8,8 @@
 #include "diskusage/handoff/SiblingDesktop.h"
 #include "diskusage/handoff/SiblingRegistry.h"
 
+using namespace diskusage;
+
 namespace {
 
 // A desktop where each kind of hand-off can be made to fail.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace diskusage;
+
 TEST(DiskUsageModel, TotalsFollowTheCategory)
 {
     DiskUsageFileInfo fresh;

@@ -1,4 +1,3 @@
-#include "tests/diskusage/SectionFixture.h"
 #include "diskusage/progress/AnimatedFreeUpButton.h"
 #include "diskusage/progress/FreeUpButton.h"
 #include "diskusage/progress/FreeUpProgresssBarContainer.h"
@@ -7,6 +6,10 @@
 #include "platform/ui/layers/BasicAnimation.h"
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/layers/ViewAnimator.h"
+#include "tests/diskusage/SectionFixture.h"
+
+using namespace controls;
+using namespace diskusage;
 
 using namespace sectiontest;
 

@@ -1,11 +1,13 @@
-#include "tests/diskusage/SectionFixture.h"
 #include "diskusage/model/DiskUsageLocalizable.h"
 #include "diskusage/rows/SiblingPresenceCache.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/app/Window.h"
+#include "tests/diskusage/SectionFixture.h"
 
 #include <QCursor>
 #include <QTest>
+
+using namespace diskusage;
 
 using namespace sectiontest;
 

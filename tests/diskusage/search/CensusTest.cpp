@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+using namespace diskusage;
+
 namespace {
 
 constexpr double kDay = 86400;

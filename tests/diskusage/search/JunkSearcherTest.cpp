@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+using namespace diskusage;
+
 namespace {
 
 struct Recorder final : CacheAndDownloadsSearcherDelegate {

@@ -9,6 +9,8 @@
 
 #include <map>
 
+using namespace diskusage;
+
 namespace {
 
 struct Finder final : FilesInfoFinder {

@@ -1,5 +1,7 @@
 #include "tests/diskusage/SectionFixture.h"
 
+using namespace diskusage;
+
 using namespace sectiontest;
 
 namespace {

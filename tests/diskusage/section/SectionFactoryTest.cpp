@@ -1,16 +1,20 @@
-#include "tests/diskusage/SectionFixture.h"
 #include "app/panel/DiskUsagePanelSection.h"
 #include "diskusage/access/DiskAccessRestoreManager.h"
 #include "diskusage/progress/VirelleProgressIndicator.h"
 #include "diskusage/rows/DiskUsageCategoryColors.h"
 #include "platform/core/UserDefaults.h"
 #include "styles/FigmaColor.h"
+#include "tests/diskusage/SectionFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <unistd.h>
+
+using namespace styles;
+using namespace diskusage;
+using namespace app;
 
 using namespace sectiontest;
 

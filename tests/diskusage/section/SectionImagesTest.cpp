@@ -1,9 +1,11 @@
 #include <QImage>
 #include <QPainter>
 
-#include "tests/diskusage/SectionFixture.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "platform/ui/drawing/Color.h"
+#include "tests/diskusage/SectionFixture.h"
+
+using namespace diskusage;
 
 using namespace sectiontest;
 

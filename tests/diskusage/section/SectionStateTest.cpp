@@ -2,11 +2,14 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
-#include "tests/diskusage/SectionFixture.h"
 #include "diskusage/model/DiskUsedShare.h"
 #include "diskusage/progress/VirelleProgressIndicator.h"
 #include "platform/core/UserDefaults.h"
 #include "styles/FigmaColor.h"
+#include "tests/diskusage/SectionFixture.h"
+
+using namespace styles;
+using namespace diskusage;
 
 using namespace sectiontest;
 

@@ -21,6 +21,8 @@
 #include <set>
 #include <tuple>
 
+using namespace diskusage;
+
 namespace {
 
 platform::dispatch::Queue& helpers()

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+using namespace foundation;
+
 namespace {
 
 struct ZipEntry {

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+using namespace foundation;
+
 namespace {
 
 TEST(UnionFindTest, JoinsAndAnswers)

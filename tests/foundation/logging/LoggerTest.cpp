@@ -8,6 +8,8 @@
 
 #include "foundation/logging/Logger.h"
 
+using namespace foundation;
+
 namespace {
 
 class LoggerFile : public ::testing::Test {

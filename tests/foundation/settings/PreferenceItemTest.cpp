@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace foundation;
+
 namespace {
 
 struct CountingListener : PreferenceItemListener {

@@ -18,6 +18,8 @@
 
 #include <map>
 
+using namespace foundation;
+
 namespace {
 
 class TempStore : public ::testing::Test {

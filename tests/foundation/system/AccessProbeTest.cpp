@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace foundation;
+
 namespace {
 
 // Sets environment variables for one test and puts the old values back.

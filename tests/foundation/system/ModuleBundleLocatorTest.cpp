@@ -7,6 +7,8 @@
 #include "foundation/logging/Logger.h"
 #include "foundation/system/ModuleBundleLocator.h"
 
+using namespace foundation;
+
 namespace {
 
 class ModuleBundleLocatorTest : public ::testing::Test {

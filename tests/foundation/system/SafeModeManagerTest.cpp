@@ -15,6 +15,8 @@
 #include <semaphore>
 #include <thread>
 
+using namespace foundation;
+
 namespace {
 
 struct OverrunRecorder : LimitedTimePerformerManagerListener {

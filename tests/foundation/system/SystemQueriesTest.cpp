@@ -13,6 +13,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+using namespace foundation;
+
 namespace {
 
 TEST(ShellQueryTest, OutputOfEitherStreamComesBackWhateverTheStatus)

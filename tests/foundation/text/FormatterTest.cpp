@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+using namespace foundation;
+
 namespace {
 
 using Style = ByteCountFormatter::CountStyle;

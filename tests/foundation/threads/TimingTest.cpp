@@ -17,6 +17,8 @@
 #include <atomic>
 #include <semaphore>
 
+using namespace foundation;
+
 namespace {
 
 using platform::dispatch::ManualExecutor;

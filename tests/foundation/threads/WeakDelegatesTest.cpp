@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+using namespace foundation;
+
 namespace {
 
 struct Listener {

@@ -12,6 +12,8 @@
 #include <csignal>
 #include <unistd.h>
 
+using namespace app;
+
 namespace {
 
 class ClaimAndLauncherSteps : public SystemLaunchSteps {

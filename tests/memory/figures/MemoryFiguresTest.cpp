@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace memory;
+
 using platform::kernel::MemInfo;
 using platform::kernel::VmStatistics;
 

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <filesystem>
 
+using namespace memory;
+
 namespace fs = std::filesystem;
 using platform::kernel::ProcessRecord;
 

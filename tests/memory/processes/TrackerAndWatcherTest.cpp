@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace memory;
+
 namespace fs = std::filesystem;
 constexpr uint64_t MiB = 1024 * 1024;
 

@@ -13,6 +13,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+using namespace memory;
+
 using Stop = PurgeReport::StopReason;
 constexpr uint64_t MiB = ScriptedMemorySource::MiB;
 constexpr uint64_t GiB = ScriptedMemorySource::GiB;

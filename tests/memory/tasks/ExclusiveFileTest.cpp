@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace memory;
+
 TEST(ExclusiveFile, WritesANewPrivateFile)
 {
     QTemporaryDir dir;

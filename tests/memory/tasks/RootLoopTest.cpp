@@ -16,6 +16,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace memory;
+
 namespace {
 
 // Gone, or only a zombie waiting for a parent that may never reap it.

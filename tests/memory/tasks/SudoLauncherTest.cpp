@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace memory;
+
 namespace {
 
 // Starts nothing: as when the task script is missing or pkexec cannot run.

@@ -14,6 +14,8 @@
 
 #include <map>
 
+using namespace memory;
+
 namespace {
 
 // The shared launcher's conversation folder goes when the test program ends, as at quit.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace memory;
+
 namespace {
 constexpr quint32 kIterations = TaskScriptContainer::kMinimumIterations;
 const QByteArray kScript = "#!/bin/bash\necho task\n";

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+using namespace memory;
+
 namespace {
 QString bashPrints(const QString& script)
 {

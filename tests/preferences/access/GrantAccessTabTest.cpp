@@ -1,12 +1,16 @@
 #include "preferences/access/GrantAccessFactory.h"
 #include "preferences/access/PreferencesGrantAccessView.h"
 
-#include "tests/preferences/PreferencesWindowTestSupport.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "promo/links/PromoLinkSettings.h"
 #include "promo/links/VirelleLink.h"
+#include "tests/preferences/PreferencesWindowTestSupport.h"
 
 #include <gtest/gtest.h>
+
+using namespace promo;
+using namespace diskaccess;
+using namespace preferences;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace preferences;
+
 TEST(AutomationValueMaps, SliderPositionsAndLimitsAtEndsAndBreakpoint)
 {
     struct Case {

@@ -1,10 +1,12 @@
 #include "preferences/automation/PreferencesAutomationController.h"
 #include "preferences/automation/PreferencesAutomationView.h"
 
-#include "tests/preferences/PreferencesWindowTestSupport.h"
 #include "platform/core/Bundle.h"
+#include "tests/preferences/PreferencesWindowTestSupport.h"
 
 #include <gtest/gtest.h>
+
+using namespace preferences;
 
 namespace {
 

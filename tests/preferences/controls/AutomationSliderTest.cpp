@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace preferences;
+
 namespace {
 
 // A 220-point slider; the knob picture is 20 points wide.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace preferences;
+
 namespace {
 
 std::unique_ptr<ZTPopupButton> popup(std::initializer_list<const char*> titles)

@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+using namespace preferences;
+
 namespace {
 
 ui::AttributedString colored(const QString& text, const ui::Color& color)

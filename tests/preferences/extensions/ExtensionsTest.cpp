@@ -1,12 +1,12 @@
 #include "platform/core/FileManager.h"
 #include "platform/ui/views/Event.h"
-#include "styles/ColorExtra.h"
 #include "preferences/extensions/DateExtensions.h"
 #include "preferences/extensions/EventModifiers.h"
 #include "preferences/extensions/FileManagerExtension.h"
 #include "preferences/extensions/PathStringExtension.h"
 #include "preferences/extensions/SizeText.h"
 #include "preferences/extensions/UrlLastAccessDate.h"
+#include "styles/ColorExtra.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace styles;
+using namespace preferences;
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "preferences/general/PreferencesController.h"
 #include "preferences/general/PreferencesGeneralView.h"
 
-#include "tests/preferences/PreferencesWindowTestSupport.h"
 #include "preferences/strings/AlertsStringsPaleteLocalizable.h"
+#include "tests/preferences/PreferencesWindowTestSupport.h"
 
 #include <gtest/gtest.h>
+
+using namespace preferences;
 
 namespace {
 

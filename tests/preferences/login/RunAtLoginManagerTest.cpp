@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+using namespace preferences;
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& text, bool executable = false)

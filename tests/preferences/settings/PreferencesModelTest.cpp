@@ -15,6 +15,9 @@
 
 #include <memory>
 
+using namespace foundation;
+using namespace preferences;
+
 namespace {
 
 struct FakeLoginSwitch : HelperAppLoginSwitch {

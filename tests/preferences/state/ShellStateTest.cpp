@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+using namespace preferences;
+
 namespace {
 
 class ShellStateTest : public ::testing::Test {

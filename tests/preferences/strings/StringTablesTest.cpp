@@ -15,6 +15,8 @@
 
 #include <functional>
 
+using namespace preferences;
+
 namespace {
 
 struct Entry {

@@ -11,6 +11,10 @@
 
 #include <vector>
 
+using namespace styles;
+using namespace windows;
+using namespace preferences;
+
 namespace {
 
 struct RecordingDelegate : QObject, SignedIconsToolBarDelegate {

@@ -1,11 +1,14 @@
 #include "preferences/window/PreferencesWC.h"
 
-#include "tests/preferences/PreferencesWindowTestSupport.h"
 #include "platform/ui/drawing/Appearance.h"
+#include "tests/preferences/PreferencesWindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+using namespace diskaccess;
+using namespace preferences;
 
 // One picture per tab and appearance under build/test-output/, for a person to look at.
 TEST(PreferencesWindowRender, EveryTabInLightAndDark)

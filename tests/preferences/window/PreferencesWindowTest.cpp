@@ -1,13 +1,15 @@
 #include "preferences/window/PreferencesWC.h"
 
-#include "tests/preferences/PreferencesWindowTestSupport.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
+#include "tests/preferences/PreferencesWindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 #include <QTest>
+
+using namespace preferences;
 
 namespace {
 

@@ -13,6 +13,10 @@
 #include "windows/links/ZTAboutLinks.h"
 #include "windows/links/ZTCommonCocoaControlsLinks.h"
 
+using namespace controls;
+using namespace windows;
+using namespace promo;
+
 namespace {
 
 // The maker's host and social pages configured, and every opened address recorded.

@@ -10,6 +10,10 @@
 #include "tests/promo/PromoRenderSupport.h"
 #include "windows/links/AboutLinkSettings.h"
 
+using namespace controls;
+using namespace windows;
+using namespace promo;
+
 namespace {
 
 // Every About address configured for one test, cleared after it.

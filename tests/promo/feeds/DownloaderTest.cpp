@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "tests/promo/PromoTestSupport.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/net/NetworkHttpClient.h"
 #include "promo/feeds/HTMLDownloader.h"
 #include "promo/feeds/HTMLDownloaderInitData.h"
 #include "promo/feeds/HTMLDownloaderServerData.h"
+#include "tests/promo/PromoTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+
+using namespace promo;
 
 namespace {
 

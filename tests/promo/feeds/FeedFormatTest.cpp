@@ -8,6 +8,8 @@
 
 #include <limits>
 
+using namespace promo;
+
 namespace {
 
 std::shared_ptr<HTMLDownloaderInitData> newsConfig()

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "tests/promo/PromoTestSupport.h"
 #include "promo/feeds/HTMLDownloaderInitData.h"
 #include "promo/feeds/HTMLDownloaderServerData.h"
 #include "promo/feeds/HTMLDownloaderUserDefaults.h"
+#include "tests/promo/PromoTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+using namespace promo;
 
 namespace {
 

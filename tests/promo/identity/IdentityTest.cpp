@@ -9,6 +9,8 @@
 #include "promo/identity/BundleSubIDManager.h"
 #include "tests/promo/PromoFixtureBundle.h"
 
+using namespace promo;
+
 using promo_test::FixtureBundle;
 
 namespace {

@@ -13,6 +13,9 @@
 #include "promo/support/SupportDialogWindowPresenter.h"
 #include "tests/promo/PromoFixtureBundle.h"
 
+using namespace controls;
+using namespace promo;
+
 using promo_test::FixtureBundle;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "promo/mail/MailtoAddress.h"
 #include "promo/mail/XdgEmailComposer.h"
 
+using namespace promo;
+
 namespace {
 
 // Stands in for xdg-email: records its arguments, NUL-separated, and exits with the given status.

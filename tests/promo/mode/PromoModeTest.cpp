@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tests/promo/PromoTestSupport.h"
 #include "platform/ui/views/Event.h"
 #include "platform/ui/views/View.h"
 #include "promo/mode/PromoModeManager.h"
+#include "tests/promo/PromoTestSupport.h"
+
+using namespace promo;
 
 namespace {
 

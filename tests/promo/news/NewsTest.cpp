@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "tests/promo/PromoTestSupport.h"
 #include "promo/feeds/HTMLDownloaderInitData.h"
 #include "promo/news/AbstractNewsManagerDelegate.h"
 #include "promo/news/DefaultAbstractNewsManagerNotificationsNamesSource.h"
 #include "promo/news/ZTNewsManager.h"
 #include "promo/web/NewsDialogPresenter.h"
+#include "tests/promo/PromoTestSupport.h"
 
 #include <QDir>
 #include <QFile>
+
+using namespace promo;
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "promo/rate/RateDialogDefaults.h"
 #include "tests/promo/PromoRenderSupport.h"
 
+using namespace promo;
+
 namespace {
 
 class FixedShell final : public ShellState {

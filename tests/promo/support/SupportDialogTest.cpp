@@ -8,6 +8,8 @@
 #include "promo/support/ZTSupportDialogWC.h"
 #include "tests/promo/PromoRenderSupport.h"
 
+using namespace promo;
+
 TEST(SupportDialogRender, WritesTheApplicationsDialog)
 {
     auto dialog = ZTSupportDialogFactory::generateSupportDialog();

@@ -9,6 +9,10 @@
 #include "promo/support/ZTSupportDialogScroller.h"
 #include "promo/support/ZTSupportDialogWC.h"
 
+using namespace foundation;
+using namespace controls;
+using namespace promo;
+
 namespace {
 
 class Owner final : public NeedToAttachProfileDataSource {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace promo;
+
 namespace {
 
 TEST(PromoWindowPlacement, BesideTheMainWindowOrInsideTheScreensRightEdge)

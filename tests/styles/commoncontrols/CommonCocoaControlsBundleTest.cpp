@@ -2,6 +2,8 @@
 
 #include "styles/commoncontrols/ZTCommonCocoaControlsBundle.h"
 
+using namespace styles;
+
 TEST(CommonCocoaControlsBundle, TextsComeFromTheModulesTablesWithTheCallersDefaultForUnknownKeys)
 {
     ASSERT_TRUE(ZTCommonCocoaControlsBundle::module().has_value());

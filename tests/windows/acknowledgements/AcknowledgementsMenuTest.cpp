@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+using namespace windows;
+
 namespace {
 
 struct OverrideGuard {

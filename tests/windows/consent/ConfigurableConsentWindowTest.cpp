@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "tests/windows/WindowsTestSupport.h"
 #include "controls/buttons/CompoundCustomButtonStyleModifier.h"
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 #include "styles/sharedstyles/TagweaveBridge.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "windows/consent/ZTPrivacyPolicyWindowController.h"
+
+using namespace foundation;
+using namespace controls;
+using namespace styles;
+using namespace windows;
 
 namespace {
 

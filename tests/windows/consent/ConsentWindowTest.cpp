@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "tests/windows/WindowsTestSupport.h"
 #include "controls/services/LinkAttribution.h"
 #include "controls/windows/CustomPresentableWindowSheet.h"
 #include "platform/core/NotificationCenter.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "windows/consent/PrivacyPolicyLocalizable.h"
 #include "windows/consent/ZTPrivacyPolicyPresenterImpl.h"
 #include "windows/consent/ZTPrivacyPolicyWC.h"
 
 #include <QUrlQuery>
+
+using namespace controls;
+using namespace styles;
+using namespace windows;
 
 namespace {
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "tests/windows/WindowsTestSupport.h"
 #include "controls/buttons/CompoundCustomButtonStyleModifier.h"
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 #include "platform/core/Bundle.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "windows/dialogs/ZTMediaResourcesRemoveDialogWC.h"
+
+using namespace foundation;
+using namespace controls;
+using namespace windows;
 
 namespace {
 

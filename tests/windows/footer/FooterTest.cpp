@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "tests/windows/WindowsTestSupport.h"
 #include "foundation/text/ByteCountFormatter.h"
 #include "platform/ui/app/Window.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "windows/footer/FilesSizeViewControllerLocalizable.h"
 #include "windows/footer/MultyStrokeLayer.h"
 #include "windows/footer/ZTSelectionInfoPresenterImpl.h"
 #include "windows/footer/ZTWeakObjects.h"
 
 #include <memory>
+
+using namespace foundation;
+using namespace windows;
 
 namespace {
 

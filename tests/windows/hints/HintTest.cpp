@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "tests/windows/WindowsTestSupport.h"
 #include "controls/views/ColoredView.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/ui/app/Window.h"
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/layers/AnimationClock.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "windows/hints/ZTHint.h"
 
 #include <QCoreApplication>
 
 #include <memory>
+
+using namespace controls;
+using namespace windows;
 
 namespace {
 

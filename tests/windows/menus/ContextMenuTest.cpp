@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tests/windows/WindowsTestSupport.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/ui/app/Application.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"
 #include "platform/ui/app/Window.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "windows/menus/ZTContextMenuItem.h"
 #include "windows/menus/ZTContextMenuItemValidation.h"
 #include "windows/menus/ZTContextMenuPresenterImpl.h"
@@ -14,6 +14,9 @@
 
 #include <QApplication>
 #include <QTest>
+
+using namespace controls;
+using namespace windows;
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/windows/WindowsTestSupport.h"
 #include "controls/views/ColoredView.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/ui/layout/Constraint.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "windows/preferencesshell/CommonPreferencesLocalizable.h"
 #include "windows/preferencesshell/HeightRestoreManager.h"
 #include "windows/preferencesshell/PreferencesViewProtocol.h"
@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+using namespace controls;
+using namespace windows;
 
 namespace {
 

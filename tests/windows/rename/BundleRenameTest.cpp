@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace windows;
+
 namespace {
 
 // A bundle folder with an Info.plist naming its display name.

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "tests/windows/WindowsTestSupport.h"
 #include "controls/views/ZTDecorativeTextView.h"
 #include "platform/ui/text/TextLayout.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "windows/text/AttributedStringLineSpacing.h"
 #include "windows/text/ZTDecorativeTextViewContainer.h"
 #include "windows/text/ZTTextViewContainer.h"
@@ -15,6 +15,9 @@
 
 #include <cmath>
 #include <memory>
+
+using namespace controls;
+using namespace windows;
 
 using namespace windows_test;
 
@@ -203,8 +206,8 @@ TEST(TextContainerVariants, EachHostsItsOwnTextView)
 {
     ZTUnsmoothableTextViewContainer unsmoothable(ui::Rect(0, 0, 100, 20));
     unsmoothable.awakeFromNib();
-    EXPECT_STREQ(
-        unsmoothable.textView()->metaObject()->className(), "ZTCommonCocoaControls::AlwaysDrawnUnsmoothableTextView");
+    EXPECT_STREQ(unsmoothable.textView()->metaObject()->className(),
+        "windows::ZTCommonCocoaControls::AlwaysDrawnUnsmoothableTextView");
     EXPECT_EQ(unsmoothable.textView()->superview(), &unsmoothable);
 
     ZTUnderlinedTextViewContainer underlined(ui::Rect(0, 0, 100, 20));

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace windows;
+
 TEST(ViewPinning, PinsOnlyHeightWidthLeftAndTop)
 {
     ui::View container(ui::Rect(0, 0, 200, 100));

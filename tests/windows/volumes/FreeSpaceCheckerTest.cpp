@@ -5,6 +5,8 @@
 
 #include <map>
 
+using namespace windows;
+
 namespace {
 
 class ManualClock : public platform::Clock {

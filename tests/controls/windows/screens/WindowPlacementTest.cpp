@@ -12,6 +12,8 @@
 #include "platform/ui/app/Window.h"
 #include "platform/ui/app/WindowController.h"
 
+using namespace controls;
+
 namespace {
 
 struct WindowPlacementTest : ::testing::Test {

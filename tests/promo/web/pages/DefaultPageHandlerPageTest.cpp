@@ -12,6 +12,8 @@
 #include "platform/web/WebView.h"
 #include "promo/web/HTMLControllerHandlerImpBase.h"
 
+using namespace promo;
+
 namespace {
 
 struct HandlerDelegate : ui::WebViewNavigationDelegate {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace promo;
+
 namespace {
 
 struct NewsDelegate : NewsDialogWCDelegate {

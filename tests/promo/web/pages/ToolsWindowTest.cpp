@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/promo/PromoTestSupport.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/net/NetworkHttpClient.h"
 #include "platform/ui/app/Window.h"
@@ -8,9 +7,12 @@
 #include "promo/feeds/HTMLDownloaderInitData.h"
 #include "promo/web/VendrillDialogWC.h"
 #include "promo/web/VendrillDialogWCDelegate.h"
+#include "tests/promo/PromoTestSupport.h"
 
 #include <QDir>
 #include <QTest>
+
+using namespace promo;
 
 namespace {
 
