@@ -1,15 +1,19 @@
 #pragma once
 
+#include "windows/preferencesshell/PreferencesViewProtocol.h"
+
 namespace preferences {
 
-// What every tab view of the preferences window answers.
-class PreferencesViewProtocol {
+// What every tab view of the preferences window answers. It is also the common shell's protocol,
+// so a tab view handed to that shell gets the same two calls.
+class PreferencesViewProtocol : public windows::PreferencesViewProtocol {
 public:
-    virtual ~PreferencesViewProtocol() = default;
     // Once, when the window has loaded.
-    virtual void loadDefaultInformation() = 0;
+    void loadDefaultInformation() override = 0;
     // Each time the tab is shown.
-    virtual void updateData() = 0;
+    void updateData() override = 0;
+    // The common shell asks this of its tab controllers only, never of a tab view.
+    bool isHeightResizable() const override { return false; }
 };
 
 } // namespace preferences

@@ -118,7 +118,7 @@ void ZTPreferencesMainView::toolBarDidSelectItemAt(PreferencesShellToolBar& tool
     }
     const PreferencesShellToolBar::Tab tab = toolBar.tab(*index);
     const bool first = m_openedTabs.insert(*index).second;
-    const auto send = [first](PreferencesViewProtocol* p) {
+    const auto send = [first](windows::PreferencesViewProtocol* p) {
         if (!p)
             return;
         if (first)
@@ -131,7 +131,7 @@ void ZTPreferencesMainView::toolBarDidSelectItemAt(PreferencesShellToolBar& tool
         content = tab.tabVC->view();
         send(tab.tabVC);
     } else if (tab.tabView) {
-        send(dynamic_cast<PreferencesViewProtocol*>(tab.tabView));
+        send(dynamic_cast<windows::PreferencesViewProtocol*>(tab.tabView));
         content = tab.tabView;
     }
     if (!content)

@@ -2,8 +2,10 @@
 #include "preferences/toolbar/SignedIconsShellToolBar.h"
 #include "preferences/toolbar/SignedIconsToolBarDelegate.h"
 #include "preferences/toolbar/SignedIconsToolBarViewController.h"
+#include "preferences/window/PreferencesViewProtocol.h"
 
 #include "styles/FigmaColor.h"
+#include "windows/preferencesshell/ZTPreferencesWC.h"
 
 #include <gtest/gtest.h>
 
@@ -216,4 +218,32 @@ TEST(SignedIconsToolBar, TheSharedShellDrivesItThroughItsAdapter)
     adapter.toolBar().itemController(1)->shouldSelect();
     EXPECT_EQ(shell.selected, (std::vector<std::optional<int>>{1}));
     EXPECT_EQ(adapter.selectedIndex(), 1);
+}
+
+// A preferences tab view handed to the shared shell gets the shell's first-load and refresh calls.
+TEST(SignedIconsToolBar, TheSharedShellLoadsAndRefreshesAPreferencesTabView)
+{
+    struct RecordingTabView : ui::View, preferences::PreferencesViewProtocol {
+        int loads = 0, updates = 0;
+        void loadDefaultInformation() override { ++loads; }
+        void updateData() override { ++updates; }
+    };
+    auto* general = new RecordingTabView;
+    auto* other = new ui::View;
+    auto bar = std::make_unique<SignedIconsToolBarViewController>();
+    bar->setItems({{ui::Image(), QStringLiteral("One"), {}, general}, {ui::Image(), QStringLiteral("Two"), {}, other}});
+    SignedIconsShellToolBar adapter(std::move(bar));
+    ZTPreferencesWC wc;
+    wc.setToolBarController(&adapter);
+    wc.selectTab(0);
+    EXPECT_EQ(general->loads, 1);
+    EXPECT_EQ(general->updates, 0);
+    wc.selectTab(1);
+    wc.selectTab(0);
+    EXPECT_EQ(general->loads, 1);
+    EXPECT_EQ(general->updates, 1);
+    for (ui::View* v : {static_cast<ui::View*>(general), other}) {
+        if (!v->superview())
+            delete v;
+    }
 }
