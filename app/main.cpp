@@ -10,10 +10,10 @@
 #include "app/delegate/CommandLine.h"
 #include "app/delegate/SystemLaunchSteps.h"
 #include "app/delegate/ZTAppDelegate.h"
-#include "app/rename/AppBundleRenameService.h"
 #include "platform/core/Bundle.h"
 #include "platform/ui/app/Application.h"
 #include "promo/mode/PromoModeManager.h"
+#include "windows/rename/AppBundleRenameService.h"
 
 int main(int argc, char** argv)
 {

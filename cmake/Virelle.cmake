@@ -37,16 +37,25 @@ function(virelle_module name)
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
 endfunction()
 
-# virelle_test(<name> [DIR <dir>] LIBS <targets>... [LABELS <labels>...] [DISPLAY])
+# virelle_test(<name> [DIR <dir>] [RECURSE] [EXCLUDE <regex>] LIBS <targets>... [LABELS <labels>...]
+#              [DISPLAY])
 # DISPLAY: the cases share the run's one X display, so they hold its lock one at a time while
 # every other test goes on in parallel.
-# One GoogleTest binary from the .cpp files of <dir>; each test case becomes a ctest test.
+# One GoogleTest binary from the .cpp files of <dir> (RECURSE: and of its area folders below it,
+# less the paths EXCLUDE matches); each test case becomes a ctest test.
 function(virelle_test name)
-  cmake_parse_arguments(T "DISPLAY" "DIR" "LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;RECURSE" "DIR;EXCLUDE" "LIBS;LABELS;ENV" ${ARGN})
   if(NOT T_DIR)
     set(T_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp ${T_DIR}/*.h)
+  if(T_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp ${T_DIR}/*.h)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp ${T_DIR}/*.h)
+  endif()
+  if(T_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${T_EXCLUDE}")
+  endif()
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${VIRELLE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} virelle_test_main GTest::gtest GTest::gmock)

@@ -3,9 +3,9 @@
 #include <array>
 #include <mutex>
 
-#include "controls/colors/ColorGenerator.h"
 #include "foundation/logging/ZTAssert.h"
 #include "platform/core/Bundle.h"
+#include "styles/ColorExtra.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ ui::Color FigmaColor::color() const
             return *c;
     }
     // Every fallback is eight valid digits (checked when the table is generated).
-    return ColorGenerator::color(fallback());
+    return *ColorExtra::colorWithHexString(fallback());
 }
 
 ui::Color colorForFigmaColor(long long raw)

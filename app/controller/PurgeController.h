@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "platform/core/dispatch/WorkItem.h"
 
 class CpuSampler;

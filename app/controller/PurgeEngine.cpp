@@ -19,7 +19,10 @@ public:
 
 class SystemPurgeEngine final : public PurgeEngine {
 public:
-    explicit SystemPurgeEngine(std::shared_ptr<PurgeManager> own = nullptr) : m_own(std::move(own)) {}
+    explicit SystemPurgeEngine(std::shared_ptr<PurgeManager> own = nullptr, bool fillBoundsFigures = true)
+        : m_own(std::move(own)), m_fillBoundsFigures(fillBoundsFigures)
+    {
+    }
     bool purge(std::function<void(float)> progress, std::function<void()> completion) override
     {
         PurgeManager& manager = m_own ? *m_own : PurgeManager::GetInstance();
@@ -33,12 +36,15 @@ public:
     }
     std::optional<qint64> lastFilledBytes() const override
     {
+        if (!m_fillBoundsFigures)
+            return std::nullopt;
         const PurgeReport report = (m_own ? *m_own : PurgeManager::GetInstance()).lastReport();
         return qint64(report.blocksFilled * report.blockSize);
     }
 
 private:
     std::shared_ptr<PurgeManager> m_own;
+    bool m_fillBoundsFigures;
 };
 
 } // namespace
@@ -48,7 +54,7 @@ std::shared_ptr<PurgeEngine> PurgeEngine::system()
     return std::make_shared<SystemPurgeEngine>();
 }
 
-std::shared_ptr<PurgeEngine> PurgeEngine::over(std::shared_ptr<PurgeManager> manager)
+std::shared_ptr<PurgeEngine> PurgeEngine::over(std::shared_ptr<PurgeManager> manager, bool figuresOfThisMachine)
 {
-    return std::make_shared<SystemPurgeEngine>(std::move(manager));
+    return std::make_shared<SystemPurgeEngine>(std::move(manager), figuresOfThisMachine);
 }

@@ -20,6 +20,7 @@ public:
 
     // Over the memory engine's shared purge manager.
     static std::shared_ptr<PurgeEngine> system();
-    // Over a purge manager of its own (one with a capped size, say).
-    static std::shared_ptr<PurgeEngine> over(std::shared_ptr<PurgeManager> manager);
+    // Over a purge manager of its own (one with a capped size, say). With figures that are not
+    // this machine's (read from a test folder), the fill bounds nothing they show.
+    static std::shared_ptr<PurgeEngine> over(std::shared_ptr<PurgeManager> manager, bool figuresOfThisMachine = true);
 };

@@ -30,7 +30,8 @@ CommandLine::Reading CommandLine::read(const QStringList& arguments)
     Reading reading;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
-        if (arg == QLatin1String("--"))
+        // After --webEngineArgs come the web engine's own options (--no-sandbox, say).
+        if (arg == QLatin1String("--") || arg == QLatin1String("--webEngineArgs"))
             break;
         if (arg == QLatin1String("--version"))
             return {Action::Version, {}};
@@ -69,7 +70,8 @@ QString CommandLine::helpText(const QString& program)
                           "  -h, --help  show this help and exit\n"
                           "  --version   show the version and exit\n"
                           "\n"
-                          "Qt's own options (-platform, -display, -session, ...) are accepted.\n")
+                          "Qt's own options (-platform, -display, -session, ...) are accepted, and\n"
+                          "the web engine's after --webEngineArgs.\n")
         .arg(QFileInfo(program).fileName());
 }
 

@@ -5,8 +5,10 @@
 #include "platform/core/FileManager.h"
 #include "platform/core/Paths.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/desktop/DesktopEntryWriter.h"
 #include "platform/desktop/Trash.h"
 #include "platform/ui/controls/Button.h"
+#include "preferences/extensions/PathStringExtension.h"
 #include "preferences/strings/AlertsStringsPaleteLocalizable.h"
 
 #include <QDir>
@@ -31,7 +33,7 @@ QString cleaned(const QString& path)
 QList<pid_t> processesInside(const QString& bundlePath)
 {
     QList<pid_t> found;
-    const QString prefix = cleaned(bundlePath) + QLatin1Char('/');
+    const QString bundle = cleaned(bundlePath);
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         bool number = false;
@@ -43,7 +45,7 @@ QList<pid_t> processesInside(const QString& bundlePath)
         if (::stat(dir.constData(), &st) != 0 || st.st_uid != ::getuid())
             continue;
         const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget();
-        if (!exe.isEmpty() && exe.startsWith(prefix))
+        if (PathStringExtension::isParentPathForPath(bundle, exe))
             found << pid;
     }
     return found;
@@ -64,6 +66,9 @@ MoveToApplicationsOffer::Services MoveToApplicationsOffer::systemServices()
     // Packages install below /usr and /opt; those count as installed as much as ~/Applications.
     s.applicationFolders = {QDir(platform::Paths::home()).filePath(QStringLiteral("Applications")),
         QStringLiteral("/Applications"), QStringLiteral("/opt"), QStringLiteral("/usr")};
+    // So is an install into any other prefix (~/.local, say): its entry and link lead to it there.
+    if (const auto installed = installedPrefixFolder(s.bundlePath))
+        s.applicationFolders << *installed;
     s.userApplicationsFolder = []() -> std::optional<QString> {
         const auto folder = platform::Paths::userApplications();
         if (!folder) {
@@ -105,20 +110,35 @@ MoveToApplicationsOffer::Services MoveToApplicationsOffer::systemServices()
             *error = status.error();
         return bool(status);
     };
+    const QString identifier = bundle.bundleIdentifier();
+    s.repointEntries = [identifier](const QString& from, const QString& to) {
+        repointUserEntry(identifier, from, to);
+    };
     return s;
 }
 
-bool MoveToApplicationsOffer::isParentPathForPath(const QString& parent, const QString& path)
+std::optional<QString> MoveToApplicationsOffer::installedPrefixFolder(const QString& bundlePath)
 {
-    const QString p = cleaned(parent);
-    const QString child = cleaned(path);
-    return child.startsWith(p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/'));
+    if (bundlePath.isEmpty())
+        return std::nullopt;
+    const QDir bundle(cleaned(bundlePath));
+    QDir folder = bundle;
+    if (!folder.cdUp() || folder.dirName() != QLatin1String("virelle"))
+        return std::nullopt;
+    QDir lib = folder;
+    if (!lib.cdUp() || lib.dirName() != QLatin1String("lib") || !lib.cdUp())
+        return std::nullopt;
+    const QString program = QFileInfo(bundle.filePath(QStringLiteral("Contents/MacOS/Virelle"))).canonicalFilePath();
+    const QString link = QFileInfo(lib.filePath(QStringLiteral("bin/virelle"))).canonicalFilePath();
+    if (program.isEmpty() || link != program)
+        return std::nullopt;
+    return folder.path();
 }
 
 bool MoveToApplicationsOffer::isInApplicationsFolder() const
 {
     for (const QString& folder : m_services.applicationFolders)
-        if (isParentPathForPath(folder, m_services.bundlePath))
+        if (PathStringExtension::isParentPathForPath(cleaned(folder), cleaned(m_services.bundlePath)))
             return true;
     return false;
 }
@@ -137,6 +157,7 @@ std::optional<QString> MoveToApplicationsOffer::copyAppToApplications()
     question.informative = Strings::appDelegateCopyAppToAppsInformative();
     question.buttons = {Strings::appDelegateCopyAppToAppsMoveBtn(), Strings::appDelegateCopyAppToAppsDontMoveBtn()};
     question.showsSuppression = true;
+    qCInfo(lcMoveOffer) << "offering to copy" << m_services.bundlePath << "into the Applications folder";
     const Answer answer = m_services.ask(question);
     if (answer.suppress && m_services.store)
         m_services.store->setBool(true, key);
@@ -173,7 +194,27 @@ std::optional<QString> MoveToApplicationsOffer::copyAppToApplications()
         m_services.tell(failed, error);
         return std::nullopt;
     }
+    if (m_services.repointEntries)
+        m_services.repointEntries(m_services.bundlePath, destination);
     return destination;
+}
+
+void MoveToApplicationsOffer::repointUserEntry(
+    const QString& bundleIdentifier, const QString& fromBundle, const QString& toBundle)
+{
+    if (bundleIdentifier.isEmpty() || bundleIdentifier.contains(u'/'))
+        return;
+    const QString entry
+        = QDir(platform::Paths::dataHome()).filePath(QStringLiteral("applications/%1.desktop").arg(bundleIdentifier));
+    const QString from = platform::Bundle::withPath(fromBundle).executablePath();
+    const QString to = platform::Bundle::withPath(toBundle).executablePath();
+    if (from.isEmpty() || to.isEmpty())
+        return;
+    const auto moved = platform::DesktopEntryWriter::repoint(entry, from, to);
+    if (!moved)
+        qCWarning(lcMoveOffer) << "the menu entry" << entry << "still starts the old copy:" << moved.error();
+    else if (moved.value())
+        qCInfo(lcMoveOffer) << "the menu entry" << entry << "now starts" << to;
 }
 
 void MoveToApplicationsOffer::terminateAppByPathIfRunning(const QString& bundlePath)

@@ -5,11 +5,10 @@
 #include "app/delegate/MoveToApplicationsOffer.h"
 #include "app/delegate/SingleInstance.h"
 #include "app/delegate/ZTAppDelegate.h"
-#include "app/diskusage/DiskUsagePanelSection.h"
 #include "app/menu/MainMenuLocalizer.h"
+#include "app/panel/DiskUsagePanelSection.h"
 #include "app/panel/PanelLevelAdapter.h"
 #include "app/panel/PanelWindow.h"
-#include "app/rename/AppBundleRenameService.h"
 #include "app/shell/Shell.h"
 #include "app/shell/ShellMenu.h"
 #include "app/shell/ShellPromoState.h"
@@ -17,6 +16,7 @@
 #include "controls/web/ZTCocoaPackageHTMLControllerHandlerImp.h"
 #include "controls/windows/WindowPlacement.h"
 #include "diskaccess/sequence/PreferencesOpener.h"
+#include "diskusage/access/DiskAccessRestoreManager.h"
 #include "diskusage/handoff/CopyApplicationsTask.h"
 #include "diskusage/search/SearcherManager.h"
 #include "memory/figures/KernelMemoryStatisticsSource.h"
@@ -40,16 +40,16 @@
 #include "preferences/window/PreferencesWC.h"
 #include "promo/PromoManager.h"
 #include "promo/about/AboutFactory.h"
+#include "promo/about/ZTAboutWC.h"
 #include "promo/links/BridgedLinkManager.h"
 #include "promo/mode/PromoModeManager.h"
 #include "promo/news/ZTNewsManager.h"
 #include "promo/rate/RateDialgoWC.h"
-#include "promo/web/NewsDialogPresenter.h"
 #include "promo/support/SupportDialogWindowPresenter.h"
+#include "promo/web/NewsDialogPresenter.h"
 #include "promo/web/VendrillDialogWC.h"
 #include "styles/FigmaTextStyleKernFixer.h"
-#include "windows/about/ZTAboutWC.h"
-#include "windows/acknowledgements/ZTAcknowledgementsMenu.h"
+#include "windows/rename/AppBundleRenameService.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -182,12 +182,15 @@ void SystemLaunchSteps::loadMainObjects()
             c.memorySize = m_options.purgeLimitBytes;
         }
         hooks.statistics = source;
-        hooks.engine = PurgeEngine::over(std::make_shared<PurgeManager>(c));
+        hooks.engine = PurgeEngine::over(std::make_shared<PurgeManager>(c), m_options.memoryRoot.isEmpty());
     }
     m_shell = std::make_unique<Shell>(std::move(hooks));
     // No feed, no command.
     if (ui::MenuItem* updates = m_shell->menu().menu().itemWithTag(4))
         updates->setHidden(!hasUpdateFeed());
+    // No support address, no Contact Us.
+    if (ui::MenuItem* contact = m_shell->menu().menu().itemWithTag(5))
+        contact->setHidden(!SupportDialogWindowPresenter::isAvailable());
     // The disk section in the panel's bottom slot; the panel follows its height.
     PanelWindow* panel = &m_shell->panel();
     m_panelLevel = std::make_shared<PanelLevelAdapter>(panel);
@@ -236,7 +239,8 @@ void SystemLaunchSteps::buildMainMenu()
     m_checkForUpdatesItem->setHidden(true);
     appMenu->addItemWithTitle(
         QStringLiteral("Preferences..."),
-        [](QObject*) { PreferencesWC::showPreferences(PreferencesMainViewTab::general); }, QStringLiteral(","));
+        [this](QObject*) { PreferencesWC::showPreferences(PreferencesMainViewTab::general, m_panelLevel); },
+        QStringLiteral(","));
     m_helpDeskMenuItem2
         = appMenu->addItemWithTitle(Titles::helpDeskMenuItemTitle(), [this](QObject*) { openHelpURL(); });
     appMenu->addItemWithTitle(Titles::rateMenuItemTitle(), [](QObject*) { RateDialgoWC::showWindowByUser(); });
@@ -257,7 +261,6 @@ void SystemLaunchSteps::buildMainMenu()
     ui::Application& app = ui::Application::shared();
     app.setMainMenu(std::move(main));
     app.setHelpMenu(helpItem->submenu());
-    ZTAcknowledgementsMenu::addToHelpMenuOf(*app.mainMenu());
 }
 
 ui::Menu* SystemLaunchSteps::mainMenu() const
@@ -440,7 +443,8 @@ void SystemLaunchSteps::postShowWindowAfterStart()
 
 void SystemLaunchSteps::removeMistakenFolders()
 {
-    TarnwickMistakenFoldersRemover::remove();
+    TarnwickMistakenFoldersRemover::remove(
+        [](const QString& path, int mode) { return DiskAccessRestoreManager::isPathAccessible(path, mode); });
 }
 
 QStringList SystemLaunchSteps::arguments()

@@ -78,8 +78,10 @@ public:
     void terminate() override;
     void endAfterRelaunch() override;
 
-private:
+    // The main-menu model (part of loadMainObjects).
     void buildMainMenu();
+
+private:
     // Presented and centred on the active screen, once made.
     void showAbout();
     bool hasUpdateFeed() const;

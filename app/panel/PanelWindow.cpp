@@ -9,7 +9,7 @@
 #include "alerts/background/DrawingConstants.h"
 #include "alerts/background/PanelView.h"
 #include "alerts/background/PopupWindowMainView.h"
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/MemoryUsageAFM.h"
 #include "app/panel/MemoryUsageDiagram.h"
@@ -25,6 +25,7 @@
 #include "diskusage/progress/FreeUpButton.h"
 #include "diskusage/progress/FreeUpProgresssBarContainer.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
+#include "platform/core/Bundle.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
@@ -195,8 +196,18 @@ void PanelWindow::build()
     m_memoryTitle->setClickAction([this] { disclosureMemoryUsageBtnPressed(); });
     m_memorySection->addSubview(m_memoryTitle);
 
-    m_disclosure = makeImageButton(QStringLiteral("expanded_triangle"), ui::Rect(0, 0, 12, 12));
-    m_disclosure->setAccessibilityLabel(PanelWindowLocalizable::memoryUsageTitle());
+    m_disclosure = new ZTCustomDisclosureButton(ui::Rect(0, 0, 12, 12));
+    {
+        const QString where = platform::Bundle::main().resourcePath();
+        auto load = [&where](const QString& name) -> std::optional<ui::Image> {
+            ui::Image image = ui::Image::named(name, where);
+            return image.isValid() ? std::optional<ui::Image>(image) : std::nullopt;
+        };
+        const auto collapsed = load(QStringLiteral("collapsed_triangle"));
+        const auto expanded = load(QStringLiteral("expanded_triangle"));
+        m_disclosure->setImages(collapsed, collapsed, expanded, expanded);
+    }
+    m_disclosure->btn()->setAccessibilityLabel(PanelWindowLocalizable::memoryUsageTitle());
     m_disclosure->setAction([this](QObject*) { disclosureMemoryUsageBtnPressed(); });
     m_memorySection->addSubview(m_disclosure);
 
@@ -666,7 +677,7 @@ void PanelWindow::configureExpandedStateOfMemoryUsageSection()
     m_expandable->setAlphaValue(m_expanded ? 1 : 0);
     m_freeUpSpacing = m_expanded ? kFreeUpSpacingExpanded : 0;
     setExpandableHeight(m_expanded ? kExpandedHeight : 0);
-    m_disclosure->setImages(m_expanded ? QStringLiteral("expanded_triangle") : QStringLiteral("collapsed_triangle"));
+    m_disclosure->setIsExpanded(m_expanded);
 }
 
 void PanelWindow::setExpandableHeight(double height)
@@ -679,7 +690,7 @@ void PanelWindow::disclosureMemoryUsageBtnPressed()
 {
     finishExpandAnimation();
     const bool expand = m_expandable->alphaValue() == 0;
-    m_disclosure->setImages(expand ? QStringLiteral("expanded_triangle") : QStringLiteral("collapsed_triangle"));
+    m_disclosure->setIsExpandedAnimate(expand);
     auto* animation = new QVariantAnimation(this);
     animation->setDuration(int(kExpandDuration * 1000));
     animation->setEasingCurve(QEasingCurve::InOutQuad);

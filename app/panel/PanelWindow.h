@@ -7,12 +7,13 @@
 #include <optional>
 #include <utility>
 
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "app/controller/PurgeControllerListener.h"
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/DraggableWindow.h"
 #include "app/panel/PanelPlacement.h"
 #include "controls/buttons/HoverCustomButton.h"
+#include "diskusage/controls/ZTCustomDisclosureButton.h"
 #include "diskusage/progress/AnimatedFreeUpButton.h"
 #include "diskusage/progress/FreeUpButton.h"
 #include "diskusage/progress/FreeUpProgresssBarContainer.h"
@@ -142,6 +143,7 @@ public:
     AnimatedFreeUpButton* animatedFreeUpButton() const { return m_animatedFreeButton.data(); }
     FreeUpProgresssBarContainer* progressBarContainer() const { return m_progressBar.data(); }
     HoverCustomButton* settingsButton() const { return m_settingsButton.data(); }
+    ZTCustomDisclosureButton* memoryDisclosure() const { return m_disclosure.data(); }
     MemoryUsageDiagram& diagram() { return *m_diagram; }
     ProcessTableviewController& processTable() { return *m_processes; }
     MemoryUsageAFMPresenter& autoFreeRow() { return *m_afm; }
@@ -186,7 +188,7 @@ private:
     QPointer<ColoredView> m_memorySection;
     QPointer<ColoredView> m_colorMarker;
     QPointer<ClickableTextfield> m_memoryTitle;
-    QPointer<HoverCustomButton> m_disclosure;
+    QPointer<ZTCustomDisclosureButton> m_disclosure;
     QPointer<ui::TextField> m_ramUsedLabel;
     QPointer<ui::View> m_expandable;
     QPointer<ui::View> m_diagramContainer;

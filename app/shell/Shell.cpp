@@ -16,7 +16,6 @@
 #include "app/shell/ShellMenu.h"
 #include "app/statusitem/StatusItemController.h"
 #include "memory/processes/ProcessTracker.h"
-#include "platform/core/Bundle.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/Dispatch.h"
@@ -128,7 +127,10 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     menuActions.isNeedShowNewsAutomatically = [this] { return m_shellDefaults->isNeedShowNewsAutomatically(); };
     menuActions.setNeedShowNewsAutomatically = [this](bool on) { m_shellDefaults->setIsNeedShowNewsAutomatically(on); };
     menuActions.resetUserDefaults = m_hooks.resetUserDefaults ? m_hooks.resetUserDefaults : [] {
-        platform::UserDefaults::removePersistentDomainForName(platform::Bundle::main().bundleIdentifier());
+        // The application's persistent domain is the standard store, whatever names it.
+        platform::UserDefaults& standard = platform::UserDefaults::standard();
+        standard.removeAllObjects();
+        standard.synchronize();
     };
     menuActions.quit = actions.quit;
     m_menu = std::make_unique<ShellMenu>(menuActions);

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/controller/MemoryReading.h"
+#include "memory/figures/MemoryReading.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
 
 QString StatusItemTitle::formatTitlePercentString(double fraction)

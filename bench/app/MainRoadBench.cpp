@@ -12,9 +12,8 @@
 #include <ctime>
 
 #include "app/controller/CpuSampler.h"
-#include "app/controller/MemoryReading.h"
 #include "app/controller/PurgeController.h"
-#include "app/diskusage/DiskUsagePanelSection.h"
+#include "app/panel/DiskUsagePanelSection.h"
 #include "app/panel/PanelWindow.h"
 #include "app/processes/ProcessListSource.h"
 #include "app/processes/ProcessTableviewController.h"
@@ -23,6 +22,7 @@
 #include "foundation/settings/PlistStorageObservableImplementation.h"
 #include "foundation/settings/UserDefaultsPlistStorage.h"
 #include "memory/figures/KernelMemoryStatisticsSource.h"
+#include "memory/figures/MemoryReading.h"
 #include "memory/processes/ProcessesManager.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/ManualExecutor.h"

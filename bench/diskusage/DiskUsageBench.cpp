@@ -1,6 +1,8 @@
 // Disk usage engine on a generated home-like tree of 200,000 files (made once under the build
-// folder, warm cache, normal priority): the folder walk beside du and gdu, a full scan of the four
-// categories beside one find pass, the scan's main-thread stalls and how fast a walk stops.
+// folder, warm cache, normal priority): the folder walk beside du and gdu, warm and on a freshly
+// mounted loop image, a full scan of the four categories beside one find pass, the scan's
+// main-thread stalls and how fast a walk stops. VIRELLE_BENCH_TREE names a real folder to compare
+// the walk on instead.
 #include "diskusage/apps/AppInventory.h"
 #include "diskusage/model/DiskUsageSettings.h"
 #include "diskusage/search/CacheAndDownloadsSearcher.h"
@@ -82,6 +84,14 @@ void resetPeak()
 QString treeRoot()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-home");
+}
+
+// The folder the walk is compared on, warm and cold: the generated tree, or a real one named by
+// VIRELLE_BENCH_TREE (e.g. /usr/share). The scans always run on the generated home.
+QString walkRoot()
+{
+    const QString named = qEnvironmentVariable("VIRELLE_BENCH_TREE");
+    return named.isEmpty() ? treeRoot() : QDir::cleanPath(named);
 }
 
 void writeFile(const std::string& path, int bytes, bool sparse)
@@ -321,7 +331,9 @@ double stopLatencyMs()
 // every run so that none of its pages or inodes is cached (the rest of the machine keeps its
 // caches). Needs root; without it the cold figures are skipped with a message.
 struct ColdImage {
-    QString image = QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-cold.img");
+    // One image per compared folder, so a real tree never reuses the generated tree's image.
+    QString image = QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-cold")
+        + (walkRoot() == treeRoot() ? QString() : QString(walkRoot()).replace(u'/', u'-')) + QStringLiteral(".img");
     QString mountPoint = QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-cold-mnt");
     bool ready = false;
 
@@ -361,7 +373,7 @@ struct ColdImage {
                 return false;
             }
             const bool copied
-                = run({"cp", "-a", (treeRoot() + QStringLiteral("/.")).toStdString(), mountPoint.toStdString()});
+                = run({"cp", "-a", (walkRoot() + QStringLiteral("/.")).toStdString(), mountPoint.toStdString()});
             unmount();
             if (!copied) {
                 std::printf("cold runs skipped: cannot copy the tree into the image\n");
@@ -398,7 +410,7 @@ void printBudget(const char* what, double value, double limit, const char* unit)
 
 void printComparison()
 {
-    const QString root = treeRoot();
+    const QString root = walkRoot();
     const std::string r = root.toStdString();
     runChild({"du", "-s", "-B1", "-x", r}); // warm the caches
     const Figures first = measureSelf([&] { ourWalk(root); }); // threads and buffers made here
@@ -421,7 +433,9 @@ void printComparison()
         stops.push_back(stopLatencyMs());
     std::sort(stops.begin(), stops.end());
 
-    std::printf("\nDisk usage engine on %s (200,000 files, warm cache, normal priority; medians)\n", r.c_str());
+    std::printf("\nDisk usage engine: walks on %s, scans on %s (200,000 files); warm cache, normal priority; "
+                "medians\n",
+        r.c_str(), qPrintable(treeRoot()));
     std::printf("%-34s %9s %9s %9s\n", "", "wall s", "cpu s", "rss MB");
     auto row = [](const char* name, const Figures& f) {
         std::printf("%-34s %9.3f %9.3f %9.1f\n", name, f.wall, f.cpu, f.rssMB);
@@ -461,7 +475,7 @@ void printComparison()
                     return image.cold([](const std::string& at) { return runChild({"gdu", "-n", "-p", "-s", at}); });
                 })
             : Figures{};
-        std::printf("cold (a freshly mounted ext4 loop image of the same tree; medians of 5)\n");
+        std::printf("cold (a freshly mounted ext4 loop image holding a copy of %s; medians of 5)\n", r.c_str());
         row("folder walk, cold", coldWalk);
         row("du -s -B1 -x, cold", coldDu);
         if (haveGdu)

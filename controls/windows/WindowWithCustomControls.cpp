@@ -56,8 +56,9 @@ WindowWithCustomControls::WindowWithCustomControls(const ui::Rect& contentRect, 
     stack->setOrientation(ui::UserInterfaceLayoutOrientation::Horizontal);
     stack->setSpacing(8);
     stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    // Held by the window, hidden, until a content view takes it.
     stack->setParent(this);
-    stack->hide();
+    stack->setHidden(true);
     m_stackView = stack;
 
     setHasShadow(true);
@@ -227,7 +228,7 @@ void WindowWithCustomControls::setContentView(ui::View* view)
     if (m_stackView && contentView() && m_stackView->superview() == contentView() && view != contentView()) {
         m_stackView->removeFromSuperview();
         m_stackView->setParent(this);
-        m_stackView->hide();
+        m_stackView->setHidden(true);
     }
     ui::Window::setContentView(view);
     installControls();
@@ -242,9 +243,9 @@ void WindowWithCustomControls::installControls()
         return;
     m_stackView->removeFromSuperview();
     m_stackView->setWantsLayer(true);
+    // Added above every subview there is.
     content->addSubview(m_stackView);
-    m_stackView->show();
-    m_stackView->raise();
+    m_stackView->setHidden(false);
     if (m_stackView->layer())
         m_stackView->layer()->setZPosition(100);
     m_controlsLeadingConstraint

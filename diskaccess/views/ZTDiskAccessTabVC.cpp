@@ -10,7 +10,6 @@
 #include "platform/core/Bundle.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
-#include "platform/desktop/Workspace.h"
 #include "platform/ui/layers/Layer.h"
 
 #include <QCoreApplication>
@@ -19,10 +18,7 @@ namespace {
 constexpr double kWidth = 720;
 constexpr double kHeight = 400;
 
-ui::AttributedString convert(const ZTDiskAccessTabVC::Generator& style, const QString& text)
-{
-    return style ? style->convertString(text) : ui::AttributedString(text);
-}
+using Parts = GrantAccessPanelParts;
 
 QString applicationName()
 {
@@ -175,33 +171,27 @@ void ZTDiskAccessTabVC::applyConfigurator()
         return;
     const Configurator& c = *m_configurator;
     using L = ZTDiskAccessInstructionPopupLocalizable;
-    m_titleLabel->setAttributedStringValue(convert(c.titleLabelStyle, L::grantFullDiskAccess()));
+    m_titleLabel->setAttributedStringValue(Parts::styled(c.titleLabelStyle, L::grantFullDiskAccess()));
     m_linkImageButton->set(c.hoverImageLinkButtonImageSet);
     m_linkImageButton->setUrl(c.linkUrl);
     m_linkImageButton->setToolTip(L::helpButtonTooltip());
-    m_descriptionLabel->setAttributedStringValue(convert(c.descriptionLabelStyle, c.descriptionString));
-    for (const auto& [tag, style] : c.firstStepInstructionTextStyle.decorativeTextViewStyles)
-        m_firstStepTextView->setTagStyle(style, tag);
-    m_firstStepTextView->setText(convert(c.firstStepInstructionTextStyle.attrStringStyle,
-        DiskAccessStrings::stepPrefix(1) + L::systemSettingsPathInstruction()));
-    for (const auto& [tag, style] : c.otherStepsInstructionTextStyle.decorativeTextViewStyles)
-        m_otherStepsTextView->setTagStyle(style, tag);
-    m_otherStepsTextView->setText(convert(c.otherStepsInstructionTextStyle.attrStringStyle,
-        DiskAccessStrings::stepPrefix(2) + L::dragAppIconToFullDiskAccess()));
-    m_dragIconLabel->setAttributedStringValue(convert(c.dragIconLabelStyle, L::dragIconToFullDiskAccess()));
+    m_descriptionLabel->setAttributedStringValue(Parts::styled(c.descriptionLabelStyle, c.descriptionString));
+    Parts::showDecoratedText(*m_firstStepTextView, c.firstStepInstructionTextStyle,
+        DiskAccessStrings::stepPrefix(1) + L::systemSettingsPathInstruction());
+    Parts::showDecoratedText(*m_otherStepsTextView, c.otherStepsInstructionTextStyle,
+        DiskAccessStrings::stepPrefix(2) + L::dragAppIconToFullDiskAccess());
+    m_dragIconLabel->setAttributedStringValue(Parts::styled(c.dragIconLabelStyle, L::dragIconToFullDiskAccess()));
     m_instructionBackgroundView->setBackgroundImage(c.leftBackgroundImage);
     m_instructionBackgroundView->setNeedsDisplay();
     m_grantAccessButton->set(c.grantAccessButtonImageSet);
     if (c.grantAccessButtonStyle)
         m_grantAccessButton->apply(*c.grantAccessButtonStyle);
     m_grantAccessButton->setTitle(L::openSystemSettings());
-    m_accessGrantedTitle->setAttributedStringValue(convert(
+    m_accessGrantedTitle->setAttributedStringValue(Parts::styled(
         c.accessGrantedTitleStyle, ZTDiskAccessLocalizable::fullDiskAccessGrantedTitleWithAppName(applicationName())));
     m_accessGrantedDescriptionLabel->setAttributedStringValue(
-        convert(c.accessGrantedDescriptionStyle, c.accessGrantedDescriptionString));
-    m_readDetailsLinkBtn->setStyle(c.linkStyle);
-    m_readDetailsLinkBtn->setColor(std::nullopt);
-    m_readDetailsLinkBtn->setUrl(c.linkUrl);
+        Parts::styled(c.accessGrantedDescriptionStyle, c.accessGrantedDescriptionString));
+    Parts::styleLinkButton(*m_readDetailsLinkBtn, c.linkStyle, std::nullopt, c.linkUrl);
     m_readDetailsLinkBtn->setLinkTitle(ZTDiskAccessLocalizable::linkTitleReadDetailedInstruction());
     m_instructionBackgroundView->setWantsLayer(true);
     if (ui::Layer* layer = m_instructionBackgroundView->layer())
@@ -315,12 +305,10 @@ void ZTDiskAccessTabVC::grantAccessButtonPressed()
 
 void ZTDiskAccessTabVC::linkPressed()
 {
-    if (const auto url = m_readDetailsLinkBtn->url())
-        platform::Workspace::shared().openURL(*url);
+    Parts::openLink(m_readDetailsLinkBtn->url());
 }
 
 void ZTDiskAccessTabVC::imageLinkPressed()
 {
-    if (const auto url = m_linkImageButton->url())
-        platform::Workspace::shared().openURL(*url);
+    Parts::openLink(m_linkImageButton->url());
 }

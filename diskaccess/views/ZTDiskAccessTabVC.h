@@ -12,6 +12,7 @@
 #include "controls/buttons/HoverCustomButton.h"
 #include "controls/views/ZTDecorativeTextViewTagStyle.h"
 #include "diskaccess/views/FlippedView.h"
+#include "diskaccess/views/GrantAccessPanelParts.h"
 #include "diskaccess/views/HoverImageLinkButton.h"
 #include "diskaccess/views/ZTCustomLinkButton.h"
 #include "diskaccess/views/ZTDiskAccessBackgroundView.h"
@@ -36,10 +37,7 @@ class Queue;
 class ZTDiskAccessTabVC {
 public:
     using Generator = std::shared_ptr<AttributedStringGenerator>;
-    struct InstructionStyle {
-        Generator attrStringStyle;
-        std::map<QString, ZTDecorativeTextViewTagStyle> decorativeTextViewStyles;
-    };
+    using InstructionStyle = GrantAccessPanelParts::DecoratedTextStyle;
     struct Configurator {
         Generator titleLabelStyle;
         HoverCustomButton::ImagesSet hoverImageLinkButtonImageSet;

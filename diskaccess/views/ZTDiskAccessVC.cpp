@@ -10,7 +10,6 @@
 #include "diskaccess/views/WrappedLabelHeight.h"
 #include "diskaccess/views/ZTCustomLinkButton.h"
 #include "foundation/text/AttributedStringGenerator.h"
-#include "platform/desktop/Workspace.h"
 #include "platform/ui/text/Font.h"
 #include "windows/text/ZTDecorativeTextViewContainer.h"
 
@@ -22,10 +21,7 @@ constexpr double kLeftWidth = 366;
 constexpr double kRightX = 386;
 constexpr double kRightWidth = kWidth - kRightX - 24;
 
-ui::AttributedString convert(const ZTDiskAccessVC::Generator& style, const QString& text)
-{
-    return style ? style->convertString(text) : ui::AttributedString(text);
-}
+using Parts = GrantAccessPanelParts;
 } // namespace
 
 class ZTDiskAccessVC::RootView final : public FlippedView {
@@ -55,15 +51,7 @@ ZTDiskAccessVC::Geometry ZTDiskAccessVC::geometryFor(bool granted, bool hasStill
 
 ZTDiskAccessVC::ZTDiskAccessVC() : m_view(new RootView(*this))
 {
-    m_logoBackgroundView = new ColoredView(ui::Rect(0, 0, kLeftWidth, kHeight));
-    m_view->addSubview(m_logoBackgroundView);
-    m_logoViewContainer = new FlippedView(ui::Rect(0, 0, 96, 96));
-    m_logoBackgroundView->addSubview(m_logoViewContainer);
-    m_screenshotContainer = new FlippedView(ui::Rect(12, 26, 315, 214));
-    m_view->addSubview(m_screenshotContainer);
-    m_leftContainerImageView = new ui::ImageView(m_screenshotContainer->frame());
-    m_leftContainerImageView->setImageScaling(ui::ImageScaling::ProportionallyUpOrDown);
-    m_view->addSubview(m_leftContainerImageView);
+    m_left = Parts::addLeftColumn(m_view, ui::Rect(0, 0, kLeftWidth, kHeight));
 
     m_titleField = ui::TextField::wrappingLabelWithString(QString());
     m_view->addSubview(m_titleField);
@@ -95,11 +83,11 @@ ZTDiskAccessVC::ZTDiskAccessVC() : m_view(new RootView(*this))
     m_description->setIdentifier(QStringLiteral("diskAccess.description.textView"));
     m_instructionBtn->setIdentifier(QStringLiteral("diskAccess.instruction.button"));
     m_actionBtn->setIdentifier(QStringLiteral("diskAccess.action.button"));
-    m_logoViewContainer->setIdentifier(QStringLiteral("diskAccess.logoView.container"));
+    m_left.logoContainer->setIdentifier(QStringLiteral("diskAccess.logoView.container"));
     m_noAccessNeededField->setIdentifier(QStringLiteral("diskAccess.noAccessNeeded.field"));
-    m_logoBackgroundView->setIdentifier(QStringLiteral("diskAccess.logoBackground.view"));
-    m_screenshotContainer->setIdentifier(QStringLiteral("diskAccess.screenshotContainer.view"));
-    m_leftContainerImageView->setIdentifier(QStringLiteral("diskAccess.leftContainer.image"));
+    m_left.logoBackground->setIdentifier(QStringLiteral("diskAccess.logoBackground.view"));
+    m_left.pictureContainer->setIdentifier(QStringLiteral("diskAccess.screenshotContainer.view"));
+    m_left.picture->setIdentifier(QStringLiteral("diskAccess.leftContainer.image"));
     m_unreadable->setIdentifier(QStringLiteral("diskAccess.unreadableFolders.view"));
     relayout();
 }
@@ -132,7 +120,7 @@ void ZTDiskAccessVC::setHelpController(std::unique_ptr<GrantAccessHelpViewContro
     ui::View* newView = controller ? controller->view() : nullptr;
     // The pane's own size (scaled or not) sets the picture's place, not the container's old one.
     m_leftViewSize = newView ? newView->frame().size : ui::Size(315, 214);
-    placeView(m_leftView, newView, m_screenshotContainer);
+    placeView(m_leftView, newView, m_left.pictureContainer);
     m_help = std::move(controller); // the old pane and its view go here
 }
 
@@ -141,33 +129,25 @@ void ZTDiskAccessVC::applyConfigurator()
     if (!m_configurator)
         return;
     const Configurator& c = *m_configurator;
-    m_instructionBtn->setStyle(c.linkBtnStyle);
-    m_instructionBtn->setColor(c.linkBtnColor);
-    m_instructionBtn->setUrl(c.linkBtnURL);
+    Parts::styleLinkButton(*m_instructionBtn, c.linkBtnStyle, c.linkBtnColor, c.linkBtnURL);
 
     const QString title = c.isDiskAccessGranted
         ? ZTDiskAccessLocalizable::fullDiskAccessGrantedTitleWithAppName(c.appName)
         : c.titleString;
-    m_titleField->setAttributedStringValue(convert(c.titleStyle, title));
+    m_titleField->setAttributedStringValue(Parts::styled(c.titleStyle, title));
 
     m_description->setLinkTextAttributes(c.linkTextAttributes);
     if (c.descriptionTextInset)
         m_description->setCustomTextContainerInset(*c.descriptionTextInset);
-    // Styles first: the text is measured with its markers already resolved.
-    for (const auto& [tag, style] : c.descriptionStyle.decorativeTextViewStyles)
-        m_description->setTagStyle(style, tag);
-    m_description->setText(convert(c.descriptionStyle.attrStringStyle, descriptionText(c)));
+    Parts::showDecoratedText(*m_description, c.descriptionStyle, descriptionText(c));
 
-    if (c.actionBtnStyle)
-        m_actionBtn->apply(*c.actionBtnStyle);
-    m_actionBtn->set(c.actionButtonImgSet);
+    Parts::styleActionButton(*m_actionBtn, c.actionBtnStyle, c.actionButtonImgSet);
     m_actionBtn->setTitle(ZTDiskAccessLocalizable::btnTitleOpenSettingsToGrantAccess());
     m_actionBtn->apply(CompoundCustomButtonStyleModifier(
         {std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::textMargin(25, 25))}));
     m_instructionBtn->setLinkTitle(ZTDiskAccessLocalizable::linkTitleReadDetailedInstruction());
 
-    m_leftContainerImageView->setImage(ui::Image());
-    m_leftContainerImageView->setHidden(true);
+    Parts::showStillPicture(*m_left.picture, std::nullopt);
     if (c.hideLogoView) {
         if (!c.leftContainerImageViewContent) {
             auto help = std::make_unique<GrantAccessHelpViewController>();
@@ -176,16 +156,15 @@ void ZTDiskAccessVC::applyConfigurator()
             setHelpController(std::move(help));
         } else {
             setHelpController(nullptr);
-            m_leftContainerImageView->setImage(*c.leftContainerImageViewContent);
-            m_leftContainerImageView->setHidden(false);
+            Parts::showStillPicture(*m_left.picture, c.leftContainerImageViewContent);
         }
     }
     m_actionBtn->setHidden(c.hideActionButton);
     m_noAccessNeededField->setAttributedStringValue(
-        convert(c.noAccessNeededStyle, ZTDiskAccessLocalizable::fullDiskAccessIsNotRequired()));
+        Parts::styled(c.noAccessNeededStyle, ZTDiskAccessLocalizable::fullDiskAccessIsNotRequired()));
 
     if (c.logoViewConfigurator)
-        c.logoViewConfigurator->apply(m_logoBackgroundView, m_logoView, m_logoViewContainer);
+        c.logoViewConfigurator->apply(m_left.logoBackground, m_logoView, m_left.logoContainer);
 
     // Linux parts: what cannot be read, and the sandbox's command and restart.
     m_unreadable->setFolders(c.isDiskAccessGranted ? QStringList() : c.unreadableFolders);
@@ -199,11 +178,11 @@ void ZTDiskAccessVC::applyConfigurator()
 
     // The layout for systems that need the grant.
     m_noAccessNeededField->setHidden(true);
-    m_screenshotContainer->setHidden(false);
+    m_left.pictureContainer->setHidden(false);
     m_titleField->setHidden(false);
     m_instructionBtn->setHidden(c.hideLinkButton);
     m_description->setHidden(false);
-    m_logoBackgroundView->setHidden(false);
+    m_left.logoBackground->setHidden(false);
 
     m_geometry = geometryFor(c.isDiskAccessGranted, c.leftContainerImageViewContent.has_value(), c.hideLinkButton);
     relayout();
@@ -215,19 +194,15 @@ void ZTDiskAccessVC::relayout()
         return;
     const Geometry& g = m_geometry;
     // The left column: the coloured container, the logo at its bottom, the help pane on top.
-    m_logoBackgroundView->setFrame(ui::Rect(0, 0, kLeftWidth, kHeight));
-    const double bottom = m_configurator && m_configurator->logoViewConfigurator
-        ? m_configurator->logoViewConfigurator->logoContainerBottomDistance
-        : 24;
-    const ui::Size logo = m_logoViewContainer->frame().size;
-    m_logoViewContainer->setFrameOrigin(ui::Point((kLeftWidth - logo.width) / 2, kHeight - bottom - logo.height));
+    m_left.logoBackground->setFrame(ui::Rect(0, 0, kLeftWidth, kHeight));
+    Parts::placeLogo(*m_left.logoContainer, ui::Size(kLeftWidth, kHeight), Parts::logoOf(m_configurator));
     const ui::Size shot = m_leftView ? m_leftViewSize : ui::Size(315, 214);
     const ui::Rect shotFrame(g.screenshotContainerXCenter - 17 + (kLeftWidth - shot.width) / 2,
         g.screenshotContainerTop, shot.width, shot.height);
-    m_screenshotContainer->setFrame(shotFrame);
+    m_left.pictureContainer->setFrame(shotFrame);
     if (m_leftView)
-        m_leftView->setFrame(m_screenshotContainer->bounds());
-    m_leftContainerImageView->setFrame(
+        m_leftView->setFrame(m_left.pictureContainer->bounds());
+    m_left.picture->setFrame(
         ui::Rect(shotFrame.origin.x, shotFrame.origin.y + g.imageViewTop, shotFrame.size.width, shotFrame.size.height));
 
     // The right column, top to bottom.
@@ -260,14 +235,12 @@ void ZTDiskAccessVC::relayout()
 
 void ZTDiskAccessVC::startLogoAnimation()
 {
-    if (m_configurator && m_configurator->logoViewConfigurator)
-        m_configurator->logoViewConfigurator->animate(m_logoView);
+    Parts::animateLogo(Parts::logoOf(m_configurator), m_logoView);
 }
 
 void ZTDiskAccessVC::linkButtonPressed()
 {
-    if (const auto url = m_instructionBtn->url())
-        platform::Workspace::shared().openURL(*url);
+    Parts::openLink(m_instructionBtn->url());
 }
 
 void ZTDiskAccessVC::actionButtonPressed()

@@ -15,6 +15,7 @@
 #include "diskaccess/help/GrantAccessHelpViewConfig.h"
 #include "diskaccess/poll/SandboxInfo.h"
 #include "diskaccess/views/FlippedView.h"
+#include "diskaccess/views/GrantAccessPanelParts.h"
 #include "diskaccess/views/LogoViewConfigurator.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
@@ -35,10 +36,7 @@ class ZTDiskAccessVC {
 public:
     using Generator = std::shared_ptr<AttributedStringGenerator>;
 
-    struct DescriptionStyle {
-        Generator attrStringStyle;
-        std::map<QString, ZTDecorativeTextViewTagStyle> decorativeTextViewStyles;
-    };
+    using DescriptionStyle = GrantAccessPanelParts::DecoratedTextStyle;
     using LogoViewConfigurator = ::LogoViewConfigurator;
     struct Configurator {
         bool isDiskAccessGranted = false;
@@ -103,11 +101,11 @@ public:
     HoverCustomButton* actionBtn() const { return m_actionBtn; }
     ui::Button* restartBtn() const { return m_restartBtn; }
     ui::TextField* commandField() const { return m_commandField; }
-    ui::View* logoViewContainer() const { return m_logoViewContainer; }
+    ui::View* logoViewContainer() const { return m_left.logoContainer; }
     ui::TextField* noAccessNeededField() const { return m_noAccessNeededField; }
-    ColoredView* logoBackgroundView() const { return m_logoBackgroundView; }
-    ui::ImageView* leftContainerImageView() const { return m_leftContainerImageView; }
-    ui::View* customScreenshotContainerView() const { return m_screenshotContainer; }
+    ColoredView* logoBackgroundView() const { return m_left.logoBackground; }
+    ui::ImageView* leftContainerImageView() const { return m_left.picture; }
+    ui::View* customScreenshotContainerView() const { return m_left.pictureContainer; }
     UnreadableFoldersView* unreadableFoldersView() const { return m_unreadable; }
     GrantAccessHelpViewController* grantAccessHelpViewController() const { return m_help.get(); }
     ui::View* leftView() const { return m_leftView; }
@@ -129,11 +127,8 @@ private:
     QPointer<HoverCustomButton> m_actionBtn;
     QPointer<ui::Button> m_restartBtn;
     QPointer<ui::TextField> m_commandField;
-    QPointer<ui::View> m_logoViewContainer;
     QPointer<ui::TextField> m_noAccessNeededField;
-    QPointer<ColoredView> m_logoBackgroundView;
-    QPointer<ui::ImageView> m_leftContainerImageView;
-    QPointer<ui::View> m_screenshotContainer;
+    GrantAccessPanelParts::LeftColumn m_left;
     QPointer<UnreadableFoldersView> m_unreadable;
     std::unique_ptr<GrantAccessHelpViewController> m_help;
     QPointer<ui::View> m_leftView;

@@ -4,17 +4,11 @@
 #include "diskaccess/views/ViewPlacement.h"
 #include "diskaccess/views/WrappedLabelHeight.h"
 #include "foundation/text/AttributedStringGenerator.h"
-#include "platform/desktop/Workspace.h"
 
 namespace {
 constexpr double kWidth = 720;
 constexpr double kHeight = 380;
-
-ui::AttributedString convert(const ZTGrantAccessVC::Generator& style, const QString& text)
-{
-    return style ? style->convertString(text) : ui::AttributedString(text);
-}
-
+using Parts = GrantAccessPanelParts;
 } // namespace
 
 ZTGrantAccessVC::LayoutConfigurator ZTGrantAccessVC::makeSimplifiedLayout(bool hideActionButton)
@@ -28,15 +22,7 @@ ZTGrantAccessVC::ZTGrantAccessVC() : m_view(new FlippedView(ui::Rect(0, 0, kWidt
 {
     m_leftContainer = new FlippedView(ui::Rect(0, 0, 340, kHeight));
     m_view->addSubview(m_leftContainer);
-    m_logoBackgroundView = new ColoredView(m_leftContainer->bounds());
-    m_leftContainer->addSubview(m_logoBackgroundView);
-    m_logoViewContainer = new FlippedView(ui::Rect(0, 0, 96, 96));
-    m_logoBackgroundView->addSubview(m_logoViewContainer);
-    m_imageContainer = new FlippedView(ui::Rect(12, 26, 315, 214));
-    m_leftContainer->addSubview(m_imageContainer);
-    m_leftContainerImageView = new ui::ImageView(m_imageContainer->frame());
-    m_leftContainerImageView->setImageScaling(ui::ImageScaling::ProportionallyUpOrDown);
-    m_leftContainer->addSubview(m_leftContainerImageView);
+    m_left = Parts::addLeftColumn(m_leftContainer, m_leftContainer->bounds());
 
     m_rightContainer = new FlippedView(ui::Rect(340, 0, kWidth - 340, kHeight));
     m_view->addSubview(m_rightContainer);
@@ -58,12 +44,12 @@ ZTGrantAccessVC::ZTGrantAccessVC() : m_view(new FlippedView(ui::Rect(0, 0, kWidt
     m_descriptionField->setIdentifier(QStringLiteral("grantAccess.description.field"));
     m_instructionBtn->setIdentifier(QStringLiteral("grantAccess.instruction.button"));
     m_actionBtn->setIdentifier(QStringLiteral("grantAccess.action.button"));
-    m_logoViewContainer->setIdentifier(QStringLiteral("grantAccess.logoView.container"));
-    m_imageContainer->setIdentifier(QStringLiteral("grantAccess.image.container"));
+    m_left.logoContainer->setIdentifier(QStringLiteral("grantAccess.logoView.container"));
+    m_left.pictureContainer->setIdentifier(QStringLiteral("grantAccess.image.container"));
     m_noAccessNeededField->setIdentifier(QStringLiteral("grantAccess.noAccessNeeded.field"));
     m_rightContainer->setIdentifier(QStringLiteral("grantAccess.right.container"));
-    m_logoBackgroundView->setIdentifier(QStringLiteral("grantAccess.logoBackground.view"));
-    m_leftContainerImageView->setIdentifier(QStringLiteral("grantAccess.leftContainer.image"));
+    m_left.logoBackground->setIdentifier(QStringLiteral("grantAccess.logoBackground.view"));
+    m_left.picture->setIdentifier(QStringLiteral("grantAccess.leftContainer.image"));
     relayout();
 }
 
@@ -84,34 +70,28 @@ void ZTGrantAccessVC::applyConfigurator()
     if (!m_configurator)
         return;
     const Configurator& c = *m_configurator;
-    m_instructionBtn->setStyle(c.linkBtnStyle);
-    m_instructionBtn->setColor(c.linkBtnColor);
-    m_instructionBtn->setUrl(c.linkBtnURL);
+    Parts::styleLinkButton(*m_instructionBtn, c.linkBtnStyle, c.linkBtnColor, c.linkBtnURL);
     const QString title = c.useSimplifiedLayout ? c.titleStringSimplified.value_or(c.titleString) : c.titleString;
-    m_titleField->setAttributedStringValue(convert(c.titleStyle, title));
-    m_descriptionField->setAttributedStringValue(convert(c.descriptionStyle, c.descriptionString));
-    if (c.actionBtnStyle)
-        m_actionBtn->apply(*c.actionBtnStyle);
-    m_actionBtn->set(c.actionButtonImgSet);
+    m_titleField->setAttributedStringValue(Parts::styled(c.titleStyle, title));
+    m_descriptionField->setAttributedStringValue(Parts::styled(c.descriptionStyle, c.descriptionString));
+    Parts::styleActionButton(*m_actionBtn, c.actionBtnStyle, c.actionButtonImgSet);
     m_actionBtn->setTitle(c.btnTitle);
     m_instructionBtn->setLinkTitle(c.linkString);
-    m_leftContainerImageView->setImage(ui::Image());
-    m_leftContainerImageView->setHidden(true);
+    Parts::showStillPicture(*m_left.picture, std::nullopt);
     if (c.hideLogoView) {
         if (c.leftContainerImageViewContent) {
-            placeView(m_leftView, nullptr, m_imageContainer);
+            placeView(m_leftView, nullptr, m_left.pictureContainer);
             m_help.reset();
-            m_leftContainerImageView->setImage(*c.leftContainerImageViewContent);
-            m_leftContainerImageView->setHidden(false);
+            Parts::showStillPicture(*m_left.picture, c.leftContainerImageViewContent);
         } else if (!c.useSimplifiedLayout) {
             auto help = std::make_unique<GrantAccessHelpViewController>();
             help->setup(c.grantAccessHelpViewConfig);
-            placeView(m_leftView, help->view(), m_imageContainer);
+            placeView(m_leftView, help->view(), m_left.pictureContainer);
             m_help = std::move(help);
         }
     }
-    m_logoBackgroundView->setHidden(c.hideLogoView);
-    m_noAccessNeededField->setAttributedStringValue(convert(c.noAccessNeededStyle, c.noAccessNeededString));
+    m_left.logoBackground->setHidden(c.hideLogoView);
+    m_noAccessNeededField->setAttributedStringValue(Parts::styled(c.noAccessNeededStyle, c.noAccessNeededString));
     if (c.useSimplifiedLayout)
         applyLayout(c.simplifiedLayoutConfigurator.value_or(makeSimplifiedLayout(c.hideActionButton)), true,
             c.hideActionButton);
@@ -119,9 +99,9 @@ void ZTGrantAccessVC::applyConfigurator()
         applyLayout(c.layoutConfigurator, false, c.hideActionButton);
     m_actionBtn->setHidden(c.hideActionButton);
     if (c.logoViewConfigurator)
-        c.logoViewConfigurator->apply(m_logoBackgroundView, m_logoView, m_logoViewContainer);
+        c.logoViewConfigurator->apply(m_left.logoBackground, m_logoView, m_left.logoContainer);
     m_noAccessNeededField->setHidden(true);
-    m_imageContainer->setHidden(false);
+    m_left.pictureContainer->setHidden(false);
     m_rightContainer->setHidden(false);
     relayout();
 }
@@ -147,13 +127,9 @@ void ZTGrantAccessVC::relayout()
     const double leftWidth = l.leftContainerWidth > 0 ? l.leftContainerWidth : 340;
     m_leftContainer->setFrame(ui::Rect(l.leftContainerLeadingDistance, l.leftContainerTopDistance, leftWidth,
         std::min(kHeight, l.leftContainerHeight) - l.leftContainerBottomDistance));
-    m_logoBackgroundView->setFrame(m_leftContainer->bounds());
-    const ui::Size logo = m_logoViewContainer->frame().size;
-    const double logoBottom = m_configurator && m_configurator->logoViewConfigurator
-        ? m_configurator->logoViewConfigurator->logoContainerBottomDistance
-        : 24;
-    m_logoViewContainer->setFrameOrigin(
-        ui::Point((leftWidth - logo.width) / 2, m_leftContainer->bounds().size.height - logoBottom - logo.height));
+    m_left.logoBackground->setFrame(m_leftContainer->bounds());
+    Parts::placeLogo(*m_left.logoContainer, ui::Size(leftWidth, m_leftContainer->bounds().size.height),
+        Parts::logoOf(m_configurator));
     const double rightX = l.leftContainerLeadingDistance + leftWidth + l.distanceBetweenContainers;
     const double rightWidth = m_rightContainerWidth.value_or(kWidth - rightX - l.rightContainerTrailingDistance);
     m_rightContainer->setFrame(ui::Rect(rightX, 0, rightWidth, kHeight));
@@ -182,14 +158,12 @@ void ZTGrantAccessVC::relayout()
 
 void ZTGrantAccessVC::startLogoAnimation()
 {
-    if (m_configurator && m_configurator->logoViewConfigurator)
-        m_configurator->logoViewConfigurator->animate(m_logoView);
+    Parts::animateLogo(Parts::logoOf(m_configurator), m_logoView);
 }
 
 void ZTGrantAccessVC::linkButtonPressed()
 {
-    if (const auto url = m_instructionBtn->url())
-        platform::Workspace::shared().openURL(*url);
+    Parts::openLink(m_instructionBtn->url());
 }
 
 void ZTGrantAccessVC::actionButtonPressed()

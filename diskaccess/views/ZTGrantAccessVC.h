@@ -12,6 +12,7 @@
 #include "controls/views/ColoredView.h"
 #include "diskaccess/help/GrantAccessHelpViewConfig.h"
 #include "diskaccess/views/FlippedView.h"
+#include "diskaccess/views/GrantAccessPanelParts.h"
 #include "diskaccess/views/LogoViewConfigurator.h"
 #include "diskaccess/views/ZTCustomLinkButton.h"
 #include "platform/ui/controls/ImageView.h"
@@ -101,9 +102,9 @@ public:
     ui::TextField* descriptionField() const { return m_descriptionField; }
     ZTCustomLinkButton* instructionBtn() const { return m_instructionBtn; }
     HoverCustomButton* actionBtn() const { return m_actionBtn; }
-    ui::View* imageContainer() const { return m_imageContainer; }
-    ColoredView* logoBackgroundView() const { return m_logoBackgroundView; }
-    ui::ImageView* leftContainerImageView() const { return m_leftContainerImageView; }
+    ui::View* imageContainer() const { return m_left.pictureContainer; }
+    ColoredView* logoBackgroundView() const { return m_left.logoBackground; }
+    ui::ImageView* leftContainerImageView() const { return m_left.picture; }
     ui::TextField* noAccessNeededField() const { return m_noAccessNeededField; }
     GrantAccessHelpViewController* grantAccessHelpViewController() const { return m_help.get(); }
     ui::View* leftView() const { return m_leftView; }
@@ -121,11 +122,8 @@ private:
     QPointer<ui::TextField> m_descriptionField;
     QPointer<ZTCustomLinkButton> m_instructionBtn;
     QPointer<HoverCustomButton> m_actionBtn;
-    QPointer<ui::View> m_logoViewContainer;
-    QPointer<ui::View> m_imageContainer;
+    GrantAccessPanelParts::LeftColumn m_left;
     QPointer<ui::TextField> m_noAccessNeededField;
-    QPointer<ColoredView> m_logoBackgroundView;
-    QPointer<ui::ImageView> m_leftContainerImageView;
     std::unique_ptr<GrantAccessHelpViewController> m_help;
     QPointer<ui::View> m_leftView;
     QPointer<ui::View> m_logoView;

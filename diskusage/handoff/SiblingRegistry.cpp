@@ -1,5 +1,6 @@
 #include "diskusage/handoff/SiblingRegistry.h"
 
+
 SiblingRegistry::SiblingRegistry(QList<SiblingHandler> handlers) : m_handlers(std::move(handlers)) {}
 
 QString SiblingRegistry::startScanningIdentifierWithType(int type)
@@ -18,7 +19,7 @@ QString SiblingRegistry::startScanningIdentifierWithType(int type)
     }
 }
 
-SiblingRegistry SiblingRegistry::linuxDefaults(const QString& trashFolder)
+SiblingRegistry SiblingRegistry::linuxDefaults(const QString& trashFolder, const ProductPages& pages)
 {
     SiblingHandler junk;
     junk.type = 1;
@@ -47,6 +48,12 @@ SiblingRegistry SiblingRegistry::linuxDefaults(const QString& trashFolder)
     duplicates.displayName = QStringLiteral("Application");
     duplicates.scanIdentifier = startScanningIdentifierWithType(4);
 
+    for (SiblingHandler* h : {&junk, &apps, &largeOld, &duplicates}) {
+        if (!pages)
+            break;
+        if (const auto page = pages(h->type))
+            h->productPage = *page;
+    }
     return SiblingRegistry({junk, apps, largeOld, duplicates});
 }
 

@@ -3,6 +3,9 @@
 #include "diskusage/handoff/SiblingHandler.h"
 
 #include <QList>
+#include <QUrl>
+
+#include <functional>
 
 #include <optional>
 
@@ -11,10 +14,13 @@ class SiblingRegistry {
 public:
     explicit SiblingRegistry(QList<SiblingHandler> handlers = {});
 
+    // A sibling type's product page, if there is one.
+    using ProductPages = std::function<std::optional<QUrl>(int type)>;
+
     // Linux defaults: the file manager on the trash for junk, the software centre for
-    // applications, a disk-usage analyser for large and old files, nothing for duplicates. No
-    // product pages: none exist for this system.
-    static SiblingRegistry linuxDefaults(const QString& trashFolder);
+    // applications, a disk-usage analyser for large and old files, nothing for duplicates; each
+    // with the product page the caller names (none without one).
+    static SiblingRegistry linuxDefaults(const QString& trashFolder, const ProductPages& pages = {});
 
     const SiblingHandler* handler(int type) const;
     void setHandler(SiblingHandler handler);

@@ -4,17 +4,6 @@
 
 namespace DiskUsageCategory {
 
-QHash<DiskUsageCategoryType, QColor>& categoryColors()
-{
-    static QHash<DiskUsageCategoryType, QColor> table;
-    return table;
-}
-
-QColor categoryColor(DiskUsageCategoryType type)
-{
-    return categoryColors().value(type, QColor(Qt::transparent));
-}
-
 QString categoryName(DiskUsageCategoryType type)
 {
     switch (type) {

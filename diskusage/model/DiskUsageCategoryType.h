@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QHash>
 #include <QString>
 
@@ -40,10 +39,6 @@ constexpr std::optional<DiskUsageCategoryType> fromRawValue(std::int64_t raw)
     return static_cast<DiskUsageCategoryType>(raw);
 }
 
-// The process-wide colour table; empty until the section factory fills it (main thread only).
-QHash<DiskUsageCategoryType, QColor>& categoryColors();
-// The table's colour, or transparent when it has none.
-QColor categoryColor(DiskUsageCategoryType type);
 QString categoryName(DiskUsageCategoryType type);
 // Title of a row's first detail line; empty for junk files.
 QString subcategoryName(DiskUsageCategoryType type);

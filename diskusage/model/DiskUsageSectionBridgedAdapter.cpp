@@ -27,11 +27,12 @@ DiskUsageSectionBridgedAdapter::DiskUsageSectionBridgedAdapter(
 
 DiskUsageSectionBridgedAdapter::~DiskUsageSectionBridgedAdapter() = default;
 
-std::unique_ptr<DiskUsageSectionBridgedAdapter> DiskUsageSectionBridgedAdapter::createStandard()
+std::unique_ptr<DiskUsageSectionBridgedAdapter> DiskUsageSectionBridgedAdapter::createStandard(
+    const SiblingRegistry::ProductPages& productPages)
 {
     static WorkspaceSiblingDesktop desktop(platform::Workspace::shared());
     auto launcher = std::make_unique<AppsLauncher>(
-        SiblingRegistry::linuxDefaults(PathsGenerator::GetInstance().buildTrashDirectory()), desktop,
+        SiblingRegistry::linuxDefaults(PathsGenerator::GetInstance().buildTrashDirectory(), productPages), desktop,
         CopyApplicationsTask(), &StartScanningInLaunchedAppManager::shared());
     return std::make_unique<DiskUsageSectionBridgedAdapter>(std::move(launcher), &SearcherManager::sharedManager());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diskusage/model/DiskUsageAppsLauncher.h"
+#include "diskusage/handoff/SiblingRegistry.h"
 #include "diskusage/model/SearchManagerDelegate.h"
 
 #include <array>
@@ -23,7 +24,8 @@ public:
 
     // The application's adapter: the Linux default handlers over the desktop, the unpacked
     // siblings and the session-bus hand-off, and the shared searcher manager. Main thread.
-    static std::unique_ptr<DiskUsageSectionBridgedAdapter> createStandard();
+    static std::unique_ptr<DiskUsageSectionBridgedAdapter> createStandard(
+        const SiblingRegistry::ProductPages& productPages = {});
 
     bool launchApp(DiskUsageCategoryType type) override;
     bool ifAppExistForType(DiskUsageCategoryType type) override;

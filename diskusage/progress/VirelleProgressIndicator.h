@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "diskusage/progress/ZTCustomSpinner.h"
 #include "platform/ui/layers/BasicAnimation.h"
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/views/View.h"
+#include "windows/dialogs/ZTCustomSpinner.h"
 
 class ZTAnimatableViewOcclusionManager;
 

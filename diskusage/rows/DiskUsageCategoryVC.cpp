@@ -5,6 +5,7 @@
 #include "controls/views/NSUnsmoothableTextFieldCell.h"
 #include "diskusage/model/DiskUsageCategoryType.h"
 #include "diskusage/model/DiskUsageLocalizable.h"
+#include "diskusage/rows/DiskUsageCategoryColors.h"
 #include "foundation/text/ByteSizeFormatter.h"
 #include "platform/ui/layers/AnimationContext.h"
 #include "platform/ui/layers/ViewAnimator.h"

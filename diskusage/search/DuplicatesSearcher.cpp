@@ -26,7 +26,7 @@ void DuplicatesSearcher::findDuplicatesWithDelegate(DuplicatesSearcherDelegate* 
         bool widened = false;
         const auto totals = result.duplicates(&widened);
         if (m_log) {
-            auto logBand = [](const DuplicateGroups& band) {
+            auto logBand = [](const DuplicateGrouping& band) {
                 band.forEachDuplicateGroup([](const std::string& ext, std::uint64_t size, std::uint64_t members) {
                     Logger::shared().info(QStringLiteral("DiskUsage"),
                         QStringLiteral("D: %1 .%2 x%3").arg(size).arg(QString::fromStdString(ext)).arg(members));

@@ -53,9 +53,9 @@ private:
 
 } // namespace
 
-DuplicateGroups::Totals CensusResult::duplicates(bool* widened) const
+DuplicateGrouping::Totals CensusResult::duplicates(bool* widened) const
 {
-    DuplicateGroups::Totals totals = upperBand.totals();
+    DuplicateGrouping::Totals totals = upperBand.totals();
     const bool widen = totals.size < kWideningThreshold;
     if (widen) {
         const auto lower = lowerBand.totals();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diskusage/search/DuplicateGroups.h"
 #include "diskusage/walk/CancelToken.h"
+#include "diskusage/search/DuplicateGrouping.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +29,8 @@ struct CensusResult {
 
     std::uint64_t largeOldCount = 0;
     std::uint64_t largeOldSize = 0;
-    DuplicateGroups upperBand; // files above 1 MiB
-    DuplicateGroups lowerBand; // files of 50,000 bytes to 1 MiB, both excluded
+    DuplicateGrouping upperBand; // files above 1 MiB
+    DuplicateGrouping lowerBand; // files of 50,000 bytes to 1 MiB, both excluded
     bool complete = true;
     QStringList unreadableFolders; // the first ones, when not complete
     // Paths with sizes, kept only while the calculation log is on.
@@ -38,7 +38,7 @@ struct CensusResult {
 
     // Duplicates over the upper band, widened to the lower band too when the upper band's
     // total is below 100 MiB (a group never spans both bands, their sizes differ).
-    DuplicateGroups::Totals duplicates(bool* widened = nullptr) const;
+    DuplicateGrouping::Totals duplicates(bool* widened = nullptr) const;
 };
 
 // One census walk, shared by the searchers of one scan. Runs on a background queue and reports

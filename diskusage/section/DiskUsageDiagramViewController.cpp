@@ -1,4 +1,5 @@
 #include "diskusage/section/DiskUsageDiagramViewController.h"
+#include "diskusage/rows/DiskUsageCategoryColors.h"
 
 #include <QMouseEvent>
 

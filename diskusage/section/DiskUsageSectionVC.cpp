@@ -8,13 +8,13 @@
 #include "diskusage/model/DiskUsageCategoryInfo.h"
 #include "diskusage/model/DiskUsageLocalizable.h"
 #include "diskusage/model/DiskUsedShare.h"
-#include "diskusage/progress/ZTCustomSpinner.h"
 #include "diskusage/walk/PathsGenerator.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/layers/AnimationContext.h"
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/layers/ViewAnimator.h"
 #include "platform/ui/layout/ConstraintAnimator.h"
+#include "windows/dialogs/ZTCustomSpinner.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "foundation/logging/ZTAssert.h"
 #include "memory/figures/KernelMemoryStatisticsSource.h"
-#include "memory/figures/MemoryFormula.h"
 #include "platform/kernel/SystemConstants.h"
 
 RamManager::RamManager(std::shared_ptr<MemoryStatisticsSource> source)
@@ -38,14 +37,21 @@ uint64_t RamManager::calculateTotalPages() const
     return m_npagesize ? calculateTotalSize() / m_npagesize : 0;
 }
 
+MemoryReading RamManager::reading() const
+{
+    MemoryReading reading = MemoryReading::fromStatistics(m_vmstat64, calculateTotalPages());
+    reading.pageSize = m_npagesize;
+    return reading;
+}
+
 uint64_t RamManager::calculateUsedPages() const
 {
-    return MemoryFormula::usedPages(m_vmstat64, calculateTotalPages());
+    return reading().usedPages;
 }
 
 uint64_t RamManager::calculateFreePages() const
 {
-    return MemoryFormula::freePages(m_vmstat64, calculateTotalPages());
+    return reading().freePages();
 }
 
 uint64_t RamManager::usedSize() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memory/figures/MemoryReading.h"
 #include "memory/figures/MemoryStatisticsSource.h"
 #include "memory/figures/RamManagerDelegate.h"
 
@@ -7,8 +8,10 @@
 #include <mutex>
 #include <optional>
 
-// Total, used and free memory in pages and bytes from one statistics reading. Not thread-safe:
-// one owner calls it from one queue; usedPercentRam may be read from any thread.
+// Reads the machine's memory for the process list: its figures are a MemoryReading whose total is
+// the physical memory the source reports (the shell's reading takes MemTotal of the same
+// statistics, the same number on Linux). Not thread-safe: one owner calls it from one queue;
+// usedPercentRam may be read from any thread.
 class RamManager {
 public:
     explicit RamManager(std::shared_ptr<MemoryStatisticsSource> source = {});
@@ -18,6 +21,9 @@ public:
     // One reading; 0 on success, non-zero when the statistics could not be read (the previous
     // reading then stays).
     int updateMemoryStatictics();
+
+    // The last statistics as a reading over the physical total.
+    MemoryReading reading() const;
 
     uint64_t calculateTotalSize() const;
     uint64_t calculateTotalPages() const;

@@ -61,6 +61,17 @@ FileStamp stampOf(const QString& path)
     return stamp;
 }
 
+// Where a save goes: a settings file kept as a link to a plain file (a dotfiles folder) stays a
+// link, and the file it names is replaced; anything else is replaced in place.
+QString saveTarget(const QString& path)
+{
+    const QFileInfo item(path);
+    if (!item.isSymLink())
+        return path;
+    const QString target = item.canonicalFilePath();
+    return !target.isEmpty() && QFileInfo(target).isFile() ? target : path;
+}
+
 // An exclusive flock on "<file>.lock", held across read, merge and write so that writers in
 // other processes cannot slip a save in between and lose keys.
 class FileLock {
@@ -749,7 +760,7 @@ bool UserDefaults::synchronize()
             return true; // the file already holds what we have
         }
 
-        const Status status = PropertyList::writeFile(d->path, snapshot, PropertyList::Format::Xml);
+        const Status status = PropertyList::writeFile(saveTarget(d->path), snapshot, PropertyList::Format::Xml);
         {
             std::lock_guard lock(d->mutex);
             if (status) {

@@ -31,6 +31,7 @@ namespace platform {
 //
 // A file that cannot be parsed, is not a plain file or is too large is renamed aside to "<file>.damaged-<UTC timestamp>", a warning is
 // logged and loadError() says so; the store then starts empty and never overwrites the old file.
+// A file that is a link to a plain file stays a link: saves replace the file it names.
 class UserDefaults {
 public:
     static constexpr const char* kDidChangeNotification = "NSUserDefaultsDidChangeNotification";

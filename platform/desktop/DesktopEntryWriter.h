@@ -38,6 +38,10 @@ public:
     static Result<QByteArray> text(const DesktopEntryContent& content);
     // Replaces `path` atomically, mode 0644.
     static Status write(const QString& path, const DesktopEntryContent& content);
+    // Where the entry at `path` starts `from` (Exec's program, TryExec), it starts `to` instead;
+    // arguments, field codes and every other line stay. True when the file changed; false when
+    // it is missing or names another program.
+    static Result<bool> repoint(const QString& path, const QString& from, const QString& to);
 };
 
 } // namespace platform

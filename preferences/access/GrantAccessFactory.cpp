@@ -7,6 +7,7 @@
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/desktop/Workspace.h"
 #include "preferences/strings/PreferencesStringsLocalizable.h"
+#include "promo/links/VirelleLink.h"
 #include "styles/FigmaButtonStyle.h"
 #include "styles/ImageResource.h"
 #include "styles/TagweaveBridge.h"
@@ -141,8 +142,9 @@ ZTDiskAccessVC::Configurator GrantAccessFactory::configurator(const Inputs& inpu
     link.foregroundColor = figma(FigmaColor::other_link_state);
     link.cursor = ui::Cursor::pointingHand();
     c.linkTextAttributes = link;
-    // No help page of ours is configured, so there is nothing to link to; the steps are the help.
-    c.linkBtnURL = std::nullopt;
+    // The access help page of the maker's site; none while the bundle names no site, and then
+    // the button stays hidden.
+    c.linkBtnURL = VirelleLink(VirelleLink::fullDiskAccessHelp).url();
     c.hideLinkButton = !granted || !c.linkBtnURL;
     c.linkBtnStyle = TextStyleApplierGenerator::applier(FigmaTextStyle::popups_link_1, FigmaColor::other_link_state);
     c.separatorColor = figma(FigmaColor::popup_fill);
@@ -161,8 +163,9 @@ ZTDiskAccessVC::Configurator GrantAccessFactory::configurator(const Inputs& inpu
     c.noAccessNeededStyle = TextStyleApplierGenerator::applier(FigmaTextStyle::popups_text01, FigmaColor::text_1,
         ui::TextAlignment::Center, ui::LineBreakMode::ByWordWrapping);
     c.noAccessNeededTopDistance = 32;
-    c.leftContainerImageViewContent = granted ? ImageResource::pref_ga_left_container_content_granted().image()
-                                              : ImageResource::pref_ga_left_container_content_steps().image();
+    // No static picture: the screenshot area shows the help pane, our own illustration of the
+    // steps (or of the granted state).
+    c.leftContainerImageViewContent = std::nullopt;
     c.unreadableFolders = inputs.report.paths();
     c.sandbox = inputs.sandbox;
     return c;

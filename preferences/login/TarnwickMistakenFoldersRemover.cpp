@@ -21,21 +21,21 @@ QString TarnwickMistakenFoldersRemover::containerPath(
         + QStringLiteral("/Library/Containers/%1/Data/Library/Application Support/%2").arg(bundleIdentifier, appName);
 }
 
-void TarnwickMistakenFoldersRemover::remove(const QString& home)
+void TarnwickMistakenFoldersRemover::remove(const AccessTest& isPathAccessible, const QString& home)
 {
     // The first name carries a zero-width non-joiner before its last three letters.
     removeContainerWithAppName(
-        QStringLiteral("Tarnw") + QChar(0x200C) + QStringLiteral("ick"), kBundleIdentifier, home);
-    removeContainerWithAppName(QStringLiteral("Tarnwick"), kBundleIdentifier, home);
+        QStringLiteral("Tarnw") + QChar(0x200C) + QStringLiteral("ick"), kBundleIdentifier, isPathAccessible, home);
+    removeContainerWithAppName(QStringLiteral("Tarnwick"), kBundleIdentifier, isPathAccessible, home);
 }
 
-bool TarnwickMistakenFoldersRemover::removeContainerWithAppName(
-    const QString& appName, const QString& bundleIdentifier, const QString& home)
+bool TarnwickMistakenFoldersRemover::removeContainerWithAppName(const QString& appName,
+    const QString& bundleIdentifier, const AccessTest& isPathAccessible, const QString& home)
 {
     const QString path = containerPath(appName, bundleIdentifier, home);
     if (!platform::FileManager::existsNoFollow(path))
         return false;
-    if (!platform::FileManager::isWritable(QFileInfo(path).path()))
+    if (!isPathAccessible || !isPathAccessible(QFileInfo(path).path(), kWriteMode))
         return false;
     const platform::Status trashed = platform::Trash::trashItem(path);
     if (!trashed) {

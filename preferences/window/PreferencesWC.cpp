@@ -6,6 +6,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
 #include "platform/ui/drawing/Appearance.h"
+#include "preferences/extensions/EventModifiers.h"
 #include "styles/FigmaColor.h"
 
 namespace {
@@ -147,7 +148,7 @@ void PreferencesWC::bringToFrontIfNeeded()
 
 bool PreferencesWC::keyDown(const ui::Event& event)
 {
-    if (!(event.modifierFlags() & ui::ModifierCommand) || !m_mainView)
+    if (!EventModifiers::isCommandModifierPresent(event) || !m_mainView)
         return false;
     switch (event.keyCode()) {
     case 18:

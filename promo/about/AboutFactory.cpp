@@ -7,11 +7,11 @@
 #include "foundation/logging/ZTAssert.h"
 #include "platform/core/Bundle.h"
 #include "platform/ui/app/Application.h"
+#include "promo/about/ZTAboutWC.h"
 #include "promo/identity/AppIdentity.h"
 #include "promo/mode/PromoModeManager.h"
 #include "styles/FigmaColor.h"
 #include "styles/TextStyleApplierGenerator.h"
-#include "windows/about/ZTAboutWC.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "promo/links/AdvertisementLinks.h"
 #include "promo/links/PromoLinks.h"
 #include "promo/links/VirelleLink.h"
-#include "windows/about/ZTCommonCocoaControlsLinks.h"
+#include "windows/links/ZTCommonCocoaControlsLinks.h"
 
 std::shared_ptr<const VirelleLinks> VirelleLinks::make()
 {

@@ -4,7 +4,7 @@
 #include "platform/ui/app/Window.h"
 #include "promo/PromoManager.h"
 #include "promo/support/ZTSupportDialogFactory.h"
-#include "windows/support/ZTSupportDialogWC.h"
+#include "promo/support/ZTSupportDialogWC.h"
 
 SupportDialogWindowPresenter& SupportDialogWindowPresenter::shared()
 {

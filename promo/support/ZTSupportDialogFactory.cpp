@@ -6,12 +6,12 @@
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 #include "platform/core/Bundle.h"
 #include "promo/PromoManager.h"
+#include "promo/support/ZTSupportDialogWC.h"
 #include "styles/FigmaButtonStyle.h"
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
 #include "styles/TagweaveBridge.h"
 #include "styles/TextStyleApplierGenerator.h"
-#include "windows/support/ZTSupportDialogWC.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "AlertTestSupport.h"
+#include "tests/alerts/AlertTestSupport.h"
 
 #include <QDir>
 

@@ -12,7 +12,8 @@ if(at EQUAL -1)
 endif()
 foreach(key CFBundleIdentifier CFBundleName CFBundleDisplayName CFBundleShortVersionString
             CFBundleVersion ZT_USER_DISPLAYABLE_BUILD_NUMBER NSHumanReadableCopyright
-            TeamIdentifierPrefix ZTP_KEY_Suite ZTBranchName ZTCommitIdentifier ZTBundleSubID SUFeedURL)
+            TeamIdentifierPrefix ZTP_KEY_Suite ZTBranchName ZTCommitIdentifier ZTBundleSubID SUFeedURL
+            ZTSupportEmail)
   file(STRINGS ${APP}/Contents/Info.plist hit REGEX "<key>${key}</key>")
   if(NOT hit)
     message(FATAL_ERROR "Info.plist lacks ${key}")

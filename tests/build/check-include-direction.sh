@@ -11,7 +11,13 @@ grep -rHE '^[[:space:]]*#include[[:space:]]*"[a-z]+/' "${dirs[@]}" 2>/dev/null |
     {
       file = $0; sub(/:.*/, "", file)
       mod = file; sub(/\/.*/, "", mod)
-      inc = $0; sub(/^[^"]*"/, "", inc); sub(/\/.*/, "", inc)
+      path = $0; sub(/^[^"]*"/, "", path); sub(/".*/, "", path)
+      inc = path; sub(/\/.*/, "", inc)
+      # The disk engine (Qt Core and D-Bus) includes nothing of its screens or of any UI layer.
+      if (file ~ /^diskusage\/(walk|search|apps|handoff|access|model)\// &&
+          path !~ /^(foundation|platform\/(core|kernel|desktop)|diskusage\/(walk|search|apps|handoff|access|model))\//) {
+        print file " includes " path ": the disk engine uses the platform core, desktop and foundation only"; bad = 1
+      }
       if (mod == "launcher") {
         # The launcher links the platform layer only.
         if (inc != "platform" && inc in rank) { print file " includes " inc ": the launcher uses the platform layer only"; bad = 1 }

@@ -6,6 +6,16 @@ set -euo pipefail
 build=$1
 id=$2
 vendor=${id,,}
+# Where scripts/install-deps.sh applies (Debian) a missing validator is a set-up fault; elsewhere
+# the checks cannot run (77: skipped).
+for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream xmllint:libxml2-utils file:file \
+    dbus-run-session:dbus dbus-send:dbus; do
+    if ! command -v "${tool%%:*}" >/dev/null; then
+        [[ -e /etc/debian_version ]] || { echo "SKIP: ${tool%%:*} is missing"; exit 77; }
+        echo "FAIL: ${tool%%:*} is missing: scripts/install-deps.sh installs ${tool#*:}" >&2
+        exit 1
+    fi
+done
 work=$(mktemp -d "${TMPDIR:-/tmp}/virelle-install-XXXXXX")
 cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
@@ -62,10 +72,17 @@ need "$meta"
 appstreamcli validate --no-net --pedantic "$meta" >"$work/appstream.log" 2>&1 \
     || { cat "$work/appstream.log" >&2; fail "appstreamcli validate refused $meta"; }
 
-# polkit: the policy parses against its DTD form and names the launcher under the prefix.
+# polkit: the policy is valid against polkit's own DTD and names the launcher under the prefix.
 policy="$prefix/share/polkit-1/actions/$vendor.policy"
 need "$policy"
-xmllint --noout "$policy" || fail "$policy is not well-formed"
+dtd=/usr/share/polkit-1/policyconfig-1.dtd
+if [[ -e $dtd ]]; then
+    xmllint --noout --dtdvalid "$dtd" "$policy" || fail "$policy is not valid against $dtd"
+elif [[ -e /etc/debian_version ]]; then
+    fail "$dtd is missing: scripts/install-deps.sh installs policykit-1"
+else
+    xmllint --noout "$policy" || fail "$policy is not well-formed"
+fi
 exec_path=$(xmllint --xpath 'string(//annotate[@key="org.freedesktop.policykit.exec.path"])' "$policy")
 [[ $exec_path == "$prefix/libexec/$vendor/root-loop" ]] || fail "the policy names $exec_path"
 [[ -x $prefix/libexec/$vendor/root-loop ]] || fail "no launcher at $prefix/libexec/$vendor/root-loop"
@@ -75,11 +92,9 @@ exec_path=$(xmllint --xpath 'string(//annotate[@key="org.freedesktop.policykit.e
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/virelle" --version) || fail "--version failed"
 [[ $version == "Virelle "* ]] || fail "--version said: $version"
 home="$work/home"
-mkdir -p "$home/.config/$id"
-# A prefix is no Applications folder: the move offer would wait for an answer.
-printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
-    '<plist version="1.0"><dict><key>suppressAlertMovePellmarToApplications</key><true/></dict></plist>' \
-    >"$home/.config/$id/$id.plist"
+mkdir -p "$home"
+# A new user's first start: an installed program makes no offer to move itself, which would wait
+# for an answer before the name is claimed.
 # On a bus of its own, the program started from the prefix claims its name and keeps running.
 cat >"$work/start.sh" <<'SCRIPT'
 "$1" &
@@ -102,6 +117,7 @@ if ! HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share X
     cat "$work/run.log" >&2
     fail "the installed program did not start and claim its name"
 fi
+grep -q "offering to copy" "$work/run.log" && { cat "$work/run.log" >&2; fail "the installed program offered to move itself"; }
 
 # DESTDIR: files land below it, and what they name is the prefix alone.
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install-destdir.log" \

@@ -6,7 +6,13 @@ set -euo pipefail
 build=$1
 id=$2
 vendor=${id,,}
-command -v dpkg-shlibdeps >/dev/null || { echo "dpkg-dev is missing"; exit 0; }
+# A Debian package needs Debian's tools: without dpkg the check cannot run (77: skipped); with it,
+# a missing dpkg-dev or file is a set-up fault (scripts/install-deps.sh installs them).
+command -v dpkg-deb >/dev/null || { echo "SKIP: no dpkg here, so no Debian package"; exit 77; }
+for tool in dpkg-shlibdeps:dpkg-dev file:file; do
+    command -v "${tool%%:*}" >/dev/null \
+        || { echo "FAIL: ${tool%%:*} is missing: scripts/install-deps.sh installs ${tool#*:}" >&2; exit 1; }
+done
 work=$(mktemp -d "${TMPDIR:-/tmp}/virelle-package-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TreeFixture.h"
+#include "tests/diskusage/TreeFixture.h"
 
 #include "diskusage/apps/AppInventory.h"
 #include "diskusage/model/DiskUsageSettings.h"

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/diskusage/DiskUsageSectionFactory.h"
 #include "diskusage/model/DiskUsageFileInfo.h"
 #include "diskusage/model/FilesInfoFinder.h"
 #include "diskusage/model/SearchManagerDelegate.h"
+#include "diskusage/section/DiskUsageSectionFactory.h"
 #include "diskusage/section/DiskUsageSectionVC.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "platform/ui/layers/AnimationClock.h"

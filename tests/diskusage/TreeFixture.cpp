@@ -1,4 +1,4 @@
-#include "TreeFixture.h"
+#include "tests/diskusage/TreeFixture.h"
 
 #include <QDir>
 #include <QFile>

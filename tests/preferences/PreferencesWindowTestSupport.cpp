@@ -1,4 +1,4 @@
-#include "PreferencesWindowTestSupport.h"
+#include "tests/preferences/PreferencesWindowTestSupport.h"
 
 #include <QDir>
 #include <QImage>

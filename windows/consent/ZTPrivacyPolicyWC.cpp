@@ -7,9 +7,9 @@
 #include "styles/commoncontrols/ZTCommonCocoaControlsFigmaTextStyle.h"
 #include "styles/sharedstyles/TagweaveBridge.h"
 #include "styles/sharedstyles/TextStyleApplierGenerator.h"
-#include "windows/about/ZTPrivacyPolicyWindowControllerLinks.h"
 #include "windows/consent/PrivacyPolicyCheckBoxButtonCell.h"
 #include "windows/consent/PrivacyPolicyLocalizable.h"
+#include "windows/links/ZTPrivacyPolicyWindowControllerLinks.h"
 #include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
 
 #include <QUrlQuery>

@@ -1,6 +1,7 @@
 #pragma once
 
-// A spinner a dialog can start and stop.
+// A spinner that its owner starts and stops; how it shows itself is its own business. The
+// removal dialog and the disk section both hold one.
 class ZTCustomSpinner {
 public:
     virtual ~ZTCustomSpinner() = default;

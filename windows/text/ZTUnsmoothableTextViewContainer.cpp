@@ -1,8 +1,8 @@
 #include "windows/text/ZTUnsmoothableTextViewContainer.h"
 
-#include "windows/text/NSUnsmoothableTextView.h"
+#include "windows/text/AlwaysDrawnUnsmoothableTextView.h"
 
 ZTTextView* ZTUnsmoothableTextViewContainer::makeCustomTextView()
 {
-    return new ZTCommonCocoaControls::NSUnsmoothableTextView(ui::Rect(0, 0, 1, 1));
+    return new ZTCommonCocoaControls::AlwaysDrawnUnsmoothableTextView(ui::Rect(0, 0, 1, 1));
 }

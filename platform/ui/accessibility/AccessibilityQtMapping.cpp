@@ -10,6 +10,18 @@
 
 namespace ui {
 
+namespace {
+
+bool isFadedOut(const View& view)
+{
+    for (const View* v = &view; v; v = v->superview())
+        if (v->alphaValue() <= 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QAccessible::Role AccessibilityQtMapping::role(const AccessibilityElement& e)
 {
     using R = AccessibilityRole;
@@ -70,7 +82,8 @@ QAccessible::State AccessibilityQtMapping::state(const AccessibilityElement& e)
     s.disabled = !e.isAccessibilityEnabled();
     s.focused = e.isAccessibilityFocused();
     if (auto* v = dynamic_cast<const View*>(&e)) {
-        s.invisible = v->isHiddenOrHasHiddenAncestor();
+        // A view faded out entirely (one that waits to fade in) is not on screen either.
+        s.invisible = v->isHiddenOrHasHiddenAncestor() || isFadedOut(*v);
         s.focusable = v->acceptsFirstResponder();
         s.focused = s.focused || v->hasFocus();
     }

@@ -55,6 +55,35 @@ void AccessibilityViewInterface::doAction(const QString& action)
     M::doAction(*view(), action);
 }
 
+void* AccessibilityViewInterface::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return role() == QAccessible::StaticText ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibilityViewInterface::text(int startOffset, int endOffset) const
+{
+    const QString words = text(QAccessible::Value);
+    const int start = qBound(0, startOffset, int(words.size()));
+    const int end = endOffset < 0 ? int(words.size()) : qBound(start, endOffset, int(words.size()));
+    return words.mid(start, end - start);
+}
+
+int AccessibilityViewInterface::characterCount() const
+{
+    return int(text(QAccessible::Value).size());
+}
+
+QString AccessibilityViewInterface::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    // One run without attributes over the whole text.
+    *startOffset = 0;
+    *endOffset = characterCount();
+    Q_UNUSED(offset);
+    return {};
+}
+
 QAccessibleInterface* AccessibilityViewInterface::childAt(int x, int y) const
 {
     for (int i = childCount() - 1; i >= 0; --i) {

@@ -7,8 +7,9 @@ namespace ui {
 class View;
 
 // The Qt accessibility interface of a ui::View: every answer comes from the view's
-// accessibility getters.
-class AccessibilityViewInterface : public QAccessibleWidget {
+// accessibility getters. A static text also answers as read-only text (its value), which is how
+// AT-SPI hands a label's words to a screen reader.
+class AccessibilityViewInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibilityViewInterface(View* view);
 
@@ -24,6 +25,22 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& action) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // Read-only text: no selection, no cursor.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override;
 
     View* view() const;
 };

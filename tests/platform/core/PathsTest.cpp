@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EnvironmentGuard.h"
+#include "tests/platform/core/EnvironmentGuard.h"
 
 #include "platform/core/FileManager.h"
 #include "platform/core/Paths.h"

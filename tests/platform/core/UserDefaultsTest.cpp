@@ -231,18 +231,30 @@ TEST(UserDefaults, HostileSettingsFilesAreDamagedAndDefaultsApply)
             ::alarm(30);
             const rlimit memory{rlim_t(512) << 20, rlim_t(512) << 20};
             ::setrlimit(RLIMIT_DATA, &memory);
-            UserDefaults defaults(path);
-            if (!c.damaged)
-                ::_exit(defaults.loadError().isEmpty() && defaults.stringValue(QStringLiteral("k")) == u"v" ? 0 : 2);
-            const bool reported = !defaults.loadError().isEmpty() && !defaults.damagedFilePath().isEmpty();
-            const bool keptAside
-                = !FileManager::existsNoFollow(path) && FileManager::existsNoFollow(defaults.damagedFilePath());
-            // Defaults apply, and the next save writes a fresh file.
-            defaults.registerDefaults({{QStringLiteral("k"), QStringLiteral("default")}});
-            const bool defaultsApply = defaults.stringValue(QStringLiteral("k")) == u"default";
-            defaults.setString(QStringLiteral("fresh"), QStringLiteral("k"));
-            const bool saved = defaults.synchronize();
-            ::_exit(reported && keptAside && defaultsApply && saved ? 0 : 3);
+            // The child never returns into the test: a reader that runs out of memory ends it here.
+            try {
+                UserDefaults defaults(path);
+                if (!c.damaged) {
+                    const bool read
+                        = defaults.loadError().isEmpty() && defaults.stringValue(QStringLiteral("k")) == u"v";
+                    // A save keeps the link and reaches the file it names.
+                    defaults.setString(QStringLiteral("saved"), QStringLiteral("k"));
+                    const bool saved = defaults.synchronize() && QFileInfo(path).isSymLink()
+                        && UserDefaults(real).stringValue(QStringLiteral("k")) == u"saved";
+                    ::_exit(read && saved ? 0 : 2);
+                }
+                const bool reported = !defaults.loadError().isEmpty() && !defaults.damagedFilePath().isEmpty();
+                const bool keptAside
+                    = !FileManager::existsNoFollow(path) && FileManager::existsNoFollow(defaults.damagedFilePath());
+                // Defaults apply, and the next save writes a fresh file.
+                defaults.registerDefaults({{QStringLiteral("k"), QStringLiteral("default")}});
+                const bool defaultsApply = defaults.stringValue(QStringLiteral("k")) == u"default";
+                defaults.setString(QStringLiteral("fresh"), QStringLiteral("k"));
+                const bool saved = defaults.synchronize();
+                ::_exit(reported && keptAside && defaultsApply && saved ? 0 : 3);
+            } catch (...) {
+                ::_exit(4);
+            }
         }
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid) << c.name;

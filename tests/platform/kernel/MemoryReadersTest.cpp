@@ -129,8 +129,10 @@ TEST(MemInfo, WithoutFileLinesTheCacheIsBuffersAndCached)
 
 TEST(MemInfo, LowWatermarksFallBackToMinFreeKilobytes)
 {
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "virelle-watermarks";
-    std::filesystem::remove_all(root);
+    // A folder of this run: other runs of this test may be working beside it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
     std::filesystem::create_directories(root / "proc/sys/vm");
     auto write = [&](const char* path, const char* text) { std::ofstream(root / path) << text; };
     EXPECT_EQ(lowWatermarkBytes(root, 4096), 0u);
@@ -138,7 +140,6 @@ TEST(MemInfo, LowWatermarksFallBackToMinFreeKilobytes)
     EXPECT_EQ(lowWatermarkBytes(root, 4096), 67584u * 5 / 4 * KiB);
     write("proc/zoneinfo", "Node 0, zone Normal\n  pages free 10\n        low      7\n");
     EXPECT_EQ(lowWatermarkBytes(root, 4096), 7u * 4096);
-    std::filesystem::remove_all(root);
 }
 
 TEST(MemInfo, MissingFileOrNoTotalIsNone)

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,8 +40,10 @@ bool finishesWithoutBlocking(Read read, const std::filesystem::path& fifo)
 // A kernel file that is not a regular file in the memory root: read as missing, never waited on.
 TEST(ProcFiles, OnlyRegularFilesAreRead)
 {
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "virelle-procfiles";
-    std::filesystem::remove_all(root);
+    // A folder of this run: other runs of this test may be working beside it.
+    std::string folder = (std::filesystem::path(::testing::TempDir()) / "virelle-procfiles-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path root = folder;
     std::filesystem::create_directories(root / "proc");
     const std::filesystem::path meminfo = root / "proc/meminfo";
     const std::filesystem::path fifo = root / "fifo";

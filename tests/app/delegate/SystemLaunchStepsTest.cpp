@@ -1,0 +1,57 @@
+// The shell as the running program builds it: what the gear menu's items reach.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/delegate/SystemLaunchSteps.h"
+#include "app/panel/PanelWindow.h"
+#include "app/shell/Shell.h"
+#include "app/shell/ShellMenu.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/MenuItem.h"
+#include "platform/ui/app/Window.h"
+#include "promo/links/PromoLinkSettings.h"
+#include "promo/support/SupportDialogWindowPresenter.h"
+#include "promo/support/ZTSupportDialogWC.h"
+
+namespace {
+
+constexpr int kContactUsTag = 5;
+
+// Contact Us opens the support dialog (which writes the mail only on Send) at the panel's level;
+// a build without a support address has no Contact Us.
+TEST(SystemLaunchSteps, ContactUsOpensTheSupportDialogAtThePanelsLevel)
+{
+    PromoLinkSettings settings = PromoLinkSettings::current();
+    settings.supportEmail = QStringLiteral("support@example.org");
+    PromoLinkSettings::setCurrent(settings);
+    SystemLaunchSteps steps;
+    steps.loadMainObjects();
+    ui::MenuItem* contact = steps.shell().menu().menu().itemWithTag(kContactUsTag);
+    ASSERT_TRUE(contact);
+    EXPECT_FALSE(contact->isHidden());
+    EXPECT_TRUE(steps.shell().menu().validate(*contact));
+    steps.shell().panel().setLevel(ui::WindowLevel::StatusBar);
+    contact->performAction();
+    SupportDialogWindowPresenter& presenter = SupportDialogWindowPresenter::shared();
+    ASSERT_TRUE(presenter.vc());
+    EXPECT_TRUE(presenter.vc()->window()->isVisible());
+    EXPECT_EQ(presenter.level(), static_cast<int>(ui::WindowLevel::StatusBar));
+    presenter.vc()->window()->close();
+    PromoLinkSettings::resetToBundle();
+}
+
+TEST(SystemLaunchSteps, NoSupportAddressNoContactUs)
+{
+    PromoLinkSettings settings = PromoLinkSettings::current();
+    settings.supportEmail.clear();
+    PromoLinkSettings::setCurrent(settings);
+    SystemLaunchSteps steps;
+    steps.loadMainObjects();
+    ui::MenuItem* contact = steps.shell().menu().menu().itemWithTag(kContactUsTag);
+    ASSERT_TRUE(contact);
+    EXPECT_TRUE(contact->isHidden());
+    PromoLinkSettings::resetToBundle();
+}
+
+} // namespace

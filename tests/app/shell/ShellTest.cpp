@@ -1,0 +1,140 @@
+#include "app/shell/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "app/controller/PurgeController.h"
+#include "app/panel/PanelWindow.h"
+#include "app/shell/ShellMenu.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/core/dispatch/ManualExecutor.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/app/MenuItem.h"
+#include "platform/ui/app/Window.h"
+#include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
+
+namespace {
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(ShellMenuTest, ValidationFollowsThePurgeAndTheHooksThereAre)
+{
+    bool purging = false;
+    int freeUps = 0;
+    ShellMenu::Actions a;
+    a.freeUp = [&] { ++freeUps; };
+    a.isPurging = [&] { return purging; };
+    a.quit = [] {};
+    ShellMenu menu(a);
+    EXPECT_TRUE(menu.validate(*menu.freeUpItem()));
+    purging = true;
+    EXPECT_FALSE(menu.validate(*menu.freeUpItem()));
+    EXPECT_TRUE(menu.resetItem()->isHidden());
+    EXPECT_FALSE(menu.validate(*menu.menu().itemWithTag(3))) << "no About window in this build";
+    EXPECT_TRUE(menu.validate(*menu.menu().itemWithTag(8)));
+    EXPECT_EQ(menu.menu().itemAtIndex(0)->title(), QStringLiteral("Free up Memory"));
+}
+
+TEST(ShellMenuTest, ShowNewsAutomaticallyFlipsItsStoredChoiceAndResetRunsItsAction)
+{
+    bool stored = true;
+    int resets = 0;
+    ShellMenu::Actions a;
+    a.isNeedShowNewsAutomatically = [&] { return stored; };
+    a.setNeedShowNewsAutomatically = [&](bool on) { stored = on; };
+    a.resetUserDefaults = [&] { ++resets; };
+    ShellMenu menu(a);
+    ui::MenuItem* item = menu.showNewsAutomaticallyItem();
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->isHidden());
+    EXPECT_EQ(item->title(), PanelWindowContextualMenuLocalizable::showNewsAutomaticallyMenuItemTitle());
+    EXPECT_TRUE(menu.validate(*item));
+    EXPECT_EQ(item->state(), ui::ControlStateValue::On);
+    item->performAction();
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(item->state(), ui::ControlStateValue::Off);
+    stored = true; // changed elsewhere: the menu shows it when it opens
+    EXPECT_TRUE(menu.validate(*item));
+    EXPECT_EQ(item->state(), ui::ControlStateValue::On);
+
+    EXPECT_TRUE(menu.resetItem()->isHidden());
+    EXPECT_TRUE(menu.validate(*menu.resetItem()));
+    menu.resetItem()->performAction();
+    EXPECT_EQ(resets, 1);
+}
+
+TEST(ShellTest, NewsAreAskedForThreeSecondsAfterStartAndSheetsSitBelowTheHeader)
+{
+    platform::dispatch::ManualExecutor queue;
+    int asked = 0;
+    Shell::Hooks hooks;
+    hooks.queue = &queue;
+    hooks.showNewsAutomatically = [&] { ++asked; };
+    Shell shell(hooks);
+    shell.start();
+    queue.advance(2.9);
+    EXPECT_EQ(asked, 0);
+    queue.advance(0.2);
+    EXPECT_EQ(asked, 1);
+    shell.start();
+    queue.advance(5);
+    EXPECT_EQ(asked, 1) << "once per run";
+
+    // The shell positions the panel's sheets: 40 points below where the window would put them.
+    EXPECT_EQ(shell.panel().delegate(), &shell);
+    ui::Window sheet(ui::Rect(0, 0, 100, 50));
+    const ui::Rect proposed(0, 500, 300, 0);
+    EXPECT_EQ(shell.willPositionSheet(shell.panel(), sheet, proposed), ui::Rect(0, 460, 300, 0));
+    shell.panel().beginSheet(&sheet);
+    const ui::Rect panel = shell.panel().frame();
+    EXPECT_NEAR(sheet.frame().origin.y + sheet.frame().size.height, panel.origin.y + panel.size.height - 40, 1);
+    shell.panel().endSheet(&sheet, 0);
+}
+
+// The hidden reset item of the running shell empties the application's stored settings, in
+// memory and on disk; every setting reads its default again.
+TEST(ShellTest, TheResetItemRemovesEveryStoredSetting)
+{
+    platform::UserDefaults& standard = platform::UserDefaults::standard();
+    Shell shell;
+    ui::MenuItem* item = shell.menu().showNewsAutomaticallyItem();
+    item->performAction();
+    ASSERT_TRUE(standard.synchronize());
+    ASSERT_TRUE(standard.storedKeys().contains(QStringLiteral("KEY_NeedShowNewsAutomatically")));
+    ASSERT_TRUE(shell.menu().resetItem()->isHidden());
+    ASSERT_TRUE(shell.menu().validate(*shell.menu().resetItem()));
+    shell.menu().resetItem()->performAction();
+    EXPECT_TRUE(standard.storedKeys().isEmpty());
+    EXPECT_TRUE(platform::UserDefaults(standard.filePath()).storedKeys().isEmpty());
+    EXPECT_TRUE(shell.menu().validate(*item));
+    EXPECT_EQ(item->state(), ui::ControlStateValue::On) << "the automatic news are on again";
+}
+
+// The wiring: start once, the loop feeds the panel, a show request opens it and a click on the
+// status item closes it again.
+TEST(ShellTest, StartsTheLoopAndShowsThePanelOnRequest)
+{
+    Shell shell;
+    shell.start();
+    shell.start();
+    EXPECT_TRUE(shell.purgeController().isStarted());
+    spin(50);
+    EXPECT_TRUE(shell.purgeController().hasReading());
+    Shell::ShowMainWindowAndMakeActive();
+    // 0.1 s for the request, then at most 20 × 10 ms waiting for a tray that tells no geometry.
+    spin(700);
+    EXPECT_TRUE(shell.panel().isVisible());
+    EXPECT_FALSE(shell.panel().ramUsedLabel()->stringValue().isEmpty());
+    shell.statusItemAction();
+    spin(50);
+    EXPECT_FALSE(shell.panel().isVisible());
+}
+
+} // namespace

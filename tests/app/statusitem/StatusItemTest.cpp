@@ -1,0 +1,285 @@
+#include "app/statusitem/StatusItemController.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+
+#include "memory/figures/MemoryReading.h"
+#include "app/statusitem/CircularProgressImageGenerator.h"
+#include "app/statusitem/MenuBarView.h"
+#include "app/statusitem/StatusItemTitle.h"
+#include "platform/ui/app/StatusItem.h"
+#include "platform/ui/drawing/Appearance.h"
+#include "tests/app/AppTestSupport.h"
+
+using namespace apptest;
+
+namespace {
+
+MemoryReading readingWithUsed(double fraction)
+{
+    MemoryReading r;
+    r.pageSize = 4096;
+    r.totalPages = 4194304; // 16 GiB
+    r.usedPages = uint64_t(double(r.totalPages) * fraction);
+    return r;
+}
+
+QString outputDir()
+{
+    const QString dir = QStringLiteral(VIRELLE_BUILD_DIR "/test-output/statusitem");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Share of opaque pixels of the progress colour on the ring's right half versus its left half.
+int darkPixels(const QImage& image, bool rightHalf)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = rightHalf ? image.width() / 2 + 1 : 0; x < (rightHalf ? image.width() : image.width() / 2 - 1);
+             ++x)
+            if (qAlpha(image.pixel(x, y)) > 200)
+                ++count;
+    return count;
+}
+
+TEST(StatusItemTitleTest, ModesAndPercentRules)
+{
+    const MemoryReading r = readingWithUsed(0.5);
+    struct Case {
+        qint64 mode;
+        QString text;
+        std::optional<StatusItemTitle::TextSizeType> type;
+    };
+    const Case cases[] = {
+        {0, QString(), StatusItemTitle::NoText},
+        {1, QStringLiteral("50%"), StatusItemTitle::PercentText},
+        {2, QStringLiteral("50%"), StatusItemTitle::PercentText},
+        {3, QStringLiteral("8.00 GB"), StatusItemTitle::SizeText},
+        {4, QStringLiteral("8.00 GB"), StatusItemTitle::SizeText},
+        {7, QString(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const StatusItemTitle t = StatusItemTitle::forMode(c.mode, r);
+        EXPECT_EQ(t.text, c.text) << c.mode;
+        EXPECT_EQ(t.sizeType, c.type) << c.mode;
+    }
+    EXPECT_EQ(StatusItemTitle::formatTitlePercentString(0.995), QStringLiteral("100%"));
+    EXPECT_EQ(StatusItemTitle::formatTitlePercentString(0.9949), QStringLiteral("99%"));
+    EXPECT_EQ(StatusItemTitle::formatTitlePercentString(0.07), QStringLiteral(" 7%"));
+    EXPECT_EQ(StatusItemTitle::forMode(2, readingWithUsed(0.93)).text, QStringLiteral(" 7%"));
+    EXPECT_EQ(StatusItemTitle::iconText(QStringLiteral(" 7%"), StatusItemTitle::PercentText), QStringLiteral("7"));
+    EXPECT_EQ(StatusItemTitle::iconText(QStringLiteral("5.21 GB"), StatusItemTitle::SizeText), QStringLiteral("5.2"));
+    EXPECT_EQ(StatusItemTitle::iconText(QStringLiteral("12.30 GB"), StatusItemTitle::SizeText), QStringLiteral("12"));
+}
+
+TEST(MenuBarViewTest, WidthsFollowTheTextAndStateRules)
+{
+    double width = 30;
+    MenuBarView view([&](const QString&) { return width; });
+    view.setTextSizeType(StatusItemTitle::PercentText);
+    view.setViewState(MenuBarView::ViewState::Usage);
+    EXPECT_EQ(view.barWidth(), 42);
+    width = 30.5;
+    view.setViewState(MenuBarView::ViewState::Usage);
+    EXPECT_EQ(*view.barWidthRounded(), 45); // 14 + 30.5 rounded half away from zero
+    view.setTextSizeType(StatusItemTitle::SizeText);
+    width = 48.5;
+    view.setViewState(MenuBarView::ViewState::Usage);
+    EXPECT_EQ(view.barWidth(), 65);
+
+    const int layouts = view.layoutCount();
+    view.setViewState(MenuBarView::ViewState::Cleaning);
+    view.setViewState(MenuBarView::ViewState::Cleaning);
+    EXPECT_EQ(view.layoutCount(), layouts + 1);
+    view.setViewState(MenuBarView::ViewState::Usage);
+    view.setViewState(MenuBarView::ViewState::Usage);
+    EXPECT_EQ(view.layoutCount(), layouts + 3);
+
+    // A new share shows only at the next layout.
+    view.setUsedPercent(0.7);
+    EXPECT_NE(view.shownProgress(), 0.7);
+    view.updateLayout();
+    EXPECT_EQ(view.shownProgress(), 0.7);
+
+    int sent = 0;
+    view.setAction([&] {
+        ++sent;
+        EXPECT_FALSE(view.isHighlighted()) << "the action goes before the highlight";
+    });
+    view.press();
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(view.isHighlighted());
+    view.release();
+    EXPECT_FALSE(view.isHighlighted());
+}
+
+TEST(CircularProgressTest, RingAtZeroHalfFullAndOutOfRange)
+{
+    CircularProgressImageGenerator ring;
+    EXPECT_EQ(ring.sweepFor(-0.2), 0);
+    EXPECT_EQ(ring.sweepFor(1.7), -360);
+    EXPECT_EQ(ring.sweepFor(std::nan("")), 0);
+    const QImage empty = ring.generate(0, 56);
+    const QImage half = ring.generate(0.5, 56);
+    const QImage full = ring.generate(1.0, 56);
+    EXPECT_EQ(darkPixels(empty, true), 0);
+    // p = 0.5 draws the right half: clockwise from the top.
+    EXPECT_GT(darkPixels(half, true), 100);
+    EXPECT_EQ(darkPixels(half, false), 0);
+    EXPECT_GT(darkPixels(full, false), 100);
+}
+
+// Rows of the picture with something drawn in them, from the first to the last.
+int drawnHeight(const QImage& image)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 40) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// Whether dark pixels or light pixels carry the drawing.
+bool drawnInLightColour(const QImage& image)
+{
+    qint64 lightness = 0, count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            if (c.alpha() > 200) {
+                lightness += c.lightness();
+                ++count;
+            }
+        }
+    return count > 0 && lightness / count > 128;
+}
+
+class StatusItemControllerTest : public ::testing::Test {
+protected:
+    TestSettings settings;
+    int toggles = 0;
+    bool menuOnTray = false;
+    std::unique_ptr<StatusItemController> make()
+    {
+        StatusItemController::Actions actions;
+        actions.togglePanel = [this] { ++toggles; };
+        auto c = std::make_unique<StatusItemController>(settings.model, actions, QStringLiteral("Virelle"), menuOnTray);
+        c->setDarkTray(false);
+        return c;
+    }
+};
+
+TEST_F(StatusItemControllerTest, IconIsPushedOnlyWhenItsPictureChanges)
+{
+    auto c = make();
+    settings.model.visionIndex()->setValue(1);
+    c->memoryFiguresChanged(readingWithUsed(0.5), false);
+    const int pushes = c->iconPushes();
+    c->memoryFiguresChanged(readingWithUsed(0.5), false);
+    c->memoryFiguresChanged(readingWithUsed(0.5001), false);
+    EXPECT_EQ(c->iconPushes(), pushes);
+    c->memoryFiguresChanged(readingWithUsed(0.62), false);
+    EXPECT_EQ(c->iconPushes(), pushes + 1);
+    c->memoryFiguresChanged(readingWithUsed(0.62), true); // stale looks different
+    EXPECT_EQ(c->iconPushes(), pushes + 2);
+    EXPECT_TRUE(c->toolTip().contains(QStringLiteral("Virelle")));
+    EXPECT_EQ(c->toolTip().count(QLatin1Char('\n')) >= 2, true) << qPrintable(c->toolTip());
+    EXPECT_TRUE(c->memoryInfoTitle().startsWith(QStringLiteral("62% of 16"))) << qPrintable(c->memoryInfoTitle());
+    EXPECT_TRUE(c->memoryInfoTitle().endsWith(QStringLiteral(" GB used")));
+}
+
+TEST_F(StatusItemControllerTest, ClickTogglesThePanelAndPurgeShowsTheCleaningIcon)
+{
+    auto c = make();
+    c->statusItem()->simulateClick(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(toggles, 1);
+    // Without a menu on the tray a right press acts as a press.
+    c->statusItem()->simulateClick(QSystemTrayIcon::Context);
+    EXPECT_EQ(toggles, 2);
+    menuOnTray = true;
+    auto withMenu = make();
+    EXPECT_EQ(withMenu->statusItem()->menu(), withMenu->menu());
+    c->memoryFiguresChanged(readingWithUsed(0.3), false);
+    const QImage usage = c->lastIcon();
+    c->purgeStarted();
+    EXPECT_EQ(c->view().viewState(), MenuBarView::ViewState::Cleaning);
+    EXPECT_NE(c->lastIcon(), usage);
+}
+
+TEST_F(StatusItemControllerTest, TrayIconFillsTheSlotAtEverySizeAndScale)
+{
+    auto c = make();
+    for (qint64 mode : {0, 1, 3}) {
+        settings.model.visionIndex()->setValue(mode);
+        c->memoryFiguresChanged(readingWithUsed(0.62), false);
+        ui::StatusItem* item = c->statusItem();
+        ASSERT_TRUE(item->refresh() || !item->currentImage().isNull());
+        EXPECT_GE(drawnHeight(item->currentImage()), item->currentImage().height() * 7 / 10) << "mode " << mode;
+        // What the tray host asks for: the icon at its slot size, on ordinary and doubled screens.
+        const QIcon icon = item->trayIcon()->icon();
+        for (int side : {16, 22, 24, 32})
+            for (double scale : {1.0, 2.0}) {
+                const QImage shown = icon.pixmap(QSize(side, side), scale).toImage();
+                ASSERT_FALSE(shown.isNull());
+                EXPECT_GE(drawnHeight(shown), shown.height() * 7 / 10)
+                    << "mode " << mode << " at " << side << " px, scale " << scale << ": " << drawnHeight(shown)
+                    << " of " << shown.height();
+            }
+    }
+}
+
+TEST_F(StatusItemControllerTest, IconFollowsTheDesktopColourSchemeLive)
+{
+    auto c = make();
+    c->memoryFiguresChanged(readingWithUsed(0.4), false);
+    ui::Appearance::setOverrideForTesting(ui::Appearance::darkAqua());
+    EXPECT_TRUE(c->isDarkTray());
+    EXPECT_TRUE(drawnInLightColour(c->lastIcon())) << "a dark panel needs a light figure";
+    ui::Appearance::setOverrideForTesting(ui::Appearance::aqua());
+    EXPECT_FALSE(c->isDarkTray());
+    EXPECT_FALSE(drawnInLightColour(c->lastIcon()));
+    ui::Appearance::setOverrideForTesting(std::nullopt);
+}
+
+TEST_F(StatusItemControllerTest, RendersEveryModeForAPerson)
+{
+    auto c = make();
+    const QString dir = outputDir();
+    const double shares[] = {0.0, 0.5, 0.59, 1.0};
+    for (bool dark : {false, true}) {
+        c->setDarkTray(dark);
+        // One strip per mode: the icon at 22 and 64 pixels for each share, and stale.
+        for (qint64 mode = 0; mode <= 4; ++mode) {
+            settings.model.visionIndex()->setValue(mode);
+            QImage strip(5 * 76, 104, QImage::Format_ARGB32_Premultiplied);
+            strip.fill(dark ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xee, 0xee, 0xee));
+            QPainter p(&strip);
+            int x = 6;
+            for (int i = 0; i < 5; ++i) {
+                c->memoryFiguresChanged(readingWithUsed(i < 4 ? shares[i] : 0.5), i == 4);
+                p.drawImage(x, 6, c->lastIcon());
+                p.drawImage(QRectF(x + 21, 76, 22, 22), c->lastIcon());
+                x += 76;
+            }
+            p.end();
+            const QString name = QStringLiteral("%1/mode%2-%3.png").arg(dir).arg(mode).arg(dark ? "dark" : "light");
+            ASSERT_TRUE(strip.save(name)) << qPrintable(name);
+        }
+    }
+    c->setDarkTray(false);
+    MenuBarView initial;
+    ASSERT_FALSE(initial.render(64, false).isNull()) << "icon_start is in the bundle";
+    initial.render(64, false).save(dir + QStringLiteral("/initial.png"));
+    c->purgeStarted();
+    c->lastIcon().save(dir + QStringLiteral("/cleaning.png"));
+}
+
+} // namespace

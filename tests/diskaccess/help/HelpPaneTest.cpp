@@ -1,0 +1,136 @@
+#include "tests/diskaccess/DiskAccessTestSupport.h"
+
+#include "diskaccess/help/GAHelpLayoutViewController.h"
+#include "diskaccess/help/GAMagnifiedContainer.h"
+#include "diskaccess/help/GASectionsTable.h"
+#include "diskaccess/help/GASelectedTabView.h"
+#include "diskaccess/help/GAStyles.h"
+#include "diskaccess/help/GrantAccessHelpViewController.h"
+#include "diskaccess/help/GrantFDAccessViewFacade.h"
+
+#include <gtest/gtest.h>
+
+using diskaccess_test::writeTestOutput;
+using Type = GrantAccessHelpViewType;
+
+TEST(HelpPane, CalloutShadowsFollowTheirStyleAndShrinkWhenGranted)
+{
+    const ui::Size c(200, 112);
+    struct Case {
+        int style;
+        Type type;
+        double w, h, radius, dx, dy;
+    };
+    const std::vector<Case> cases{
+        {0, Type::displaySteps, 100, 56, 56 / 12.0, 10, 10},
+        {1, Type::displaySteps, 125, 70, 35, 50, -50},
+        {2, Type::displaySteps, 200, 112, 56, 0, 5},
+        {2, Type::granted, 200 / 1.15, 112 / 1.15, 112 / 1.15 / 2, 0, 5},
+    };
+    for (const Case& k : cases) {
+        const auto shape = GAHelpLayoutViewController::shadowShape(c, k.style, k.type);
+        EXPECT_DOUBLE_EQ(shape.rect.size.width, k.w) << k.style;
+        EXPECT_DOUBLE_EQ(shape.rect.size.height, k.h) << k.style;
+        EXPECT_DOUBLE_EQ(shape.cornerRadius, k.radius) << k.style;
+        EXPECT_DOUBLE_EQ(shape.offset.x, k.dx) << k.style;
+        EXPECT_DOUBLE_EQ(shape.offset.y, k.dy) << k.style;
+    }
+}
+
+TEST(HelpPane, MagnifiedCalloutPlacesItsRoundAreaAndTopContent)
+{
+    GAMagnifiedContainer callout;
+    callout.view()->setFrame(ui::Rect(0, 0, 104, 56));
+    using Top = GAMagnifiedContainerTopContentType;
+    struct Case {
+        const char* name;
+        Top top;
+        double size;
+        bool badge, check;
+    };
+    for (const Case& c :
+        {Case{"badge 1", Top::label(1), 35, true, false}, Case{"no badge 0", Top::label(0), 35, false, false},
+            Case{"no badge 4", Top::label(4), 35, false, false}, Case{"check", Top::image(), 80, false, true}}) {
+        callout.apply({nullptr, c.top, 74, 0, 0, 2, 14});
+        EXPECT_EQ(callout.topContentSize(), c.size) << c.name;
+        EXPECT_EQ(!callout.topLabelImageView()->isHidden(), c.badge) << c.name;
+        EXPECT_EQ(!callout.topImageView()->isHidden(), c.check) << c.name;
+        EXPECT_EQ(callout.topContentView()->frame().size.width, c.size) << c.name;
+    }
+    callout.apply({nullptr, Top::label(1), 74, 0, 0, 2, 14});
+    // Content 74 wide, 14 from the right, 2 from the top; the badge on the top-right corner.
+    EXPECT_EQ(callout.roundedBgView()->frame(), ui::Rect(16, 2, 74, 54));
+    EXPECT_EQ(callout.topContentView()->frame(), ui::Rect(69, 0, 35, 35));
+    EXPECT_TRUE(Top::label(2) == Top::label(2));
+    EXPECT_FALSE(Top::label(2) == Top::label(3));
+    EXPECT_TRUE(Top::image() == Top::image());
+}
+
+TEST(HelpPane, LayoutIgnoresEverythingWithoutAllThreeContainers)
+{
+    GAHelpLayoutViewController layout;
+    ui::View a, b;
+    layout.setup(&a, &b, nullptr, Type::displaySteps);
+    EXPECT_EQ(layout.shadowCount(), 2);
+    EXPECT_EQ(a.superview(), layout.firstContainerView());
+    EXPECT_EQ(a.frame().size.width, GAHelpLayoutViewController::kFirstContainer.size.width);
+    a.removeFromSuperview();
+    b.removeFromSuperview();
+
+    GAHelpLayoutViewController broken;
+    broken.removeContainerForTesting(2);
+    ui::View c;
+    broken.setup(nullptr, &c, nullptr, Type::granted);
+    EXPECT_EQ(c.superview(), nullptr);
+    EXPECT_EQ(broken.shadowCount(), 0);
+    EXPECT_EQ(broken.viewType(), Type::empty);
+}
+
+TEST(HelpPane, PlacesListKeepsItsOneSelectableRow)
+{
+    GASectionsTable table;
+    EXPECT_EQ(table.numberOfRows(), 9);
+    EXPECT_EQ(table.selectedRow(), 4);
+    table.clickRow(0);
+    table.clickRow(8);
+    EXPECT_EQ(table.selectedRow(), 4);
+    EXPECT_EQ(table.view()->frame().size.height, 9 * GASectionsTable::kRowHeight);
+}
+
+TEST(HelpPane, TypesFillTheirContainersAndScaleThroughASnapshot)
+{
+    {
+        auto empty = GrantFDAccessViewFacade::makeHelpViewController(
+            GrantAccessHelpViewConfig::make(Type::empty, QStringLiteral("Virelle"), std::nullopt, false, 0.63));
+        EXPECT_FALSE(empty->isLayoutAdded());
+        EXPECT_EQ(empty->view(), empty->paneView());
+    }
+    auto granted = GrantFDAccessViewFacade::makeHelpViewController(
+        GrantAccessHelpViewConfig::make(Type::granted, QStringLiteral("Virelle"), std::nullopt, true, 0.7));
+    EXPECT_EQ(granted->helpLayout().shadowCount(), 1);
+    EXPECT_NE(granted->helpLayout().placedView(1), nullptr);
+    EXPECT_EQ(granted->helpLayout().placedView(0), nullptr);
+    ASSERT_NE(granted->scaledView(), nullptr);
+    EXPECT_NEAR(granted->view()->frame().size.width, GAHelpLayoutViewController::kDesignSize.width * 0.7, 0.01);
+
+    auto steps = GrantFDAccessViewFacade::makeHelpViewController(GrantAccessHelpViewConfig::make(Type::displaySteps,
+        QStringLiteral("Virelle"), GAStyles::image(QStringLiteral("pref_ga_lock_icon")), false, 0.63));
+    EXPECT_EQ(steps->helpLayout().shadowCount(), 3);
+    EXPECT_EQ(steps->tabs().size(), 4);
+    EXPECT_EQ(GrantAccessHelpViewController::tabTitle(4), QString());
+    EXPECT_EQ(steps->tabsBGView()->lastTab(), steps->tabs().last().data());
+    EXPECT_TRUE(GrantAccessHelpViewController::view(steps->paneView(), steps->firstHelp().topContentView()));
+    EXPECT_FALSE(GrantAccessHelpViewController::view(steps->firstHelp().topContentView(), steps->paneView()));
+
+    const QImage picture = steps->paneView()->renderToImage(2.0);
+    writeTestOutput(picture, QStringLiteral("diskaccess-help-pane-steps.png"));
+    writeTestOutput(granted->view()->renderToImage(2.0), QStringLiteral("diskaccess-help-pane-granted-scaled.png"));
+    EXPECT_FALSE(picture.isNull());
+}
+
+TEST(HelpPane, ImageLookupNeverComesBackEmpty)
+{
+    EXPECT_TRUE(GAStyles::image(QStringLiteral("pref_ga_help1")).isValid());
+    EXPECT_TRUE(GAStyles::image(QStringLiteral("no-such-picture")).isValid());
+    EXPECT_NEAR(GAStyles::textColor().toQColor().redF(), 101 / 256.0, 1e-4);
+}

@@ -1,0 +1,249 @@
+#include "tests/diskusage/TreeFixture.h"
+
+#include "diskusage/search/DuplicateGrouping.h"
+#include "diskusage/search/HomeCensus.h"
+#include "platform/core/dispatch/ManualExecutor.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr double kDay = 86400;
+
+CensusResult census(const TreeFixture& home, double now, HomeCensus::Options options = {})
+{
+    static platform::dispatch::ManualExecutor helpers; // never pumped: the calling thread walks alone
+    options.home = home.root();
+    if (options.excludedHomeEntries.isEmpty())
+        options.excludedHomeEntries = {QStringLiteral("Library")};
+    options.backgroundPriority = false;
+    return HomeCensus::run(options, now, CancelToken(), helpers);
+}
+
+double changeTime(const TreeFixture& t, const QString& relative)
+{
+    struct stat st;
+    ::stat(QFile::encodeName(t.path(relative)).constData(), &st);
+    return double(st.st_ctime);
+}
+
+} // namespace
+
+TEST(DuplicateGrouping, ExtensionAndExactSizeMakeAGroup)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, std::uint64_t>> files;
+        std::uint64_t size, count;
+    };
+    const std::vector<Case> cases = {
+        {"three of a kind", {{"a.mov", 2'000'000}, {"b.mov", 2'000'000}, {"c.mov", 2'000'000}}, 6'000'000, 3},
+        {"extension case differs", {{"a.MOV", 5000}, {"b.mov", 5000}}, 0, 0},
+        {"extensions differ", {{"a.txt", 5000}, {"b.doc", 5000}}, 0, 0},
+        {"no extension at all", {{"report", 5000}, {"notes", 5000}}, 10'000, 2},
+        {"only the last part counts", {{"x.tar.gz", 700}, {"y.gz", 700}}, 1400, 2},
+        {"sizes differ", {{"a.bin", 700}, {"b.bin", 701}}, 0, 0},
+        {"a leading dot is no extension", {{".profile", 80}, {"profile", 80}}, 160, 2},
+        {"two groups add up", {{"a.jpg", 10}, {"b.jpg", 10}, {"c.png", 30}, {"d.png", 30}, {"e.png", 30}}, 110, 5},
+    };
+    for (const Case& c : cases) {
+        DuplicateGrouping g;
+        for (const auto& [name, size] : c.files)
+            g.add(name, size);
+        EXPECT_EQ(g.totals().size, c.size) << c.name;
+        EXPECT_EQ(g.totals().count, c.count) << c.name;
+    }
+    EXPECT_EQ(DuplicateGrouping::extension("name."), "");
+    EXPECT_EQ(DuplicateGrouping::extension("a.b.c"), "c");
+}
+
+TEST(HomeCensus, DuplicateBandsWidenOnlyBelowTheThreshold)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, std::int64_t>> files; // sparse: logical sizes only
+        std::uint64_t size, count;
+        bool widened;
+    };
+    const std::vector<Case> cases = {
+        {"small upper band widens",
+            {{"Movies/a.mov", 2'000'000}, {"Movies/b.mov", 2'000'000}, {"Music/x.mp3", 60'000},
+                {"Music/y.mp3", 60'000}},
+            4'120'000, 4, true},
+        {"200 MiB above 1 MiB does not widen",
+            {{"Movies/a.mkv", 104'857'600}, {"Movies/b.mkv", 104'857'600}, {"Music/x.mp3", 60'000},
+                {"Music/y.mp3", 60'000}},
+            209'715'200, 2, false},
+        {"exactly 1 MiB is in neither band", {{"A/a.bin", 1'048'576}, {"A/b.bin", 1'048'576}}, 0, 0, true},
+        {"50,000 bytes is too small", {{"A/a.bin", 50'000}, {"A/b.bin", 50'000}}, 0, 0, true},
+        {"files directly in home count", {{"a.iso", 3'000'000}, {"Documents/b.iso", 3'000'000}}, 6'000'000, 2, true},
+        {"Library and hidden entries never count",
+            {{"Library/a.dat", 3'000'000}, {"Library/b.dat", 3'000'000}, {".cache/c.dat", 3'000'000},
+                {".local/share/d.dat", 3'000'000}, {".e.dat", 3'000'000}},
+            0, 0, true},
+    };
+    for (const Case& c : cases) {
+        TreeFixture home;
+        for (const auto& [path, size] : c.files)
+            home.sparse(QString::fromLatin1(path), size);
+        const CensusResult r = census(home, 0);
+        bool widened = false;
+        const auto totals = r.duplicates(&widened);
+        EXPECT_EQ(totals.size, c.size) << c.name;
+        EXPECT_EQ(totals.count, c.count) << c.name;
+        EXPECT_EQ(widened, c.widened) << c.name;
+    }
+}
+
+TEST(HomeCensus, HiddenEntriesCountWhenConfiguredSo)
+{
+    TreeFixture home;
+    home.sparse(QStringLiteral(".stash/a.dat"), 3'000'000);
+    home.sparse(QStringLiteral("Projects/b.dat"), 3'000'000);
+    home.sparse(QStringLiteral("Skip/c.dat"), 3'000'000);
+    HomeCensus::Options options;
+    options.excludeHiddenHomeEntries = false;
+    options.excludedHomeEntries = {QStringLiteral("Skip")};
+    EXPECT_EQ(census(home, 0, options).duplicates().count, 2u);
+}
+
+TEST(HomeCensus, LargeAndOldByStrictThresholds)
+{
+    TreeFixture home;
+    home.sparse(QStringLiteral("exact.img"), 20'000'000);
+    home.sparse(QStringLiteral("Videos/over.img"), 20'000'001);
+    home.sparse(QStringLiteral("Projects/deep/er/big.img"), 30'000'000);
+    home.sparse(QStringLiteral("top.img"), 25'000'000);
+    const double changed = changeTime(home, QStringLiteral("Videos/over.img"));
+
+    EXPECT_EQ(census(home, changed + 89 * kDay).largeOldCount, 0u);
+    const CensusResult old = census(home, changed + 91 * kDay);
+    EXPECT_EQ(old.largeOldCount, 3u);
+    EXPECT_EQ(old.largeOldSize, 20'000'001u + 30'000'000u + 25'000'000u);
+    EXPECT_TRUE(old.complete);
+    EXPECT_TRUE(old.largeOldFiles.empty()); // paths are kept only for the calculation log
+
+    HomeCensus::Options logging;
+    logging.keepPaths = true;
+    const CensusResult logged = census(home, changed + 91 * kDay, logging);
+    ASSERT_EQ(logged.largeOldFiles.size(), 3u);
+}
+
+TEST(HomeCensus, ReportsOnceOnTheMainQueueAndNotAtAllWhenCancelled)
+{
+    TreeFixture home;
+    home.sparse(QStringLiteral("A/a.bin"), 2'000'000);
+    home.sparse(QStringLiteral("A/b.bin"), 2'000'000);
+    platform::dispatch::ManualExecutor main, background, helpers;
+    platform::ManualClock clock;
+    HomeCensus::Options options;
+    options.home = home.root();
+
+    int reports = 0;
+    HomeCensus census(options, main, background, clock, &helpers);
+    census.subscribe([&](const CensusResult& r) {
+        ++reports;
+        EXPECT_EQ(r.duplicates().count, 2u);
+    });
+    census.subscribe([&](const CensusResult&) { ++reports; });
+    census.start();
+    census.start(); // one walk only
+    EXPECT_EQ(background.drain(), 1);
+    EXPECT_EQ(reports, 0);
+    main.drain();
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(census.isFinished());
+
+    int late = 0;
+    HomeCensus cancelled(options, main, background, clock, &helpers);
+    cancelled.subscribe([&](const CensusResult&) { ++late; });
+    cancelled.start();
+    background.drain();
+    cancelled.cancel();
+    main.drain();
+    EXPECT_EQ(late, 0);
+}
+
+TEST(HomeCensus, OneInodeCountsOnceWhateverItsLinks)
+{
+    TreeFixture home;
+    home.sparse(QStringLiteral("Videos/film.mkv"), 30'000'000);
+    home.hardLink(QStringLiteral("Videos/film.mkv"), QStringLiteral("Archive/film.mkv"));
+    home.sparse(QStringLiteral("Music/a.flac"), 3'000'000);
+    home.hardLink(QStringLiteral("Music/a.flac"), QStringLiteral("Music/b.flac"));
+    const double now = changeTime(home, QStringLiteral("Videos/film.mkv")) + 91 * kDay;
+    const CensusResult r = census(home, now);
+    EXPECT_EQ(r.largeOldCount, 1u);
+    EXPECT_EQ(r.largeOldSize, 30'000'000u);
+    // Two links of one file are not two copies of it.
+    EXPECT_EQ(r.duplicates().count, 0u);
+    EXPECT_EQ(r.duplicates().size, 0u);
+}
+
+TEST(HomeCensus, LargeAndOldLeavesOutDotFoldersAndWhatJunkMeasures)
+{
+    struct Case {
+        const char* path;
+        bool counts;
+    };
+    const std::vector<Case> cases = {
+        {".cache/thumbs/huge.bin", false}, // junk measures it
+        {".rustup/toolchains/stable/lib/librustc_driver.so", false},
+        {".pyenv/versions/3.12/lib/libpython.a", false},
+        {"Downloads/installer.iso", false}, // junk measures it
+        {"Media/cache-elsewhere/blob.bin", false}, // an XDG cache outside the dot-folders
+        {"Library/old.img", false}, // left out of the duplicates, and so of this category too
+        {"Videos/holiday.mkv", true},
+        {"Media/film.mkv", true},
+        {"archive.tar", true},
+    };
+    TreeFixture home;
+    for (const Case& c : cases)
+        home.sparse(QString::fromLatin1(c.path), 50'000'000);
+    HomeCensus::Options options;
+    options.junkFolders = {home.path(QStringLiteral(".cache")), home.path(QStringLiteral("Downloads")),
+        home.path(QStringLiteral("Media/cache-elsewhere")), home.path(QStringLiteral(".local/share/Trash"))};
+    options.keepPaths = true;
+    const double now = changeTime(home, QStringLiteral("archive.tar")) + 91 * kDay;
+    const CensusResult r = census(home, now, options);
+    QStringList counted;
+    for (const auto& [path, size] : r.largeOldFiles)
+        counted << path.mid(home.root().size() + 1);
+    for (const Case& c : cases)
+        EXPECT_EQ(counted.contains(QString::fromLatin1(c.path)), c.counts) << c.path;
+    EXPECT_EQ(r.largeOldCount, 3u);
+    EXPECT_EQ(r.largeOldSize, 150'000'000u);
+}
+
+TEST(DuplicateGrouping, CountsEveryMemberOfGroupsOfTwoOrMore)
+{
+    DuplicateGrouping g;
+    g.addObject("/a/1.jpg", "1.jpg", 100);
+    g.addObject("/a/2.jpg", "2.jpg", 100);
+    g.addObject("/a/3.jpg", "3.jpg", 100);
+    g.addObject("/a/x.png", "x.png", 100);
+    g.addObject("/a/y.txt", "y.txt", 100);
+    g.addObject("/a/z.txt", "z.txt", 7);
+    g.addObject("/a/none", "", 100);
+    g.addObject("/a/nosize.jpg", "nosize.jpg", std::nullopt);
+    quint64 size = 1, count = 1;
+    g.calculateTotalSizeOfDuplicates(&size, &count);
+    EXPECT_EQ(size, 300u);
+    EXPECT_EQ(count, 3u);
+    g.calculateTotalSizeOfDuplicates(nullptr, nullptr);
+    const auto groups = g.duplicateGroups();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups.front().first, 100u);
+    EXPECT_EQ(groups.front().second, (QStringList{"/a/1.jpg", "/a/2.jpg", "/a/3.jpg"}));
+
+    // Names counted by the census and items added one by one make the same groups.
+    DuplicateGrouping census;
+    census.add("4.jpg", 100);
+    census.merge(g);
+    EXPECT_EQ(census.totals().size, 400u);
+    EXPECT_EQ(census.totals().count, 4u);
+}

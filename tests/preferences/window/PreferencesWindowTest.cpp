@@ -1,0 +1,140 @@
+#include "preferences/window/PreferencesWC.h"
+
+#include "tests/preferences/PreferencesWindowTestSupport.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/app/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+struct FakePanel : PanelLevelController {
+    enum class Level { Floating, Normal };
+    Level level = Level::Floating;
+    bool visible = true;
+    int lowered = 0, raised = 0;
+    void lowerPanelToNormalLevel() override
+    {
+        level = Level::Normal;
+        ++lowered;
+    }
+    void raisePanelToFloatingLevel() override
+    {
+        level = Level::Floating;
+        ++raised;
+    }
+    bool isPanelVisible() const override { return visible; }
+};
+
+class PreferencesWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (m_wc.isWindowLoaded())
+            m_wc.window()->close();
+    }
+    ScriptedAccess m_access;
+    PreferencesEnvironment m_env;
+    PreferencesWC m_wc{m_env.services()};
+};
+
+ui::Event commandKey(int keyCode, unsigned modifiers = ui::ModifierCommand)
+{
+    return ui::Event::key(ui::EventType::KeyDown, keyCode, QString(), modifiers);
+}
+
+} // namespace
+
+TEST_F(PreferencesWindowTest, PanelSitsAtTheNormalLevelWhileTheWindowIsOpen)
+{
+    auto panel = std::make_shared<FakePanel>();
+    m_wc.show(PreferencesMainViewTab::general, panel);
+    ASSERT_TRUE(m_wc.window()->isVisible());
+    EXPECT_EQ(panel->level, FakePanel::Level::Normal);
+    EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::general);
+    m_wc.window()->performClose();
+    EXPECT_FALSE(m_wc.window()->isVisible());
+    EXPECT_EQ(panel->level, FakePanel::Level::Floating);
+    EXPECT_EQ(panel->raised, 1);
+
+    // A panel that has gone away is skipped.
+    m_wc.show(PreferencesMainViewTab::general, panel);
+    panel.reset();
+    m_wc.window()->close();
+    EXPECT_FALSE(m_wc.mainWindow());
+}
+
+TEST_F(PreferencesWindowTest, OpeningTheAccessTabLeavesThePanelAlone)
+{
+    auto panel = std::make_shared<FakePanel>();
+    m_wc.showFullDiskAccess();
+    EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::grantAccess);
+    EXPECT_EQ(panel->lowered, 0);
+}
+
+TEST_F(PreferencesWindowTest, AnOpenWindowKeepsItsTabWhenAskedAgain)
+{
+    m_wc.show(PreferencesMainViewTab::general, {});
+    m_wc.show(PreferencesMainViewTab::grantAccess, {});
+    EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::general);
+    m_wc.window()->close();
+    m_wc.show(PreferencesMainViewTab::automation, {});
+    EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::automation);
+}
+
+TEST_F(PreferencesWindowTest, ControlWithADigitSelectsEachOfTheThreeTabs)
+{
+    m_wc.show(PreferencesMainViewTab::general, {});
+    struct Case {
+        int keyCode;
+        PreferencesMainViewTab tab;
+    };
+    for (const Case& c : {Case{20, PreferencesMainViewTab::grantAccess}, Case{19, PreferencesMainViewTab::automation},
+             Case{18, PreferencesMainViewTab::general}}) {
+        EXPECT_TRUE(m_wc.keyDown(commandKey(c.keyCode)));
+        EXPECT_EQ(m_wc.mainView()->shownTab(), c.tab);
+    }
+    EXPECT_FALSE(m_wc.keyDown(commandKey(19, 0))) << "a digit alone is not a tab key";
+    EXPECT_FALSE(m_wc.keyDown(commandKey(ui::keycode::Escape, 0)));
+    EXPECT_FALSE(m_wc.keyDown(commandKey(21)));
+    EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::general);
+
+    // The real key press reaches the window.
+    QTest::keyClick(m_wc.window(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::automation);
+}
+
+TEST_F(PreferencesWindowTest, SheetsOpenBelowTheTitleArea)
+{
+    m_wc.show(PreferencesMainViewTab::general, {});
+    ui::Window sheet(ui::Rect(0, 0, 200, 100));
+    const ui::Rect proposed(40, 300, 200, 100);
+    const ui::Rect placed = m_wc.willPositionSheet(*m_wc.window(), sheet, proposed);
+    EXPECT_EQ(placed, ui::Rect(40, m_wc.window()->frame().height() - 89, 200, 100));
+}
+
+TEST_F(PreferencesWindowTest, SelectingTheShownTabAgainChangesNothing)
+{
+    m_wc.show(PreferencesMainViewTab::general, {});
+    PreferencesMainView& main = *m_wc.mainView();
+    ASSERT_EQ(main.tabContainerView()->subviews().size(), 1u);
+    EXPECT_EQ(main.tabContainerView()->subviews()[0], main.generalView());
+    // Selecting the shown tab again does not show it again.
+    PreferencesController* controller = main.generalView()->controller();
+    main.selectTab(PreferencesMainViewTab::general);
+    EXPECT_EQ(main.generalView()->controller(), controller);
+}
+
+TEST_F(PreferencesWindowTest, ActivationRefreshesTheAccessTab)
+{
+    auto panel = std::make_shared<FakePanel>();
+    panel->visible = false;
+    m_wc.show(PreferencesMainViewTab::grantAccess, panel);
+    const int before = m_wc.mainView()->grantAccessView()->rebuilds();
+    platform::NotificationCenter::defaultCenter().post(ui::ApplicationDidBecomeActiveNotification);
+    EXPECT_EQ(m_wc.mainView()->grantAccessView()->rebuilds(), before + 1);
+    EXPECT_TRUE(m_wc.window()->isVisible());
+}

@@ -1,8 +1,0 @@
-#include "windows/about/AboutZeltranoBtn.h"
-
-#include "platform/ui/views/Cursor.h"
-
-void AboutZeltranoBtn::resetCursorRects()
-{
-    addCursorRect(bounds(), ui::Cursor::pointingHand());
-}

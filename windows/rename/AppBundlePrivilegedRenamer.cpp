@@ -1,0 +1,97 @@
+#include "windows/rename/AppBundlePrivilegedRenamer.h"
+
+#include "platform/core/Task.h"
+#include "platform/core/dispatch/Dispatch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcRenamer, "virelle.rename")
+
+namespace {
+
+void runTask(const QString& program, const QStringList& arguments, std::function<void(int)> done)
+{
+    auto* task = new platform::Task;
+    task->setExecutable(program);
+    task->setArguments(arguments);
+    task->setTerminationHandler([done](platform::Task& finished) {
+        const int status = finished.terminationReason() == platform::Task::TerminationReason::Exit
+            ? finished.terminationStatus()
+            : -1;
+        finished.deleteLater();
+        done(status);
+    });
+    if (!task->launch()) {
+        task->deleteLater();
+        done(-1);
+    }
+}
+
+} // namespace
+
+AppBundlePrivilegedRenamer::AppBundlePrivilegedRenamer() : AppBundlePrivilegedRenamer(runTask, isPackageOwnedByDpkg) {}
+
+AppBundlePrivilegedRenamer::AppBundlePrivilegedRenamer(
+    Runner runner, std::function<bool(const QString&)> isPackageOwned)
+    : m_runner(std::move(runner)), m_isPackageOwned(isPackageOwned ? std::move(isPackageOwned) : isPackageOwnedByDpkg)
+{
+}
+
+bool AppBundlePrivilegedRenamer::isRefusedPath(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!QFileInfo(clean).isAbsolute() || clean == QLatin1String("/"))
+        return true;
+    return clean == QLatin1String("/usr") || clean.startsWith(QLatin1String("/usr/"));
+}
+
+std::optional<QString> AppBundlePrivilegedRenamer::resolvedPlace(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isAbsolute())
+        return std::nullopt;
+    const QFileInfo item(QDir::cleanPath(path));
+    const QString name = item.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return std::nullopt;
+    // The folder is where the move happens: its real place decides, not the text of the path
+    // (/bin is /usr/bin on this system, and any folder may be a link into /usr).
+    const QString folder = QFileInfo(item.path()).canonicalFilePath();
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder == QLatin1String("/") ? u'/' + name : folder + u'/' + name;
+}
+
+bool AppBundlePrivilegedRenamer::isPackageOwnedByDpkg(const QString& path)
+{
+    const QString dpkgQuery = QStandardPaths::findExecutable(QStringLiteral("dpkg-query"));
+    if (dpkgQuery.isEmpty())
+        return false;
+    QProcess query;
+    query.start(dpkgQuery, {QStringLiteral("-S"), QStringLiteral("--"), path});
+    if (!query.waitForFinished(5000))
+        return true; // unknown: do not touch it
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0;
+}
+
+void AppBundlePrivilegedRenamer::rename(const QUrl& from, const QUrl& to, std::function<void(bool)> completion)
+{
+    auto finish = [completion](bool performed) {
+        platform::dispatch::main().async([completion, performed] { completion(performed); });
+    };
+    // Checked and moved by their real places, so a link cannot lead the check elsewhere.
+    const auto source = resolvedPlace(from.toLocalFile());
+    const auto destination = resolvedPlace(to.toLocalFile());
+    if (!source || !destination || isRefusedPath(*source) || isRefusedPath(*destination) || m_isPackageOwned(*source)) {
+        qCWarning(lcRenamer) << "refused to rename" << from.toLocalFile() << "as administrator";
+        finish(false);
+        return;
+    }
+    m_runner(QStringLiteral("pkexec"),
+        {QStringLiteral("/bin/mv"), QStringLiteral("-n"), QStringLiteral("-T"), QStringLiteral("--"), *source,
+            *destination},
+        [finish](int status) { finish(status == 0); });
+}
