@@ -87,6 +87,7 @@ StatusItemController::StatusItemController(PreferencesModel& preferences, Action
     }
     m_item->button()->setToolTip(m_appName);
     pushIcon();
+    m_item->showNow();
 }
 
 StatusItemController::~StatusItemController()
@@ -107,7 +108,13 @@ bool StatusItemController::pushIcon()
     if (key == m_lastKey)
         return false;
     m_lastKey = key;
-    const QImage icon = m_view.render(kIconPixels, m_darkTray);
+    auto cached = m_pictures.find(key);
+    if (cached == m_pictures.end()) {
+        if (m_pictures.size() >= kKeptPictures)
+            m_pictures.clear();
+        cached = m_pictures.emplace(key, m_view.render(kIconPixels, m_darkTray)).first;
+    }
+    const QImage icon = cached->second;
     if (icon == m_lastIcon)
         return false;
     m_lastIcon = icon;

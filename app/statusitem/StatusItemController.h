@@ -6,6 +6,7 @@
 #include <QSystemTrayIcon>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -67,6 +68,7 @@ public:
     void purgeStarted() override;
 
     static constexpr int kIconPixels = 64;
+    static constexpr size_t kKeptPictures = 16;
 
 private:
     preferences::PreferencesModel& m_preferences;
@@ -80,6 +82,8 @@ private:
     bool m_darkTray = false;
     QImage m_lastIcon;
     QString m_lastKey;
+    // Pictures drawn before, by key: a figure that moves between two values draws each once.
+    std::map<QString, QImage> m_pictures;
     QString m_toolTip;
     int m_pushes = 0;
 };

@@ -1,16 +1,19 @@
 // The running Virelle program from the built bundle, beside `top -b -d 1` (a peer that also
 // refreshes every second) in the same window: CPU share, resident and proportional memory,
 // wake-ups per second over 60 s with the panel closed and open, and the time from start to its
-// tray icon beside a minimal Qt tray program (this binary with --minimal-tray), median of 5.
+// tray icon (the place the tray gives it, and its picture drawn there) beside a minimal Qt tray
+// program (this binary with --minimal-tray), median of 5.
 // Needs an X display with no tray host and a session bus:
 //   xvfb-run -a dbus-run-session build/bench/bench_program
-// VIRELLE_BENCH_SECONDS shortens the windows for a quick look.
+// VIRELLE_BENCH_SECONDS shortens the windows for a quick look; VIRELLE_BENCH_STILL_FIGURES=1
+// shows the program memory figures that do not change, as on a quiet machine.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
@@ -72,14 +75,6 @@ struct Usage {
     double pssBytes = 0;
     std::map<QString, double> switchesByThread; // "name/tid"
     double preemptions = 0;
-
-    double switches() const
-    {
-        double sum = 0;
-        for (const auto& [thread, n] : switchesByThread)
-            sum += n;
-        return sum;
-    }
 };
 
 Usage usageOf(qint64 pid)
@@ -119,9 +114,40 @@ public:
             = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
         if (!g)
             return {};
-        const QRect r(g->x, g->y, g->width, g->height);
+        QRect r(g->x, g->y, g->width, g->height);
+        // A window manager reparents the window into a frame: its own x and y are then the
+        // frame's offsets, and a click there misses it.
+        xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, g->root, 0, 0), nullptr);
+        if (t) {
+            r.moveTo(t->dst_x, t->dst_y);
+            free(t);
+        }
         free(g);
         return r;
+    }
+
+    // The pixels of a window (32 bits each), empty when it cannot be read.
+    std::vector<quint32> pixels(quint32 window) const
+    {
+        const QRect g = geometry(window);
+        if (g.isEmpty())
+            return {};
+        xcb_get_image_reply_t* image = xcb_get_image_reply(m_connection,
+            xcb_get_image(
+                m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(g.width()), uint16_t(g.height()), ~0u),
+            nullptr);
+        if (!image)
+            return {};
+        std::vector<quint32> out;
+        if (image->depth >= 24) {
+            const auto* data = reinterpret_cast<const quint32*>(xcb_get_image_data(image));
+            out.assign(data, data + xcb_get_image_data_length(image) / 4);
+            for (quint32& p : out)
+                p &= 0xffffff;
+        }
+        free(image);
+        return out;
     }
 
 private:
@@ -160,7 +186,7 @@ struct Session {
     X11 x;
     QProcess trayer, virelle;
     quint32 trayerWindow = 0;
-    std::vector<double> virelleStarts, minimalStarts;
+    std::vector<double> virelleStarts, minimalStarts, virelleDrawn, minimalDrawn;
 
     QProcessEnvironment environment() const
     {
@@ -170,7 +196,24 @@ struct Session {
         env.insert("XDG_CONFIG_HOME", home + "/.config");
         env.insert("XDG_DATA_HOME", home + "/.local/share");
         env.insert("XDG_CACHE_HOME", home + "/.cache");
+        if (stillFigures())
+            env.insert("VIRELLE_TEST_MEMORY_ROOT", dir.filePath("root"));
         return env;
+    }
+
+    // A quiet machine's figures: the memory files as they were at the start, read again and
+    // again, so the figures the program shows stay the same while this machine's change.
+    static bool stillFigures() { return qEnvironmentVariableIntValue("VIRELLE_BENCH_STILL_FIGURES") > 0; }
+    bool snapshotFigures() const
+    {
+        for (const char* file : {"meminfo", "vmstat", "pressure/memory"}) {
+            const QString to = dir.filePath(QStringLiteral("root/proc/") + file);
+            QDir().mkpath(QFileInfo(to).path());
+            QFile out(to);
+            if (!out.open(QIODevice::WriteOnly) || out.write(readFile(QStringLiteral("/proc/") + file)) < 0)
+                return false;
+        }
+        return true;
     }
 
     bool startTrayer()
@@ -199,31 +242,51 @@ struct Session {
     }
     // Trayer asks for more width as soon as an icon docks.
     bool iconDocked() const { return x.geometry(trayerWindow).width() > 4; }
+    // The icon's picture is on the bar: a colour the empty bar does not have.
+    bool iconDrawn(const std::vector<quint32>& emptyBar) const
+    {
+        const std::vector<quint32> now = x.pixels(trayerWindow);
+        return std::any_of(now.begin(), now.end(),
+            [&](quint32 p) { return std::find(emptyBar.begin(), emptyBar.end(), p) == emptyBar.end(); });
+    }
 
-    // Milliseconds from start to the docked icon, or -1.
-    double startAndWaitForIcon(QProcess& p, const QString& program, const QStringList& args)
+    struct Start {
+        double docked = -1; // ms from start until the tray gave the icon its place
+        double drawn = -1; // ms until its picture showed there
+    };
+    Start startAndWaitForIcon(QProcess& p, const QString& program, const QStringList& args)
     {
         // A fresh tray for each start, so an icon that left is never taken for one that came.
         if (!startTrayer() || iconDocked())
-            return -1;
+            return {};
         QThread::msleep(300);
+        std::vector<quint32> emptyBar = x.pixels(trayerWindow);
+        std::sort(emptyBar.begin(), emptyBar.end());
+        emptyBar.erase(std::unique(emptyBar.begin(), emptyBar.end()), emptyBar.end());
         p.setProcessEnvironment(environment());
+        Start start;
         QElapsedTimer timer;
         timer.start();
         p.start(program, args);
         if (!p.waitForStarted(5000))
-            return -1;
+            return {};
         while (timer.elapsed() < 15000) {
-            if (iconDocked())
-                return double(timer.nsecsElapsed()) / 1e6;
+            if (start.docked < 0 && iconDocked())
+                start.docked = double(timer.nsecsElapsed()) / 1e6;
+            if (start.docked >= 0 && iconDrawn(emptyBar)) {
+                start.drawn = double(timer.nsecsElapsed()) / 1e6;
+                return start;
+            }
             QThread::usleep(500);
         }
-        return -1;
+        return start;
     }
 
     bool start()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY") || !QFile::exists(kProgram) || !x.ok())
+            return false;
+        if (stillFigures() && !snapshotFigures())
             return false;
         const QString config = dir.filePath("home") + "/.config/app.virelle.Virelle";
         QDir().mkpath(config);
@@ -239,10 +302,14 @@ struct Session {
         for (int i = 0; i < kStarts; ++i) {
             stop(virelle);
             QProcess minimal;
-            minimalStarts.push_back(startAndWaitForIcon(minimal, self, {"--minimal-tray"}));
+            const Start m = startAndWaitForIcon(minimal, self, {"--minimal-tray"});
+            minimalStarts.push_back(m.docked);
+            minimalDrawn.push_back(m.drawn);
             stop(minimal);
-            virelleStarts.push_back(startAndWaitForIcon(virelle, kProgram, {}));
-            if (virelleStarts.back() < 0)
+            const Start v = startAndWaitForIcon(virelle, kProgram, {});
+            virelleStarts.push_back(v.docked);
+            virelleDrawn.push_back(v.drawn);
+            if (v.docked < 0)
                 return false;
             if (i + 1 < kStarts)
                 QThread::msleep(1500); // let it finish starting before it is stopped
@@ -277,6 +344,18 @@ struct Session {
 
 Session* g_session = nullptr;
 
+// The threads' sleeps between two readings; a thread that ended in between took its count
+// along, and one that started brought all of its own.
+double wakeUpsBetween(const Usage& before, const Usage& after)
+{
+    double sum = 0;
+    for (const auto& [thread, n] : after.switchesByThread) {
+        const auto it = before.switchesByThread.find(thread);
+        sum += n - (it == before.switchesByThread.end() ? 0 : it->second);
+    }
+    return sum;
+}
+
 void printWakeUps(const char* title, const Usage& before, const Usage& after, double seconds)
 {
     std::fprintf(stderr, "%s: wake-ups per second by thread\n", title);
@@ -304,9 +383,15 @@ void BM_StartToTrayIcon(benchmark::State& state)
     state.counters["minimal_tray_ms"] = minimal;
     state.counters["over_minimal"] = minimal > 0 ? app / minimal : 0;
     state.counters["within_budget"] = (app < 300 && minimal > 0 && app <= 2 * minimal) ? 1 : 0;
+    const double appDrawn = median(g_session->virelleDrawn), minimalDrawn = median(g_session->minimalDrawn);
+    state.counters["icon_drawn_ms"] = appDrawn;
+    state.counters["minimal_drawn_ms"] = minimalDrawn;
+    state.counters["drawn_over_minimal"] = minimalDrawn > 0 ? appDrawn / minimalDrawn : 0;
     for (size_t i = 0; i < g_session->virelleStarts.size(); ++i)
-        std::fprintf(stderr, "start %zu: Virelle %.0f ms, minimal tray %.0f ms\n", i + 1, g_session->virelleStarts[i],
-            i < g_session->minimalStarts.size() ? g_session->minimalStarts[i] : -1);
+        std::fprintf(stderr,
+            "start %zu: Virelle docked %.0f ms, drawn %.0f ms; minimal tray docked %.0f ms, drawn %.0f ms\n", i + 1,
+            g_session->virelleStarts[i], g_session->virelleDrawn[i], g_session->minimalStarts[i],
+            g_session->minimalDrawn[i]);
 }
 
 void measure(benchmark::State& state, bool panelOpen)
@@ -336,7 +421,7 @@ void measure(benchmark::State& state, bool panelOpen)
         state.SetIterationTime(seconds);
         const double appCpu = 100.0 * (appAfter.cpuSeconds - appBefore.cpuSeconds) / seconds;
         const double topCpu = 100.0 * (topAfter.cpuSeconds - topBefore.cpuSeconds) / seconds;
-        const double wakeUps = (appAfter.switches() - appBefore.switches()) / seconds;
+        const double wakeUps = wakeUpsBetween(appBefore, appAfter) / seconds;
         state.counters["panel_open"] = g_session->panelOpen() ? 1 : 0;
         state.counters["virelle_cpu_pct"] = appCpu;
         state.counters["top_cpu_pct"] = topCpu;
@@ -345,7 +430,7 @@ void measure(benchmark::State& state, bool panelOpen)
         state.counters["virelle_pss_MB"] = appAfter.pssBytes / 1e6;
         state.counters["top_rss_MB"] = topAfter.rssBytes / 1e6;
         state.counters["wakeups_per_s"] = wakeUps;
-        state.counters["top_wakeups_per_s"] = (topAfter.switches() - topBefore.switches()) / seconds;
+        state.counters["top_wakeups_per_s"] = wakeUpsBetween(topBefore, topAfter) / seconds;
         state.counters["preemptions_per_s"] = (appAfter.preemptions - appBefore.preemptions) / seconds;
         state.counters["within_budget"]
             = panelOpen ? (appCpu <= topCpu ? 1 : 0) : (appCpu < 0.2 && appCpu < 0.5 * topCpu && wakeUps <= 2 ? 1 : 0);

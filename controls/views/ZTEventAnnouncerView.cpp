@@ -4,6 +4,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Window.h"
 
+#include <QWidget>
+
 namespace controls {
 
 ZTEventAnnouncerView::ZTEventAnnouncerView(const ui::Rect& frame) : ColoredView(frame)
@@ -67,7 +69,11 @@ void ZTEventAnnouncerView::updateTrackingAreas()
     if (m_trackingArea)
         installTrackingArea();
     ColoredView::updateTrackingAreas();
-    setHovered(ViewExtensions::isMouseOverView(this));
+    // Called on every frame of a moving view, and asking where the pointer is costs a round
+    // trip to the display server: a window the pointer is not in holds no view under it (its
+    // entry, when one is on its way, still comes to the tracking area).
+    const QWidget* top = windowWidget();
+    setHovered(top && top->underMouse() && ViewExtensions::isMouseOverView(this));
 }
 
 void ZTEventAnnouncerView::mouseDown(const ui::Event& event)

@@ -5,9 +5,21 @@
 #include "platform/ui/layers/Animator.h"
 #include "platform/ui/layers/ViewAnimator.h"
 
+#include <cmath>
+
 using namespace controls;
 
 namespace diskusage {
+
+namespace {
+
+bool withinHalfAPoint(const ui::Rect& a, const ui::Rect& b)
+{
+    auto near = [](double x, double y) { return std::abs(x - y) < 0.5; };
+    return near(a.minX(), b.minX()) && near(a.maxX(), b.maxX()) && near(a.minY(), b.minY()) && near(a.maxY(), b.maxY());
+}
+
+} // namespace
 
 DiagramBarView::DiagramBarView(const ui::Rect& frame) : ColoredView(frame)
 {
@@ -94,7 +106,13 @@ void DiagramBarView::layoutSegments(bool animated)
         const auto previous = m_targets.find(s);
         const bool sameTarget = previous != m_targets.end() && previous->second == target;
         m_targets[s] = target;
-        if (animated) {
+        if (animated && moving && sameTarget) {
+            // Already on its way there.
+        } else if (animated && !moving && withinHalfAPoint(s->frame(), target)) {
+            // The figures of a running machine change by a few kilobytes a second: half a
+            // second of frames would draw the same picture, so the segment lands at once.
+            s->setFrame(target);
+        } else if (animated) {
             s->animator().setFrame(target);
         } else if (!(moving && sameTarget)) {
             // A layout of the bar's own lands at once, and takes over from a running move.

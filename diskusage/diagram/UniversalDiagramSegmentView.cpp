@@ -70,12 +70,17 @@ void UniversalDiagramSegmentView::setCategory(int index, const QString& name, st
 
 void UniversalDiagramSegmentView::setDisplayType(DiagramLayout::DisplayType type)
 {
+    // The bar sets both on every layout: the same values draw the same picture.
+    if (type == m_displayType)
+        return;
     m_displayType = type;
     setNeedsDisplay();
 }
 
 void UniversalDiagramSegmentView::setCustomCornerRadius(double radius)
 {
+    if (radius == m_cornerRadius)
+        return;
     m_cornerRadius = radius;
     setNeedsDisplay();
 }

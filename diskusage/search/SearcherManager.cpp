@@ -10,6 +10,7 @@
 #include "diskusage/search/LargeAndOldSearcher.h"
 #include "diskusage/walk/PathsGenerator.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ProcessInfo.h"
 #include "platform/core/dispatch/Queue.h"
 
 namespace diskusage {
@@ -165,6 +166,9 @@ void SearcherManager::store(int n, QVariantMap dict)
 {
     m_entries[n].dict = std::move(dict);
     notifyDelegatAboutInfo(n);
+    // A search reads whole package lists and folder trees on a worker; what it freed is
+    // given back rather than kept for the next search.
+    platform::ProcessInfo::releaseFreedMemory();
 }
 
 void SearcherManager::onCacheAndDownloadsSearcherDoneWithDict(const QVariantMap& dict, std::uint64_t generation)

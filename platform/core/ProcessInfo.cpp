@@ -6,6 +6,9 @@
 #include <QProcessEnvironment>
 
 #include <sys/sysinfo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 namespace platform {
@@ -100,6 +103,13 @@ double ProcessInfo::systemUptime() const
     if (::sysinfo(&info) != 0)
         return 0;
     return double(info.uptime);
+}
+
+void ProcessInfo::releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
 }
 
 OperatingSystemVersion ProcessInfo::operatingSystemVersion() const

@@ -29,6 +29,9 @@ public:
     int activeProcessorCount() const;
     // Seconds since boot.
     double systemUptime() const;
+    // Hands back to the system the pages that freed blocks leave in the allocator: a worker
+    // thread's heap otherwise stays at its peak for the life of the program.
+    static void releaseFreedMemory();
 
     OperatingSystemVersion operatingSystemVersion() const;
     QString operatingSystemVersionString() const;

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include <cmath>
 
 namespace ui {
@@ -56,6 +58,8 @@ StatusItem::StatusItem(double length, QObject* parent)
     : QObject(parent), m_length(length), m_button(new StatusItemButton(this)), m_tray(new QSystemTrayIcon(this))
 {
     connect(m_button, &StatusItemButton::appearanceChanged, this, &StatusItem::setNeedsDisplay);
+    // A tip that changes every second draws no picture.
+    connect(m_button, &StatusItemButton::toolTipChanged, this, &StatusItem::pushToolTip);
     connect(m_tray, &QSystemTrayIcon::activated, this, &StatusItem::onActivated);
     setNeedsDisplay();
 }
@@ -166,7 +170,7 @@ QImage StatusItem::render() const
     return fitToSquare(picture, side);
 }
 
-bool StatusItem::refresh()
+void StatusItem::pushToolTip()
 {
     QString tip = m_button->toolTip();
     if (tip.isEmpty())
@@ -175,6 +179,11 @@ bool StatusItem::refresh()
         m_lastToolTip = tip;
         m_tray->setToolTip(tip);
     }
+}
+
+bool StatusItem::refresh()
+{
+    pushToolTip();
     const QImage image = render();
     const bool changed = image != m_lastImage;
     if (changed) {
@@ -189,6 +198,14 @@ bool StatusItem::refresh()
     if (m_visible && !m_tray->isVisible())
         m_tray->show();
     return changed;
+}
+
+void StatusItem::showNow()
+{
+    refresh();
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 && x11->connection())
+        xcb_flush(x11->connection());
 }
 
 Rect StatusItem::frame() const

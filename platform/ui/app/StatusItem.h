@@ -58,6 +58,11 @@ public:
     void setNeedsDisplay();
     // Renders now; true when a new picture went to the tray.
     bool refresh();
+    // Renders and shows now, and sends the request to the display server at once: the tray
+    // host docks the icon while the rest of the program is still being built.
+    void showNow();
+    // Hands the button's tip (or its title) to the tray when it changed.
+    void pushToolTip();
     // The last picture pushed, at 64 px.
     QImage currentImage() const { return m_lastImage; }
     int pushCount() const { return m_pushCount; }

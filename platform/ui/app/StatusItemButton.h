@@ -40,7 +40,7 @@ public:
     void setToolTip(const QString& toolTip)
     {
         m_toolTip = toolTip;
-        changed();
+        Q_EMIT toolTipChanged();
     }
     bool isHighlighted() const { return m_highlighted; }
     void setHighlighted(bool on) { m_highlighted = on; }
@@ -56,6 +56,8 @@ public:
 
 Q_SIGNALS:
     void appearanceChanged();
+    // The picture stays as it is.
+    void toolTipChanged();
 
 private:
     void changed() { Q_EMIT appearanceChanged(); }

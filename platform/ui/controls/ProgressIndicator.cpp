@@ -37,6 +37,9 @@ void ProgressIndicator::startAnimation(QObject*)
 
 void ProgressIndicator::stopAnimation(QObject*)
 {
+    // A stopped indicator already shows its stopped picture.
+    if (!m_timer->isActive())
+        return;
     m_timer->stop();
     setNeedsDisplay();
 }

@@ -154,6 +154,16 @@ TEST(UniversalDiagramTest, SizeChangesMoveTheSegmentsOverHalfASecondAndResizesAt
     EXPECT_NEAR(a->frame().size.width, 90, 1e-9);
     EXPECT_NEAR(diagram.segment(Four::B)->frame().origin.x, 92, 1e-9);
 
+    // A change of less than half a point (the figures of a running machine, every second)
+    // lands at once: half a second of frames would draw the same picture.
+    diagram.updateCategorySize(Four::A, 902);
+    diagram.updateCategorySize(Four::B, 98);
+    EXPECT_FALSE(ui::Animator::isAnimating(static_cast<ui::View*>(a), QStringLiteral("frame")));
+    EXPECT_NEAR(a->frame().size.width, 90.2, 1e-9);
+    diagram.updateCategorySize(Four::A, 900);
+    diagram.updateCategorySize(Four::B, 100);
+    EXPECT_NEAR(a->frame().size.width, 90, 1e-9);
+
     // The bar's own width changing lays the segments out at once.
     diagram.view()->setFrame(ui::Rect(0, 0, 202, 8));
     EXPECT_NEAR(a->frame().size.width, 180, 1e-9);

@@ -100,10 +100,12 @@ class RingView : public View {
 public:
     using View::View;
     QColor color = Qt::red;
+    int paints = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        ++paints;
         QPainter p(this);
         p.setBrush(color);
         p.setPen(Qt::NoPen);
@@ -134,6 +136,24 @@ TEST(StatusItem, CustomViewIsFittedIntoTheSquareAndPushedOnlyWhenChanged)
     item.button()->setTitle("42%");
     item.refresh();
     EXPECT_EQ(item.trayIcon()->toolTip(), "42%");
+}
+
+TEST(StatusItem, ATipThatChangesDrawsNoPictureAndShowNowShowsBeforeTheLoopRuns)
+{
+    StatusItem item;
+    auto* ring = new RingView(Rect(0, 0, 22, 22));
+    item.setView(ring);
+    item.showNow();
+    EXPECT_TRUE(item.trayIcon()->isVisible());
+    QCoreApplication::processEvents(); // the refresh the view asked for
+    const int paints = ring->paints;
+    const int pushes = item.pushCount();
+    item.button()->setToolTip(QStringLiteral("Virelle: 3.1 GB used"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(item.trayIcon()->toolTip(), QStringLiteral("Virelle: 3.1 GB used"));
+    EXPECT_EQ(ring->paints, paints);
+    EXPECT_EQ(item.pushCount(), pushes);
+    delete ring;
 }
 
 TEST(StatusItem, PictureDrawnAtAHigherPixelRatioFillsTheSquare)
