@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 
 #include <mutex>
@@ -56,6 +57,10 @@ struct Bundle::Data {
     QVariantMap info;
     mutable std::mutex localizedMutex;
     mutable std::optional<StringsFile::Table> localizedInfo;
+    // Whether the bundle has a <lang>.lproj folder: asked on every localized string, so the
+    // folder is looked for once per language.
+    mutable std::mutex lprojMutex;
+    mutable QHash<QString, bool> hasLproj;
 };
 
 Bundle::Bundle() = default;
@@ -230,7 +235,13 @@ QStringList Bundle::localizationSearchOrder() const
         return {};
     QStringList order;
     for (const QString& lang : systemLanguages()) {
-        if (!order.contains(lang) && QFileInfo(d->resources + u'/' + lang + QStringLiteral(".lproj")).isDir())
+        if (order.contains(lang))
+            continue;
+        std::lock_guard lock(d->lprojMutex);
+        auto it = d->hasLproj.constFind(lang);
+        if (it == d->hasLproj.constEnd())
+            it = d->hasLproj.insert(lang, QFileInfo(d->resources + u'/' + lang + QStringLiteral(".lproj")).isDir());
+        if (*it)
             order.append(lang);
     }
     QString development = d->info.value(QStringLiteral("CFBundleDevelopmentRegion")).toString();
