@@ -136,6 +136,20 @@ inline QByteArray meminfo(quint64 availableMiB, quint64 activeMiB)
         + " kB\nKernelStack: " + kb(16) + " kB\nPageTables: " + kb(64) + " kB\nSwapTotal: 0 kB\n" + "SwapFree: 0 kB\n";
 }
 
+// Presses at `grab`, moves in ten steps of `step` with the button held, and lets go, as a
+// hand does.
+inline void dragInSteps(const QPoint& grab, const QPoint& step)
+{
+    run(QStringLiteral("xdotool"), {"mousemove", QString::number(grab.x()), QString::number(grab.y())});
+    run(QStringLiteral("xdotool"), {"mousedown", "1"});
+    for (int n = 1; n <= 10; ++n) {
+        const QPoint at = grab + step * n;
+        run(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(30);
+    }
+    run(QStringLiteral("xdotool"), {"mouseup", "1"});
+}
+
 inline bool writeFile(const QString& path, const QByteArray& data)
 {
     QDir().mkpath(QFileInfo(path).path());

@@ -90,14 +90,7 @@ TEST_F(VirelleProgram, WithoutAWindowManagerADragDetachesThePanelWhereItIsDroppe
     ASSERT_TRUE(docked.isValid());
     // The background beside the title, left of every control.
     const QPoint grab(docked.left() + 6, docked.top() + 38);
-    run(QStringLiteral("xdotool"), {"mousemove", QString::number(grab.x()), QString::number(grab.y())});
-    run(QStringLiteral("xdotool"), {"mousedown", "1"});
-    for (int step = 1; step <= 10; ++step) {
-        run(QStringLiteral("xdotool"),
-            {"mousemove", QString::number(grab.x() - 25 * step), QString::number(grab.y() + 15 * step)});
-        QTest::qWait(30);
-    }
-    run(QStringLiteral("xdotool"), {"mouseup", "1"});
+    dragInSteps(grab, QPoint(-25, 15));
     QTest::qWait(1000);
     const QRect dropped = largestWindowOf(m_first.processId());
     ASSERT_TRUE(dropped.isValid()) << "the panel closed on the drag";

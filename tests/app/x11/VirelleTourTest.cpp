@@ -415,14 +415,7 @@ TEST_F(VirelleTour, AsAUserMeetsIt)
     openPanel();
     const QRect docked = panel();
     const QPoint grab(docked.left() + 6, docked.top() + 38);
-    run(QStringLiteral("xdotool"), {"mousemove", QString::number(grab.x()), QString::number(grab.y())});
-    run(QStringLiteral("xdotool"), {"mousedown", "1"});
-    for (int step = 1; step <= 10; ++step) {
-        run(QStringLiteral("xdotool"),
-            {"mousemove", QString::number(grab.x() - 30 * step), QString::number(grab.y() + 20 * step)});
-        QTest::qWait(30);
-    }
-    run(QStringLiteral("xdotool"), {"mouseup", "1"});
+    dragInSteps(grab, QPoint(-30, 20));
     QTest::qWait(1500);
     const QRect dropped = panel();
     save(screenShot(), QStringLiteral("dragged.png"));
