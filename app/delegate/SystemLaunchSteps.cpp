@@ -202,10 +202,21 @@ void SystemLaunchSteps::loadMainObjects()
     // No support address, no Contact Us.
     if (ui::MenuItem* contact = m_shell->menu().menu().itemWithTag(5))
         contact->setHidden(!SupportDialogWindowPresenter::isAvailable());
-    // The disk section in the panel's bottom slot; the panel follows its height.
     PanelWindow* panel = &m_shell->panel();
     m_panelLevel = std::make_shared<PanelLevelAdapter>(panel);
     new PanelShownNotice(panel);
+    // The tray icon shows now; its first picture is drawn before the rest is built.
+    QPointer<Shell> shell(m_shell.get());
+    platform::dispatch::main().asyncAfterWaitingEvents([this, shell] {
+        if (shell)
+            finishLoadingMainObjects();
+    });
+}
+
+void SystemLaunchSteps::finishLoadingMainObjects()
+{
+    PanelWindow* panel = &m_shell->panel();
+    // The disk section in the panel's bottom slot; the panel follows its height.
     auto disk = DiskUsagePanelSection::createStandard();
     disk->setHeightChangedHandler([panel] { panel->relayout(); });
     panel->setBottomSection(std::move(disk));

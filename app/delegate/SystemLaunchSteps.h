@@ -51,7 +51,8 @@ public:
     ~SystemLaunchSteps() override;
 
     // Builds the shell and the main menu and starts the memory loop: the objects that exist
-    // before launching finishes.
+    // before launching finishes. The disk section and the loop's start follow on the main
+    // loop's next pass, once the tray icon's first picture is drawn.
     void loadMainObjects();
     // The update checker asks the delegate for its feed and the remind-later rule.
     void setUpdaterDelegate(platform::update::UpdaterDelegate* delegate) { m_updaterDelegate = delegate; }
@@ -91,6 +92,7 @@ public:
     void buildMainMenu();
 
 private:
+    void finishLoadingMainObjects();
     // Presented and centred on the active screen, once made.
     void showAbout();
     bool hasUpdateFeed() const;

@@ -445,7 +445,9 @@ void PanelWindow::setLocked(bool locked)
 
 void PanelWindow::showTriangle(bool show)
 {
-    setLocked(show);
+    // Restoring the stored state at start writes nothing.
+    if (show != isLocked())
+        setLocked(show);
     if (m_panelView)
         m_panelView->showTriangle(show);
     if (m_arrow)

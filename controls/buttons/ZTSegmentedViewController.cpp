@@ -219,6 +219,9 @@ void ZTSegmentedViewController::moveSelection(bool animated, std::function<void(
             completion();
         return;
     }
+    // The segments' own pass may not have run yet (a stack that was hidden lays out late).
+    if (stackView)
+        stackView->layoutSubtreeIfNeeded();
     ZTSegmentView* segment = m_segments[size_t(m_selectedSegmentIndex)];
     const ui::Rect frame = m_view->convertRectFromView(segment->bounds(), segment);
     const double leading = m_contentInsetX + frame.origin.x;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace diskusage {
 
@@ -12,8 +13,14 @@ WorkspaceSiblingDesktop::WorkspaceSiblingDesktop(platform::Workspace& workspace)
 
 std::optional<QString> WorkspaceSiblingDesktop::firstRunning(const QStringList& ids) const
 {
+    if (ids.isEmpty())
+        return std::nullopt;
+    // One read of the process table answers for every id: a read per id cost a whole scan each.
+    QSet<QString> running;
+    for (const platform::RunningApplication& a : m_workspace.runningApplications())
+        running.insert(a.bundleIdentifier);
     for (const QString& id : ids) {
-        if (!m_workspace.runningApplicationsWithBundleIdentifier(id).isEmpty())
+        if (running.contains(id))
             return id;
     }
     return std::nullopt;

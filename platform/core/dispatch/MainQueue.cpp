@@ -59,6 +59,13 @@ void MainQueue::async(Block block)
     QMetaObject::invokeMethod(app, std::move(block), Qt::QueuedConnection);
 }
 
+void MainQueue::asyncAfterWaitingEvents(Block block)
+{
+    // A pass of the loop delivers only the blocks posted before it began, then the window
+    // system's events; a block posted from within the pass runs on the next one.
+    async([this, block = std::move(block)]() mutable { async(std::move(block)); });
+}
+
 WorkItemPtr MainQueue::after(double seconds, WorkItemPtr item)
 {
     const double deadline = Clock::system().monotonic() + std::max(0.0, seconds);

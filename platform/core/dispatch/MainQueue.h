@@ -14,6 +14,9 @@ public:
     QString label() const override;
     const Clock& clock() const override;
     void sync(const Block& block) override;
+    // Runs the block on the loop's next pass: events already waiting, the window system's
+    // included (a first picture of a window just mapped), are handled before it.
+    void asyncAfterWaitingEvents(Block block);
 
     using Queue::after;
     using Queue::async;

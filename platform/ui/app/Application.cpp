@@ -1,6 +1,8 @@
 #include "platform/ui/app/Application.h"
 
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/dispatch/Dispatch.h"
+#include "platform/core/dispatch/MainQueue.h"
 #include "platform/ui/app/Window.h"
 
 #include <QApplication>
@@ -133,7 +135,12 @@ void Application::announceWillTerminate()
 int Application::run()
 {
     announceWillFinishLaunching();
-    QTimer::singleShot(0, this, [this] { finishLaunching(); });
+    // The tray icon's first picture is drawn before the launch's last steps.
+    QPointer<Application> self(this);
+    platform::dispatch::main().asyncAfterWaitingEvents([self] {
+        if (self)
+            self->finishLaunching();
+    });
     return QApplication::exec();
 }
 

@@ -26,7 +26,9 @@ void StackView::changed()
 {
     invalidateIntrinsicContentSize();
     setNeedsLayout();
-    layoutSubtreeIfNeeded();
+    // A hidden stack is laid out when it is shown.
+    if (isVisible())
+        layoutSubtreeIfNeeded();
 }
 
 void StackView::setOrientation(UserInterfaceLayoutOrientation o)

@@ -39,7 +39,12 @@ private:
 
 } // namespace
 
-TextField::TextField(const Rect& frame) : Control(frame), m_cell(std::make_unique<TextFieldCell>())
+TextField::TextField(const Rect& frame) : TextField(frame, Kind::field) {}
+
+// A label never builds the editor a field starts with.
+TextField::TextField(const Rect& frame, Kind kind)
+    : Control(frame), m_cell(std::make_unique<TextFieldCell>()), m_editable(kind == Kind::field),
+      m_selectable(kind == Kind::field)
 {
     rebuildPlainValue();
     updateEditor();
@@ -49,9 +54,7 @@ TextField::~TextField() = default;
 
 TextField* TextField::labelWithString(const QString& text)
 {
-    auto* f = new TextField;
-    f->setEditable(false);
-    f->setSelectable(false);
+    auto* f = new TextField(Rect(0, 0, 120, 22), Kind::label);
     f->setBezeled(false);
     f->setDrawsBackground(false);
     f->setStringValue(text);

@@ -119,6 +119,8 @@ public:
     bool isAccessibilityEnabled() const override;
 
 private:
+    enum class Kind { field, label };
+    TextField(const Rect& frame, Kind kind);
     TextAttributes baseAttributes() const;
     void rebuildPlainValue();
     void updateEditor();

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "app/controller/PurgeController.h"
 #include "app/delegate/SystemLaunchSteps.h"
 #include "app/panel/PanelWindow.h"
 #include "app/shell/Shell.h"
@@ -55,6 +56,24 @@ TEST(SystemLaunchSteps, NoSupportAddressNoContactUs)
     ASSERT_TRUE(contact);
     EXPECT_TRUE(contact->isHidden());
     PromoLinkSettings::resetToBundle();
+}
+
+// The tray icon comes first: the disk section and the memory loop follow on the main loop's
+// next pass, before launching finishes; steps gone by then leave nothing behind to run.
+TEST(SystemLaunchSteps, TheDiskSectionAndTheLoopFollowOnTheNextPass)
+{
+    {
+        SystemLaunchSteps steps;
+        steps.loadMainObjects();
+        EXPECT_FALSE(steps.shell().panel().bottomSection());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return steps.shell().panel().bottomSection() != nullptr; }));
+        EXPECT_TRUE(steps.shell().purgeController().isStarted());
+    }
+    {
+        SystemLaunchSteps gone;
+        gone.loadMainObjects();
+    }
+    QTest::qWait(20);
 }
 
 } // namespace

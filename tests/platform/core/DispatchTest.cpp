@@ -203,6 +203,17 @@ TEST(MainQueue, AsyncNeverRunsInlineAndKeepsOrder)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+// What is waiting when the loop's next pass begins runs first, even when posted afterwards.
+TEST(MainQueue, AfterWaitingEventsRunsBehindWhatWasPostedAfterIt)
+{
+    std::vector<int> order;
+    main().asyncAfterWaitingEvents([&] { order.push_back(2); });
+    main().async([&] { order.push_back(1); });
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
 TEST(MainQueue, BlocksFromOtherThreadsRunOnTheMainThreadAndSyncWaits)
 {
     std::atomic<bool> ranOnMain{false};

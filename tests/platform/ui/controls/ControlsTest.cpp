@@ -294,6 +294,32 @@ TEST(StackView, HiddenViewsAreDetached)
     EXPECT_EQ(s.arrangedSubviews().size(), 2u);
 }
 
+// Adding lines to a stack nobody sees lays nothing out (each add used to run a whole pass);
+// shown, it is laid out before its first frame.
+TEST(StackView, AStackNobodySeesIsLaidOutWhenShown)
+{
+    Window window(Rect(100, 100, 200, 200), WindowStyleMaskBorderless);
+    auto* s = new StackView(Rect(0, 0, 100, 200));
+    s->setOrientation(UserInterfaceLayoutOrientation::Vertical);
+    s->setAlignment(StackAlignment::Width);
+    window.contentView()->addSubview(s);
+    auto* a = new View(Rect(0, 0, 50, 30));
+    auto* b = new View(Rect(0, 0, 50, 40));
+    s->addArrangedSubview(a);
+    s->addArrangedSubview(b);
+    EXPECT_EQ(a->frame(), Rect(0, 0, 50, 30));
+    EXPECT_TRUE(s->needsLayout());
+
+    window.orderFront();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(a->frame(), Rect(0, 170, 100, 30));
+    EXPECT_EQ(b->frame(), Rect(0, 122, 100, 40)); // the default spacing is 8
+    // Shown, an add is laid out at once.
+    auto* c = new View(Rect(0, 0, 50, 20));
+    s->addArrangedSubview(c);
+    EXPECT_EQ(c->frame(), Rect(0, 94, 100, 20));
+}
+
 TEST(StackView, HorizontalFillEqually)
 {
     StackView s(Rect(0, 0, 230, 40));

@@ -1,0 +1,57 @@
+// Which sibling runs, read from a fake /proc and desktop-entry folder.
+#include <gtest/gtest.h>
+
+#include "diskusage/handoff/WorkspaceSiblingDesktop.h"
+#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/InstalledApplications.h"
+#include "platform/desktop/Workspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+TEST(WorkspaceSiblingDesktop, TheFirstRunningIdFollowsTheOrderOfTheIds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString apps = dir.filePath("applications");
+    for (const auto& [id, exec] : {std::pair{"org.example.Editor", "editor"}, {"org.example.Viewer", "viewer"},
+             {"org.example.Absent", "absent"}})
+        writeFile(apps + "/" + id + ".desktop",
+            QByteArray("[Desktop Entry]\nType=Application\nName=") + id + "\nExec=" + exec + "\n");
+    for (const auto& [pid, exe] : {std::pair{10, "/usr/bin/editor"}, {11, "/usr/bin/viewer"}}) {
+        const QString d = dir.filePath("proc/" + QString::number(pid));
+        const QByteArray n = QByteArray::number(pid);
+        writeFile(d + "/stat", n + " (proc) S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " + n + " 0 0\n");
+        writeFile(d + "/status", "Name:\tproc\nUid:\t" + QByteArray::number(::getuid()) + "\t0\t0\t0\n");
+        writeFile(d + "/cgroup", "0::/user.slice\n");
+        writeFile(d + "/comm", "proc\n");
+        writeFile(d + "/cmdline", QByteArray(exe) + '\0');
+        ASSERT_EQ(::symlink(exe, QFile::encodeName(d + "/exe").constData()), 0);
+    }
+    platform::Workspace workspace(std::make_shared<platform::InstalledApplications>(
+                                      std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{apps})),
+        dir.path().toStdString());
+    const diskusage::WorkspaceSiblingDesktop desktop(workspace);
+
+    EXPECT_EQ(desktop.firstRunning({"org.example.Absent", "org.example.Viewer", "org.example.Editor"}),
+        QStringLiteral("org.example.Viewer"));
+    EXPECT_EQ(desktop.firstRunning({"org.example.Editor", "org.example.Viewer"}), QStringLiteral("org.example.Editor"));
+    EXPECT_EQ(desktop.firstRunning({"org.example.Absent"}), std::nullopt);
+    EXPECT_EQ(desktop.firstRunning({}), std::nullopt);
+}
+
+} // namespace
