@@ -8,9 +8,20 @@
 
 namespace controls {
 
+namespace {
+// Long enough to span the frames of a move, short enough to follow it at once to the eye.
+constexpr int kHoverRecheckMs = 100;
+} // namespace
+
 ZTEventAnnouncerView::ZTEventAnnouncerView(const ui::Rect& frame) : ColoredView(frame)
 {
     m_isTrackingEnable = true;
+    m_hoverRecheck.setSingleShot(true);
+    m_hoverRecheck.setInterval(kHoverRecheckMs);
+    connect(&m_hoverRecheck, &QTimer::timeout, this, [this] {
+        const QWidget* top = windowWidget();
+        setHovered(top && top->underMouse() && ViewExtensions::isMouseOverView(this));
+    });
 }
 
 ZTEventAnnouncerView::~ZTEventAnnouncerView()
@@ -71,9 +82,15 @@ void ZTEventAnnouncerView::updateTrackingAreas()
     ColoredView::updateTrackingAreas();
     // Called on every frame of a moving view, and asking where the pointer is costs a round
     // trip to the display server: a window the pointer is not in holds no view under it (its
-    // entry, when one is on its way, still comes to the tracking area).
+    // entry, when one is on its way, still comes to the tracking area), and in the pointer's
+    // window the question waits until the view has stopped moving.
     const QWidget* top = windowWidget();
-    setHovered(top && top->underMouse() && ViewExtensions::isMouseOverView(this));
+    if (top && top->underMouse()) {
+        m_hoverRecheck.start();
+        return;
+    }
+    m_hoverRecheck.stop();
+    setHovered(false);
 }
 
 void ZTEventAnnouncerView::mouseDown(const ui::Event& event)

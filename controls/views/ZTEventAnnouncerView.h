@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -72,6 +73,7 @@ private:
     std::shared_ptr<ui::TrackingArea> m_trackingArea;
     bool m_isTrackingEnable = false;
     std::vector<platform::ObserverToken> m_windowTokens;
+    QTimer m_hoverRecheck;
 };
 
 } // namespace controls
