@@ -27,6 +27,8 @@ public:
     static bool isAnimating(const void* identity, const QString& key);
     // Stops a move where it is.
     static void cancel(const void* identity, const QString& key);
+    // Whether two geometric values, in points, draw the same: nearer than half a point.
+    static bool withinHalfAPoint(double a, double b) { return a > b - 0.5 && a < b + 0.5; }
 };
 
 } // namespace ui

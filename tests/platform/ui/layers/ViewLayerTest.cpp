@@ -85,6 +85,33 @@ TEST(ViewLayer, BackingLayerSitsInTheSuperviewsCoordinates)
     EXPECT_TRUE(isTransparent(pixel(after, 3, 16)));
 }
 
+// A move of a few points is drawn in half-point steps, not at every tick of the clock, and
+// ends exactly where it was sent.
+TEST(ViewLayer, AShortMoveIsDrawnInHalfPointStepsAndLands)
+{
+    struct CountingView : View {
+        using View::View;
+        int frames = 0;
+        void setFrame(const Rect& frame) override
+        {
+            ++frames;
+            View::setFrame(frame);
+        }
+    };
+    layertest::ManualClock clock(0);
+    CountingView view(Rect(0, 0, 100, 20));
+    ui::AnimationContext::runAnimationGroup([&](ui::AnimationContext& ctx) {
+        ctx.setDuration(0.5);
+        ctx.setTimingFunction(ui::TimingFunction::linear());
+        view.animator().setFrame(Rect(0, 0, 103, 20));
+    });
+    for (int tick = 1; tick <= 32; ++tick)
+        clock.set(tick / 60.0);
+    EXPECT_EQ(view.frame(), Rect(0, 0, 103, 20));
+    EXPECT_LE(view.frames, 7); // 30 ticks
+    EXPECT_GE(view.frames, 4);
+}
+
 TEST(ViewLayer, AnimatorMovesAlphaAndFrameWithTheGroupsTiming)
 {
     layertest::ManualClock clock(0);
