@@ -5,23 +5,16 @@
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/desktop/InstalledApplications.h"
 #include "platform/desktop/Workspace.h"
+#include "tests/support/TestSupport.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <unistd.h>
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
+using virelle::test::writeFile;
 
 TEST(WorkspaceSiblingDesktop, TheFirstRunningIdFollowsTheOrderOfTheIds)
 {

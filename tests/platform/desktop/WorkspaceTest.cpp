@@ -4,6 +4,7 @@
 #include "platform/desktop/InstalledApplications.h"
 #include "platform/desktop/LoginItems.h"
 #include "platform/desktop/Workspace.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +15,7 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
+using virelle::test::writeFile;
 
 // A fake /proc and desktop-entry folder.
 class WorkspaceFixture : public ::testing::Test {
