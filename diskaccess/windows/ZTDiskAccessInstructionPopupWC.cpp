@@ -22,11 +22,6 @@ constexpr double kLeftWidth = 340;
 constexpr double kRightX = kLeftWidth + 32;
 constexpr double kRightWidth = kWidth - kRightX - 32;
 
-ui::AttributedString convert(const ZTDiskAccessInstructionPopupWC::Generator& style, const QString& text)
-{
-    return style ? style->convertString(text) : ui::AttributedString(text);
-}
-
 } // namespace
 
 ZTDiskAccessInstructionPopupWC::ZTDiskAccessInstructionPopupWC()
@@ -162,23 +157,20 @@ void ZTDiskAccessInstructionPopupWC::applyConfigurator()
     m_leftBackgoundView->setGradient(c.gradientBg);
     m_leftBackgoundView->setGradientAngle(c.gradientAngle);
     m_instructionImageView->setImage(c.newSystemsInstructionImage.value_or(ui::Image()));
-    m_titleLabel->setAttributedStringValue(
-        convert(c.titleLabelStyle, ZTDiskAccessInstructionPopupLocalizable::grantFullDiskAccess()));
+    m_titleLabel->setAttributedStringValue(GrantAccessPanelParts::styled(
+        c.titleLabelStyle, ZTDiskAccessInstructionPopupLocalizable::grantFullDiskAccess()));
     m_window->contentView()->setWantsLayer(true);
     if (ui::Layer* layer = m_window->contentView()->layer())
         layer->setCornerRadius(c.windowCornerRadius);
-    m_descriptionLabel->setAttributedStringValue(convert(c.descriptionLabelStyle, c.descriptionString));
+    m_descriptionLabel->setAttributedStringValue(
+        GrantAccessPanelParts::styled(c.descriptionLabelStyle, c.descriptionString));
     m_grantAccessButton->set(c.grantAccessButtonImageSet);
     if (c.grantAccessButtonStyle)
         m_grantAccessButton->apply(*c.grantAccessButtonStyle);
-    for (const auto& [tag, style] : c.firstStepInstructionTextStyle.decorativeTextViewStyles)
-        m_firstStepTextView->setTagStyle(style, tag);
-    m_firstStepTextView->setText(convert(c.firstStepInstructionTextStyle.attrStringStyle, firstStepText()));
-    for (const auto& [tag, style] : c.otherStepsInstructionTextStyle.decorativeTextViewStyles)
-        m_otherStepsTextView->setTagStyle(style, tag);
-    m_otherStepsTextView->setText(convert(c.otherStepsInstructionTextStyle.attrStringStyle, otherStepsText()));
-    m_dragIconLabel->setAttributedStringValue(
-        convert(c.dragIconLabelStyle, ZTDiskAccessInstructionPopupLocalizable::dragIconToFullDiskAccess()));
+    GrantAccessPanelParts::showDecoratedText(*m_firstStepTextView, c.firstStepInstructionTextStyle, firstStepText());
+    GrantAccessPanelParts::showDecoratedText(*m_otherStepsTextView, c.otherStepsInstructionTextStyle, otherStepsText());
+    m_dragIconLabel->setAttributedStringValue(GrantAccessPanelParts::styled(
+        c.dragIconLabelStyle, ZTDiskAccessInstructionPopupLocalizable::dragIconToFullDiskAccess()));
     m_helpButton->set(c.helpBtnImagesSet);
     m_continueButton->setTitle(ZTDiskAccessInstructionPopupLocalizable::continueWithLimitedAccess());
     m_continueButton->setStateModifiers(c.continueButtonNormalStyle, c.continueButtonHoverStyle, nullptr);

@@ -16,6 +16,7 @@
 #include "controls/windows/WindowWithCustomControls.h"
 #include "diskaccess/poll/ZTDiskAccessTimerDelegate.h"
 #include "diskaccess/views/DraggableImageView.h"
+#include "diskaccess/views/GrantAccessPanelParts.h"
 #include "diskaccess/views/ZTDraggableLogoViewListener.h"
 #include "diskaccess/views/ZTJumpingDraggableLogoView.h"
 #include "diskaccess/windows/ZTDiskAccessInstructionPopupAction.h"
@@ -41,10 +42,7 @@ class ZTDiskAccessInstructionPopupWC : public QObject,
     Q_OBJECT
 public:
     using Generator = std::shared_ptr<foundation::AttributedStringGenerator>;
-    struct InstructionStyle {
-        Generator attrStringStyle;
-        std::map<QString, controls::ZTDecorativeTextViewTagStyle> decorativeTextViewStyles;
-    };
+    using InstructionStyle = GrantAccessPanelParts::DecoratedTextStyle;
     struct Configurator {
         double windowCornerRadius = 12;
         double controlsLeading = 14;
