@@ -1,45 +1,26 @@
 #include "diskusage/section/DiskSectionPalette.h"
 
-#include <optional>
+#include "styles/DarkValuePalette.h"
 
 using namespace styles;
 
 namespace diskusage {
 
-namespace {
-
-std::optional<ui::Color> darkValue(FigmaColor token)
-{
-    switch (token.value()) {
-    case FigmaColor::bg_02:
-        return ui::Color::fromHex(u"2A2A30FF");
-    case FigmaColor::text_1:
-        return ui::Color::fromHex(u"F2F2F7FF");
-    case FigmaColor::stroke_1:
-        return ui::Color::fromHex(u"FFFFFF1A");
-    case FigmaColor::row_bg_click:
-        return ui::Color::fromHex(u"33333DFF");
-    case FigmaColor::row_stroke_click:
-        return ui::Color::fromHex(u"50508CFF");
-    case FigmaColor::row_separator:
-        return ui::Color::fromHex(u"45455AFF");
-    case FigmaColor::bar_grey:
-        return ui::Color::fromHex(u"48484FFF");
-    case FigmaColor::other_status_number_orange:
-        return ui::Color::fromHex(u"FF9F40FF");
-    default:
-        break;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 ui::Color DiskSectionPalette::color(FigmaColor token)
 {
-    const ui::Color light = FigmaColor(token).color().resolved(ui::Appearance::aqua());
-    const std::optional<ui::Color> dark = darkValue(token);
-    return dark ? ui::Color::dynamic(light, *dark) : light;
+    static const DarkValuePalette palette(
+        {
+            {FigmaColor::bg_02, u"2A2A30FF"},
+            {FigmaColor::text_1, u"F2F2F7FF"},
+            {FigmaColor::stroke_1, u"FFFFFF1A"},
+            {FigmaColor::row_bg_click, u"33333DFF"},
+            {FigmaColor::row_stroke_click, u"50508CFF"},
+            {FigmaColor::row_separator, u"45455AFF"},
+            {FigmaColor::bar_grey, u"48484FFF"},
+            {FigmaColor::other_status_number_orange, u"FF9F40FF"},
+        },
+        DarkValuePalette::Light::lightValueOnly);
+    return palette.color(token);
 }
 
 ui::Color DiskSectionPalette::popoverBackground()
