@@ -9,6 +9,7 @@
 #include "platform/ui/layers/AnimationCompletionGroup.h"
 #include "platform/ui/layers/AnimationContext.h"
 #include "platform/ui/layers/AnimationValue.h"
+#include "platform/ui/views/Geometry.h"
 
 namespace ui {
 
@@ -18,6 +19,8 @@ struct Move {
     Animator::Target target;
     QVariant from, to;
     Animator::Apply apply;
+    Animator::DrawsTheSame same;
+    QVariant shown;
     double start = 0;
     double duration = 0;
     TimingFunction timing;
@@ -54,7 +57,8 @@ void end(const Key& key)
 
 } // namespace
 
-void Animator::animate(const Target& target, const QString& key, const QVariant& from, const QVariant& to, Apply apply)
+void Animator::animate(
+    const Target& target, const QString& key, const QVariant& from, const QVariant& to, Apply apply, DrawsTheSame same)
 {
     const Key k{target.identity, key};
     end(k);
@@ -68,6 +72,8 @@ void Animator::animate(const Target& target, const QString& key, const QVariant&
     m->from = from;
     m->to = to;
     m->apply = std::move(apply);
+    m->same = std::move(same);
+    m->shown = from;
     m->start = AnimationClock::shared().now();
     m->duration = ctx.duration();
     m->timing = ctx.timingFunction();
@@ -94,10 +100,26 @@ void Animator::animate(const Target& target, const QString& key, const QVariant&
             finish(m);
             return false;
         }
-        m->apply(AnimationValue::interpolate(m->from, m->to, m->timing.valueAt(std::max(0.0, t))));
+        QVariant step = AnimationValue::interpolate(m->from, m->to, m->timing.valueAt(std::max(0.0, t)));
+        if (m->same && m->same(m->shown, step))
+            return true;
+        m->shown = step;
+        m->apply(step);
         return true;
     });
     moves()[k] = m;
+}
+
+bool Animator::sameNumberOnScreen(const QVariant& shown, const QVariant& step)
+{
+    return withinHalfAPoint(step.toDouble(), shown.toDouble());
+}
+
+bool Animator::sameRectOnScreen(const QVariant& shown, const QVariant& step)
+{
+    const Rect a = shown.value<Rect>(), b = step.value<Rect>();
+    return withinHalfAPoint(b.origin.x, a.origin.x) && withinHalfAPoint(b.origin.y, a.origin.y)
+        && withinHalfAPoint(b.size.width, a.size.width) && withinHalfAPoint(b.size.height, a.size.height);
 }
 
 bool Animator::isAnimating(const void* identity, const QString& key)

@@ -3,8 +3,6 @@
 #include "platform/ui/layers/Animator.h"
 #include "platform/ui/views/View.h"
 
-#include <memory>
-
 namespace ui {
 
 ViewAnimator::ViewAnimator(View* view) : m_view(view) {}
@@ -35,22 +33,13 @@ void ViewAnimator::setFrame(const Rect& frame)
     if (!v)
         return;
     QPointer<View> p(v);
-    auto shown = std::make_shared<Rect>(v->frame());
-    Animator::animate(targetFor(v), QStringLiteral("frame"), QVariant::fromValue(v->frame()),
-        QVariant::fromValue(frame), [p, frame, shown](const QVariant& value) {
-            if (!p)
-                return;
-            // A frame less than half a point from the one shown changes no pixel of the picture,
-            // so a short move is drawn in a few steps instead of at every tick; the end lands.
-            const Rect r = value.value<Rect>();
-            if (!(r == frame) && Animator::withinHalfAPoint(r.origin.x, shown->origin.x)
-                && Animator::withinHalfAPoint(r.origin.y, shown->origin.y)
-                && Animator::withinHalfAPoint(r.size.width, shown->size.width)
-                && Animator::withinHalfAPoint(r.size.height, shown->size.height))
-                return;
-            *shown = r;
-            p->setFrame(r);
-        });
+    Animator::animate(
+        targetFor(v), QStringLiteral("frame"), QVariant::fromValue(v->frame()), QVariant::fromValue(frame),
+        [p](const QVariant& value) {
+            if (p)
+                p->setFrame(value.value<Rect>());
+        },
+        Animator::sameRectOnScreen);
 }
 
 void ViewAnimator::setFrameOrigin(Point origin)
