@@ -6,8 +6,13 @@
 #   share/metainfo/<id>.metainfo.xml         the AppStream description
 #   share/polkit-1/actions/<vendor>.policy   the root loop's action, naming the launcher below
 #   libexec/<vendor>/root-loop               the root loop's launcher
+#   share/man/man1/virelle.1.gz              the manual page
+#   share/doc/virelle{,-web}/                copyright and changelog.gz of each package
+# Two components, one Debian package each: "program" (virelle, everything but the web engine)
+# and "web" (virelle-web, the web engine plug-in).
 # A Release configure gives the optimised build, and its install strips the programs.
 include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 
 # Fixed folders (not the multiarch libdir): the program finds libexec/ from its bundle.
 set(VIRELLE_INSTALL_BUNDLE lib/virelle/Virelle.app)
@@ -21,22 +26,36 @@ install(CODE "
     set(CMAKE_INSTALL_DO_STRIP 1)
   endif()
 ")
+# A stripped program also loses the compiler's notes, as Debian's own packages do (dh_strip).
+function(virelle_install_strip_notes path component)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${path}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  " COMPONENT ${component})
+endfunction()
 # Programs as targets, so that `--strip` and CPack strip them; the rest of the bundle as files.
 install(TARGETS Virelle RUNTIME DESTINATION ${bundle_contents}/MacOS)
+virelle_install_strip_notes(${bundle_contents}/MacOS/Virelle program)
 install(TARGETS VirelleLauncher RUNTIME DESTINATION ${launcher_contents}/MacOS)
+virelle_install_strip_notes(${launcher_contents}/MacOS/VirelleLauncher program)
 # The web engine, loaded by the web view on its first page.
 if(TARGET VirelleWebEngine)
-  install(TARGETS VirelleWebEngine LIBRARY DESTINATION ${bundle_contents}/PlugIns)
+  install(TARGETS VirelleWebEngine LIBRARY DESTINATION ${bundle_contents}/PlugIns COMPONENT web)
+  virelle_install_strip_notes(${bundle_contents}/PlugIns/libVirelleWebEngine.so web)
 endif()
 install(DIRECTORY ${VIRELLE_APP_DIR}/ DESTINATION ${VIRELLE_INSTALL_BUNDLE}
   USE_SOURCE_PERMISSIONS
   PATTERN "Contents/MacOS/*" EXCLUDE
-  PATTERN "Contents/PlugIns/*" EXCLUDE
+  # The web package brings the folder with the plug-in.
+  PATTERN "Contents/PlugIns" EXCLUDE
   # The policy in the bundle names the launcher of a by-hand install; the installed one below
   # names the prefix's.
   PATTERN "${VIRELLE_POLKIT_VENDOR}.policy" EXCLUDE)
 
 string(TIMESTAMP VIRELLE_RELEASE_DATE "%Y-%m-%d" UTC)
+string(TIMESTAMP VIRELLE_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/Metainfo.xml.in
   ${CMAKE_BINARY_DIR}/install/${VIRELLE_BUNDLE_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/install/${VIRELLE_BUNDLE_ID}.metainfo.xml
@@ -63,10 +82,39 @@ install(CODE "
 ")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallPrefixFiles.cmake)
 
+# The manual page and the changelog, compressed as Debian wants them (gzip -9, no name or time).
+find_program(VIRELLE_GZIP gzip REQUIRED)
+configure_file(${CMAKE_SOURCE_DIR}/docs/virelle.1 ${CMAKE_BINARY_DIR}/install/virelle.1 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/DebianChangelog.in ${CMAKE_BINARY_DIR}/install/changelog @ONLY)
+set(compressed_docs)
+foreach(name virelle.1 changelog)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/install/${name}.gz
+    COMMAND ${VIRELLE_GZIP} -9nf -k ${CMAKE_BINARY_DIR}/install/${name}
+    DEPENDS ${CMAKE_BINARY_DIR}/install/${name} VERBATIM)
+  list(APPEND compressed_docs ${CMAKE_BINARY_DIR}/install/${name}.gz)
+endforeach()
+add_custom_target(virelle_install_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${CMAKE_BINARY_DIR}/install/virelle.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(doc_packages virelle)
+if(TARGET VirelleWebEngine)
+  list(APPEND doc_packages virelle-web)
+endif()
+foreach(package IN LISTS doc_packages)
+  if(package STREQUAL "virelle")
+    set(component program)
+  else()
+    set(component web)
+  endif()
+  install(FILES ${CMAKE_SOURCE_DIR}/cmake/DebianCopyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
+    RENAME copyright COMPONENT ${component})
+  install(FILES ${CMAKE_BINARY_DIR}/install/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
+    COMPONENT ${component})
+endforeach()
+
 set(CPACK_PACKAGE_NAME virelle)
 set(CPACK_PACKAGE_VENDOR Virelle)
 set(CPACK_PACKAGE_CONTACT "Virelle <packages@virelle.app>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Shows memory use in the tray and frees RAM")
+# No package-wide summary: cpack would put it above each package's own (the first line below).
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_PREFIX /usr)
@@ -75,7 +123,36 @@ set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The dependencies come from the libraries the programs link (dpkg-shlibdeps).
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The dependencies come from the libraries each package's programs link (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec | policykit-1")
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING IGNORE)
+set(CPACK_COMPONENTS_ALL program)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME virelle)
+set(CPACK_DEBIAN_PROGRAM_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "Shows memory use in the tray and frees RAM
+Virelle puts the memory in use into the system tray, as a ring and a figure.
+Its panel lists the processes that use the most memory, draws a memory
+diagram, measures the disk usage of the home folder and frees memory at a
+click, or on its own when little is left. It can start at login.
+
+The web engine for the News and help pages is the package virelle-web;
+without it those pages say that they cannot be shown and the rest works.")
+if(TARGET VirelleWebEngine)
+  list(APPEND CPACK_COMPONENTS_ALL web)
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "virelle-web (= ${PROJECT_VERSION}), pkexec")
+  set(CPACK_DEBIAN_WEB_PACKAGE_NAME virelle-web)
+  set(CPACK_DEBIAN_WEB_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_WEB_PACKAGE_DEPENDS "virelle (= ${PROJECT_VERSION})")
+  set(CPACK_DEBIAN_WEB_DESCRIPTION "Web engine plug-in for Virelle
+The plug-in through which Virelle shows its News and help pages, built on
+Qt WebEngine. Virelle runs without it; those pages then say that they cannot
+be shown.")
+else()
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS pkexec)
+endif()
+# cpack's Installed-Size follows the bin/virelle link and counts the program twice; each
+# package is given what du says of its files.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebInstalledSize.cmake)
 include(CPack)

@@ -12,7 +12,7 @@ packages=(
   xvfb xauth dbus dbus-x11 trayer openbox xdotool x11-utils
   fonts-dejavu-core fonts-inter fonts-jetbrains-mono
   policykit-1 desktop-file-utils xdg-utils
-  at-spi2-core python3-pyatspi appstream libxml2-utils file dpkg-dev
+  at-spi2-core python3-pyatspi appstream libxml2-utils file dpkg-dev lintian
   gdu
 )
 

@@ -242,7 +242,7 @@ struct ScanRig {
         sizes.setQueue(&walkers());
         sizes.setBackgroundPriority(false);
         InventoryRoots roots;
-        roots.dpkgStatus = roots.dpkgInfo = roots.aptExtendedStates = roots.snaps = QStringLiteral("/nonexistent");
+        roots.dpkgAdminDir = roots.aptExtendedStates = roots.snaps = QStringLiteral("/nonexistent");
         roots.appImageFolders = {treeRoot() + QStringLiteral("/Applications")};
         inventory = std::make_unique<AppInventory>(roots, sizes);
     }

@@ -71,21 +71,23 @@ QList<InstalledApp> AppInventory::applications() const
 QList<InstalledApp> AppInventory::packages() const
 {
     QList<InstalledApp> apps;
-    int damaged = 0;
-    const auto status = DpkgDatabase::readStatus(m_roots.dpkgStatus, &damaged);
-    if (damaged > 0) {
-        Logger::shared().warning(QStringLiteral("DiskUsage"),
-            QStringLiteral("%1 damaged entries in %2 were skipped").arg(damaged).arg(m_roots.dpkgStatus));
-    }
-    const QSet<QString> automatic = DpkgDatabase::readAutoInstalled(m_roots.aptExtendedStates);
+    const DpkgDatabase dpkg(m_roots.dpkgAdminDir, m_roots.aptExtendedStates);
     const QString entriesPrefix = QDir::cleanPath(m_roots.desktopEntries) + u'/';
-    for (const auto& package : status) {
+    const DpkgDatabase::Snapshot snapshot = dpkg.snapshot(entriesPrefix + QStringLiteral("*.desktop"));
+    if (snapshot.damaged > 0) {
+        Logger::shared().warning(QStringLiteral("DiskUsage"),
+            QStringLiteral("%1 package lines dpkg-query gave were not understood and were skipped")
+                .arg(snapshot.damaged));
+    }
+    for (const auto& package : snapshot.packages) {
         if (!package.installed || package.essential || DpkgDatabase::isSystemPriority(package.priority)
-            || automatic.contains(package.name))
+            || DpkgDatabase::isAutoInstalled(snapshot.autoInstalled, package.name))
             continue;
-        const QStringList files = DpkgDatabase::installedFiles(m_roots.dpkgInfo, package);
         QString entry;
-        for (const QString& f : files) {
+        QStringList owned = snapshot.owned.value(package.name);
+        owned.sort();
+        // The pattern's "*" matches "/" too: only entries right in the folder count.
+        for (const QString& f : owned) {
             if (f.startsWith(entriesPrefix) && f.endsWith(QLatin1String(".desktop"))
                 && !f.mid(entriesPrefix.size()).contains(u'/')) {
                 entry = f;
@@ -97,7 +99,7 @@ QList<InstalledApp> AppInventory::packages() const
         std::uint64_t size = package.installedSizeKiB.value_or(0) * 1024;
         if (size <= kPlausibleBytes) {
             size = 0;
-            for (const QString& f : files)
+            for (const QString& f : dpkg.installedFiles(package.name))
                 size += allocatedSizeOfFile(f);
         }
         apps.append(InstalledApp{InstalledApp::Source::Package, package.name, entry, size});

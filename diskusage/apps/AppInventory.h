@@ -9,8 +9,9 @@ namespace diskusage {
 
 class SizeCalculation;
 
-// The applications the user installed, found from files alone: packages installed by hand that
-// ship a desktop entry (the system's own priorities left out), sized by their Installed-Size;
+// The applications the user installed: packages installed by hand that ship a desktop entry (the
+// system's own priorities left out), asked of dpkg-query and apt-mark and sized by their
+// Installed-Size;
 // Flatpak applications (runtimes left out), walked with each inode counted once; snaps (base,
 // core and system snaps left out); AppImages in the user's application folders.
 class AppInventory {
@@ -20,6 +21,7 @@ public:
 
     AppInventory(InventoryRoots roots, const SizeCalculation& sizes);
 
+    // Blocking (it starts dpkg-query and apt-mark and walks folders): for a background queue.
     QList<InstalledApp> applications() const;
 
     QList<InstalledApp> packages() const;

@@ -1,77 +1,152 @@
 #include "diskusage/apps/DpkgDatabase.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
+
+#include <algorithm>
 
 namespace diskusage {
 
-QList<QHash<QString, QString>> DpkgDatabase::parseStanzas(const QByteArray& text, int* damaged)
-{
-    QList<QHash<QString, QString>> stanzas;
-    QHash<QString, QString> current;
-    QString lastField;
-    bool broken = false;
-    int damagedCount = 0;
-    auto finish = [&] {
-        if (broken)
-            ++damagedCount;
-        else if (!current.isEmpty())
-            stanzas.append(current);
-        current.clear();
-        lastField.clear();
-        broken = false;
-    };
-    for (const QByteArray& rawLine : text.split('\n')) {
-        const QByteArray line = rawLine.endsWith('\r') ? rawLine.chopped(1) : rawLine;
-        if (line.trimmed().isEmpty()) {
-            finish();
-            continue;
-        }
-        if (line.startsWith(' ') || line.startsWith('\t')) {
-            if (lastField.isEmpty())
-                broken = true;
-            continue; // continuation lines carry nothing this reader needs
-        }
-        const int colon = line.indexOf(':');
-        if (colon <= 0) {
-            broken = true;
-            continue;
-        }
-        lastField = QString::fromUtf8(line.left(colon)).trimmed();
-        current.insert(lastField, QString::fromUtf8(line.mid(colon + 1)).trimmed());
+namespace {
+
+// A program's standard output; standard error (dpkg's warnings about a damaged database, say)
+// is dropped. None when the program cannot be started or is killed.
+class Query {
+public:
+    Query(const QString& program, const QStringList& arguments)
+    {
+        m_process.setProgram(program);
+        m_process.setArguments(arguments);
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        // Untranslated answers, whatever the user's locale.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QIODevice::ReadOnly);
     }
-    finish();
-    if (damaged)
-        *damaged = damagedCount;
-    return stanzas;
+    ~Query()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(1000);
+        }
+    }
+
+    // Exit codes up to lastGoodExitCode still carry an answer (dpkg-query --search says 1 when
+    // nothing matched). A program that hangs is killed after a minute.
+    std::optional<QByteArray> finish(int lastGoodExitCode = 0)
+    {
+        if (!m_process.waitForStarted(-1))
+            return std::nullopt;
+        QByteArray output;
+        const QDeadlineTimer deadline(kTimeoutMs);
+        // Read as it comes: waiting for the end alone would let a full pipe stall the child.
+        while (m_process.state() != QProcess::NotRunning) {
+            if (deadline.hasExpired())
+                return std::nullopt; // the destructor kills it
+            m_process.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)));
+            output += m_process.readAllStandardOutput();
+        }
+        output += m_process.readAllStandardOutput();
+        if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() > lastGoodExitCode)
+            return std::nullopt;
+        return output;
+    }
+
+private:
+    static constexpr int kTimeoutMs = 60000;
+    QProcess m_process;
+};
+
+const QString kDpkgQuery = QStringLiteral("dpkg-query");
+const QString kAptMark = QStringLiteral("apt-mark");
+
+} // namespace
+
+const char* const DpkgDatabase::kShowFormat
+    = "${binary:Package}\\t${Architecture}\\t${Priority}\\t${Essential}\\t${db:Status-Status}\\t${Installed-Size}\\n";
+
+DpkgDatabase::DpkgDatabase(QString adminDir, QString extendedStates)
+    : m_adminDir(std::move(adminDir)), m_extendedStates(std::move(extendedStates))
+{
 }
 
-QList<DpkgDatabase::Package> DpkgDatabase::readStatus(const QString& path, int* damaged)
+QStringList DpkgDatabase::dpkgArguments(QStringList arguments) const
 {
-    QFile file(path);
+    if (!m_adminDir.isEmpty())
+        arguments.prepend(QStringLiteral("--admindir=") + m_adminDir);
+    return arguments;
+}
+
+QStringList DpkgDatabase::aptMarkArguments() const
+{
+    // The marks need dpkg's status and apt's extended states only. With the package lists left
+    // out (a file, so that no list can be found below it) apt builds its cache from the status
+    // alone: the same answer in a twentieth of the time, and no cache is written.
+    QStringList arguments{QStringLiteral("showauto"), QStringLiteral("-o"), QStringLiteral("Dir::State::Lists=/dev/null"),
+        QStringLiteral("-o"), QStringLiteral("Dir::Cache::pkgcache="), QStringLiteral("-o"),
+        QStringLiteral("Dir::Cache::srcpkgcache=")};
+    if (!m_adminDir.isEmpty())
+        arguments << QStringLiteral("-o") << QStringLiteral("Dir::State::status=") + m_adminDir + QStringLiteral("/status");
+    if (!m_extendedStates.isEmpty())
+        arguments << QStringLiteral("-o") << QStringLiteral("Dir::State::extended_states=") + m_extendedStates;
+    return arguments;
+}
+
+DpkgDatabase::Snapshot DpkgDatabase::snapshot(const QString& ownedPattern) const
+{
+    // Started together, waited for in turn: the slowest decides the time.
+    Query packages(kDpkgQuery, dpkgArguments({QStringLiteral("--show"), QStringLiteral("--showformat"),
+                                   QString::fromLatin1(kShowFormat)}));
+    Query marks(kAptMark, aptMarkArguments());
+    Query owners(kDpkgQuery, dpkgArguments({QStringLiteral("--search"), ownedPattern}));
+    Snapshot snapshot;
+    const std::optional<QByteArray> list = packages.finish();
+    const std::optional<QByteArray> auto_ = marks.finish();
+    const std::optional<QByteArray> search = owners.finish(1);
+    if (!list)
+        return snapshot;
+    snapshot.available = true;
+    snapshot.packages = parsePackages(*list, &snapshot.damaged);
+    if (auto_)
+        snapshot.autoInstalled = parseNames(*auto_);
+    if (search)
+        snapshot.owned = parseSearch(*search);
+    return snapshot;
+}
+
+QStringList DpkgDatabase::installedFiles(const QString& package) const
+{
+    Query files(kDpkgQuery, dpkgArguments({QStringLiteral("--listfiles"), package}));
+    const std::optional<QByteArray> text = files.finish();
+    return text ? parseFileList(*text) : QStringList();
+}
+
+QList<DpkgDatabase::Package> DpkgDatabase::parsePackages(const QByteArray& text, int* damaged)
+{
     QList<Package> packages;
     int bad = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (damaged)
-            *damaged = 0;
-        return packages;
-    }
-    for (const auto& stanza : parseStanzas(file.readAll(), &bad)) {
-        Package p;
-        p.name = stanza.value(QStringLiteral("Package"));
-        if (p.name.isEmpty() || p.name.contains(u'/')) {
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> fields = line.split('\t');
+        const QString name = fields.isEmpty() ? QString() : QString::fromUtf8(fields[0]).trimmed();
+        if (fields.size() != 6 || name.isEmpty() || name.contains(u'/') || name.contains(u' ')) {
             ++bad;
             continue;
         }
-        p.architecture = stanza.value(QStringLiteral("Architecture"));
-        p.priority = stanza.value(QStringLiteral("Priority"));
-        p.essential = stanza.value(QStringLiteral("Essential")) == QLatin1String("yes");
-        p.installed = stanza.value(QStringLiteral("Status")).endsWith(QLatin1String(" installed"));
-        if (stanza.contains(QStringLiteral("Installed-Size"))) {
-            bool ok = false;
-            const qulonglong kib = stanza.value(QStringLiteral("Installed-Size")).toULongLong(&ok);
-            if (ok)
-                p.installedSizeKiB = kib;
-        }
+        Package p;
+        p.name = name;
+        p.architecture = QString::fromUtf8(fields[1]);
+        p.priority = QString::fromUtf8(fields[2]);
+        p.essential = fields[3] == "yes";
+        p.installed = fields[4] == "installed";
+        bool ok = false;
+        const qulonglong kib = fields[5].toULongLong(&ok);
+        if (ok)
+            p.installedSizeKiB = kib;
         packages.append(p);
     }
     if (damaged)
@@ -79,46 +154,53 @@ QList<DpkgDatabase::Package> DpkgDatabase::readStatus(const QString& path, int* 
     return packages;
 }
 
-QSet<QString> DpkgDatabase::readAutoInstalled(const QString& path)
+QSet<QString> DpkgDatabase::parseNames(const QByteArray& text)
 {
     QSet<QString> names;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    for (const auto& stanza : parseStanzas(file.readAll())) {
-        if (stanza.value(QStringLiteral("Auto-Installed")) != QLatin1String("1"))
-            continue;
-        const QString name = stanza.value(QStringLiteral("Package"));
-        const QString arch = stanza.value(QStringLiteral("Architecture"));
-        if (name.isEmpty())
-            continue;
-        // Architecture-independent packages are recorded under the native architecture, so the
-        // plain name is what the status file's entries are matched by.
-        names.insert(name);
-        if (!arch.isEmpty())
-            names.insert(name + u':' + arch);
+    for (const QByteArray& line : text.split('\n')) {
+        const QString name = QString::fromUtf8(line).trimmed();
+        if (!name.isEmpty() && !name.contains(u' '))
+            names.insert(name);
     }
     return names;
 }
 
-QStringList DpkgDatabase::installedFiles(const QString& infoFolder, const Package& package)
+QHash<QString, QStringList> DpkgDatabase::parseSearch(const QByteArray& text)
 {
-    const QStringList candidates{
-        infoFolder + u'/' + package.name + u':' + package.architecture + QStringLiteral(".list"),
-        infoFolder + u'/' + package.name + QStringLiteral(".list"),
-    };
-    for (const QString& candidate : candidates) {
-        QFile file(candidate);
-        if (!file.open(QIODevice::ReadOnly))
+    // "pkg: /path" or "pkg1, pkg2: /path"; diversions are reported on lines of their own.
+    QHash<QString, QStringList> owned;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.startsWith("diversion by ") || line.startsWith("local diversion "))
             continue;
-        QStringList paths;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (line.startsWith('/'))
-                paths << QFile::decodeName(line);
+        const int separator = line.indexOf(": /");
+        if (separator <= 0)
+            continue;
+        const QString path = QFile::decodeName(line.mid(separator + 2));
+        for (const QByteArray& package : line.left(separator).split(',')) {
+            const QString name = QString::fromUtf8(package).trimmed();
+            if (!name.isEmpty())
+                owned[name].append(path);
         }
-        return paths;
     }
-    return {};
+    return owned;
+}
+
+QStringList DpkgDatabase::parseFileList(const QByteArray& text)
+{
+    QStringList paths;
+    for (const QByteArray& line : text.split('\n')) {
+        // Diverted files come as "diverted by ..." and "package diverts others to: ..." lines.
+        if (line.startsWith('/'))
+            paths << QFile::decodeName(line);
+    }
+    return paths;
+}
+
+bool DpkgDatabase::isAutoInstalled(const QSet<QString>& autoInstalled, const QString& package)
+{
+    // apt names a package of the native architecture without it, where dpkg may add it
+    // (Multi-Arch: same).
+    return autoInstalled.contains(package) || autoInstalled.contains(package.section(u':', 0, 0));
 }
 
 bool DpkgDatabase::isSystemPriority(const QString& priority)

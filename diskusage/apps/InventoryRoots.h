@@ -7,9 +7,10 @@ namespace diskusage {
 
 // Where the application inventory looks; tests point every entry at a fixture tree.
 struct InventoryRoots {
-    QString dpkgStatus = QStringLiteral("/var/lib/dpkg/status");
-    QString dpkgInfo = QStringLiteral("/var/lib/dpkg/info");
-    QString aptExtendedStates = QStringLiteral("/var/lib/apt/extended_states");
+    // dpkg's database folder and apt's auto-installed marks as dpkg-query and apt-mark are
+    // told them; empty: their own.
+    QString dpkgAdminDir;
+    QString aptExtendedStates;
     QString desktopEntries = QStringLiteral("/usr/share/applications");
     QStringList flatpakInstallations; // each holds app/<id>/
     QString snaps = QStringLiteral("/var/lib/snapd/snaps");

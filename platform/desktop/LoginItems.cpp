@@ -59,7 +59,7 @@ QString LoginItems::execLine(const QString& program, const QStringList& argument
 bool LoginItems::setEnabled(
     const QString& identifier, bool enabled, const QString& program, const QStringList& arguments, const QString& name)
 {
-    return setEnabled(LoginItem{identifier, name, program, arguments}, enabled);
+    return setEnabled(LoginItem{identifier, name, program, arguments, {}, {}}, enabled);
 }
 
 bool LoginItems::setEnabled(const LoginItem& item, bool enabled)
@@ -78,7 +78,9 @@ bool LoginItems::setEnabled(const LoginItem& item, bool enabled)
     content.name = item.name;
     content.program = item.program;
     content.arguments = item.arguments;
-    content.noDisplay = true;
+    content.tryExec = true;
+    content.icon = item.icon;
+    content.comment = item.comment;
     content.extraKeys = {{QStringLiteral("X-GNOME-Autostart-enabled"), QStringLiteral("true")}};
     // The writer refuses a program GIO could not start and text that would add keys of its own.
     const Result<QByteArray> text = DesktopEntryWriter::text(content);

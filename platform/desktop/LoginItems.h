@@ -8,13 +8,16 @@ namespace platform {
 // A program started at login.
 struct LoginItem {
     QString identifier; // names the autostart file: <identifier>.desktop
-    QString name;
-    QString program; // absolute path of the executable
+    QString name; // as the desktop's start-up list shows it
+    QString program; // absolute path of the executable; also TryExec
     QStringList arguments;
+    QString icon; // icon name or absolute path
+    QString comment;
 };
 
 // Login items as XDG autostart entries in $XDG_CONFIG_HOME/autostart (~/.config/autostart).
-// Enabling rewrites the entry each time, so a moved bundle keeps launching.
+// Enabling rewrites the entry each time, so a moved bundle keeps launching. TryExec names the
+// program, so a session skips the entry once the program is gone.
 class LoginItems {
 public:
     // An empty folder means the user's autostart folder.

@@ -65,6 +65,19 @@ QString RunAtLoginManager::programFor(const QString& identifier) const
     return {};
 }
 
+platform::LoginItem RunAtLoginManager::loginItemFor(const QString& identifier, const QString& program) const
+{
+    // The start-up list shows the product as the user knows it, with the installed icon.
+    const platform::Bundle bundle = platform::Bundle::withPath(m_env.mainBundlePath);
+    QString name = bundle.localizedInfoString(QStringLiteral("CFBundleDisplayName"));
+    if (name.isEmpty())
+        name = bundle.localizedInfoString(QStringLiteral("CFBundleName"));
+    if (name.isEmpty())
+        name = QStringLiteral("Virelle");
+    return platform::LoginItem{identifier, name, program, {}, m_env.mainBundleIdentifier,
+        QStringLiteral("Starts %1 in the tray at login").arg(name)};
+}
+
 bool RunAtLoginManager::setIsEnabled(bool enabled, const QString& identifier, const FailedBlock& failed)
 {
     bool ok = false;
@@ -79,7 +92,7 @@ bool RunAtLoginManager::setIsEnabled(bool enabled, const QString& identifier, co
         if (program.isEmpty() || !info.isFile() || !info.isExecutable())
             qCWarning(lcRunAtLogin) << "no program to start at login for" << identifier << program;
         else
-            ok = m_items.setEnabled(identifier, true, program, {}, info.fileName());
+            ok = m_items.setEnabled(loginItemFor(identifier, program), true);
     }
     if (!ok && failed)
         failed();

@@ -62,6 +62,7 @@ public:
 
 private:
     QString programFor(const QString& identifier) const;
+    platform::LoginItem loginItemFor(const QString& identifier, const QString& program) const;
 
     Environment m_env;
     platform::LoginItems m_items;

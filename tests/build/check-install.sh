@@ -91,33 +91,7 @@ exec_path=$(xmllint --xpath 'string(//annotate[@key="org.freedesktop.policykit.e
 # The installed program answers and starts from the prefix.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/virelle" --version) || fail "--version failed"
 [[ $version == "Virelle "* ]] || fail "--version said: $version"
-home="$work/home"
-mkdir -p "$home"
-# A new user's first start: an installed program makes no offer to move itself, which would wait
-# for an answer before the name is claimed.
-# On a bus of its own, the program started from the prefix claims its name and keeps running.
-cat >"$work/start.sh" <<'SCRIPT'
-"$1" &
-pid=$!
-for _ in $(seq 1 300); do
-    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q "boolean true"; then
-        sleep 1
-        kill -0 "$pid" 2>/dev/null && { echo running; kill "$pid"; wait "$pid"; exit 0; }
-    fi
-    kill -0 "$pid" 2>/dev/null || exit 1
-    sleep 0.1
-done
-kill "$pid"
-exit 1
-SCRIPT
-if ! HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache \
-    XDG_STATE_HOME=$home/.local/state QT_QPA_PLATFORM=offscreen \
-    timeout 60 dbus-run-session -- bash "$work/start.sh" "$prefix/bin/virelle" "$id" >"$work/run.log" 2>&1; then
-    cat "$work/run.log" >&2
-    fail "the installed program did not start and claim its name"
-fi
-grep -q "offering to copy" "$work/run.log" && { cat "$work/run.log" >&2; fail "the installed program offered to move itself"; }
+"$(dirname "$0")/check-start.sh" "$prefix/bin/virelle" "$id" "$work" || fail "the installed program did not start"
 
 # DESTDIR: files land below it, and what they name is the prefix alone.
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install-destdir.log" \

@@ -41,8 +41,7 @@ struct EngineFixture {
         sizes.setHelperThreads(0);
         sizes.setBackgroundPriority(false);
         diskusage::InventoryRoots roots;
-        roots.dpkgStatus = home.path(QStringLiteral("none/status"));
-        roots.dpkgInfo = home.path(QStringLiteral("none/info"));
+        roots.dpkgAdminDir = home.path(QStringLiteral("none/dpkg"));
         roots.aptExtendedStates = home.path(QStringLiteral("none/extended_states"));
         roots.snaps = home.path(QStringLiteral("none/snaps"));
         roots.appImageFolders = {home.path(QStringLiteral("Applications"))};

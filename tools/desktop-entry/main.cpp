@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     entry.categories = {QStringLiteral("System"), QStringLiteral("Monitor")};
     entry.startupWMClass = id;
     entry.startupNotify = false;
+    entry.extraKeys = {{QStringLiteral("Keywords"), QStringLiteral("memory;RAM;free;tray;monitor;swap;")}};
     const platform::Status status = platform::DesktopEntryWriter::write(output, entry);
     if (!status) {
         std::fprintf(stderr, "%s: %s\n", argv[0], qPrintable(status.error()));

@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#undef signals
+#include <gio/gdesktopappinfo.h>
+
 using namespace preferences;
 
 namespace {
@@ -81,8 +84,13 @@ TEST_F(RunAtLoginManagerTest, EnablingWritesAnAutostartEntryThatStartsTheLaunche
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
     EXPECT_TRUE(text.contains("\nType=Application\n"));
-    EXPECT_TRUE(text.contains("\nName=VirelleLauncher\n"));
+    // The desktop's start-up list shows the product, not the launcher.
+    EXPECT_TRUE(text.contains("\nName=Virelle\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nIcon=app.virelle.Virelle\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nComment=")) << text.toStdString();
+    EXPECT_FALSE(text.contains("NoDisplay")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nExec=" + manager.launcherProgramPath() + "\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nTryExec=" + manager.launcherProgramPath() + "\n")) << text.toStdString();
     EXPECT_TRUE(manager.launcherProgramPath().startsWith(m_bundle + "/Contents/Library/LoginItems/"));
 
     manager.setIsEnabledForHelperApp(false, [&] { ++failures; });
@@ -90,6 +98,26 @@ TEST_F(RunAtLoginManagerTest, EnablingWritesAnAutostartEntryThatStartsTheLaunche
     EXPECT_FALSE(QFile::exists(entry("app.virelle.Virelle.launcher")));
     manager.setIsEnabledForHelperApp(false, [&] { ++failures; });
     EXPECT_EQ(failures, 0);
+}
+
+// A session reads the entry through GIO (or a generator that applies the same TryExec rule): it
+// starts the launcher while the program is there, and skips the entry once it was removed.
+TEST_F(RunAtLoginManagerTest, EntryOfARemovedProgramIsSkippedBySession)
+{
+    RunAtLoginManager manager(env(m_bundle));
+    manager.setIsEnabledForHelperApp(true, {});
+    const QByteArray path = QFile::encodeName(entry("app.virelle.Virelle.launcher"));
+    const auto loads = [&path] {
+        GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(path.constData());
+        const bool found = info != nullptr;
+        if (info)
+            g_object_unref(info);
+        return found;
+    };
+    EXPECT_TRUE(loads());
+    ASSERT_TRUE(QDir(m_bundle).removeRecursively());
+    EXPECT_TRUE(QFile::exists(entry("app.virelle.Virelle.launcher")));
+    EXPECT_FALSE(loads());
 }
 
 TEST_F(RunAtLoginManagerTest, MovedBundleGetsItsEntryRewrittenOnlyWhenOn)

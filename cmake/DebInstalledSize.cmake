@@ -1,0 +1,27 @@
+# CPack post-build step for the Debian packages: states Installed-Size as what du gives for the
+# package's files. cpack follows the bin/virelle link and counts the program twice.
+find_program(dpkg_deb dpkg-deb REQUIRED)
+find_program(du du REQUIRED)
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT deb MATCHES "\\.deb$")
+    continue()
+  endif()
+  get_filename_component(name "${deb}" NAME)
+  set(tree "${CPACK_TOPLEVEL_DIRECTORY}/installed-size/${name}")
+  file(REMOVE_RECURSE "${tree}")
+  file(MAKE_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}/installed-size")
+  execute_process(COMMAND ${dpkg_deb} -R "${deb}" "${tree}" COMMAND_ERROR_IS_FATAL ANY)
+  file(GLOB entries RELATIVE "${tree}" "${tree}/*")
+  list(REMOVE_ITEM entries DEBIAN)
+  execute_process(COMMAND ${du} -sk -c ${entries} WORKING_DIRECTORY "${tree}"
+    OUTPUT_VARIABLE usage COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCH "([0-9]+)[ \t]+total" _ "${usage}")
+  set(kib ${CMAKE_MATCH_1})
+  file(READ "${tree}/DEBIAN/control" control)
+  string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
+  file(WRITE "${tree}/DEBIAN/control" "${control}")
+  execute_process(COMMAND ${dpkg_deb} --root-owner-group -b "${tree}" "${deb}"
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE "${tree}")
+  message(STATUS "Installed-Size of ${name}: ${kib} KiB")
+endforeach()
