@@ -137,7 +137,7 @@ Its panel lists the processes that use the most memory, draws a memory
 diagram, measures the disk usage of the home folder and frees memory at a
 click, or on its own when little is left. It can start at login.
 
-The web engine for the News and help pages is the package virelle-web;
+The web engine for the News and promotion pages is the package virelle-web;
 without it those pages say that they cannot be shown and the rest works.")
 if(TARGET VirelleWebEngine)
   list(APPEND CPACK_COMPONENTS_ALL web)
@@ -146,7 +146,7 @@ if(TARGET VirelleWebEngine)
   set(CPACK_DEBIAN_WEB_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_WEB_PACKAGE_DEPENDS "virelle (= ${PROJECT_VERSION})")
   set(CPACK_DEBIAN_WEB_DESCRIPTION "Web engine plug-in for Virelle
-The plug-in through which Virelle shows its News and help pages, built on
+The plug-in through which Virelle shows its News and promotion pages, built on
 Qt WebEngine. Virelle runs without it; those pages then say that they cannot
 be shown.")
 else()
