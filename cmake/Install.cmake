@@ -135,11 +135,12 @@ set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "Shows memory use in the tray and frees RAM
 Virelle puts the memory in use into the system tray, as a ring and a figure.
 Its panel lists the processes that use the most memory, draws a memory
 diagram, measures the disk usage of the home folder and frees memory at a
-click, or on its own when little is left. It can start at login.
+click, or on its own when little is left. It can start at login.")
+if(TARGET VirelleWebEngine)
+  string(APPEND CPACK_DEBIAN_PROGRAM_DESCRIPTION "
 
 The web engine for the News and promotion pages is the package virelle-web;
 without it those pages say that they cannot be shown and the rest works.")
-if(TARGET VirelleWebEngine)
   list(APPEND CPACK_COMPONENTS_ALL web)
   set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "virelle-web (= ${PROJECT_VERSION}), pkexec")
   set(CPACK_DEBIAN_WEB_PACKAGE_NAME virelle-web)
