@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Makes the Debian package from the built tree and checks it: files under /usr, the entry and
-# the policy naming /usr, stripped programs, and dependencies taken from the linked libraries.
+# Makes the Debian package from the built tree and checks it: files under /usr, the entry
+# naming /usr, no polkit action or root helper, stripped programs, and dependencies taken from
+# the linked libraries.
 #   check-package.sh BUILD_DIR BUNDLE_ID
 set -euo pipefail
 build=$1
 id=$2
-vendor=${id,,}
 # A Debian package needs Debian's tools: without dpkg the check cannot run (77: skipped); with it,
 # a missing dpkg-dev or file is a set-up fault (scripts/install-deps.sh installs them).
 command -v dpkg-deb >/dev/null || { echo "SKIP: no dpkg here, so no Debian package"; exit 77; }
@@ -32,11 +32,11 @@ root="$work/root/usr"
 for f in bin/virelle lib/virelle/Virelle.app/Contents/MacOS/Virelle \
     lib/virelle/Virelle.app/Contents/Library/LoginItems/VirelleLauncher.app/Contents/MacOS/VirelleLauncher \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-    share/icons/hicolor/48x48/apps/$id.png share/polkit-1/actions/$vendor.policy libexec/$vendor/root-loop; do
+    share/icons/hicolor/48x48/apps/$id.png; do
     [[ -e $root/$f || -L $root/$f ]] || fail "the package lacks /usr/$f"
 done
 grep -qx 'Exec=/usr/bin/virelle' "$root/share/applications/$id.desktop" || fail "the entry does not start /usr/bin/virelle"
-grep -q ">/usr/libexec/$vendor/root-loop<" "$root/share/polkit-1/actions/$vendor.policy" || fail "the policy does not name /usr/libexec"
+[[ ! -e $root/share/polkit-1 && ! -e $root/libexec ]] || fail "the package carries a polkit action or a root helper"
 if [[ -e $build/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so ]]; then
     [[ -e $root/lib/virelle/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so ]] || fail "the package lacks the web engine"
     [[ $depends == *libqt6webenginewidgets6* ]] || fail "Depends lacks the web engine's libraries: $depends"
