@@ -21,7 +21,6 @@ build: deps configure
 
 run: build
 	./scripts/install-desktop-entry.sh $(BUILD)/Virelle.app $(BUNDLE_ID)
-	-./scripts/install-polkit-action.sh $(BUILD)/Virelle.app $(BUNDLE_ID)
 	$(BUILD)/Virelle.app/Contents/MacOS/Virelle
 
 test: build

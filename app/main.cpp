@@ -44,6 +44,13 @@ int main(int argc, char** argv)
     // Windows must be placed next to the tray icon, which Wayland does not allow.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt's X11 plugin aborts (a core dump) when it has no display to open.
+    if (CommandLine::lacksDisplay(
+            reading.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : reading.platform,
+            reading.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : reading.display)) {
+        std::fputs(CommandLine::noDisplayText().toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     QApplication qtApp(argc, argv);
     // The arguments are known now, so a relaunch passes them on.
     if (AppBundleRenameService::relaunchIfRenamed())

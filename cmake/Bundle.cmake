@@ -48,10 +48,3 @@ function(virelle_bundle_resources)
   add_custom_target(virelle_resources ALL DEPENDS ${stamp})
 endfunction()
 
-# The polkit action for the root loop: pkexec names Virelle in its prompt once the action and
-# the loop's launcher are installed (scripts/install-polkit-action.sh) at the path below.
-string(TOLOWER "${VIRELLE_BUNDLE_ID}" VIRELLE_POLKIT_VENDOR)
-set(VIRELLE_POLKIT_ACTION "${VIRELLE_POLKIT_VENDOR}.root-loop")
-set(VIRELLE_ROOT_LOOP_LAUNCHER "/usr/local/libexec/${VIRELLE_POLKIT_VENDOR}/root-loop")
-configure_file(${CMAKE_SOURCE_DIR}/cmake/RootLoop.policy.in
-  ${VIRELLE_CONTENTS}/Resources/${VIRELLE_POLKIT_VENDOR}.policy @ONLY)

@@ -4,19 +4,17 @@
 #   share/applications/<id>.desktop          written by virelle-desktop-entry for the prefix
 #   share/icons/hicolor/{scalable,NxN}/apps  the icon as SVG and PNG sizes
 #   share/metainfo/<id>.metainfo.xml         the AppStream description
-#   share/polkit-1/actions/<vendor>.policy   the root loop's action, naming the launcher below
-#   libexec/<vendor>/root-loop               the root loop's launcher
 #   share/man/man1/virelle.1.gz              the manual page
 #   share/doc/virelle{,-web}/                copyright and changelog.gz of each package
 # Two components, one Debian package each: "program" (virelle, everything but the web engine)
 # and "web" (virelle-web, the web engine plug-in).
+# No polkit action and no root helper: nothing of the program runs as root on its own.
 # A Release configure gives the optimised build, and its install strips the programs.
 include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 
-# Fixed folders (not the multiarch libdir): the program finds libexec/ from its bundle.
+# A fixed folder (not the multiarch libdir).
 set(VIRELLE_INSTALL_BUNDLE lib/virelle/Virelle.app)
-set(VIRELLE_INSTALL_LIBEXEC libexec)
 set(bundle_contents ${VIRELLE_INSTALL_BUNDLE}/Contents)
 set(launcher_contents ${bundle_contents}/Library/LoginItems/VirelleLauncher.app/Contents)
 
@@ -49,10 +47,7 @@ install(DIRECTORY ${VIRELLE_APP_DIR}/ DESTINATION ${VIRELLE_INSTALL_BUNDLE}
   USE_SOURCE_PERMISSIONS
   PATTERN "Contents/MacOS/*" EXCLUDE
   # The web package brings the folder with the plug-in.
-  PATTERN "Contents/PlugIns" EXCLUDE
-  # The policy in the bundle names the launcher of a by-hand install; the installed one below
-  # names the prefix's.
-  PATTERN "${VIRELLE_POLKIT_VENDOR}.policy" EXCLUDE)
+  PATTERN "Contents/PlugIns" EXCLUDE)
 
 string(TIMESTAMP VIRELLE_RELEASE_DATE "%Y-%m-%d" UTC)
 string(TIMESTAMP VIRELLE_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
@@ -65,20 +60,13 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/app/AppIcon.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${VIRELLE_BUNDLE_ID}.svg)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-install(PROGRAMS ${CMAKE_SOURCE_DIR}/resources/app/Scripts/root-loop.sh
-  DESTINATION ${VIRELLE_INSTALL_LIBEXEC}/${VIRELLE_POLKIT_VENDOR} RENAME root-loop)
-
 # Paths that name the prefix are made at install time, where `--prefix` is known.
 install(CODE "
   set(VIRELLE_BUNDLE_ID \"${VIRELLE_BUNDLE_ID}\")
-  set(VIRELLE_POLKIT_VENDOR \"${VIRELLE_POLKIT_VENDOR}\")
-  set(VIRELLE_POLKIT_ACTION \"${VIRELLE_POLKIT_ACTION}\")
   set(VIRELLE_DESKTOP_ENTRY_WRITER \"$<TARGET_FILE:virelle-desktop-entry>\")
-  set(VIRELLE_POLICY_TEMPLATE \"${CMAKE_SOURCE_DIR}/cmake/RootLoop.policy.in\")
   set(VIRELLE_INSTALL_BUNDLE \"${VIRELLE_INSTALL_BUNDLE}\")
   set(VIRELLE_INSTALL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
   set(VIRELLE_INSTALL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
-  set(VIRELLE_INSTALL_LIBEXECDIR \"${VIRELLE_INSTALL_LIBEXEC}\")
 ")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallPrefixFiles.cmake)
 
@@ -118,7 +106,7 @@ set(CPACK_PACKAGE_CONTACT "Virelle <packages@virelle.app>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_PREFIX /usr)
-# Installed with DESTDIR, so the entry and the policy name /usr, not the staging folder.
+# Installed with DESTDIR, so the entry names /usr, not the staging folder.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -24,7 +24,3 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "the desktop entry could not be written for the prefix ${prefix}")
 endif()
 
-set(VIRELLE_ROOT_LOOP_LAUNCHER "${prefix}/${VIRELLE_INSTALL_LIBEXECDIR}/${VIRELLE_POLKIT_VENDOR}/root-loop")
-set(policy "${stage}/${VIRELLE_INSTALL_DATADIR}/polkit-1/actions/${VIRELLE_POLKIT_VENDOR}.policy")
-message(STATUS "Installing: ${policy}")
-configure_file("${VIRELLE_POLICY_TEMPLATE}" "${policy}" @ONLY)

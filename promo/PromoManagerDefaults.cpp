@@ -1,6 +1,7 @@
 #include "promo/PromoManagerDefaults.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/StoredTime.h"
 #include "platform/core/UserDefaults.h"
 #include "promo/PromoSettings.h"
 #include "promo/feeds/HTMLDownloaderInitData.h"
@@ -36,7 +37,11 @@ QDateTime PromoManagerDefaults::getNotificationsNextUpdateDate() const
 
 bool PromoManagerDefaults::isNeedLoadFromServerDataAboutNotifications() const
 {
-    return getNotificationsNextUpdateDate() <= now();
+    // Set one interval ahead: farther ahead means the clock went back since.
+    const QDateTime next = getNotificationsNextUpdateDate();
+    return next <= now()
+        || platform::StoredTime::isBeyondItsDelay(
+            next, now(), PromoSettings::TIME_BETWEEN_UPDATE_NOTIFICATIONS_AND_VENDRILL());
 }
 
 void PromoManagerDefaults::notifyPromoManagerDataThatNotificationsWasUpdated()

@@ -1,6 +1,7 @@
 #include "promo/VendrillDefaults.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/StoredTime.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QDateTime>
@@ -15,7 +16,9 @@ VendrillDefaults::VendrillDefaults(platform::UserDefaults* store, const platform
 bool VendrillDefaults::isTimeToShowVendrillDialogIsNow() const
 {
     const auto next = m_store.dateForKey(QString::fromLatin1(kNextShowDateKey));
-    return !next || next->toMSecsSinceEpoch() <= static_cast<qint64>(m_clock.now() * 1000.0);
+    // Set a week ahead: farther ahead means the clock went back since.
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(m_clock.now() * 1000.0), Qt::UTC);
+    return !next || *next <= now || platform::StoredTime::isBeyondItsDelay(*next, now, kShowDelay);
 }
 
 bool VendrillDefaults::isNeedShowVendrillWithVersion(qint64 version) const
@@ -32,7 +35,8 @@ bool VendrillDefaults::isNeedShowVendrillDialogAutomaticallyWithVersion(qint64 v
 
 void VendrillDefaults::notifyVendrillDialogDataThatShowedAutomaticallyVersion(qint64 version)
 {
-    m_store.setObject(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((m_clock.now() + 604800) * 1000.0), Qt::UTC),
+    m_store.setObject(
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((m_clock.now() + kShowDelay) * 1000.0), Qt::UTC),
         QString::fromLatin1(kNextShowDateKey));
     m_store.setInteger(version, QString::fromLatin1(kShowedVersionKey));
     m_store.synchronize();

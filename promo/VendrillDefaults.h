@@ -13,6 +13,7 @@ namespace promo {
 class VendrillDefaults {
 public:
     static constexpr const char* kNextShowDateKey = "VENDRILL_DIALOG_DATA:next_show_date";
+    static constexpr double kShowDelay = 604800; // a week
     static constexpr const char* kShowedVersionKey = "VENDRILL_DIALOG_DATA:showed_version";
     static constexpr const char* kCanShowDialogKey = "VENDRILL_DIALOG_DATA:is_can_show_dialog";
 

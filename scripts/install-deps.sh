@@ -14,6 +14,8 @@ packages=(
   policykit-1 desktop-file-utils xdg-utils
   at-spi2-core python3-pyatspi appstream libxml2-utils file dpkg-dev lintian
   gdu
+  # localedef's sources: the tests build the comma-decimal locales they read numbers under
+  locales
 )
 
 missing=()

@@ -36,9 +36,9 @@ CommandLine::Reading CommandLine::read(const QStringList& arguments)
         if (arg == QLatin1String("--") || arg == QLatin1String("--webEngineArgs"))
             break;
         if (arg == QLatin1String("--version"))
-            return {Action::Version, {}};
+            return {Action::Version, {}, {}, {}};
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
-            return {Action::Help, {}};
+            return {Action::Help, {}, {}, {}};
         if (!arg.startsWith(u'-') || arg == QLatin1String("-"))
             continue;
         QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
@@ -48,14 +48,30 @@ CommandLine::Reading CommandLine::read(const QStringList& arguments)
             if (!inlineValue)
                 ++i;
             if (i >= arguments.size())
-                return {Action::Usage, arg};
+                return {Action::Usage, arg, {}, {}};
+            const QString value = inlineValue ? arg.section(u'=', 1) : arguments[i];
+            if (name == QLatin1String("platform"))
+                reading.platform = value;
+            else if (name == QLatin1String("display"))
+                reading.display = value;
             continue;
         }
         if (qtFlags().contains(name) && !inlineValue)
             continue;
-        return {Action::Usage, arg};
+        return {Action::Usage, arg, {}, {}};
     }
     return reading;
+}
+
+bool CommandLine::lacksDisplay(const QString& platform, const QString& display)
+{
+    const QString first = platform.section(u';', 0, 0).section(u':', 0, 0).trimmed();
+    return first == QLatin1String("xcb") && display.trimmed().isEmpty();
+}
+
+QString CommandLine::noDisplayText()
+{
+    return QStringLiteral("no display: set DISPLAY or WAYLAND_DISPLAY\n");
 }
 
 QString CommandLine::versionText(const QString& version)

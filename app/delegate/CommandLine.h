@@ -15,12 +15,18 @@ public:
     struct Reading {
         Action action = Action::Run;
         QString offending; // the option that was not understood (Usage)
+        QString platform; // Qt's -platform, when given
+        QString display; // Qt's -display, when given
     };
 
     static Reading read(const QStringList& arguments);
     static QString versionText(const QString& version);
     static QString helpText(const QString& program);
     static QString usageText(const QString& program, const QString& offending);
+    // Whether Qt's platform (first of "a;b", without ":options") is X11 and has no display to
+    // connect to: Qt's X11 plugin would abort, so the program says so and ends instead.
+    static bool lacksDisplay(const QString& platform, const QString& display);
+    static QString noDisplayText();
 };
 
 } // namespace app

@@ -123,8 +123,10 @@ QString bundleIdentifier()
 SystemLaunchSteps::Options SystemLaunchSteps::optionsFromEnvironment()
 {
     Options o;
+#ifdef VIRELLE_TEST_HOOKS
     o.memoryRoot = qEnvironmentVariable("VIRELLE_TEST_MEMORY_ROOT");
     o.purgeLimitBytes = qEnvironmentVariable("VIRELLE_TEST_PURGE_LIMIT").toULongLong();
+#endif
     return o;
 }
 

@@ -39,8 +39,9 @@ class ZTUpdateAlertPresenter;
 class SystemLaunchSteps : public LaunchSteps {
 public:
     struct Options {
-        // Test seams read from the environment by the program: a folder standing in for "/" when
-        // reading memory figures, and a cap on what a free-up fills.
+        // Test seams read from the environment by a development build (VIRELLE_TEST_HOOKS): a
+        // folder standing in for "/" when reading memory figures, and a cap on what a free-up
+        // fills. A Release build reads none and leaves both empty.
         QString memoryRoot;
         quint64 purgeLimitBytes = 0;
     };

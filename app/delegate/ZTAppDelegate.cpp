@@ -1,5 +1,6 @@
 #include "app/delegate/ZTAppDelegate.h"
 
+#include "platform/core/StoredTime.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/update/Updater.h"
 #include "preferences/strings/StringTable.h"
@@ -142,13 +143,15 @@ std::optional<QString> ZTAppDelegate::feedURLStringForUpdater(platform::update::
 }
 
 bool ZTAppDelegate::updaterShouldShowUpdateAlertForScheduledUpdate(
-    platform::update::Updater&, const platform::update::AppcastItem&)
+    platform::update::Updater& updater, const platform::update::AppcastItem&)
 {
     const QString key = QString::fromLatin1(kRemindLaterKey);
     const auto later = store().dateForKey(key);
     if (!later)
         return true;
-    if (m_update.now() > *later) {
+    // Set one interval ahead: farther ahead means the clock went back since.
+    if (m_update.now() > *later
+        || platform::StoredTime::isBeyondItsDelay(*later, m_update.now(), updater.updateCheckInterval())) {
         store().removeObject(key);
         return true;
     }

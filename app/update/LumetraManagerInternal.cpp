@@ -1,5 +1,6 @@
 #include "app/update/LumetraManagerInternal.h"
 
+#include "platform/core/StoredTime.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/Queue.h"
 #include "platform/core/update/Updater.h"
@@ -19,8 +20,9 @@ LumetraManagerInternal::LumetraManagerInternal(platform::update::Updater& update
     m_updater->setAutomaticallyChecksForUpdates(true);
     m_updater->resetUpdateCycle();
     // No check due at this launch: nothing to wait for.
-    if (const auto last = m_updater->lastUpdateCheckDate()) {
-        if (m_updater->updateCheckInterval() > last->secsTo(m_now()))
+    // A last check ahead of the clock (the clock went back) leaves a check due now.
+    if (const auto last = m_updater->lastUpdateCheckDate(); last && !platform::StoredTime::isAhead(*last, m_now())) {
+        if (m_updater->updateCheckInterval() > platform::StoredTime::secondsSince(*last, m_now()))
             m_performer.performAllOperations();
     }
 }
@@ -41,7 +43,9 @@ bool LumetraManagerInternal::isRemindLaterDelayPassed()
     const auto stored = remindLaterTimestamp();
     if (!stored)
         return true;
-    if (m_now() > *stored) {
+    // Set one interval ahead: farther ahead means the clock went back since.
+    if (m_now() > *stored
+        || platform::StoredTime::isBeyondItsDelay(*stored, m_now(), m_updater->updateCheckInterval())) {
         m_store->removeObject(QString::fromLatin1(kRemindLaterKey));
         return true;
     }

@@ -21,13 +21,10 @@ public:
     // None when the loop cannot be started (the task script is not installed).
     virtual std::optional<Launch> launch(const QString& loopText, const QString& folder) = 0;
 
-    // pkexec (one password prompt): with the launcher of Virelle's polkit action when it is
-    // installed root-owned at `actionLauncher`, so the prompt names Virelle; otherwise through
-    // the installed task script's handler, with pkexec's generic prompt.
-    static std::shared_ptr<RootLoopLauncher> pkexec(const QString& actionLauncher = installedActionLauncher());
-    // Beside an installed bundle (<prefix>/libexec/<vendor>/root-loop) when there, else where
-    // install-polkit-action.sh puts it.
-    static QString installedActionLauncher();
+    // pkexec (one password prompt) through the installed task script's handler, which runs
+    // `pkexec /bin/bash -c`: pkexec's own prompt, naming /bin/bash. Virelle installs no polkit
+    // action and no root helper of its own.
+    static std::shared_ptr<RootLoopLauncher> pkexec();
     // bash as the current user, without elevation: the same protocol, for tests.
     static std::shared_ptr<RootLoopLauncher> plainBash();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/FileManager.h"
 #include "platform/core/NumberBridge.h"
+#include "platform/core/ScopedCLocale.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -207,6 +208,8 @@ Result<QVariant> PropertyList::decode(const QByteArray& bytes)
     if (bytes.size() > qsizetype(UINT32_MAX))
         return Result<QVariant>::failure(QStringLiteral("property list too large"));
     plist_t root = nullptr;
+    // libplist reads <real> with the C library: in the user's locale it would stop at the '.'.
+    const ScopedCLocale c;
     if (bytes.startsWith("bplist00"))
         plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &root);
     else
@@ -226,6 +229,7 @@ Result<QByteArray> PropertyList::encode(const QVariant& value, Format format)
         return Result<QByteArray>::failure(QStringLiteral("value cannot be stored in a property list"));
     char* out = nullptr;
     uint32_t length = 0;
+    const ScopedCLocale c; // <real> written with '.', whatever the user's locale
     if (format == Format::Binary)
         plist_to_bin(root.get(), &out, &length);
     else

@@ -1,9 +1,9 @@
 #include "platform/desktop/RunningApplication.h"
 
+#include "platform/desktop/SignalDelivery.h"
 #include "platform/kernel/Processes.h"
 
 #include <csignal>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -23,17 +23,7 @@ bool sendSignal(const RunningApplication& app, int sig)
 {
     if (app.pid <= 0 || app.root != "/" || app.isTerminated())
         return false;
-#ifdef SYS_pidfd_open
-    const int fd = int(syscall(SYS_pidfd_open, pid_t(app.pid), 0));
-    if (fd >= 0) {
-        // Re-check after pinning the process, so the signal cannot reach a reused pid.
-        bool ok = startTimeOf(app.pid, app.root) == app.startTime
-            && syscall(SYS_pidfd_send_signal, fd, sig, nullptr, 0) == 0;
-        ::close(fd);
-        return ok;
-    }
-#endif
-    return ::kill(pid_t(app.pid), sig) == 0;
+    return SignalDelivery::system().send(pid_t(app.pid), app.startTime, sig);
 }
 
 } // namespace

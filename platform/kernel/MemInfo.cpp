@@ -66,6 +66,7 @@ MemInfo MemInfo::parse(std::string_view text)
     (void)sawTotal;
     if (!m.hasMemAvailable)
         m.memAvailable = m.estimatedAvailable(0);
+    m.clampToTotal();
     return m;
 }
 
@@ -73,12 +74,26 @@ uint64_t MemInfo::estimatedAvailable(uint64_t lowWatermark) const
 {
     // available = free - low + (cache - min(cache / 2, low)) + (slab - min(slab / 2, low))
     // Kernels before 2.6.28 split no file pages out: the page cache is Buffers + Cached there.
-    const uint64_t pageCache = hasFileLines ? activeFile + inactiveFile : buffers + cached;
+    // Shmem sits in Cached but cannot be dropped: it stays used.
+    const uint64_t cache = buffers + cached > shmem ? buffers + cached - shmem : 0;
+    const uint64_t pageCache = hasFileLines
+        ? (buffers + cached > 0 ? std::min(activeFile + inactiveFile, cache) : activeFile + inactiveFile)
+        : cache;
     const uint64_t gains
         = pageCache - std::min(pageCache / 2, lowWatermark) + sReclaimable - std::min(sReclaimable / 2, lowWatermark);
     const uint64_t total = memFree + gains;
     const uint64_t available = total > lowWatermark ? total - lowWatermark : 0;
     return memTotal ? std::min(available, memTotal) : available;
+}
+
+void MemInfo::clampToTotal()
+{
+    // No part is more than the whole: a damaged or hostile file cannot show more free memory
+    // than there is.
+    if (!memTotal)
+        return;
+    memFree = std::min(memFree, memTotal);
+    memAvailable = std::min(memAvailable, memTotal);
 }
 
 uint64_t lowWatermarkBytes(const std::filesystem::path& root, uint64_t pageSize)
@@ -123,6 +138,7 @@ std::optional<MemInfo> readMemInfo(const std::filesystem::path& root)
         return std::nullopt;
     if (!m.hasMemAvailable)
         m.memAvailable = m.estimatedAvailable(lowWatermarkBytes(root, pageSize()));
+    m.clampToTotal();
     return m;
 }
 

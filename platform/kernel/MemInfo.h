@@ -33,13 +33,17 @@ struct MemInfo {
     bool hasFileLines = false; // Active(file) or Inactive(file) was there
 
     // A last line without its line break was cut short (its unit may be missing) and is dropped.
-    // Without a MemAvailable line, memAvailable is estimatedAvailable(0).
+    // Without a MemAvailable line, memAvailable is estimatedAvailable(0). A figure without its
+    // unit is kB, as the kernel writes them; free and available are at most the total.
     static MemInfo parse(std::string_view text);
 
     // What kernels before 3.14 leave out, estimated as procps does: free memory above the low
     // watermarks, plus the page cache and reclaimable slab that can go without dropping below them.
-    // Without the Active(file)/Inactive(file) lines the page cache is Buffers + Cached.
+    // Without the Active(file)/Inactive(file) lines the page cache is Buffers + Cached; Shmem,
+    // which sits in Cached and cannot be dropped, is never counted as available.
     uint64_t estimatedAvailable(uint64_t lowWatermarkBytes) const;
+    // MemFree and MemAvailable at most MemTotal (when known).
+    void clampToTotal();
 };
 
 // The sum of the zones' low watermarks (/proc/zoneinfo, in pages), else 5/4 of

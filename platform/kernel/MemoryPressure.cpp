@@ -2,7 +2,6 @@
 
 #include "platform/kernel/ProcFiles.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace platform::kernel {
@@ -17,11 +16,11 @@ MemoryPressure::Line parseLine(std::string_view rest)
         if (eq == std::string_view::npos)
             return;
         std::string_view key = field.substr(0, eq);
-        std::string value(field.substr(eq + 1));
-        char* stop = nullptr;
-        double v = std::strtod(value.c_str(), &stop);
-        if (stop == value.c_str())
+        std::string_view value = field.substr(eq + 1);
+        const auto parsed = parseDecimal(value);
+        if (!parsed)
             return;
+        const double v = *parsed;
         if (key == "avg10")
             line.avg10 = v;
         else if (key == "avg60")

@@ -1,6 +1,7 @@
 #include "platform/kernel/ProcFiles.h"
 
 #include <cerrno>
+#include <charconv>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -113,12 +114,22 @@ std::optional<uint64_t> parseKilobytes(std::string_view value)
     auto n = parseUnsigned(number);
     if (!n)
         return std::nullopt;
-    if (unit == "kB" || unit == "KB" || unit == "kb") {
-        if (*n > std::numeric_limits<uint64_t>::max() / 1024)
-            return std::numeric_limits<uint64_t>::max();
-        return *n * 1024;
-    }
-    return n;
+    if (!unit.empty() && unit != "kB" && unit != "KB" && unit != "kb")
+        return std::nullopt;
+    if (*n > std::numeric_limits<uint64_t>::max() / 1024)
+        return std::numeric_limits<uint64_t>::max();
+    return *n * 1024;
+}
+
+std::optional<double> parseDecimal(std::string_view text)
+{
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace platform::kernel

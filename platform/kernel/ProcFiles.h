@@ -28,6 +28,10 @@ std::optional<std::string_view> readIntoBuffer(int dirFd, const char* path, char
 // "1234" -> 1234; none for empty text, signs, other characters or overflow.
 std::optional<uint64_t> parseUnsigned(std::string_view text);
 
+// "12.50" -> 12.5, read with '.' whatever the user's locale; none for empty text or other
+// characters after the number.
+std::optional<double> parseDecimal(std::string_view text);
+
 // Calls `visit(piece)` for each piece of `text` between separators (none after a trailing one).
 // A visitor returning bool stops the walk by returning false.
 template <typename Visit>
@@ -74,7 +78,8 @@ void forEachKeyLine(std::string_view text, char separator, Visit&& visit)
     });
 }
 
-// "123 kB" -> 123 * 1024; "123" -> 123. None when the number does not parse.
+// "123 kB" -> 123 * 1024; "123" (the kernel's unit left out) -> 123 * 1024 too. None when the
+// number does not parse or the unit is another.
 std::optional<uint64_t> parseKilobytes(std::string_view value);
 
 } // namespace platform::kernel

@@ -88,10 +88,10 @@ std::optional<double> ProcDirectory::uptime() const
     auto text = m_fd >= 0 ? readIntoBuffer(m_fd, "uptime", buffer, sizeof buffer - 1) : std::nullopt;
     if (!text)
         return std::nullopt;
-    buffer[text->size()] = 0;
-    char* end = nullptr;
-    const double seconds = std::strtod(buffer, &end);
-    return end != buffer ? std::optional<double>(seconds) : std::nullopt;
+    // "12345.67 23456.78\n": the first figure.
+    std::string_view first = *text;
+    first = first.substr(0, first.find_first_of(" \n"));
+    return parseDecimal(first);
 }
 
 std::optional<ProcessRecord> readProcess(

@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
+#include <mutex>
 
 using namespace foundation;
 
@@ -24,6 +26,43 @@ Q_LOGGING_CATEGORY(lcDownloader, "virelle.promo.downloader")
 
 using platform::net::HttpRequest;
 using platform::net::HttpResponse;
+
+namespace {
+
+// Packages being written by a downloader of this program: a start leaves those alone.
+struct PartialDownloads {
+    std::mutex mutex;
+    QSet<QString> live;
+
+    static PartialDownloads& shared()
+    {
+        static PartialDownloads partials;
+        return partials;
+    }
+    void add(const QString& path)
+    {
+        std::lock_guard lock(mutex);
+        live.insert(path);
+    }
+    void remove(const QString& path)
+    {
+        QFile::remove(path);
+        std::lock_guard lock(mutex);
+        live.remove(path);
+    }
+    // What a program that ended mid-transfer left behind (each transfer picks a new name).
+    void removeStale(const QString& folder)
+    {
+        const QFileInfoList found = QDir(folder).entryInfoList(
+            {QStringLiteral(".download-*.zip")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        std::lock_guard lock(mutex);
+        for (const QFileInfo& file : found)
+            if (!live.contains(file.absoluteFilePath()) && !QFile::remove(file.absoluteFilePath()))
+                qCWarning(lcDownloader) << "cannot remove a stale partial download" << file.absoluteFilePath();
+    }
+};
+
+} // namespace
 
 std::shared_ptr<HTMLDownloader> HTMLDownloader::create(std::shared_ptr<HTMLDownloaderInitData> data)
 {
@@ -64,6 +103,8 @@ HTMLDownloader::~HTMLDownloader()
 
 void HTMLDownloader::start()
 {
+    if (m_data->cache_folder_path && !m_data->cache_folder_path->isEmpty())
+        PartialDownloads::shared().removeStale(*m_data->cache_folder_path);
     updateCachedInfoUsingServerData(nullptr);
     checkUpdate(false);
 }
@@ -196,9 +237,11 @@ void HTMLDownloader::downloadPackage(std::shared_ptr<HTMLDownloaderServerData> s
         finish(false, server);
         return;
     }
-    const QString archivePath
-        = QDir(cacheFolder)
-              .filePath(QStringLiteral(".download-%1.zip").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    const QString archivePath = QFileInfo(
+        QDir(cacheFolder)
+            .filePath(QStringLiteral(".download-%1.zip").arg(QUuid::createUuid().toString(QUuid::WithoutBraces))))
+                                    .absoluteFilePath();
+    PartialDownloads::shared().add(archivePath);
     HttpRequest request;
     request.url = UrlExtensions::urlByAddingRandomZAttribute(*server->url());
     request.maxBodyBytes = kMaxPackageBytes;
@@ -210,7 +253,7 @@ void HTMLDownloader::downloadPackage(std::shared_ptr<HTMLDownloaderServerData> s
     m_services.client->send(request, [weak, server, finish, work, main, archivePath](const HttpResponse& response) {
         auto self = weak.lock();
         if (!self || !response.ok() || QFileInfo(archivePath).size() == 0) {
-            QFile::remove(archivePath);
+            PartialDownloads::shared().remove(archivePath);
             if (!self)
                 return;
             qCInfo(lcDownloader) << "package not downloaded:" << response.message << response.status;
@@ -220,7 +263,7 @@ void HTMLDownloader::downloadPackage(std::shared_ptr<HTMLDownloaderServerData> s
         work->async([weak, server, finish, main, archivePath] {
             auto self = weak.lock();
             const bool saved = self && self->savePackage(archivePath, *server);
-            QFile::remove(archivePath);
+            PartialDownloads::shared().remove(archivePath);
             if (self)
                 main->async([finish, saved, server] { finish(saved, server); });
         });

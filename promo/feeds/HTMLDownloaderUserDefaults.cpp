@@ -1,6 +1,7 @@
 #include "promo/feeds/HTMLDownloaderUserDefaults.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/core/StoredTime.h"
 #include "platform/core/UserDefaults.h"
 #include "promo/feeds/HTMLDownloaderInitData.h"
 #include "promo/feeds/HTMLDownloaderServerData.h"
@@ -75,6 +76,12 @@ QDateTime HTMLDownloaderUserDefaults::getDownloadedHTMLNextUpdateDate() const
 
 bool HTMLDownloaderUserDefaults::isNeedUpdateDownloadedHTML() const
 {
+    std::optional<QDateTime> last;
+    if (m_initData->prefs_last_update_date_key)
+        last = userDefaults().dateForKey(*m_initData->prefs_last_update_date_key);
+    // A last download ahead of the clock (the clock went back) leaves an update due.
+    if (last && platform::StoredTime::isAhead(*last, m_now()))
+        return true;
     return m_now().secsTo(getDownloadedHTMLNextUpdateDate()) <= 0;
 }
 

@@ -1,11 +1,14 @@
 #include "promo/rate/RateDialogDefaults.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/StoredTime.h"
 #include "platform/core/UserDefaults.h"
 #include "promo/ShellState.h"
 #include "promo/identity/AppIdentity.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace promo {
 
@@ -40,7 +43,10 @@ qint64 RateDialogDefaults::getCountOfRateDialogAutoShowed() const
 bool RateDialogDefaults::isTimeToShowRateDialogIsNow() const
 {
     const auto next = m_store.dateForKey(QString::fromLatin1(kNextShowDateKey));
-    return !next || next->toMSecsSinceEpoch() <= static_cast<qint64>(m_clock.now() * 1000.0);
+    // Set at most the longer delay ahead: farther ahead means the clock went back since.
+    const QDateTime now = dateAt(m_clock.now());
+    return !next || *next <= now
+        || platform::StoredTime::isBeyondItsDelay(*next, now, std::max<double>(kFirstShowDelay, kShowInterval));
 }
 
 bool RateDialogDefaults::isNeedShowRateDialogAutomatically() const

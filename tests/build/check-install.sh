@@ -5,7 +5,6 @@
 set -euo pipefail
 build=$1
 id=$2
-vendor=${id,,}
 # Where scripts/install-deps.sh applies (Debian) a missing validator is a set-up fault; elsewhere
 # the checks cannot run (77: skipped).
 for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream xmllint:libxml2-utils file:file \
@@ -72,21 +71,9 @@ need "$meta"
 appstreamcli validate --no-net --pedantic "$meta" >"$work/appstream.log" 2>&1 \
     || { cat "$work/appstream.log" >&2; fail "appstreamcli validate refused $meta"; }
 
-# polkit: the policy is valid against polkit's own DTD and names the launcher under the prefix.
-policy="$prefix/share/polkit-1/actions/$vendor.policy"
-need "$policy"
-dtd=/usr/share/polkit-1/policyconfig-1.dtd
-if [[ -e $dtd ]]; then
-    xmllint --noout --dtdvalid "$dtd" "$policy" || fail "$policy is not valid against $dtd"
-elif [[ -e /etc/debian_version ]]; then
-    fail "$dtd is missing: scripts/install-deps.sh installs policykit-1"
-else
-    xmllint --noout "$policy" || fail "$policy is not well-formed"
-fi
-exec_path=$(xmllint --xpath 'string(//annotate[@key="org.freedesktop.policykit.exec.path"])' "$policy")
-[[ $exec_path == "$prefix/libexec/$vendor/root-loop" ]] || fail "the policy names $exec_path"
-[[ -x $prefix/libexec/$vendor/root-loop ]] || fail "no launcher at $prefix/libexec/$vendor/root-loop"
-[[ ! -e $app/Contents/Resources/$vendor.policy ]] || fail "the bundle carries a by-hand policy"
+# No polkit action and no root helper: nothing of the program runs as root on its own.
+[[ ! -e $prefix/share/polkit-1 ]] || fail "the install carries a polkit action: $(ls -R "$prefix/share/polkit-1")"
+[[ ! -e $prefix/libexec ]] || fail "the install carries a root helper: $(ls -R "$prefix/libexec")"
 
 # The installed program answers and starts from the prefix.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/virelle" --version) || fail "--version failed"
@@ -100,8 +87,6 @@ staged="$work/stage/usr"
 need "$staged/lib/virelle/Virelle.app/Contents/MacOS/Virelle"
 [[ $(sed -n 's/^Exec=//p' "$staged/share/applications/$id.desktop") == "/usr/bin/virelle" ]] \
     || fail "the staged entry does not start /usr/bin/virelle"
-grep -q "<annotate key=\"org.freedesktop.policykit.exec.path\">/usr/libexec/$vendor/root-loop</annotate>" \
-    "$staged/share/polkit-1/actions/$vendor.policy" || fail "the staged policy does not name /usr/libexec"
 [[ $(readlink "$staged/bin/virelle") == ../lib/virelle/Virelle.app/Contents/MacOS/Virelle ]] \
     || fail "the staged link is $(readlink "$staged/bin/virelle")"
 

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Makes the Debian packages from the built tree and checks them as a distribution's review would:
 # lintian (pedantic, informational tags shown) with no error or warning; virelle with its files
-# under /usr, its manual page, copyright and changelog, its dependencies taken from the linked
-# libraries and none of the web engine's; virelle-web with the plug-in alone; Installed-Size as
-# du gives it; and virelle alone, unpacked, starting.
+# under /usr, its manual page, copyright and changelog, no polkit action or root helper, its
+# dependencies taken from the linked libraries and none of the web engine's; virelle-web with
+# the plug-in alone; Installed-Size as du gives it; and virelle alone, unpacked, starting.
 #   check-package.sh BUILD_DIR BUNDLE_ID
 set -euo pipefail
 build=$1
 id=$2
-vendor=${id,,}
 # A Debian package needs Debian's tools: without dpkg the check cannot run (77: skipped); with it,
 # a missing tool is a set-up fault (scripts/install-deps.sh installs them).
 command -v dpkg-deb >/dev/null || { echo "SKIP: no dpkg here, so no Debian package"; exit 77; }
@@ -67,20 +66,20 @@ root="$work/root/usr"
 for f in bin/virelle lib/virelle/Virelle.app/Contents/MacOS/Virelle \
     lib/virelle/Virelle.app/Contents/Library/LoginItems/VirelleLauncher.app/Contents/MacOS/VirelleLauncher \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-    share/icons/hicolor/48x48/apps/$id.png share/polkit-1/actions/$vendor.policy libexec/$vendor/root-loop \
+    share/icons/hicolor/48x48/apps/$id.png \
     share/man/man1/virelle.1.gz share/doc/virelle/copyright share/doc/virelle/changelog.gz; do
     [[ -e $root/$f || -L $root/$f ]] || fail "virelle lacks /usr/$f"
 done
 [[ ! -e $root/lib/virelle/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so ]] || fail "virelle carries the web engine"
 grep -qx 'Exec=/usr/bin/virelle' "$root/share/applications/$id.desktop" || fail "the entry does not start /usr/bin/virelle"
 grep -q '^Keywords=.' "$root/share/applications/$id.desktop" || fail "the entry has no Keywords"
-grep -q ">/usr/libexec/$vendor/root-loop<" "$root/share/polkit-1/actions/$vendor.policy" || fail "the policy does not name /usr/libexec"
 head -1 "$root/share/doc/virelle/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     || fail "the copyright file is not machine-readable"
 for option in --version --help; do
     zcat "$root/share/man/man1/virelle.1.gz" | grep -q -- "${option//-/\\\\-}" || fail "the manual page lacks $option"
 done
 [[ $(dpkg-deb -f "$deb" Description | wc -l) -gt 2 ]] || fail "virelle has no long description"
+[[ ! -e $root/share/polkit-1 && ! -e $root/libexec ]] || fail "the package carries a polkit action or a root helper"
 for p in "$root/lib/virelle/Virelle.app/Contents/MacOS/Virelle" \
     "$root/lib/virelle/Virelle.app/Contents/Library/LoginItems/VirelleLauncher.app/Contents/MacOS/VirelleLauncher"; do
     file "$p" | grep -q ", stripped" || fail "$p is not stripped"

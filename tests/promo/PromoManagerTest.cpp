@@ -232,6 +232,15 @@ TEST(PromoManagerDefaults, CountersCycleAndCountPerProduct)
     clock.advance(604800);
     EXPECT_FALSE(v.isNeedShowVendrillWithVersion(1));
     EXPECT_TRUE(v.isNeedShowVendrillDialogAutomaticallyWithVersion(2));
+
+    // The clock set back 20 days after each was set: neither waits longer than its one interval.
+    d.notifyPromoManagerDataThatNotificationsWasUpdated();
+    v.notifyVendrillDialogDataThatShowedAutomaticallyVersion(2);
+    EXPECT_FALSE(d.isNeedLoadFromServerDataAboutNotifications());
+    EXPECT_FALSE(v.isNeedShowVendrillDialogAutomaticallyWithVersion(3));
+    clock.setNow(clock.now() - 20 * 86400.0);
+    EXPECT_TRUE(d.isNeedLoadFromServerDataAboutNotifications());
+    EXPECT_TRUE(v.isNeedShowVendrillDialogAutomaticallyWithVersion(3));
 }
 
 TEST(PromoSettings, TestSwitchesReadNumbersOnlyAndOncePerRun)

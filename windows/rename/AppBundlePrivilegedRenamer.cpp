@@ -48,7 +48,12 @@ bool AppBundlePrivilegedRenamer::isRefusedPath(const QString& path)
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo(clean).isAbsolute() || clean == QLatin1String("/"))
         return true;
-    return clean == QLatin1String("/usr") || clean.startsWith(QLatin1String("/usr/"));
+    // The system's own folders, and everything in them.
+    static const QStringList system = {QStringLiteral("etc"), QStringLiteral("boot"), QStringLiteral("var"),
+        QStringLiteral("proc"), QStringLiteral("sys"), QStringLiteral("dev"), QStringLiteral("run"),
+        QStringLiteral("usr"), QStringLiteral("bin"), QStringLiteral("sbin")};
+    const QString top = clean.section(u'/', 1, 1);
+    return system.contains(top) || top.startsWith(QLatin1String("lib"));
 }
 
 std::optional<QString> AppBundlePrivilegedRenamer::resolvedPlace(const QString& path)

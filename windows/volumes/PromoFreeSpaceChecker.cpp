@@ -18,6 +18,9 @@ float PromoFreeSpaceChecker::getTimeToWaitBeforeShowLackOfMemoryWarning() const
     if (!last)
         return 0;
     const double since = m_clock->now() - double(last->toMSecsSinceEpoch()) / 1000.0;
+    // A look ahead of the clock: the clock went back since, and a look is due now.
+    if (since < 0)
+        return 0;
     return float(m_settings.timeBetweenRealDiskChecks() - since);
 }
 

@@ -11,15 +11,25 @@ namespace {
 
 constexpr int kMaxItems = 500;
 
-qint64 leadingNumber(const QString& part)
+// The leading ASCII digits of a version component, without leading zeros; any length.
+QStringView leadingDigits(const QString& part)
 {
-    qint64 value = 0;
-    for (const QChar c : part) {
-        if (!c.isDigit())
-            break;
-        value = std::min<qint64>(value * 10 + c.digitValue(), 1'000'000'000'000LL);
-    }
-    return value;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    while (end < part.size() && part.at(end) >= u'0' && part.at(end) <= u'9')
+        ++end;
+    while (start < end && part.at(start) == u'0')
+        ++start;
+    return QStringView(part).mid(start, end - start);
+}
+
+// Digit strings without leading zeros: the longer is the larger, else the first differing digit.
+int compareDigits(QStringView p, QStringView q)
+{
+    if (p.size() != q.size())
+        return p.size() < q.size() ? -1 : 1;
+    const int c = p.compare(q);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 bool isWebPage(const QUrl& url)
@@ -37,10 +47,10 @@ int Appcast::compareVersions(const QString& a, const QString& b)
     const QStringList y = b.trimmed().split(QLatin1Char('.'));
     const qsizetype n = std::max(x.size(), y.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const qint64 p = i < x.size() ? leadingNumber(x.at(i)) : 0;
-        const qint64 q = i < y.size() ? leadingNumber(y.at(i)) : 0;
-        if (p != q)
-            return p < q ? -1 : 1;
+        const QStringView p = i < x.size() ? leadingDigits(x.at(i)) : QStringView();
+        const QStringView q = i < y.size() ? leadingDigits(y.at(i)) : QStringView();
+        if (const int c = compareDigits(p, q); c != 0)
+            return c;
     }
     return 0;
 }

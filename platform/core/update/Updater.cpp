@@ -1,6 +1,7 @@
 #include "platform/core/update/Updater.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/core/StoredTime.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/net/NetworkHttpClient.h"
 
@@ -77,10 +78,17 @@ void Updater::resetUpdateCycle()
     if (!m_automatic)
         return;
     double wait = 0;
-    if (const auto last = lastUpdateCheckDate())
-        wait = std::max(0.0, m_interval - last->secsTo(QDateTime::currentDateTimeUtc()));
+    // A last check ahead of the clock: the clock went back, and a check is due now.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (const auto last = lastUpdateCheckDate(); last && !StoredTime::isAhead(*last, now))
+        wait = std::max(0.0, m_interval - StoredTime::secondsSince(*last, now));
     // QTimer takes milliseconds in an int.
     m_timer.start(static_cast<int>(std::min(wait, 24.0 * 86400.0) * 1000));
+}
+
+std::optional<int> Updater::msecsToNextCheck() const
+{
+    return m_timer.isActive() ? std::optional<int>(m_timer.remainingTime()) : std::nullopt;
 }
 
 void Updater::checkForUpdates()

@@ -57,6 +57,8 @@ public:
     std::optional<QDateTime> lastUpdateCheckDate() const;
     // Schedules the next automatic check from the last one.
     void resetUpdateCycle();
+    // Milliseconds until the scheduled automatic check; none when none is scheduled.
+    std::optional<int> msecsToNextCheck() const;
 
     // A check the user asked for: the alert also says when there is nothing new.
     void checkForUpdates();

@@ -34,6 +34,29 @@ TEST(CommandLine, ReadsOptionsAndLeavesQtsOwnAndPlainWords)
     for (const Case& c : cases)
         EXPECT_EQ(CommandLine::read(c.arguments).action, c.action) << qPrintable(c.arguments.join(' '));
     EXPECT_EQ(CommandLine::read({"virelle", "--frobnicate"}).offending, QStringLiteral("--frobnicate"));
+    EXPECT_EQ(CommandLine::read({"virelle", "-platform", "offscreen"}).platform, QStringLiteral("offscreen"));
+    EXPECT_EQ(CommandLine::read({"virelle", "--display=:3"}).display, QStringLiteral(":3"));
+}
+
+TEST(CommandLine, OnlyX11WithoutADisplayLacksOne)
+{
+    const struct {
+        const char* platform;
+        const char* display;
+        bool lacks;
+    } cases[] = {
+        {"xcb", "", true},
+        {"xcb", "  ", true},
+        {"xcb;wayland", "", true},
+        {"xcb:nograb", "", true},
+        {"xcb", ":0", false},
+        {"offscreen", "", false},
+        {"wayland", "", false},
+        {"wayland;xcb", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLine::lacksDisplay(QString::fromLatin1(c.platform), QString::fromLatin1(c.display)), c.lacks)
+            << c.platform << " [" << c.display << "]";
 }
 
 struct Outcome {
@@ -41,13 +64,15 @@ struct Outcome {
     QString out, err;
 };
 
-Outcome runWithoutDisplay(const QStringList& args)
+Outcome runWithoutDisplay(const QStringList& args, const QString& platform = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     // No bus either: nothing must be contacted.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     p.setProcessEnvironment(env);
@@ -76,6 +101,14 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay)
     EXPECT_TRUE(unknown.out.isEmpty());
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("--frobnicate"))) << qPrintable(unknown.err);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("Usage:"))) << qPrintable(unknown.err);
+
+    // A plain start says what is missing instead of aborting in Qt's X11 plugin.
+    for (const QString& platform : {QString(), QStringLiteral("xcb")}) {
+        const Outcome start = runWithoutDisplay({}, platform);
+        EXPECT_EQ(start.status, 1) << qPrintable(platform) << qPrintable(start.err);
+        EXPECT_EQ(start.err, QStringLiteral("no display: set DISPLAY or WAYLAND_DISPLAY\n")) << qPrintable(start.err);
+        EXPECT_TRUE(start.out.isEmpty());
+    }
 }
 
 } // namespace

@@ -83,6 +83,16 @@ TEST_F(WrapperFixture, RecentCheckFlushesAtCreation)
     EXPECT_EQ(ran, 1);
 }
 
+TEST_F(WrapperFixture, LastCheckAheadOfTheClockLeavesACheckDue)
+{
+    // The clock was set back 10 days after the last check.
+    store.setObject(now.addSecs(10 * 86400), QStringLiteral("SULastCheckTime"));
+    auto internal = make();
+    int ran = 0;
+    internal->addPostUpdateWithBlock([&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+}
+
 TEST_F(WrapperFixture, RemindLaterRules)
 {
     auto internal = make();
@@ -99,6 +109,10 @@ TEST_F(WrapperFixture, RemindLaterRules)
     store.setObject(now.addSecs(-1), key);
     EXPECT_TRUE(internal->isRemindLaterDelayPassed());
     EXPECT_FALSE(store.object(key).isValid());
+
+    // Farther ahead than the one interval it was set for: the clock went back since.
+    store.setObject(now.addSecs(10 * 86400), key);
+    EXPECT_TRUE(internal->isRemindLaterDelayPassed());
 
     store.setString(QStringLiteral("not a date"), key);
     EXPECT_TRUE(internal->isRemindLaterDelayPassed());

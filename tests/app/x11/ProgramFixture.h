@@ -180,6 +180,9 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X display";
+#ifndef VIRELLE_TEST_HOOKS
+        GTEST_SKIP() << "the program is built without its test hooks (VIRELLE_TEST_HOOKS=OFF)";
+#endif
         for (const char* tool : {"trayer", "xdotool", "xprop", "xwininfo", "dbus-daemon"})
             VIRELLE_NEED(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
         if (!QFile::exists(kProgram))

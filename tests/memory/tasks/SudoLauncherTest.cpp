@@ -1,5 +1,6 @@
 #include "memory/tasks/BashSudoLauncher.h"
 #include "memory/tasks/RootLoopLauncher.h"
+#include "memory/tasks/UserScriptTask.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,47 +134,23 @@ TEST(BashSudoLauncher, TasksStillEndWhenTheFolderCannotBeWatched)
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }
 
-TEST(RootLoopLauncher, PkexecUsesTheActionLauncherOnlyWhenOnlyRootCanChangeIt)
+// Nothing of the program runs as root on its own, so no action of Virelle's can authorise more
+// than its prompt says: the loop goes through pkexec's own prompt for /bin/bash.
+TEST(RootLoopLauncher, PkexecRunsThroughTheTaskScriptWithPkexecsOwnPrompt)
 {
-    if (::getuid() != 0 || ::access("/usr/bin/pkexec", X_OK) != 0)
-        GTEST_SKIP() << "needs root (to own the launcher) and pkexec";
-    QTemporaryDir dir;
-    struct Case {
-        const char* what;
-        mode_t folderMode;
-        mode_t fileMode;
-        bool link;
-        bool chosen;
-    };
-    const Case cases[] = {
-        {"root's own launcher", 0755, 0755, false, true},
-        {"a launcher the group may change", 0755, 0775, false, false},
-        {"a launcher in a folder others may change", 0777, 0755, false, false},
-        {"a launcher that is not executable", 0755, 0644, false, false},
-        {"a link to root's launcher", 0755, 0755, true, false},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString folder = dir.filePath(QString::number(++n));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QString program = writeScript(dir, "launcher", "#!/bin/bash\n");
-        ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), c.fileMode), 0);
-        QString path = folder + QStringLiteral("/root-loop");
-        if (c.link)
-            ASSERT_TRUE(QFile::link(program, path));
-        else
-            ASSERT_TRUE(QFile::copy(program, path));
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.fileMode), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
-
-        const auto launch = RootLoopLauncher::pkexec(path)->launch(QStringLiteral("loop text"), QStringLiteral("/f"));
-        const bool chosen = launch && launch->argv.value(0) == QStringLiteral("/usr/bin/pkexec");
-        EXPECT_EQ(chosen, c.chosen);
-        if (chosen) {
-            EXPECT_EQ(launch->argv, (QStringList{QStringLiteral("/usr/bin/pkexec"), path, QStringLiteral("/f")}));
-            EXPECT_EQ(launch->inputPrefix, QByteArray("loop text") + '\0');
-        }
-        QFile::remove(program);
-    }
+    QTemporaryDir scripts;
+    UserScriptTask::shared().setCarriedScriptPath(
+        QStringLiteral(VIRELLE_SOURCE_DIR "/resources/app/Scripts/astask3.sh"));
+    UserScriptTask::shared().setScriptsFolder(scripts.path());
+    const auto installed = UserScriptTask::shared().installedScriptPath();
+    ASSERT_TRUE(installed);
+    const auto launch = RootLoopLauncher::pkexec()->launch(QStringLiteral("loop text"), QStringLiteral("/f"));
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(launch->argv,
+        (QStringList{QStringLiteral("/bin/bash"), *installed, UserScriptTask::handlerName(), QStringLiteral("-"),
+            QStringLiteral("adm"), UserScriptTask::prompt(), QStringLiteral("-"), QStringLiteral("/f")}));
+    EXPECT_EQ(launch->inputPrefix, QByteArray("loop text") + '\0');
+    QFile handler(*installed);
+    ASSERT_TRUE(handler.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(handler.readAll().contains("exec /usr/bin/pkexec /bin/bash -c"));
 }

@@ -63,7 +63,10 @@ TEST(Appcast, VersionOrder)
         const char* a;
         const char* b;
         int order;
-    } cases[] = {{"1.10", "1.9", 1}, {"2", "2.0", 0}, {"1.0.1", "1.0", 1}, {"120", "1100", -1}, {"", "0", 0}};
+    } cases[] = {{"1.10", "1.9", 1}, {"2", "2.0", 0}, {"1.0.1", "1.0", 1}, {"120", "1100", -1}, {"", "0", 0},
+        // Components of any length compare as numbers, never saturated or wrapped.
+        {"12345678901234567890123", "1000000000000", 1}, {"1.99999999999999999999", "1.99999999999999999998", 1},
+        {"0001.2", "1.2", 0}, {"1.2b", "1.2", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(Appcast::compareVersions(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.order)
             << c.a << " " << c.b;
@@ -175,6 +178,34 @@ TEST_F(UpdaterFixture, NewerReleaseOpensOnlyItsPage)
     recorder.events.clear();
     updater->checkForUpdates();
     EXPECT_EQ(recorder.events, QStringList{QStringLiteral("error")});
+}
+
+TEST_F(UpdaterFixture, NextCheckComesWithinOneIntervalWhateverTheStoredTime)
+{
+    make(QStringLiteral("https://example.org/appcast.xml"));
+    updater->setUpdateCheckInterval(86400);
+    updater->setAutomaticallyChecksForUpdates(true);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const struct {
+        const char* what;
+        qint64 lastOffset; // seconds from now
+        int atMostMs;
+        int atLeastMs;
+    } cases[] = {
+        {"checked an hour ago", -3600, 82801 * 1000, 82700 * 1000}, // the store keeps whole seconds
+        {"checked long ago", -40 * 86400, 1000, 0},
+        // The clock was set back 10 days after a check: due now, not in 11 days.
+        {"checked 10 days ahead of the clock", 10 * 86400, 1000, 0},
+        {"checked a minute ahead of the clock", 60, 1000, 0},
+    };
+    for (const auto& c : cases) {
+        store.setObject(now.addSecs(c.lastOffset), QString::fromLatin1(Updater::kLastCheckKey));
+        updater->resetUpdateCycle();
+        const auto wait = updater->msecsToNextCheck();
+        ASSERT_TRUE(wait) << c.what;
+        EXPECT_LE(*wait, c.atMostMs) << c.what;
+        EXPECT_GE(*wait, c.atLeastMs) << c.what;
+    }
 }
 
 } // namespace

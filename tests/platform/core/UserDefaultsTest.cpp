@@ -5,6 +5,7 @@
 #include "platform/core/NumberBridge.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/UserDefaults.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,34 @@ TEST(UserDefaults, NumberBridgingTable)
     EXPECT_EQ(defaults.stringForKey(QStringLiteral("int 2")), QStringLiteral("2"));
     EXPECT_EQ(NumberBridge::exactUnsigned(QVariant(qlonglong(-1))), std::nullopt);
     EXPECT_EQ(NumberBridge::exactInteger(QVariant(1e19)), std::nullopt);
+}
+
+// The file holds '.' decimals; a comma-decimal user locale must neither cut them on reading
+// nor write commas.
+TEST(UserDefaults, RealsReadAndWriteTheSameInEveryLocale)
+{
+    for (const char* name : {"de_DE.UTF-8", "tr_TR.UTF-8"}) {
+        virelle::test::UserLocale locale(name);
+        ASSERT_TRUE(locale.active()) << name << ": " << locale.error().toStdString();
+        const auto decoded = PropertyList::decode(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>k</key><real>1.5</real>"
+            "</dict></plist>");
+        ASSERT_TRUE(decoded.ok()) << name;
+        EXPECT_EQ(decoded.value().toMap().value(QStringLiteral("k")).toDouble(), 1.5) << name;
+
+        const auto encoded = PropertyList::encode(QVariantMap{{QStringLiteral("k"), 2.25}}, PropertyList::Format::Xml);
+        ASSERT_TRUE(encoded.ok()) << name;
+        EXPECT_TRUE(encoded.value().contains("2.25")) << name << encoded.value().toStdString();
+
+        QTemporaryDir dir;
+        {
+            UserDefaults store(storePath(dir));
+            store.setDouble(1.5, QStringLiteral("scale"));
+            ASSERT_TRUE(store.synchronize());
+        }
+        UserDefaults again(storePath(dir));
+        EXPECT_EQ(again.doubleForKey(QStringLiteral("scale")), 1.5) << name;
+    }
 }
 
 TEST(UserDefaults, MissingKeyGivesRegisteredDefaultThenZero)

@@ -3,15 +3,18 @@
 #include "platform/kernel/CpuTicks.h"
 #include "platform/kernel/MemInfo.h"
 #include "platform/kernel/MemoryPressure.h"
+#include "platform/kernel/Processes.h"
 #include "platform/kernel/SystemConstants.h"
 #include "platform/kernel/VmStat.h"
 #include "platform/kernel/VmStatistics.h"
 #include "platform/kernel/ZramDevices.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <fstream>
 
@@ -124,6 +127,83 @@ TEST(MemInfo, WithoutFileLinesTheCacheIsBuffersAndCached)
         EXPECT_FALSE(m.hasMemAvailable) << c.name;
         EXPECT_EQ(m.memAvailable, c.available) << c.name;
         EXPECT_EQ(m.estimatedAvailable(0), c.available) << c.name;
+    }
+}
+
+// Shmem (tmpfs, shared memory) is counted in Cached but cannot be dropped.
+TEST(MemInfo, WithoutAvailableLineShmemStaysUsed)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        uint64_t available;
+    } cases[] = {
+        {"no file lines",
+            "MemTotal: 8000000 kB\nMemFree: 190000 kB\nBuffers: 100000 kB\nCached: 2200000 kB\n"
+            "Shmem: 2100000 kB\n",
+            (190000 + 100000 + 2200000 - 2100000) * KiB},
+        {"file lines holding shared memory",
+            "MemTotal: 8000000 kB\nMemFree: 190000 kB\nBuffers: 100000 kB\nCached: 2200000 kB\n"
+            "Active(file): 1500000 kB\nInactive(file): 800000 kB\nShmem: 2100000 kB\n",
+            (190000 + 100000 + 2200000 - 2100000) * KiB},
+        {"more Shmem than cache", "MemTotal: 8000000 kB\nMemFree: 190000 kB\nCached: 1000 kB\nShmem: 2000 kB\n",
+            190000 * KiB},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MemInfo::parse(c.text).memAvailable, c.available) << c.name;
+}
+
+// A figure out of range or without its unit, as a hostile memory root may give.
+TEST(MemInfo, FiguresStayWithinTheTotalAndUnitlessFiguresAreKilobytes)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        uint64_t total;
+        uint64_t free;
+        uint64_t available;
+    } cases[] = {
+        {"available above the total", "MemTotal: 8388608 kB\nMemFree: 1000 kB\nMemAvailable: 99999999999 kB\n",
+            8388608 * KiB, 1000 * KiB, 8388608 * KiB},
+        {"free above the total", "MemTotal: 8388608 kB\nMemFree: 99999999999 kB\nMemAvailable: 2000 kB\n",
+            8388608 * KiB, 8388608 * KiB, 2000 * KiB},
+        {"no unit", "MemTotal: 8388608\nMemFree: 1024\nMemAvailable: 2048\n", 8388608 * KiB, 1024 * KiB, 2048 * KiB},
+        {"another unit", "MemTotal: 8388608 kB\nMemFree: 1024 MB\nMemAvailable: 2048 kB\n", 8388608 * KiB, 0,
+            2048 * KiB},
+    };
+    for (const auto& c : cases) {
+        const MemInfo m = MemInfo::parse(c.text);
+        EXPECT_EQ(m.memTotal, c.total) << c.name;
+        EXPECT_EQ(m.memFree, c.free) << c.name;
+        EXPECT_EQ(m.memAvailable, c.available) << c.name;
+    }
+    // Through a memory root, in pages.
+    QTemporaryDir dir;
+    virelle::test::writeFile(dir.filePath(QStringLiteral("proc/meminfo")),
+        "MemTotal: 8388608 kB\nMemFree: 1000 kB\nMemAvailable: 99999999999 kB\n");
+    const auto read = readMemInfo(dir.path().toStdString());
+    ASSERT_TRUE(read);
+    const auto s = VmStatistics::fromMemInfo(*read, 4096);
+    EXPECT_EQ(s.total_count, 2097152u);
+    EXPECT_EQ(s.available_count, 2097152u);
+}
+
+// The kernel writes '.' decimals; a comma-decimal user locale must not cut them.
+TEST(KernelNumbers, ReadTheSameInEveryLocale)
+{
+    QTemporaryDir dir;
+    virelle::test::writeFile(dir.filePath(QStringLiteral("proc/uptime")), "12345.67 23456.78\n");
+    for (const char* name : {"C", "de_DE.UTF-8", "tr_TR.UTF-8"}) {
+        virelle::test::UserLocale locale(name);
+        ASSERT_TRUE(locale.active()) << name << ": " << locale.error().toStdString();
+        if (std::string_view(name) != "C")
+            ASSERT_STREQ(std::localeconv()->decimal_point, ",") << name; // the locale bites
+        const auto p = MemoryPressure::parse("some avg10=12.50 avg60=3.25 avg300=0.75 total=123456\n");
+        ASSERT_TRUE(p) << name;
+        EXPECT_DOUBLE_EQ(p->some.avg10, 12.5) << name;
+        EXPECT_DOUBLE_EQ(p->some.avg60, 3.25) << name;
+        EXPECT_EQ(p->some.total, 123456u) << name;
+        EXPECT_EQ(ProcDirectory(dir.path().toStdString()).uptime(), 12345.67) << name;
     }
 }
 

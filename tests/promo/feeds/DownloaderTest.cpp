@@ -6,6 +6,7 @@
 #include "promo/feeds/HTMLDownloaderInitData.h"
 #include "promo/feeds/HTMLDownloaderServerData.h"
 #include "tests/promo/PromoTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -191,6 +192,22 @@ TEST_F(DownloaderTest, NoCheckIsDueWithinTheIntervalAndPackageFoldersAreNumbered
     EXPECT_EQ(server.requests.size(), reads);
     EXPECT_EQ(second->buildLocalPathForHTMLFolder(5, QStringLiteral("default")),
         cache.filePath(QStringLiteral("News3_free_v5_default_2")));
+}
+
+TEST_F(DownloaderTest, PartialDownloadsOfAnEndedProgramAreRemovedAtStart)
+{
+    // Left by a program killed mid-transfer; the rest of the cache is not ours to clean.
+    const QString stale = cache.filePath(QStringLiteral(".download-5b1e1a3c-0000-4000-8000-000000000000.zip"));
+    virelle::test::writeFile(stale, QByteArray(64 * 1024, 'z'));
+    virelle::test::writeFile(cache.filePath(QStringLiteral("keep.zip")), "k");
+    virelle::test::writeFile(cache.filePath(QStringLiteral("News3_free_v1_default/.download-inner.zip")), "k");
+    serveFeed(1, server.url("/pkg.zip").toUtf8());
+    server.set("/pkg.zip", {"200 OK", {}, makeZip({{"news.html", "x"}})});
+    auto downloader = runCheck(config());
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(cache.filePath(QStringLiteral("keep.zip"))));
+    EXPECT_TRUE(QFileInfo::exists(cache.filePath(QStringLiteral("News3_free_v1_default/.download-inner.zip"))));
+    EXPECT_TRUE(QDir(cache.path()).entryList({QStringLiteral(".download-*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(DownloaderTest, ForcedFirstFetchOnlyBeforeAnyFetch)

@@ -57,6 +57,10 @@ TEST_F(FeedStateTest, NothingStoredMeansDueDefaultAndBuiltInVersion)
     EXPECT_EQ(ud.getCurrentDownloadedHTMLVersion(), 3);
     ud.notifyThatHTMLWasDownloaded();
     EXPECT_FALSE(ud.isNeedUpdateDownloadedHTML());
+    // The clock set back 10 days after the download: an update is due, not in 11 days.
+    const QDateTime backThen = QDateTime::currentDateTimeUtc().addDays(-10);
+    ud.setNowProvider([backThen] { return backThen; });
+    EXPECT_TRUE(ud.isNeedUpdateDownloadedHTML());
 }
 
 TEST_F(FeedStateTest, NewPackageDecision)

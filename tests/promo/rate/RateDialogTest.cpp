@@ -127,6 +127,21 @@ TEST(RateRulesLifecycle, ShowsPostponeAndCountAndVersionsReset)
     EXPECT_TRUE(f.rules.isNeedShowRateDialogAutomatically());
 }
 
+TEST(RateRulesLifecycle, AClockSetBackNeverPutsTheShowFartherOff)
+{
+    RateFixture f;
+    f.shell.cleaned = 600'000'000;
+    f.rules.notifyRateDialogDataThatAppStarted();
+    // Set back 20 days just after the first start: the next show lies 34 days ahead, which
+    // no rule ever sets.
+    f.clock.setNow(f.clock.now() - 20 * 86400.0);
+    EXPECT_TRUE(f.rules.isNeedShowRateDialogAutomatically());
+    // Within the delays a rule sets, the show waits.
+    f.rules.notifyRateDialogDataThatRateDialogShowedAutomatically(true);
+    f.clock.advance(3600);
+    EXPECT_FALSE(f.rules.isNeedShowRateDialogAutomatically());
+}
+
 TEST(RateDialog, StarsChooseTheRoadAndStopAutomaticShows)
 {
     RateFixture f;

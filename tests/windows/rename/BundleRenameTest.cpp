@@ -229,6 +229,7 @@ TEST(PrivilegedRenamer, RunsMoveWithSeparateArgumentsAndRefusesSystemPaths)
     ASSERT_TRUE(QFile::link(QStringLiteral("/usr/lib"), base + QStringLiteral("/system")));
     ASSERT_TRUE(QFile::link(base + QStringLiteral("/pkg"), base + QStringLiteral("/pkglink")));
     ASSERT_TRUE(QFile::link(base + QStringLiteral("/a"), base + QStringLiteral("/alink")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc"), base + QStringLiteral("/etclink")));
 
     QStringList program;
     QStringList queried;
@@ -269,7 +270,12 @@ TEST(PrivilegedRenamer, RunsMoveWithSeparateArgumentsAndRefusesSystemPaths)
     QStringList refused{QStringLiteral("/usr/lib/Virelle 4.app"), QStringLiteral("/usr/../usr/bin/x"),
         base + QStringLiteral("/system/Virelle 4.app"), base + QStringLiteral("/pkglink/Virelle 4.app"),
         base + QStringLiteral("/pkg/Virelle 4.app"), base + QStringLiteral("/missing/Virelle 4.app"),
-        QStringLiteral("relative/Virelle 4.app")};
+        QStringLiteral("relative/Virelle 4.app"), base + QStringLiteral("/etclink/Virelle 4.app")};
+    // Every system folder, by its real place.
+    for (const char* system : {"/etc", "/boot", "/var", "/var/tmp", "/proc", "/sys", "/dev", "/run", "/usr", "/lib",
+             "/lib64", "/bin", "/sbin"})
+        if (QFileInfo(QString::fromLatin1(system)).isDir())
+            refused << QString::fromLatin1(system) + QStringLiteral("/Virelle 4.app");
     // Debian 12 keeps /bin, /sbin and /lib as links into /usr.
     for (const char* merged : {"/bin", "/sbin", "/lib"})
         if (QFileInfo(QString::fromLatin1(merged)).isSymLink())
@@ -280,10 +286,13 @@ TEST(PrivilegedRenamer, RunsMoveWithSeparateArgumentsAndRefusesSystemPaths)
         EXPECT_FALSE(*result) << from.toStdString();
         EXPECT_TRUE(program.isEmpty()) << from.toStdString();
     }
-    // Nor into the system through a linked folder.
-    run(base + QStringLiteral("/a/Virelle 4.app"), base + QStringLiteral("/system/Virelle 5.app"));
-    EXPECT_FALSE(*result);
-    EXPECT_TRUE(program.isEmpty());
+    // Nor into the system, directly or through a linked folder.
+    for (const QString& to : {base + QStringLiteral("/system/Virelle 5.app"),
+             base + QStringLiteral("/etclink/Virelle 5.app"), QStringLiteral("/etc/Virelle 5.app")}) {
+        run(base + QStringLiteral("/a/Virelle 4.app"), to);
+        EXPECT_FALSE(*result) << to.toStdString();
+        EXPECT_TRUE(program.isEmpty()) << to.toStdString();
+    }
 }
 
 } // namespace

@@ -116,6 +116,21 @@ TEST(FreeSpaceChecker, LooksAtMostOncePerIntervalEvenWhenNothingWasFound)
     EXPECT_EQ(source.looks, 2);
 }
 
+TEST(FreeSpaceChecker, ALookAheadOfTheClockLeavesALookDue)
+{
+    ManualClock clock;
+    FakeSettings settings(clock);
+    FakeSource source;
+    source.add("/", 256e9, 128e9);
+    PromoFreeSpaceChecker checker(settings, source, &clock);
+    EXPECT_FALSE(checker.isNeedShowLackOfMemoryWarning());
+    // The clock is set back 20 days after that look.
+    clock.t -= 20 * 86400;
+    EXPECT_EQ(checker.getTimeToWaitBeforeShowLackOfMemoryWarning(), 0);
+    EXPECT_FALSE(checker.isNeedShowLackOfMemoryWarning());
+    EXPECT_EQ(source.looks, 2);
+}
+
 TEST(FreeSpaceChecker, UnreadableVolumesAreSkipped)
 {
     ManualClock clock;
