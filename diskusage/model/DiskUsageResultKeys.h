@@ -14,6 +14,10 @@ inline const QString kCount = QStringLiteral("Count");
 inline const QString kPath = QStringLiteral("Path");
 // Set to false when part of the measured tree could not be read (the figures are a lower bound).
 inline const QString kComplete = QStringLiteral("Complete");
+// Junk only: each folder's own completeness, so only a partial folder reads "at least".
+inline const QString kCachesComplete = QStringLiteral("CachesComplete");
+inline const QString kDownloadsComplete = QStringLiteral("DownloadsComplete");
+inline const QString kTrashComplete = QStringLiteral("TrashComplete");
 // The first folders that could not be read (a list of paths), when not complete.
 inline const QString kUnreadableFolders = QStringLiteral("UnreadableFolders");
 } // namespace DiskUsageResultKeys
