@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "controls/views/ColoredView.h"
+#include "diskusage/model/DiskUsageLocalizable.h"
 #include "foundation/text/ByteSizeFormatter.h"
 #include "platform/ui/app/Panel.h"
 #include "platform/ui/app/Screen.h"
@@ -110,12 +111,13 @@ std::optional<QString> UniversalDiagramSegmentView::popoverText() const
     if (m_isDummy)
         return m_dummyHintText;
     const qint64 bytes = m_size && *m_size >= 1 ? *m_size : 0;
+    const QString figure = ByteSizeFormatter()
+                               .withCountStyle(m_countStyle)
+                               .withUsesShortByteUnit(true)
+                               .withZeroPadded(true)
+                               .string(quint64(bytes));
     return m_categoryName + QStringLiteral(": ")
-        + ByteSizeFormatter()
-              .withCountStyle(m_countStyle)
-              .withUsesShortByteUnit(true)
-              .withZeroPadded(true)
-              .string(quint64(bytes));
+        + (m_partial ? DiskUsageLocalizable::atLeastSizeWithSize(figure) : figure);
 }
 
 bool UniversalDiagramSegmentView::isPopoverShown() const

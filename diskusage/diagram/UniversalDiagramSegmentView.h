@@ -37,6 +37,9 @@ public:
 
     std::optional<qint64> size() const { return m_size; }
     void setSize(qint64 size) { m_size = size; }
+    // The size is a lower bound: the popover says "at least".
+    bool isPartial() const { return m_partial; }
+    void setPartial(bool on) { m_partial = on; }
     bool isLoaded() const { return m_size.has_value(); }
 
     bool isDummy() const { return m_isDummy; }
@@ -101,6 +104,7 @@ private:
     QString m_categoryName;
     std::optional<qint64> m_size;
     bool m_isDummy = false;
+    bool m_partial = false;
     std::optional<QString> m_dummyHintText;
     DiagramLayout::DisplayType m_displayType = DiagramLayout::DisplayType::Center;
     double m_cornerRadius = 0;

@@ -184,6 +184,13 @@ public:
         m_view->updateDisplaying();
     }
 
+    // A category whose size is a lower bound says so in its popover.
+    void updateCategoryPartial(T category, bool partial)
+    {
+        if (UniversalDiagramSegmentView* s = segment(category))
+            s->setPartial(partial);
+    }
+
     UniversalDiagramSegmentView* segment(T category) const
     {
         auto it = m_segments.find(category);

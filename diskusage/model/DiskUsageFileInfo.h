@@ -2,6 +2,7 @@
 
 #include "diskusage/model/DiskUsageFileInfoProtocol.h"
 
+#include <algorithm>
 #include <array>
 
 namespace diskusage {
@@ -30,6 +31,11 @@ public:
     void setPartsComplete(bool caches, bool downloads, bool trash) { m_parts = {caches, downloads, trash}; }
     QStringList unreadableFolders() const override { return m_unreadableFolders; }
     void setUnreadableFolders(QStringList folders) { m_unreadableFolders = std::move(folders); }
+    std::int64_t unreadableFolderCount() const override
+    {
+        return std::max<std::int64_t>(m_unreadableCount, m_unreadableFolders.size());
+    }
+    void setUnreadableFolderCount(std::int64_t count) { m_unreadableCount = count; }
 
 private:
     std::uint64_t m_cachesSize = 0;
@@ -41,6 +47,7 @@ private:
     bool m_complete = true;
     std::array<bool, 3> m_parts{true, true, true};
     QStringList m_unreadableFolders;
+    std::int64_t m_unreadableCount = 0;
 };
 
 } // namespace diskusage

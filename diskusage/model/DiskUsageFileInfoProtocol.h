@@ -34,6 +34,7 @@ public:
     virtual bool isTrashComplete() const { return isComplete(); }
     // The first folders that could not be read, when not complete (may be empty even then).
     virtual QStringList unreadableFolders() const { return {}; }
+    virtual std::int64_t unreadableFolderCount() const { return unreadableFolders().size(); }
 };
 
 } // namespace diskusage

@@ -20,6 +20,8 @@ inline const QString kDownloadsComplete = QStringLiteral("DownloadsComplete");
 inline const QString kTrashComplete = QStringLiteral("TrashComplete");
 // The first folders that could not be read (a list of paths), when not complete.
 inline const QString kUnreadableFolders = QStringLiteral("UnreadableFolders");
+// How many folders could not be read in all (the list above names the first ones).
+inline const QString kUnreadableFolderCount = QStringLiteral("UnreadableFolderCount");
 } // namespace DiskUsageResultKeys
 
 } // namespace diskusage

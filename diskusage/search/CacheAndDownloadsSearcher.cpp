@@ -52,6 +52,7 @@ void CacheAndDownloadsSearcher::findCacheAndDownloadsWithDelegate(CacheAndDownlo
                 {kTrashComplete, result.junkComplete[CensusResult::kTrash]},
                 {kComplete, complete},
                 {kUnreadableFolders, result.junkUnreadableFolders},
+                {kUnreadableFolderCount, quint64(result.junkUnreadableFolderCount)},
             },
             m_generation);
     });

@@ -351,6 +351,8 @@ CensusResult HomeCensus::run(
                 missing += homeWalk.unreadableByMark[mark + 1];
         }
         merged.complete = missing == 0;
+        merged.unreadableFolderCount = missing;
+        merged.junkUnreadableFolderCount = homeWalk.unreadableFolders - homeWalk.unreadableByMark[0];
     }
     for (std::size_t i = 0; i < homeWalk.unreadablePaths.size(); ++i) {
         const int mark = homeWalk.unreadablePathMarks.size() > i ? homeWalk.unreadablePathMarks[i] : -1;
@@ -388,6 +390,7 @@ CensusResult HomeCensus::run(
         const WalkResult& walked = walks.back();
         if (!walked.isComplete()) {
             merged.junkComplete[std::size_t(junk[i].slot)] = false;
+            merged.junkUnreadableFolderCount += std::max<std::uint64_t>(walked.unreadableFolders, 1);
             for (const std::string& path : walked.unreadablePaths)
                 merged.junkUnreadableFolders << QFile::decodeName(QByteArray::fromStdString(path));
         }

@@ -40,6 +40,7 @@ struct CensusResult {
     std::array<std::uint64_t, 3> junkSizes{};
     std::array<bool, 3> junkComplete{true, true, true};
     QStringList junkUnreadableFolders;
+    std::uint64_t junkUnreadableFolderCount = 0;
 
     std::uint64_t largeOldCount = 0;
     std::uint64_t largeOldSize = 0;
@@ -47,6 +48,7 @@ struct CensusResult {
     DuplicateGrouping lowerBand; // files of 50,000 bytes to 1 MiB, both excluded
     bool complete = true; // of the large-and-old and duplicates figures
     QStringList unreadableFolders; // the first ones, when not complete
+    std::uint64_t unreadableFolderCount = 0;
     // Paths with sizes, kept only while the calculation log is on.
     std::vector<std::pair<QString, std::uint64_t>> largeOldFiles;
 

@@ -227,6 +227,7 @@ void SearcherManager::notifyDelegatAboutInfo(int n)
         info->setPartsComplete(all, all, all);
     }
     info->setUnreadableFolders(dict.value(kUnreadableFolders).toStringList());
+    info->setUnreadableFolderCount(dict.value(kUnreadableFolderCount).toLongLong());
     if (auto finder = m_pDelegate.lock())
         finder->onSpotlightManagerFoundFilesInfo(info);
 }

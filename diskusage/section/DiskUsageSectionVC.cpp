@@ -369,8 +369,10 @@ void DiskUsageSectionVC::showFilesInfo()
         const auto total = static_cast<std::int64_t>(info->getTotalSize());
         DiskUsageCategoryVC* r = row(type);
         r->updateSize(total);
-        if (m_diagramVC)
+        if (m_diagramVC) {
             m_diagramVC->updateCategorySize(type, total);
+            m_diagramVC->updateCategoryPartial(type, !info->isComplete());
+        }
         ++present;
         r->setFilesInfo(info);
     }
