@@ -8,6 +8,7 @@
 #include "diskusage/search/DuplicatesSearcher.h"
 #include "diskusage/search/HomeCensus.h"
 #include "diskusage/search/LargeAndOldSearcher.h"
+#include "foundation/system/ScanUnreadableFolders.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProcessInfo.h"
 #include "platform/core/dispatch/Queue.h"
@@ -152,6 +153,17 @@ bool SearcherManager::accept(int n, std::uint64_t generation)
 void SearcherManager::store(int n, QVariantMap dict)
 {
     m_entries[n].dict = std::move(dict);
+    // What the scan could not read, for the access settings to show beside the panel's tip.
+    QStringList unreadable;
+    for (const Entry& e : m_entries) {
+        if (!e.dict)
+            continue;
+        for (const QString& folder : e.dict->value(DiskUsageResultKeys::kUnreadableFolders).toStringList()) {
+            if (!unreadable.contains(folder))
+                unreadable << folder;
+        }
+    }
+    foundation::ScanUnreadableFolders::set(unreadable);
     notifyDelegatAboutInfo(n);
     // A search reads whole package lists and folder trees on a worker; what it freed is
     // given back rather than kept for the next search.
