@@ -211,14 +211,30 @@ public:
             m_state.stack.pop_back();
             ++m_state.active;
             lock.unlock();
-            read(folder);
-            folder = Folder{};
+            // Depth first on this thread: one subfolder goes on at once, the others are offered
+            // to the helpers, each woken only for work there is (a deep chain never wakes them).
+            for (;;) {
+                read(folder);
+                folder = Folder{};
+                if (m_children.empty() || cancel.isCancelled())
+                    break;
+                folder = std::move(m_children.back());
+                m_children.pop_back();
+                if (!m_children.empty()) {
+                    lock.lock();
+                    for (auto& child : m_children) {
+                        m_state.stack.push_back(std::move(child));
+                        m_state.wake.notify_one();
+                    }
+                    lock.unlock();
+                    m_children.clear();
+                }
+            }
             lock.lock();
             if (!m_children.empty()) {
                 for (auto& child : m_children)
                     m_state.stack.push_back(std::move(child));
                 m_children.clear();
-                m_state.wake.notify_all();
             }
             --m_state.active;
             if (m_state.active == 0 && m_state.stack.empty())

@@ -310,6 +310,21 @@ TEST_F(CategoryRowTest, PartialRowsShowNameAndFigureWholeOnOneLineAtThePanelsWid
         row(Type::junkFiles)->sizeLabel()->frame().size.height + 4);
 }
 
+TEST_F(CategoryRowTest, TheSegmentsPopoverSaysAtLeastForAPartialFigure)
+{
+    auto largeOld = result(Type::largeAndOldFiles, 53'800'000'000, 4);
+    largeOld->setComplete(false);
+    manager->deliver(largeOld);
+    UniversalDiagramSegmentView* segment = section->diagramVC()->segment(Type::largeAndOldFiles);
+    ASSERT_NE(segment, nullptr);
+    EXPECT_EQ(segment->popoverText(),
+        DiskUsageCategory::categoryName(Type::largeAndOldFiles) + QStringLiteral(": ")
+            + DiskUsageLocalizable::atLeastSizeWithSize(QStringLiteral("53.8 GB")));
+    manager->deliver(result(Type::largeAndOldFiles, 53'800'000'000, 4));
+    EXPECT_EQ(segment->popoverText(),
+        DiskUsageCategory::categoryName(Type::largeAndOldFiles) + QStringLiteral(": 53.8 GB"));
+}
+
 TEST_F(CategoryRowTest, OnlyTheFoldersReadInPartSayAtLeast)
 {
     auto junk = result(Type::junkFiles, 0);
