@@ -1,6 +1,5 @@
 #include "diskusage/walk/PathsGenerator.h"
 
-#include "diskusage/walk/FolderWalker.h"
 #include "platform/core/Paths.h"
 
 #include <QDir>
@@ -8,7 +7,6 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace diskusage {
@@ -70,13 +68,25 @@ namespace diskusage {
 
 QStringList PathsGenerator::localMountPoints()
 {
-    QStringList tops;
     QFile info(QStringLiteral("/proc/self/mountinfo"));
     if (!info.open(QIODevice::ReadOnly))
-        return tops;
-    for (const QByteArray& line : info.readAll().split('\n')) {
+        return {};
+    return localMountPointsIn(info.readAll());
+}
+
+QStringList PathsGenerator::localMountPointsIn(const QByteArray& mountinfo)
+{
+    // Told by the table alone: a network mount whose server is gone would hang a look at it.
+    static const QList<QByteArray> remote = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "afs", "ceph", "glusterfs",
+        "lustre", "gpfs", "ncpfs", "coda", "autofs", "9p", "beegfs", "davfs"};
+    QStringList tops;
+    for (const QByteArray& line : mountinfo.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 5)
+        const int dash = fields.indexOf("-");
+        if (fields.size() < 5 || dash < 0 || dash + 1 >= fields.size())
+            continue;
+        const QByteArray& type = fields[dash + 1];
+        if (remote.contains(type) || type.startsWith("fuse"))
             continue;
         // Octal escapes (\040 for a space) stand for the bytes of the mount point.
         QByteArray point;
@@ -93,9 +103,6 @@ QStringList PathsGenerator::localMountPoints()
             }
             point += raw[i];
         }
-        struct statfs fs;
-        if (::statfs(point.constData(), &fs) != 0 || FolderWalker::isNetworkOrFuse(long(fs.f_type)))
-            continue;
         const QString top = QFile::decodeName(point);
         if (!tops.contains(top))
             tops << top;

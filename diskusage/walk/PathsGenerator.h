@@ -27,6 +27,8 @@ public:
     // The top folders looked at (default: the local mounts of /proc/self/mountinfo).
     void setVolumeTopDirectoriesForTesting(QStringList folders) { m_volumeTops = std::move(folders); }
     static QStringList localMountPoints();
+    // The mount points of a mountinfo table, less network and FUSE mounts.
+    static QStringList localMountPointsIn(const QByteArray& mountinfo);
     QString buildUserApplicationsDirectory() const; // ~/Applications
     QString buildCacheDirectory() const; // $XDG_CACHE_HOME, else ~/.cache
     // The XDG download folder; empty when it resolves to the home folder itself (or above it),

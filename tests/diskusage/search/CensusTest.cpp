@@ -396,6 +396,14 @@ TEST(HomeCensus, TrashesOnOtherVolumesCountAsTrash)
     EXPECT_EQ(paths.buildVolumeTrashDirectories(),
         (QStringList{volume.path(QStringLiteral(".Trash/") + uid), volume.path(QStringLiteral(".Trash-") + uid)}));
 
+    // The volumes are the local mounts: never a network or FUSE one (no look at them at all).
+    const QByteArray table = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                             "40 22 8:17 / /media/ana/USB\\040Stick rw shared:2 - vfat /dev/sdb1 rw\n"
+                             "41 22 0:50 / /mnt/server rw shared:3 - nfs4 srv:/export rw\n"
+                             "42 22 0:51 / /home/ana/remote rw shared:4 - fuse.sshfs ana@host: rw\n";
+    EXPECT_EQ(PathsGenerator::localMountPointsIn(table),
+        (QStringList{QStringLiteral("/"), QStringLiteral("/media/ana/USB Stick")}));
+
     HomeCensus::Options options;
     options.home = home.root();
     options.junkFolders = {{paths.buildTrashDirectory(), CensusResult::kTrash}};
