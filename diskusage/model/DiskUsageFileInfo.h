@@ -25,10 +25,10 @@ public:
     std::uint64_t getTotalSize() const override;
     bool isComplete() const override { return m_complete; }
     void setComplete(bool complete) { m_complete = complete; }
-    bool isCachesComplete() const override { return m_parts[0]; }
-    bool isDownloadsComplete() const override { return m_parts[1]; }
-    bool isTrashComplete() const override { return m_parts[2]; }
-    void setPartsComplete(bool caches, bool downloads, bool trash) { m_parts = {caches, downloads, trash}; }
+    bool isCachesComplete() const override { return m_folders[0]; }
+    bool isDownloadsComplete() const override { return m_folders[1]; }
+    bool isTrashComplete() const override { return m_folders[2]; }
+    void setFoldersComplete(bool caches, bool downloads, bool trash) { m_folders = {caches, downloads, trash}; }
     QStringList unreadableFolders() const override { return m_unreadableFolders; }
     void setUnreadableFolders(QStringList folders) { m_unreadableFolders = std::move(folders); }
     std::int64_t unreadableFolderCount() const override
@@ -45,7 +45,7 @@ private:
     std::uint64_t m_count = 0;
     DiskUsageCategoryType m_fileCategory = DiskUsageCategoryType::junkFiles;
     bool m_complete = true;
-    std::array<bool, 3> m_parts{true, true, true};
+    std::array<bool, 3> m_folders{true, true, true};
     QStringList m_unreadableFolders;
     std::int64_t m_unreadableCount = 0;
 };

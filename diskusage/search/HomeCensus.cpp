@@ -72,14 +72,14 @@ struct LargeOldCandidate {
     std::string path;
 };
 
-struct CensusPart {
+struct CensusTally {
     std::array<std::uint64_t, 3> junk{};
     DuplicateGrouping upperBand, lowerBand;
     std::vector<LargeOldCandidate> largeOld;
     std::unordered_map<InodeKey, LinkedInode, InodeKeyHash> linked;
 };
 
-void addToBand(CensusPart& part, std::string_view name, std::uint64_t size, std::uint64_t allocated, bool counted)
+void addToBand(CensusTally& part, std::string_view name, std::uint64_t size, std::uint64_t allocated, bool counted)
 {
     if (size > CensusResult::kUpperBandFloor)
         part.upperBand.add(name, size, allocated, counted);
@@ -146,7 +146,7 @@ public:
         return size > CensusResult::kLargeFileBytes && m_now - double(changed) > CensusResult::kOldSeconds;
     }
 
-    CensusPart part;
+    CensusTally part;
 
 private:
     double m_now;
@@ -160,7 +160,7 @@ private:
 DuplicateGrouping::Totals CensusResult::duplicates(bool* widened) const
 {
     DuplicateGrouping::Totals totals = upperBand.totals();
-    // The Part's own figure decides: the apparent size of every likely copy above 1 MiB.
+    // Widening goes by the apparent size of every likely copy above 1 MiB, counted or not.
     const bool widen = totals.apparentSize < kWideningThreshold;
     if (widen) {
         const auto lower = lowerBand.totals();
@@ -396,10 +396,10 @@ CensusResult HomeCensus::run(
         }
     }
 
-    CensusPart all;
+    CensusTally all;
     for (auto& walked : walks) {
         for (auto& sink : walked.sinks) {
-            CensusPart& part = static_cast<CensusSink&>(*sink).part;
+            CensusTally& part = static_cast<CensusSink&>(*sink).part;
             for (std::size_t i = 0; i < 3; ++i)
                 all.junk[i] += part.junk[i];
             all.upperBand.merge(part.upperBand);

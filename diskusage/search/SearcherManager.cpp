@@ -232,11 +232,11 @@ void SearcherManager::notifyDelegatAboutInfo(int n)
     info->setComplete(dict.value(kComplete, true).toBool());
     if (n == kJunk) {
         const bool all = info->isComplete();
-        info->setPartsComplete(dict.value(kCachesComplete, all).toBool(), dict.value(kDownloadsComplete, all).toBool(),
+        info->setFoldersComplete(dict.value(kCachesComplete, all).toBool(), dict.value(kDownloadsComplete, all).toBool(),
             dict.value(kTrashComplete, all).toBool());
     } else {
         const bool all = info->isComplete();
-        info->setPartsComplete(all, all, all);
+        info->setFoldersComplete(all, all, all);
     }
     info->setUnreadableFolders(dict.value(kUnreadableFolders).toStringList());
     info->setUnreadableFolderCount(dict.value(kUnreadableFolderCount).toLongLong());

@@ -332,7 +332,7 @@ TEST_F(CategoryRowTest, OnlyTheFoldersReadInPartSayAtLeast)
     junk->setDownloadsSize(0);
     junk->setTrashSize(0);
     junk->setComplete(false);
-    junk->setPartsComplete(false, true, true);
+    junk->setFoldersComplete(false, true, true);
     manager->deliver(junk);
     const auto& lines = row(Type::junkFiles)->detailedLines();
     ASSERT_EQ(lines.size(), 3u);
