@@ -146,6 +146,44 @@ void makeTreeOnce()
         marker.write(QByteArray::number(made));
 }
 
+Figures runChild(const std::vector<std::string>& argv);
+
+constexpr int kDeepLevels = 3000;
+
+QString deepRoot()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-deep");
+}
+
+// A chain of 3000 folders, a small file in each: paths far beyond 4096 bytes, made and read
+// relative to each parent.
+void makeDeepTreeOnce()
+{
+    const std::string root = deepRoot().toStdString();
+    const std::string marker = root + "/" + kMarker;
+    if (::access(marker.c_str(), F_OK) == 0)
+        return;
+    std::fprintf(stderr, "making the deep benchmark tree under %s ...\n", root.c_str());
+    runChild({"rm", "-rf", root});
+    ::mkdir(root.c_str(), 0755);
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; fd >= 0 && level < kDeepLevels; ++level) {
+        const int file = ::openat(fd, "f.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (file >= 0) {
+            static const std::string text(1000, 'x');
+            (void)::write(file, text.data(), text.size());
+            ::close(file);
+        }
+        ::mkdirat(fd, "level-folder", 0755);
+        const int next = ::openat(fd, "level-folder", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    writeFile(marker, 0, false);
+}
+
 // A child program's wall, CPU and peak memory.
 Figures runChild(const std::vector<std::string>& argv)
 {
@@ -460,9 +498,25 @@ void printComparison()
 
     std::printf("budgets (warm):\n");
     if (haveGdu)
-        printBudget("walk wall time / gdu wall time", walk.wall / gdu.wall, 1.0, "x");
+        printBudget("walk wall time / gdu wall time", walk.wall / gdu.wall, 0.4, "x");
     printBudget("walk CPU / du CPU", walk.cpu / du.cpu, 1.2, "x");
     printBudget("walk extra peak memory", walk.rssMB, 32, "MB");
+
+    // The deep chain, warm.
+    const std::string deep = deepRoot().toStdString();
+    runChild({"du", "-s", "-B1", "-x", deep});
+    const Figures deepWalk = median(5, [&] { return measureSelf([&] { ourWalk(deepRoot()); }); });
+    const Figures deepDu = median(5, [&] { return runChild({"du", "-s", "-B1", "-x", deep}); });
+    const Figures deepGdu = haveGdu ? median(5, [&] { return runChild({"gdu", "-n", "-p", "-s", deep}); }) : Figures{};
+    std::printf("deep tree (%d nested folders, a 1000-byte file in each; warm; medians of 5)\n", kDeepLevels);
+    row("folder walk, deep", deepWalk);
+    row("du -s -B1 -x, deep", deepDu);
+    if (haveGdu)
+        row("gdu -n -p -s, deep", deepGdu);
+    std::printf("budgets (deep):\n");
+    printBudget("walk wall time / du wall time", deepWalk.wall / deepDu.wall, 1.0, "x");
+    printBudget("walk CPU / du CPU", deepWalk.cpu / deepDu.cpu, 1.0, "x");
+    printBudget("walk extra peak memory", deepWalk.rssMB, 32, "MB");
 
     ColdImage image;
     if (image.prepare()) {
@@ -484,8 +538,8 @@ void printComparison()
             row("gdu -n -p -s, cold", coldGdu);
         std::printf("budgets (cold):\n");
         if (haveGdu)
-            printBudget("walk wall time / gdu wall time", coldWalk.wall / coldGdu.wall, 1.0, "x");
-        printBudget("walk CPU / du CPU", coldWalk.cpu / coldDu.cpu, 1.2, "x");
+            printBudget("walk wall time / gdu wall time", coldWalk.wall / coldGdu.wall, 0.8, "x");
+        printBudget("walk CPU / du CPU", coldWalk.cpu / coldDu.cpu, 1.0, "x");
         printBudget("walk extra peak memory", coldWalk.rssMB, 32, "MB");
     }
     std::printf("\n");
@@ -519,6 +573,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     makeTreeOnce();
+    makeDeepTreeOnce();
     printComparison();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 
 #include "diskaccess/help/GAStyles.h"
 #include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/drawing/ShadowRenderer.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -29,26 +30,26 @@ public:
         QPainter& p = context->painter();
         p.setRenderHint(QPainter::Antialiasing);
         const int styles[3] = {0, 2, 1};
-        const QColor base = GAStyles::shadowColor().toQColor();
         for (int i = 0; i < 3; ++i) {
             if (!m_owner.m_containers[i] || !m_owner.m_placed[i])
                 continue;
             const ui::Rect frame = m_owner.m_containers[i]->frame();
             const ShadowShape shape = shadowShape(frame.size, styles[i], m_owner.m_viewType);
-            // A blur of radius 32 as stacked soft rings fading outwards.
-            const QRectF core(frame.origin.x + shape.rect.origin.x + shape.offset.x,
-                frame.origin.y + shape.rect.origin.y + shape.offset.y, shape.rect.size.width, shape.rect.size.height);
-            const int steps = 16;
-            for (int s = steps; s >= 1; --s) {
-                const double grow = kShadowRadius * s / steps;
-                QColor c = base;
-                c.setAlphaF(base.alphaF() * 0.9 / steps);
-                p.setPen(Qt::NoPen);
-                p.setBrush(c);
-                const QRectF r = core.adjusted(-grow / 2, -grow / 2, grow / 2, grow / 2);
-                const double radius = shape.cornerRadius + grow / 2;
-                p.drawRoundedRect(r, radius, radius);
-            }
+            // The shape itself is never seen, only its shadow: blurred (radius 32) and moved by
+            // the style's offset, so most of it lies behind the callout and only a soft glow
+            // shows around it.
+            const QRectF core(frame.origin.x + shape.rect.origin.x, frame.origin.y + shape.rect.origin.y,
+                shape.rect.size.width, shape.rect.size.height);
+            ui::Shadow shadow;
+            shadow.color = GAStyles::shadowColor();
+            shadow.offset = ui::Size(shape.offset.x, -shape.offset.y); // up on screen is positive
+            shadow.blurRadius = kShadowRadius;
+            const double radius = shape.cornerRadius;
+            ui::ShadowRenderer::paintShadow(p, core, shadow, [core, radius](QPainter& q) {
+                q.setPen(Qt::NoPen);
+                q.setBrush(Qt::black);
+                q.drawRoundedRect(core, radius, radius);
+            });
         }
     }
 
@@ -81,7 +82,8 @@ GAHelpLayoutViewController::ShadowShape GAHelpLayoutViewController::shadowShape(
         h /= 1.15;
     }
     const double radius = std::min(w, h) / (style == 0 ? 12 : 2);
-    return {ui::Rect(0, 0, w, h), radius, offset};
+    // At the origin of the container's bounds in bottom-up coordinates: its bottom-left corner.
+    return {ui::Rect(0, container.height - h, w, h), radius, offset};
 }
 
 GAHelpLayoutViewController::GAHelpLayoutViewController() : m_view(new LayoutView(*this))

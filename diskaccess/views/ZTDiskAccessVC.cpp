@@ -172,7 +172,7 @@ void ZTDiskAccessVC::applyConfigurator()
         c.logoViewConfigurator->apply(m_left.logoBackground, m_logoView, m_left.logoContainer);
 
     // Linux parts: what cannot be read, and the sandbox's command and restart.
-    m_unreadable->setFolders(c.isDiskAccessGranted ? QStringList() : c.unreadableFolders);
+    m_unreadable->setFolders(c.unreadableFolders);
     const QString command = c.sandbox.grantCommand();
     const bool sandboxSteps = !c.isDiskAccessGranted && c.sandbox.isSandboxed() && !command.isEmpty();
     // The command is in the steps, which can be selected and copied.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "controls/views/ColoredView.h"
+#include "diskusage/model/DiskUsageLocalizable.h"
 #include "foundation/text/ByteSizeFormatter.h"
 #include "platform/ui/app/Panel.h"
 #include "platform/ui/app/Screen.h"
@@ -46,6 +47,10 @@ UniversalDiagramSegmentView::UniversalDiagramSegmentView(const ui::Rect& frame)
             w->setStyleMask(ui::WindowStyleMaskBorderless | ui::WindowStyleMaskNonactivatingPanel);
             w->setIgnoresMouseEvents(true);
             w->setLevel(ui::WindowLevel::PopUpMenu);
+            // Stacked by the display server, not the window manager: a window manager may map
+            // a window that takes no focus below the focused one (openbox does), out of sight
+            // under the panel.
+            w->setExtraWindowFlags(Qt::X11BypassWindowManagerHint);
         }
     });
     setHidden(true);
@@ -110,12 +115,13 @@ std::optional<QString> UniversalDiagramSegmentView::popoverText() const
     if (m_isDummy)
         return m_dummyHintText;
     const qint64 bytes = m_size && *m_size >= 1 ? *m_size : 0;
+    const QString figure = ByteSizeFormatter()
+                               .withCountStyle(m_countStyle)
+                               .withUsesShortByteUnit(true)
+                               .withZeroPadded(true)
+                               .string(quint64(bytes));
     return m_categoryName + QStringLiteral(": ")
-        + ByteSizeFormatter()
-              .withCountStyle(m_countStyle)
-              .withUsesShortByteUnit(true)
-              .withZeroPadded(true)
-              .string(quint64(bytes));
+        + (m_partial ? DiskUsageLocalizable::atLeastSizeWithSize(figure) : figure);
 }
 
 bool UniversalDiagramSegmentView::isPopoverShown() const
@@ -144,11 +150,13 @@ void UniversalDiagramSegmentView::showInfoPopover()
         x = std::clamp(x, visible->minX(), std::max(visible->minX(), visible->maxX() - total.width));
     x = std::round(x);
     m_popoverEdge = ui::RectEdge::MaxY;
-    if (m_avoided && m_avoided->window() && !m_avoided->isHiddenOrHasHiddenAncestor()) {
-        const ui::Rect above(x, anchor.maxY(), total.width, total.height);
-        ui::Rect area = m_avoided->bounds();
+    const ui::Rect overBar(x, anchor.maxY(), total.width, total.height);
+    for (const QPointer<ui::View>& avoidedView : m_avoided) {
+        if (!avoidedView || !avoidedView->window() || avoidedView->isHiddenOrHasHiddenAncestor())
+            continue;
+        ui::Rect area = avoidedView->bounds();
         // A label covers only where its text stands, not the room its frame leaves beside it.
-        if (auto* label = qobject_cast<ui::TextField*>(m_avoided.data())) {
+        if (auto* label = qobject_cast<ui::TextField*>(avoidedView.data())) {
             const double text = std::min(area.size.width, std::max(0.0, label->intrinsicContentSize().width));
             if (label->alignment() == ui::TextAlignment::Right)
                 area.origin.x = area.maxX() - text;
@@ -156,8 +164,8 @@ void UniversalDiagramSegmentView::showInfoPopover()
                 area.origin.x = area.midX() - text / 2;
             area.size.width = text;
         }
-        const ui::Rect avoided = m_avoided->convertRectToScreen(area);
-        if (above.intersects(avoided))
+        const ui::Rect avoided = avoidedView->convertRectToScreen(area);
+        if (overBar.intersects(avoided))
             m_popoverEdge = ui::RectEdge::MinY;
     }
     const bool above = m_popoverEdge == ui::RectEdge::MaxY;

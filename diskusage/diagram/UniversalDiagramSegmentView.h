@@ -37,6 +37,9 @@ public:
 
     std::optional<qint64> size() const { return m_size; }
     void setSize(qint64 size) { m_size = size; }
+    // The size is a lower bound: the popover says "at least".
+    bool isPartial() const { return m_partial; }
+    void setPartial(bool on) { m_partial = on; }
     bool isLoaded() const { return m_size.has_value(); }
 
     bool isDummy() const { return m_isDummy; }
@@ -67,7 +70,14 @@ public:
     DiagramSegmentInfoPopoverVC* popoverVC() const { return m_popoverVC.get(); }
     ui::Popover* segmentInfoPopover() const { return m_popover.get(); }
     // The popover opens above the bar unless it would cover this view there; then below.
-    void setPopoverAvoidedView(ui::View* view) { m_avoided = view; }
+    void setPopoverAvoidedView(ui::View* view) { setPopoverAvoidedViews({view}); }
+    // Texts the popover never covers: it stands below the bar when above would cover one.
+    void setPopoverAvoidedViews(const QList<ui::View*>& views)
+    {
+        m_avoided.clear();
+        for (ui::View* v : views)
+            m_avoided.append(QPointer<ui::View>(v));
+    }
 
     // The popover's text now; none when it would show nothing.
     std::optional<QString> popoverText() const;
@@ -101,6 +111,7 @@ private:
     QString m_categoryName;
     std::optional<qint64> m_size;
     bool m_isDummy = false;
+    bool m_partial = false;
     std::optional<QString> m_dummyHintText;
     DiagramLayout::DisplayType m_displayType = DiagramLayout::DisplayType::Center;
     double m_cornerRadius = 0;
@@ -111,7 +122,7 @@ private:
     std::unique_ptr<DiagramSegmentInfoPopoverVC> m_popoverVC;
     std::unique_ptr<ui::Popover> m_popover;
     QPointer<ui::View> m_popoverFrame;
-    QPointer<ui::View> m_avoided;
+    QList<QPointer<ui::View>> m_avoided;
     ui::RectEdge m_popoverEdge = ui::RectEdge::MaxY;
 };
 

@@ -142,12 +142,13 @@ public:
         dummySegment()->setBackgroundColor(m_style->dummySegmentBackgroundColor);
     }
 
-    // The popovers open above the bar unless they would cover this view there.
-    void setPopoverAvoidedView(ui::View* view)
+    // The popovers open above the bar unless they would cover one of these views there.
+    void setPopoverAvoidedView(ui::View* view) { setPopoverAvoidedViews({view}); }
+    void setPopoverAvoidedViews(const QList<ui::View*>& views)
     {
         for (auto& [c, segment] : m_segments)
-            segment->setPopoverAvoidedView(view);
-        dummySegment()->setPopoverAvoidedView(view);
+            segment->setPopoverAvoidedViews(views);
+        dummySegment()->setPopoverAvoidedViews(views);
     }
 
     bool isDummy() const { return m_isDummy; }
@@ -182,6 +183,13 @@ public:
         if (first)
             segment->setHidden(false);
         m_view->updateDisplaying();
+    }
+
+    // A category whose size is a lower bound says so in its popover.
+    void updateCategoryPartial(T category, bool partial)
+    {
+        if (UniversalDiagramSegmentView* s = segment(category))
+            s->setPartial(partial);
     }
 
     UniversalDiagramSegmentView* segment(T category) const

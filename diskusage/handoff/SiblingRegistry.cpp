@@ -39,9 +39,10 @@ SiblingRegistry SiblingRegistry::linuxDefaults(const QString& trashFolder, const
     SiblingHandler largeOld;
     largeOld.type = 3;
     largeOld.displayName = QStringLiteral("Disk Usage Analyzer");
-    largeOld.desktopIds = {QStringLiteral("org.gnome.baobab"), QStringLiteral("org.kde.filelight"),
-        QStringLiteral("qdirstat"), QStringLiteral("org.kde.k4dirstat")};
-    largeOld.desktopCategories = {QStringLiteral("System"), QStringLiteral("Filesystem")};
+    // Only programs that show disk usage: "System;Filesystem" also takes in partition editors.
+    largeOld.desktopIds = {QStringLiteral("org.gnome.baobab"), QStringLiteral("baobab"),
+        QStringLiteral("org.kde.filelight"), QStringLiteral("filelight"), QStringLiteral("qdirstat"),
+        QStringLiteral("org.kde.k4dirstat"), QStringLiteral("k4dirstat")};
     largeOld.scanIdentifier = startScanningIdentifierWithType(3);
 
     SiblingHandler duplicates;

@@ -28,8 +28,13 @@ public:
     virtual std::uint64_t getTotalSize() const = 0;
     // False when part of the measured folders could not be read: the sizes are a lower bound.
     virtual bool isComplete() const { return true; }
+    // Junk only: whether each of its folders was read whole.
+    virtual bool isCachesComplete() const { return isComplete(); }
+    virtual bool isDownloadsComplete() const { return isComplete(); }
+    virtual bool isTrashComplete() const { return isComplete(); }
     // The first folders that could not be read, when not complete (may be empty even then).
     virtual QStringList unreadableFolders() const { return {}; }
+    virtual std::int64_t unreadableFolderCount() const { return unreadableFolders().size(); }
 };
 
 } // namespace diskusage

@@ -67,17 +67,41 @@ QString DiskUsageLocalizable::launchFailedLabelWithAppName(const QString& appNam
         "Disk usage section -> btn title after a failed launch (%@ - argument for app name)", appName);
 }
 
+QString DiskUsageLocalizable::atLeastShortSizeWithSize(const QString& size)
+{
+    return formatted(QStringLiteral("AtLeastShortSizeLabel"), QStringLiteral("≥ %@"),
+        "Disk usage section -> a lower-bound size where \"at least\" does not fit beside the name (%@ - the size)",
+        size);
+}
+
 QString DiskUsageLocalizable::atLeastSizeWithSize(const QString& size)
 {
     return formatted(QStringLiteral("AtLeastSizeLabel"), QStringLiteral("at least %@"),
         "Disk usage section -> a size that leaves out folders it could not read (%@ - argument for the size)", size);
 }
 
-QString DiskUsageLocalizable::unreadableFoldersToolTipWithFolders(const QStringList& folders)
+QString DiskUsageLocalizable::unreadableFoldersToolTipWithFolders(const QStringList& folders, std::int64_t total)
 {
+    QStringList lines;
+    for (const QString& folder : folders.mid(0, kToolTipFolders)) {
+        if (folder.size() <= kToolTipPathLength) {
+            lines << folder;
+            continue;
+        }
+        // The start says where, the end which folder.
+        const int head = kToolTipPathLength / 3;
+        const int tail = kToolTipPathLength - head - 1;
+        lines << folder.left(head) + QChar(0x2026) + folder.right(tail);
+    }
+    const std::int64_t rest = std::max<std::int64_t>(total, folders.size()) - lines.size();
+    if (rest > 0) {
+        lines << formatted(QStringLiteral("UnreadableFoldersMore"), QStringLiteral("and %d more"),
+            "Disk usage section -> last line of the tool tip of a partial size (%d - folders not listed)",
+            qlonglong(rest));
+    }
     return formatted(QStringLiteral("UnreadableFoldersToolTip"), QStringLiteral("Could not read:\n%@"),
         "Disk usage section -> tool tip of a partial size (%@ - argument for the folders, one a line)",
-        folders.join(u'\n'));
+        lines.join(u'\n'));
 }
 
 QString DiskUsageLocalizable::potentialDuplicatesFileCountWithCount(std::int64_t count)

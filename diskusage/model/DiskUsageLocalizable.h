@@ -37,7 +37,13 @@ public:
     static QString launchFailedLabelWithAppName(const QString& appName);
     // A size that leaves out what could not be read, and the tool tip that names those folders.
     static QString atLeastSizeWithSize(const QString& size);
-    static QString unreadableFoldersToolTipWithFolders(const QStringList& folders);
+    // At most kToolTipFolders folders, each long path elided in its middle, then how many more
+    // of `total` (the count of unreadable folders, when more than the list) were left out.
+    static constexpr int kToolTipFolders = 5;
+    static constexpr int kToolTipPathLength = 60;
+    // The same in a row's head too narrow for the words beside the whole name.
+    static QString atLeastShortSizeWithSize(const QString& size);
+    static QString unreadableFoldersToolTipWithFolders(const QStringList& folders, std::int64_t total = -1);
     static QString potentialDuplicatesFileCountWithCount(std::int64_t count);
     static QString applicationsCountWithCount(std::int64_t count);
     static QString biggestFilesCountWithCount(std::int64_t count);

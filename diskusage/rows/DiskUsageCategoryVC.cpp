@@ -1,5 +1,7 @@
 #include "diskusage/rows/DiskUsageCategoryVC.h"
 
+#include "platform/core/NotificationCenter.h"
+
 #include <limits>
 
 #include "controls/views/NSUnsmoothableTextFieldCell.h"
@@ -58,7 +60,22 @@ DiskUsageCategoryVC::~DiskUsageCategoryVC()
 void DiskUsageCategoryVC::buildViews()
 {
     ui::View* root = m_view.data();
+    // A partial figure's form depends on the row's width.
+    root->setPostsFrameChangedNotifications(true);
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, ui::ViewFrameDidChangeNotification, root, [this](const platform::Notification&) {
+            // After the layout pass that moved the row, so that the new text is laid out too.
+            if (isPartial())
+                QMetaObject::invokeMethod(this, [this] { updateSizeLabel(); }, Qt::QueuedConnection);
+        });
     m_sizeLabel->setAlignment(ui::TextAlignment::Right);
+    // Both texts hug their width; when the row is too narrow for both, the name gives way
+    // (with an ellipsis) and the figure never does.
+    using ui::LayoutOrientation;
+    m_categoryNameLabel->setContentHuggingPriority(750, LayoutOrientation::Horizontal);
+    m_sizeLabel->setContentHuggingPriority(750, LayoutOrientation::Horizontal);
+    m_categoryNameLabel->setContentCompressionResistancePriority(740, LayoutOrientation::Horizontal);
+    m_sizeLabel->setContentCompressionResistancePriority(1000, LayoutOrientation::Horizontal);
     m_categoryNameLabel->setCell(std::make_unique<NSUnsmoothableTextFieldCell>());
     m_sizeLabel->setCell(std::make_unique<NSUnsmoothableTextFieldCell>());
     root->addSubview(m_backgroundView);
@@ -86,7 +103,7 @@ void DiskUsageCategoryVC::buildViews()
         m_backgroundView->heightAnchor().constraintEqualToConstant(kClosedHeight),
         m_coloredMarker->widthAnchor().constraintEqualToConstant(8),
         m_coloredMarker->heightAnchor().constraintEqualToConstant(8),
-        m_coloredMarker->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), 10),
+        m_coloredMarker->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), kNameLeading - 16),
         m_coloredMarker->centerYAnchor().constraintEqualToAnchor(m_backgroundView->centerYAnchor()),
         m_categoryNameLabel->leadingAnchor().constraintEqualToAnchor(m_coloredMarker->trailingAnchor(), 8),
         m_categoryNameLabel->centerYAnchor().constraintEqualToAnchor(m_backgroundView->centerYAnchor()),
@@ -94,9 +111,10 @@ void DiskUsageCategoryVC::buildViews()
         m_disclosureButton->heightAnchor().constraintEqualToConstant(16),
         m_disclosureButton->trailingAnchor().constraintEqualToAnchor(root->trailingAnchor(), -6),
         m_disclosureButton->centerYAnchor().constraintEqualToAnchor(m_backgroundView->centerYAnchor()),
-        m_sizeLabel->trailingAnchor().constraintEqualToAnchor(m_disclosureButton->leadingAnchor(), -4),
+        m_sizeLabel->trailingAnchor().constraintEqualToAnchor(m_disclosureButton->leadingAnchor(), -(kSizeTrailing - 22)),
         m_sizeLabel->centerYAnchor().constraintEqualToAnchor(m_backgroundView->centerYAnchor()),
-        m_sizeLabel->leadingAnchor().constraintGreaterThanOrEqualToAnchor(m_categoryNameLabel->trailingAnchor(), 8),
+        m_sizeLabel->leadingAnchor().constraintGreaterThanOrEqualToAnchor(
+            m_categoryNameLabel->trailingAnchor(), kNameToSizeGap),
         m_separator->topAnchor().constraintEqualToAnchor(m_backgroundView->bottomAnchor()),
         m_separator->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), 10),
         m_separator->trailingAnchor().constraintEqualToAnchor(root->trailingAnchor(), -10),
@@ -243,12 +261,28 @@ void DiskUsageCategoryVC::updateSizeLabel()
     const std::optional<std::int64_t> size = m_item ? m_item->size() : std::nullopt;
     // A measured total that leaves folders out says so, and names them on hover.
     const bool partial = size && isPartial();
-    setText(m_sizeLabel, sizeText(size, !partial), sizeStyle());
+    const QString text = sizeText(size, !partial);
+    setText(m_sizeLabel, text, sizeStyle());
     QString tip;
     if (partial) {
+        // Name and figure stay whole on one line: where the words do not fit beside the name,
+        // the lower bound is marked by a sign and the tool tip says it in words.
+        const double width = m_view ? m_view->bounds().size.width : 0;
+        const double room = width - kNameLeading - kNameToSizeGap - kSizeTrailing;
+        if (width > 0
+            && m_categoryNameLabel->intrinsicContentSize().width + m_sizeLabel->intrinsicContentSize().width > room) {
+            const QString figure
+                = *size < 1 ? QStringLiteral("0 B")
+                            : ByteSizeFormatter().usesShortByteUnit(true).zeroPadded(true).string(quint64(*size));
+            setText(m_sizeLabel, DiskUsageLocalizable::atLeastShortSizeWithSize(figure), sizeStyle());
+            tip = text;
+        }
         const QStringList folders = m_filesInfo->unreadableFolders();
-        if (!folders.isEmpty())
-            tip = DiskUsageLocalizable::unreadableFoldersToolTipWithFolders(folders);
+        if (!folders.isEmpty()) {
+            const QString list = DiskUsageLocalizable::unreadableFoldersToolTipWithFolders(
+                folders, m_filesInfo->unreadableFolderCount());
+            tip = tip.isEmpty() ? list : tip + u'\n' + list;
+        }
     }
     m_sizeLabel->setToolTip(tip);
 }
@@ -258,8 +292,8 @@ std::vector<DiskUsageCategoryVC::DetailedInfoSectionItem> DiskUsageCategoryVC::d
     if (!m_filesInfo)
         return {};
     const DiskUsageFileInfoProtocol& info = *m_filesInfo;
-    const bool partial = !info.isComplete();
-    auto size = [partial](std::uint64_t bytes) {
+    // Only a folder that was read in part reads "at least".
+    auto size = [](std::uint64_t bytes, bool partial) {
         if (partial)
             return sizeText(std::int64_t(bytes), false);
         return bytes == 0 ? QStringLiteral("-")
@@ -267,9 +301,9 @@ std::vector<DiskUsageCategoryVC::DetailedInfoSectionItem> DiskUsageCategoryVC::d
     };
     const auto type = info.fileCategory();
     if (type == DiskUsageCategoryType::junkFiles)
-        return {{DiskUsageLocalizable::cachesSubcategory(), size(info.cachesSize())},
-            {DiskUsageLocalizable::downloadsSubcategory(), size(info.downloadsSize())},
-            {DiskUsageLocalizable::uncleanedTrashSubcategory(), size(info.trashSize())}};
+        return {{DiskUsageLocalizable::cachesSubcategory(), size(info.cachesSize(), !info.isCachesComplete())},
+            {DiskUsageLocalizable::downloadsSubcategory(), size(info.downloadsSize(), !info.isDownloadsComplete())},
+            {DiskUsageLocalizable::uncleanedTrashSubcategory(), size(info.trashSize(), !info.isTrashComplete())}};
     const auto count = static_cast<std::int64_t>(info.count());
     QString countText;
     if (type == DiskUsageCategoryType::duplicateFiles)
@@ -279,7 +313,7 @@ std::vector<DiskUsageCategoryVC::DetailedInfoSectionItem> DiskUsageCategoryVC::d
     else
         countText = DiskUsageLocalizable::biggestFilesCountWithCount(count);
     return {{DiskUsageCategory::subcategoryName(type), countText},
-        {DiskUsageLocalizable::usedSpaceSubcategory(), size(info.size())}};
+        {DiskUsageLocalizable::usedSpaceSubcategory(), size(info.size(), !info.isComplete())}};
 }
 
 DiskUsageCategoryDetailedContainer* DiskUsageCategoryVC::makeDetailedContainer(

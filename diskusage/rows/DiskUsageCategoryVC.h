@@ -36,6 +36,11 @@ class DiskUsageCategoryVC : public QObject,
     Q_OBJECT
 public:
     static constexpr double kClosedHeight = 29;
+    // The head's horizontal room: from the row's edge to the name, between name and figure,
+    // and from the figure to the row's other edge (past the disclosure button).
+    static constexpr double kNameLeading = 26;
+    static constexpr double kNameToSizeGap = 8;
+    static constexpr double kSizeTrailing = 26;
     static constexpr double kJunkDetailsHeight = 139;
     static constexpr double kDetailsHeight = 112;
     static constexpr double kLaunchButtonHeight = 32;

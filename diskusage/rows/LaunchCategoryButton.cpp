@@ -26,7 +26,9 @@ void LaunchCategoryButton::awakeFromNib()
     setImagePosition(ui::ImagePosition::NoImage);
     m_stackView->setAlignment(ui::StackAlignment::CenterY);
     m_stackView->setOrientation(ui::UserInterfaceLayoutOrientation::Horizontal);
-    m_stackView->setDistribution(ui::StackDistribution::EqualSpacing);
+    // The title fills the room the layout gives it and no more: a title too long for the
+    // button ends in an ellipsis instead of running past it.
+    m_stackView->setDistribution(ui::StackDistribution::Fill);
     m_stackView->setSpacing(10);
     m_imageView->setImageScaling(ui::ImageScaling::None);
     m_imageView->setFrameSize(ui::Size(22, 22));

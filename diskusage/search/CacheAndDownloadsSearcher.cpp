@@ -1,97 +1,62 @@
 #include "diskusage/search/CacheAndDownloadsSearcher.h"
 
 #include "diskusage/model/DiskUsageResultKeys.h"
-#include "diskusage/model/DiskUsageSettings.h"
-#include "diskusage/walk/PathsGenerator.h"
-#include "diskusage/walk/SizeCalculation.h"
+#include "diskusage/search/HomeCensus.h"
+#include "diskusage/walk/FolderWalker.h"
 #include "foundation/logging/Logger.h"
-#include "platform/core/dispatch/Queue.h"
-
-#include <QFile>
-
-#include <mutex>
-#include <optional>
 
 using namespace foundation;
 
 namespace diskusage {
 
-struct CacheAndDownloadsSearcher::State {
-    std::mutex mutex;
-    std::optional<std::uint64_t> caches;
-    std::optional<std::uint64_t> downloads;
-    std::optional<std::uint64_t> trash;
-    bool complete = true;
-    QStringList unreadable;
-    bool delivered = false;
-};
-
 CacheAndDownloadsSearcher::CacheAndDownloadsSearcher(SearchEnvironment environment, std::uint64_t generation)
-    : m_environment(environment), m_generation(generation), m_state(std::make_shared<State>())
+    : CacheAndDownloadsSearcher(std::make_shared<HomeCensus>(HomeCensus::optionsFor(environment), *environment.main,
+                                    *environment.background, *environment.clock, environment.walkers),
+          generation)
+{
+}
+
+CacheAndDownloadsSearcher::CacheAndDownloadsSearcher(std::shared_ptr<HomeCensus> census, std::uint64_t generation)
+    : m_census(std::move(census)), m_generation(generation), m_alive(std::make_shared<bool>(true))
 {
 }
 
 CacheAndDownloadsSearcher::~CacheAndDownloadsSearcher()
 {
-    m_cancel.cancel();
+    *m_alive = false;
 }
 
 void CacheAndDownloadsSearcher::findCacheAndDownloadsWithDelegate(CacheAndDownloadsSearcherDelegate* delegate)
 {
-    using Slot = std::optional<std::uint64_t> State::*;
-    struct Job {
-        QString folder;
-        Slot slot;
-        double delay;
-    };
-    const PathsGenerator& paths = *m_environment.paths;
-    const Job jobs[] = {
-        {paths.buildCacheDirectory(), &State::caches, 0.2},
-        {paths.buildDownloadsDirectory(), &State::downloads, 0.4},
-        {paths.buildTrashDirectory(), &State::trash, 0.6},
-    };
-    auto state = m_state;
-    auto cancel = m_cancel;
-    const SizeCalculation* sizes = m_environment.sizes;
-    platform::dispatch::Queue* main = m_environment.main;
-    const std::uint64_t generation = m_generation;
-    const std::optional<bool> network = m_environment.settings
-        ? std::optional<bool>(m_environment.settings->includeNetworkFileSystems())
-        : std::nullopt;
-    for (const Job& job : jobs) {
-        m_environment.background->after(job.delay, [=] {
-            if (cancel.isCancelled())
-                return;
-            // An empty folder path (downloads resolving to the home folder) measures 0.
-            const WalkResult walked
-                = job.folder.isEmpty() ? WalkResult{} : sizes->measure(job.folder, true, cancel, network);
-            if (!walked.cancelled && !walked.isComplete()) {
-                Logger::shared().warning(QStringLiteral("DiskUsage"),
-                    QStringLiteral("%1 was not read completely; its size leaves %2 folder(s) out")
-                        .arg(job.folder)
-                        .arg(walked.unreadableFolders));
-            }
-            std::lock_guard lock(state->mutex);
-            (*state).*(job.slot) = walked.allocatedBytes;
-            state->complete = state->complete && walked.isComplete();
-            for (const std::string& path : walked.unreadablePaths)
-                state->unreadable << QFile::decodeName(QByteArray::fromStdString(path));
-            if (state->delivered || !state->caches || !state->downloads || !state->trash || cancel.isCancelled())
-                return;
-            state->delivered = true;
-            const QVariantMap dict{
-                {DiskUsageResultKeys::kCachesSize, quint64(*state->caches)},
-                {DiskUsageResultKeys::kDownloadsSize, quint64(*state->downloads)},
-                {DiskUsageResultKeys::kTrashSize, quint64(*state->trash)},
-                {DiskUsageResultKeys::kComplete, state->complete},
-                {DiskUsageResultKeys::kUnreadableFolders, state->unreadable},
-            };
-            main->async([=] {
-                if (!cancel.isCancelled())
-                    delegate->onCacheAndDownloadsSearcherDoneWithDict(dict, generation);
-            });
-        });
-    }
+    m_waiting = true;
+    std::weak_ptr<bool> alive = m_alive;
+    m_census->subscribe([this, alive, delegate](const CensusResult& result) {
+        const auto live = alive.lock();
+        if (!live || !*live)
+            return;
+        m_done = true;
+        using namespace DiskUsageResultKeys;
+        const bool complete = result.junkComplete[0] && result.junkComplete[1] && result.junkComplete[2];
+        if (!complete) {
+            Logger::shared().warning(QStringLiteral("DiskUsage"),
+                QStringLiteral("The junk folders were not read completely; their sizes leave %1 out")
+                    .arg(result.junkUnreadableFolders.join(QStringLiteral(", "))));
+        }
+        delegate->onCacheAndDownloadsSearcherDoneWithDict(
+            QVariantMap{
+                {kCachesSize, quint64(result.junkSizes[CensusResult::kCaches])},
+                {kDownloadsSize, quint64(result.junkSizes[CensusResult::kDownloads])},
+                {kTrashSize, quint64(result.junkSizes[CensusResult::kTrash])},
+                {kCachesComplete, result.junkComplete[CensusResult::kCaches]},
+                {kDownloadsComplete, result.junkComplete[CensusResult::kDownloads]},
+                {kTrashComplete, result.junkComplete[CensusResult::kTrash]},
+                {kComplete, complete},
+                {kUnreadableFolders, result.junkUnreadableFolders},
+                {kUnreadableFolderCount, quint64(result.junkUnreadableFolderCount)},
+            },
+            m_generation);
+    });
+    m_census->start();
 }
 
 } // namespace diskusage

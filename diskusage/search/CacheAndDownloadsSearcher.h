@@ -2,29 +2,35 @@
 
 #include "diskusage/search/CacheAndDownloadsSearcherDelegate.h"
 #include "diskusage/search/SearchEnvironment.h"
-#include "diskusage/walk/CancelToken.h"
 
 #include <memory>
 
 namespace diskusage {
 
-// Junk files: the caches folder, the download folder and the home trash, each an allocated-size
-// walk less its own ".DS_Store", started 0.2, 0.4 and 0.6 s after the request. Delivers once,
-// when all three are known. Destroying the searcher cancels its walks and its delivery.
+class HomeCensus;
+
+// Junk files: the caches folder, the download folder, the home trash and this user's trash
+// folders on the other mounted volumes, each less its own ".DS_Store", read from the scan's
+// census, so a file also linked elsewhere counts once, here. Delivers once, on the main queue.
+// Destroying the searcher drops its delivery.
 class CacheAndDownloadsSearcher {
 public:
+    // A census of its own over `environment`.
     CacheAndDownloadsSearcher(SearchEnvironment environment, std::uint64_t generation);
+    // The scan's census, shared with the other searchers.
+    CacheAndDownloadsSearcher(std::shared_ptr<HomeCensus> census, std::uint64_t generation);
     ~CacheAndDownloadsSearcher();
 
     // The delegate must outlive the searcher (the manager owns its searchers).
     void findCacheAndDownloadsWithDelegate(CacheAndDownloadsSearcherDelegate* delegate);
+    bool isWaiting() const { return m_waiting && !m_done; }
 
 private:
-    struct State;
-    SearchEnvironment m_environment;
+    std::shared_ptr<HomeCensus> m_census;
     std::uint64_t m_generation;
-    CancelToken m_cancel;
-    std::shared_ptr<State> m_state;
+    bool m_waiting = false;
+    bool m_done = false;
+    std::shared_ptr<bool> m_alive;
 };
 
 } // namespace diskusage

@@ -10,9 +10,20 @@ std::string_view DuplicateGrouping::extension(std::string_view name)
     return name.substr(dot + 1);
 }
 
-void DuplicateGrouping::add(std::string_view name, std::uint64_t size)
+void DuplicateGrouping::add(std::string_view name, std::uint64_t size, std::uint64_t allocated, bool counted)
 {
-    ++m_groups[Key{std::string(extension(name)), size}];
+    Group& g = m_groups[Key{std::string(extension(name)), size}];
+    ++g.members;
+    if (counted) {
+        ++g.counted;
+        g.countedBytes += allocated;
+    }
+}
+
+std::uint64_t DuplicateGrouping::members(std::string_view ext, std::uint64_t size) const
+{
+    const auto it = m_groups.find(Key{std::string(ext), size});
+    return it == m_groups.end() ? 0 : it->second.members;
 }
 
 void DuplicateGrouping::addObject(const QString& item, const QString& name, std::optional<quint64> size)
@@ -27,8 +38,12 @@ void DuplicateGrouping::addObject(const QString& item, const QString& name, std:
 
 void DuplicateGrouping::merge(const DuplicateGrouping& other)
 {
-    for (const auto& [key, members] : other.m_groups)
-        m_groups[key] += members;
+    for (const auto& [key, group] : other.m_groups) {
+        Group& g = m_groups[key];
+        g.members += group.members;
+        g.counted += group.counted;
+        g.countedBytes += group.countedBytes;
+    }
     for (const auto& [key, items] : other.m_items)
         m_items[key] += items;
 }
@@ -36,10 +51,11 @@ void DuplicateGrouping::merge(const DuplicateGrouping& other)
 DuplicateGrouping::Totals DuplicateGrouping::totals() const
 {
     Totals t;
-    for (const auto& [key, members] : m_groups) {
-        if (members > 1) {
-            t.size += members * key.size;
-            t.count += members;
+    for (const auto& [key, g] : m_groups) {
+        if (g.members > 1) {
+            t.size += g.countedBytes;
+            t.count += g.counted;
+            t.apparentSize += g.members * key.size;
         }
     }
     return t;
@@ -57,8 +73,8 @@ void DuplicateGrouping::calculateTotalSizeOfDuplicates(quint64* totalSize, quint
 QList<QPair<quint64, QStringList>> DuplicateGrouping::duplicateGroups() const
 {
     QList<QPair<quint64, QStringList>> groups;
-    for (const auto& [key, members] : m_groups) {
-        if (members > 1) {
+    for (const auto& [key, g] : m_groups) {
+        if (g.members > 1) {
             const auto items = m_items.find(key);
             groups.append({quint64(key.size), items == m_items.end() ? QStringList() : items->second});
         }

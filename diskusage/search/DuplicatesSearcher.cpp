@@ -46,6 +46,7 @@ void DuplicatesSearcher::findDuplicatesWithDelegate(DuplicatesSearcherDelegate* 
                 {DiskUsageResultKeys::kCount, quint64(totals.count)},
                 {DiskUsageResultKeys::kComplete, result.complete},
                 {DiskUsageResultKeys::kUnreadableFolders, result.unreadableFolders},
+                {DiskUsageResultKeys::kUnreadableFolderCount, quint64(result.unreadableFolderCount)},
             },
             m_generation);
     });

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,21 +22,33 @@ class Queue;
 
 namespace diskusage {
 
-// What one walk of the home folder (on its own file system) tells the large-and-old and the
-// duplicates searchers.
+struct SearchEnvironment;
+
+// What one walk of the home folder (on its own file system) and of the junk folders that lie
+// elsewhere tells the junk, large-and-old and duplicates searchers. Every figure is allocated
+// bytes (blocks × 512); apparent sizes only decide what is large and what forms a duplicate
+// group. Each inode counts once, in the first of: junk (caches, downloads, trash), applications
+// (the files that row counts), duplicates, large and old.
 struct CensusResult {
+    enum JunkSlot { kCaches = 0, kDownloads = 1, kTrash = 2 };
     static constexpr std::uint64_t kLargeFileBytes = 20'000'000; // strictly above
     static constexpr double kOldSeconds = 7'776'000; // 90 days, strictly older
     static constexpr std::uint64_t kUpperBandFloor = 1'048'576; // strictly above
     static constexpr std::uint64_t kLowerBandFloor = 50'000; // strictly above, and below 1 MiB
     static constexpr std::uint64_t kWideningThreshold = 104'857'600;
 
+    std::array<std::uint64_t, 3> junkSizes{};
+    std::array<bool, 3> junkComplete{true, true, true};
+    QStringList junkUnreadableFolders;
+    std::uint64_t junkUnreadableFolderCount = 0;
+
     std::uint64_t largeOldCount = 0;
     std::uint64_t largeOldSize = 0;
     DuplicateGrouping upperBand; // files above 1 MiB
     DuplicateGrouping lowerBand; // files of 50,000 bytes to 1 MiB, both excluded
-    bool complete = true;
+    bool complete = true; // of the large-and-old and duplicates figures
     QStringList unreadableFolders; // the first ones, when not complete
+    std::uint64_t unreadableFolderCount = 0;
     // Paths with sizes, kept only while the calculation log is on.
     std::vector<std::pair<QString, std::uint64_t>> largeOldFiles;
 
@@ -48,10 +61,18 @@ struct CensusResult {
 // on the main queue to every subscriber, once; cancelling drops the report.
 class HomeCensus {
 public:
+    struct JunkFolder {
+        QString path;
+        CensusResult::JunkSlot slot;
+    };
     struct Options {
         QString home;
         QStringList excludedHomeEntries; // left out of both categories
-        QStringList junkFolders; // what the junk category measures: left out of large and old
+        // What the junk category measures, wherever the folders lie; a file met in several
+        // counts in the first slot (caches, downloads, trash).
+        std::vector<JunkFolder> junkFolders;
+        // The files the applications row counts (asked for when the walk starts).
+        std::function<QStringList()> applicationFiles;
         bool excludeHiddenHomeEntries = true; // from the duplicates; large and old never counts them
         bool allowNetworkFileSystems = false;
         bool keepPaths = false; // for the calculation log
@@ -59,6 +80,9 @@ public:
         bool backgroundPriority = true;
     };
     using Subscriber = std::function<void(const CensusResult&)>;
+
+    // The census of a scan in `environment`: its home, junk folders, applications and settings.
+    static Options optionsFor(const SearchEnvironment& environment);
 
     HomeCensus(Options options, platform::dispatch::Queue& main, platform::dispatch::Queue& background,
         const platform::Clock& clock, platform::dispatch::Queue* walkQueue = nullptr);

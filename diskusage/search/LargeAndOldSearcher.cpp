@@ -37,6 +37,7 @@ void LargeAndOldSearcher::findLargeOldWithDelegate(LargeAndOldSearcherDelegate* 
                 {DiskUsageResultKeys::kSize, quint64(result.largeOldSize)},
                 {DiskUsageResultKeys::kComplete, result.complete},
                 {DiskUsageResultKeys::kUnreadableFolders, result.unreadableFolders},
+                {DiskUsageResultKeys::kUnreadableFolderCount, quint64(result.unreadableFolderCount)},
             },
             m_generation);
     });

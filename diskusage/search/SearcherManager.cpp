@@ -8,7 +8,7 @@
 #include "diskusage/search/DuplicatesSearcher.h"
 #include "diskusage/search/HomeCensus.h"
 #include "diskusage/search/LargeAndOldSearcher.h"
-#include "diskusage/walk/PathsGenerator.h"
+#include "foundation/system/ScanUnreadableFolders.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProcessInfo.h"
 #include "platform/core/dispatch/Queue.h"
@@ -79,37 +79,32 @@ std::shared_ptr<HomeCensus> SearcherManager::censusForNewSearch(int number)
     if (m_inBatch && m_batchCensus)
         return m_batchCensus;
     const DiskUsageSettings* settings = m_environment.settings;
-    HomeCensus::Options options;
-    options.home = m_environment.paths->getHomeDirectory();
-    options.junkFolders = {m_environment.paths->buildCacheDirectory(), m_environment.paths->buildDownloadsDirectory(),
-        m_environment.paths->buildTrashDirectory()};
-    options.junkFolders.removeAll(QString());
-    options.backgroundPriority = m_environment.backgroundPriority;
-    if (settings) {
-        options.excludedHomeEntries = settings->duplicatesExcludedHomeEntries();
-        options.excludeHiddenHomeEntries = settings->hiddenHomeEntriesExcludedFromDuplicates();
-        options.allowNetworkFileSystems = settings->includeNetworkFileSystems();
-        options.keepPaths = settings->calculationLogEnabled();
-    }
-    auto census = std::make_shared<HomeCensus>(std::move(options), *m_environment.main, *m_environment.background,
-        *m_environment.clock, m_environment.walkers);
+    auto census = std::make_shared<HomeCensus>(HomeCensus::optionsFor(m_environment), *m_environment.main,
+        *m_environment.background, *m_environment.clock, m_environment.walkers);
     if (m_inBatch) {
         m_batchCensus = census;
         return census;
     }
-    // One census walk in flight: the other searcher still waiting on the old walk moves to the
-    // new one, and the old walk is cancelled when nothing holds it any more.
+    // One census walk in flight: the searchers still waiting on the old walk move to the new
+    // one, and the old walk is cancelled when nothing holds it any more.
     const bool log = settings && settings->calculationLogEnabled();
-    if (number == kLargeOld && m_duplicatesSearcher && m_duplicatesSearcher->isWaiting()) {
+    if (number != kDuplicates && m_duplicatesSearcher && m_duplicatesSearcher->isWaiting()) {
         const std::uint64_t generation = m_nextGeneration++;
         m_entries[kDuplicates].generation = generation;
         m_duplicatesSearcher = std::make_unique<DuplicatesSearcher>(census, generation, log);
         m_duplicatesSearcher->findDuplicatesWithDelegate(this);
-    } else if (number == kDuplicates && m_largeOldSearcher && m_largeOldSearcher->isWaiting()) {
+    }
+    if (number != kLargeOld && m_largeOldSearcher && m_largeOldSearcher->isWaiting()) {
         const std::uint64_t generation = m_nextGeneration++;
         m_entries[kLargeOld].generation = generation;
         m_largeOldSearcher = std::make_unique<LargeAndOldSearcher>(census, generation, log);
         m_largeOldSearcher->findLargeOldWithDelegate(this);
+    }
+    if (number != kJunk && m_cacheAndDownloadsSearcher && m_cacheAndDownloadsSearcher->isWaiting()) {
+        const std::uint64_t generation = m_nextGeneration++;
+        m_entries[kJunk].generation = generation;
+        m_cacheAndDownloadsSearcher = std::make_unique<CacheAndDownloadsSearcher>(census, generation);
+        m_cacheAndDownloadsSearcher->findCacheAndDownloadsWithDelegate(this);
     }
     return census;
 }
@@ -126,16 +121,9 @@ void SearcherManager::startSearchForType(int n)
     m_shownSinceLastScan = false;
     switch (n) {
     case kJunk: {
-        m_cacheAndDownloadsSearcher = std::make_unique<CacheAndDownloadsSearcher>(m_environment, generation);
-        // Started on the next pass of the main loop, as a fresh searcher is.
-        CacheAndDownloadsSearcher* searcher = m_cacheAndDownloadsSearcher.get();
-        std::weak_ptr<bool> alive = m_alive;
-        m_environment.main->async([this, alive, searcher, generation] {
-            const auto live = alive.lock();
-            if (live && *live && m_entries[kJunk].generation == generation
-                && m_cacheAndDownloadsSearcher.get() == searcher)
-                searcher->findCacheAndDownloadsWithDelegate(this);
-        });
+        auto census = censusForNewSearch(n);
+        m_cacheAndDownloadsSearcher = std::make_unique<CacheAndDownloadsSearcher>(census, generation);
+        m_cacheAndDownloadsSearcher->findCacheAndDownloadsWithDelegate(this);
         break;
     }
     case kApps:
@@ -165,6 +153,17 @@ bool SearcherManager::accept(int n, std::uint64_t generation)
 void SearcherManager::store(int n, QVariantMap dict)
 {
     m_entries[n].dict = std::move(dict);
+    // What the scan could not read, for the access settings to show beside the panel's tip.
+    QStringList unreadable;
+    for (const Entry& e : m_entries) {
+        if (!e.dict)
+            continue;
+        for (const QString& folder : e.dict->value(DiskUsageResultKeys::kUnreadableFolders).toStringList()) {
+            if (!unreadable.contains(folder))
+                unreadable << folder;
+        }
+    }
+    foundation::ScanUnreadableFolders::set(unreadable);
     notifyDelegatAboutInfo(n);
     // A search reads whole package lists and folder trees on a worker; what it freed is
     // given back rather than kept for the next search.
@@ -231,7 +230,16 @@ void SearcherManager::notifyDelegatAboutInfo(int n)
         break;
     }
     info->setComplete(dict.value(kComplete, true).toBool());
+    if (n == kJunk) {
+        const bool all = info->isComplete();
+        info->setFoldersComplete(dict.value(kCachesComplete, all).toBool(), dict.value(kDownloadsComplete, all).toBool(),
+            dict.value(kTrashComplete, all).toBool());
+    } else {
+        const bool all = info->isComplete();
+        info->setFoldersComplete(all, all, all);
+    }
     info->setUnreadableFolders(dict.value(kUnreadableFolders).toStringList());
+    info->setUnreadableFolderCount(dict.value(kUnreadableFolderCount).toLongLong());
     if (auto finder = m_pDelegate.lock())
         finder->onSpotlightManagerFoundFilesInfo(info);
 }

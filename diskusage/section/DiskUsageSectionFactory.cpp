@@ -26,10 +26,23 @@ namespace diskusage {
 
 namespace {
 
-std::shared_ptr<const AttributedStringGenerator> styler(FigmaTextStyle style, FigmaColor color)
+std::shared_ptr<const AttributedStringGenerator> styler(
+    FigmaTextStyle style, FigmaColor color, ui::LineBreakMode mode = ui::LineBreakMode::ByWordWrapping)
 {
-    return TextStyleApplierGenerator::applier(style, DiskSectionPalette::color(color), ui::TextAlignment::Natural,
-        ui::LineBreakMode::ByWordWrapping, std::nullopt);
+    return TextStyleApplierGenerator::applier(
+        style, DiskSectionPalette::color(color), ui::TextAlignment::Natural, mode, std::nullopt);
+}
+
+// A row's texts stay on one line: a figure is never cut, a name or title that cannot fit ends
+// in an ellipsis.
+std::shared_ptr<const AttributedStringGenerator> nameStyler(FigmaTextStyle style, FigmaColor color)
+{
+    return styler(style, color, ui::LineBreakMode::ByTruncatingTail);
+}
+
+std::shared_ptr<const AttributedStringGenerator> figureOnALine(FigmaTextStyle style, FigmaColor color)
+{
+    return styler(style, color, ui::LineBreakMode::ByClipping);
 }
 
 // The used share: the style's font and kern with the section's colour.
@@ -103,19 +116,19 @@ DiskUsageSectionVC::UIConfigurator DiskUsageSectionFactory::makeUIConfigurator()
     rows.clickStateConf = rowLook(FigmaColor::bg_02, 1, FigmaColor::row_stroke_click);
     rows.openStateConf = rowLook(FigmaColor::row_bg_click, 1, FigmaColor::row_stroke_click);
     rows.cornerRadius = 4;
-    rows.nameLabelStyle = styler(FigmaTextStyle::caption, FigmaColor::text_1);
-    rows.sizeLabelMainStyle = styler(FigmaTextStyle::caption, FigmaColor::text_1);
+    rows.nameLabelStyle = nameStyler(FigmaTextStyle::caption, FigmaColor::text_1);
+    rows.sizeLabelMainStyle = figureOnALine(FigmaTextStyle::caption, FigmaColor::text_1);
     rows.disclosureBtnCollapsedImage = arrow("close_category_arrow");
     rows.disclosureBtnActiveCollapsedImg = arrow("close_category_arrow");
     rows.disclosureBtnExpandedImge = arrow("open_category_arrow");
     rows.disclosureBtnActiveExpandedImg = arrow("open_category_arrow");
-    rows.detailedlabelStyle = styler(FigmaTextStyle::caption, FigmaColor::text_1);
-    rows.detailedlabelValueStyle = styler(FigmaTextStyle::caption, FigmaColor::text_1);
+    rows.detailedlabelStyle = nameStyler(FigmaTextStyle::caption, FigmaColor::text_1);
+    rows.detailedlabelValueStyle = figureOnALine(FigmaTextStyle::caption, FigmaColor::text_1);
     // No artwork of the Linux handlers is shipped, so the buttons carry no icon.
     for (DiskUsageCategoryType type : DiskUsageCategory::allCases)
         rows.appIconsForLaunchButtons[type] = std::nullopt;
     rows.launchBtnImageSet = {image("launch_button"), image("launch_button_hover"), image("launch_button_click")};
-    rows.launchButtonsStyle = styler(FigmaTextStyle::link, FigmaColor::button_lounch_text_state);
+    rows.launchButtonsStyle = nameStyler(FigmaTextStyle::link, FigmaColor::button_lounch_text_state);
     rows.separatorBackgroundColor = DiskSectionPalette::color(FigmaColor::row_separator);
 
     DiskUsageSectionVC::UIConfigurator look;

@@ -82,8 +82,9 @@ DiskUsageSectionVC::DiskUsageSectionVC(DiskUsageSectionStateHandler* sectionExpa
     m_diagramVC = std::make_unique<DiskUsageDiagramViewController>();
     m_diagramVC->setDelegate(this, this);
     ViewExtensions::addToContainer(m_diagramVC->view(), m_diagramContainer);
-    // A segment's popover stands above the bar unless it would hide the used share there.
-    m_diagramVC->setPopoverAvoidedView(m_percentLabel);
+    // A segment's popover stands above the bar unless it would hide the used share or the
+    // section's title there (the placeholder's hint stands where the title is).
+    m_diagramVC->setPopoverAvoidedViews({m_percentLabel, m_volumeLabel});
     restoreExpandedState();
     static_cast<SectionClickableView*>(m_clickableView)->action = [this] { disclosureDiskUsageSectionBtnPressed(); };
     m_view->installEventFilter(this);
@@ -369,8 +370,10 @@ void DiskUsageSectionVC::showFilesInfo()
         const auto total = static_cast<std::int64_t>(info->getTotalSize());
         DiskUsageCategoryVC* r = row(type);
         r->updateSize(total);
-        if (m_diagramVC)
+        if (m_diagramVC) {
             m_diagramVC->updateCategorySize(type, total);
+            m_diagramVC->updateCategoryPartial(type, !info->isComplete());
+        }
         ++present;
         r->setFilesInfo(info);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -41,11 +42,71 @@ struct linux_dirent64 {
     char d_name[];
 };
 
+constexpr int kOpenFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// Descriptors kept open for folders whose subfolders are still waiting; beyond it a subfolder
+// is reopened name by name from its nearest open ancestor.
+constexpr int kMaxParkedDescriptors = 256;
+
+} // namespace
+
+// A folder being walked or holding subfolders still to walk: its name below its parent, and its
+// descriptor while its subfolders still need it.
+class WalkFolder {
+public:
+    WalkFolder(std::shared_ptr<WalkFolder> parent, std::string name) : parent(std::move(parent)), name(std::move(name))
+    {
+    }
+    ~WalkFolder()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        // Unlinks a long chain of ancestors one by one instead of recursively.
+        std::shared_ptr<WalkFolder> p = std::move(parent);
+        while (p && p.use_count() == 1) {
+            std::shared_ptr<WalkFolder> next = std::move(p->parent);
+            p.reset();
+            p = std::move(next);
+        }
+    }
+
+    std::string path() const
+    {
+        std::vector<const WalkFolder*> chain;
+        std::size_t length = 0;
+        for (const WalkFolder* f = this; f; f = f->parent.get()) {
+            chain.push_back(f);
+            length += f->name.size() + 1;
+        }
+        std::string out;
+        out.reserve(length);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if (!out.empty() && out.back() != '/')
+                out += '/';
+            out += (*it)->name;
+        }
+        return out;
+    }
+
+    std::shared_ptr<WalkFolder> parent; // none for the root, whose name is its path
+    std::string name;
+    std::mutex mutex; // guards fd once subfolders may use it
+    int fd = -1;
+    std::atomic<int> waitingChildren{0};
+};
+
+std::string WalkEntry::folderPath() const
+{
+    return folder.path();
+}
+
+namespace {
+
 struct Folder {
-    std::string path;
+    std::shared_ptr<WalkFolder> parent; // none for the root
+    std::string name; // the root's path for the root
     int tag;
-    bool isRoot;
-    bool marked;
+    int mark;
+    bool atMark = false; // this folder is the marked one itself
 };
 
 struct InodeShard {
@@ -58,17 +119,45 @@ struct Totals {
     std::uint64_t entries = 0;
     std::uint64_t folders = 0;
     std::uint64_t unreadableFolders = 0;
+    std::vector<std::uint64_t> unreadableByMark;
+    std::vector<bool> markedEntered;
     std::vector<std::string> unreadablePaths;
+    std::vector<int> unreadablePathMarks;
 
-    void unreadable(const std::string& path)
+    explicit Totals(std::size_t marks) : unreadableByMark(marks + 1, 0), markedEntered(marks, false) {}
+
+    void unreadable(const std::string& path, int mark)
     {
         ++unreadableFolders;
-        if (unreadablePaths.size() < WalkResult::kMaxUnreadablePaths)
+        ++unreadableByMark[std::size_t(mark + 1)];
+        if (unreadablePaths.size() < WalkResult::kMaxUnreadablePaths) {
             unreadablePaths.push_back(path);
+            unreadablePathMarks.push_back(mark);
+        }
+    }
+
+    void add(Totals& other)
+    {
+        allocatedBytes += other.allocatedBytes;
+        entries += other.entries;
+        folders += other.folders;
+        unreadableFolders += other.unreadableFolders;
+        for (std::size_t i = 0; i < unreadableByMark.size(); ++i)
+            unreadableByMark[i] += other.unreadableByMark[i];
+        for (std::size_t i = 0; i < markedEntered.size(); ++i)
+            markedEntered[i] = markedEntered[i] || other.markedEntered[i];
+        for (std::size_t i = 0; i < other.unreadablePaths.size(); ++i) {
+            if (unreadablePaths.size() < WalkResult::kMaxUnreadablePaths) {
+                unreadablePaths.push_back(std::move(other.unreadablePaths[i]));
+                unreadablePathMarks.push_back(other.unreadablePathMarks[i]);
+            }
+        }
     }
 };
 
 struct SharedState {
+    explicit SharedState(const WalkOptions& options) : options(&options), totals(options.markedFolders.size()) {}
+
     const WalkOptions* options = nullptr;
     std::uint32_t devMajor = 0;
     std::uint32_t devMinor = 0;
@@ -81,6 +170,7 @@ struct SharedState {
     int runningHelpers = 0;
     Totals totals;
     std::vector<std::unique_ptr<WalkSink>> sinks;
+    std::atomic<int> parkedDescriptors{0};
 
     std::array<InodeShard, kInodeShards> inodes;
 
@@ -103,7 +193,10 @@ bool isMountRoot(const struct statx& st)
 
 class Walker {
 public:
-    explicit Walker(SharedState& state) : m_state(state), m_buffer(new char[kDirentBufferSize]) {}
+    explicit Walker(SharedState& state)
+        : m_state(state), m_buffer(new char[kDirentBufferSize]), m_totals(state.options->markedFolders.size())
+    {
+    }
 
     void run()
     {
@@ -118,68 +211,180 @@ public:
             m_state.stack.pop_back();
             ++m_state.active;
             lock.unlock();
-            read(folder);
+            // Depth first on this thread: one subfolder goes on at once, the others are offered
+            // to the helpers, each woken only for work there is (a deep chain never wakes them).
+            for (;;) {
+                read(folder);
+                folder = Folder{};
+                if (m_children.empty() || cancel.isCancelled())
+                    break;
+                folder = std::move(m_children.back());
+                m_children.pop_back();
+                if (!m_children.empty()) {
+                    lock.lock();
+                    for (auto& child : m_children) {
+                        m_state.stack.push_back(std::move(child));
+                        m_state.wake.notify_one();
+                    }
+                    lock.unlock();
+                    m_children.clear();
+                }
+            }
             lock.lock();
             if (!m_children.empty()) {
                 for (auto& child : m_children)
                     m_state.stack.push_back(std::move(child));
                 m_children.clear();
-                m_state.wake.notify_all();
             }
             --m_state.active;
             if (m_state.active == 0 && m_state.stack.empty())
                 m_state.wake.notify_all();
         }
-        m_state.totals.allocatedBytes += m_totals.allocatedBytes;
-        m_state.totals.entries += m_totals.entries;
-        m_state.totals.folders += m_totals.folders;
-        m_state.totals.unreadableFolders += m_totals.unreadableFolders;
-        for (auto& path : m_totals.unreadablePaths) {
-            if (m_state.totals.unreadablePaths.size() < WalkResult::kMaxUnreadablePaths)
-                m_state.totals.unreadablePaths.push_back(std::move(path));
+        // Folders left on a cancelled walk give their parents' descriptors back.
+        if (cancel.isCancelled()) {
+            std::vector<Folder> left;
+            left.swap(m_state.stack);
+            lock.unlock();
+            for (Folder& f : left)
+                if (f.parent)
+                    releaseParent(*f.parent);
+            left.clear();
+            lock.lock();
         }
+        m_state.totals.add(m_totals);
         if (m_sink)
             m_state.sinks.push_back(std::move(m_sink));
         m_state.wake.notify_all();
     }
 
 private:
+    std::string pathOf(const Folder& folder) const
+    {
+        if (!folder.parent)
+            return folder.name;
+        std::string path = folder.parent->path();
+        if (path.empty() || path.back() != '/')
+            path += '/';
+        path += folder.name;
+        return path;
+    }
+
+    // The parent no longer needs its descriptor for this child.
+    void releaseParent(WalkFolder& parent)
+    {
+        if (parent.waitingChildren.fetch_sub(1) == 1) {
+            std::lock_guard lock(parent.mutex);
+            if (parent.fd >= 0) {
+                ::close(parent.fd);
+                parent.fd = -1;
+                m_state.parkedDescriptors.fetch_sub(1);
+            }
+        }
+    }
+
+    // Opens the folder below the nearest ancestor that still has its descriptor, one name at a
+    // time (never through a link), or below the root's path.
+    int reopen(const Folder& folder)
+    {
+        std::vector<const std::string*> names{&folder.name};
+        int base = -1;
+        for (WalkFolder* f = folder.parent.get(); f; f = f->parent.get()) {
+            {
+                std::lock_guard lock(f->mutex);
+                if (f->fd >= 0)
+                    base = ::fcntl(f->fd, F_DUPFD_CLOEXEC, 0);
+            }
+            if (base >= 0)
+                break;
+            if (!f->parent) {
+                base = ::open(f->name.c_str(), kOpenFlags);
+                if (base < 0)
+                    return -1;
+                break;
+            }
+            names.push_back(&f->name);
+        }
+        if (base < 0)
+            return -1;
+        for (auto it = names.rbegin(); it != names.rend(); ++it) {
+            const int next = ::openat(base, (*it)->c_str(), kOpenFlags);
+            const int saved = errno;
+            ::close(base);
+            if (next < 0) {
+                errno = saved;
+                return -1;
+            }
+            base = next;
+        }
+        return base;
+    }
+
+    int open(const Folder& folder)
+    {
+        if (!folder.parent)
+            return ::open(folder.name.c_str(), kOpenFlags);
+        WalkFolder& parent = *folder.parent;
+        // The descriptor stays open while this child waits (it was settled before the child
+        // was listed), so it is read without the lock.
+        int fd = parent.fd >= 0 ? ::openat(parent.fd, folder.name.c_str(), kOpenFlags) : -2;
+        int saved = errno;
+        if (fd == -2 || (fd < 0 && (saved == EMFILE || saved == ENFILE))) {
+            fd = reopen(folder);
+            saved = errno;
+        }
+        releaseParent(parent);
+        errno = saved;
+        return fd;
+    }
+
     void read(Folder& folder)
     {
-        const int fd = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = open(folder);
         if (fd < 0) {
             // A folder that vanished or turned into something else since it was listed holds nothing.
             if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
-                m_totals.unreadable(folder.path);
+                m_totals.unreadable(pathOf(folder), folder.mark);
             return;
         }
-        if (!folder.isRoot) {
+        const auto& marked = m_state.options->markedFolders;
+        if (folder.parent) {
             struct statx st;
             if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &st) != 0) {
                 ::close(fd);
-                m_totals.unreadable(folder.path);
+                m_totals.unreadable(pathOf(folder), folder.mark);
                 return;
             }
             if (st.stx_dev_major != m_state.devMajor || st.stx_dev_minor != m_state.devMinor || isMountRoot(st)) {
                 ::close(fd);
                 return; // a mount point: not entered
             }
-            if (!folder.marked && !m_state.options->markedFolders.empty()) {
+            if (!marked.empty()) {
                 const WalkOptions::FolderId id{st.stx_dev_major, st.stx_dev_minor, st.stx_ino};
-                const auto& marked = m_state.options->markedFolders;
-                folder.marked = std::find(marked.begin(), marked.end(), id) != marked.end();
+                const auto it = std::find(marked.begin(), marked.end(), id);
+                if (it != marked.end()) {
+                    folder.mark = int(it - marked.begin());
+                    folder.atMark = true;
+                    m_totals.markedEntered[std::size_t(folder.mark)] = true;
+                }
             }
+        } else if (folder.mark >= 0) {
+            folder.atMark = true;
+            m_totals.markedEntered[std::size_t(folder.mark)] = true;
         }
         ++m_totals.folders;
+        auto self = std::make_shared<WalkFolder>(folder.parent, std::move(folder.name));
+        self->fd = fd;
+        m_current = self.get();
+        m_currentShared = &self;
         const CancelToken& cancel = m_state.options->cancel;
+        bool failed = false;
         for (;;) {
             const long n = ::syscall(SYS_getdents64, fd, m_buffer.get(), kDirentBufferSize);
             if (n == 0)
                 break;
             if (n < 0) {
                 // A folder removed while it is read reports ENOENT: it holds nothing any more.
-                if (errno != ENOENT)
-                    m_totals.unreadable(folder.path);
+                failed = errno != ENOENT;
                 break;
             }
             for (long offset = 0; offset < n;) {
@@ -190,7 +395,23 @@ private:
             if (cancel.isCancelled())
                 break;
         }
-        ::close(fd);
+        if (failed)
+            m_totals.unreadable(self->path(), folder.mark);
+        m_current = nullptr;
+        m_currentShared = nullptr;
+        const int waiting = int(m_children.size());
+        bool keep = false;
+        if (waiting > 0 && m_state.parkedDescriptors.fetch_add(1) < kMaxParkedDescriptors)
+            keep = true;
+        else if (waiting > 0)
+            m_state.parkedDescriptors.fetch_sub(1);
+        if (keep) {
+            self->waitingChildren.store(waiting);
+        } else {
+            ::close(fd);
+            self->fd = -1;
+            self->waitingChildren.store(waiting); // released without a descriptor to close
+        }
     }
 
     void entry(int fd, const Folder& folder, const linux_dirent64* d)
@@ -219,27 +440,21 @@ private:
             if (!m_sink)
                 m_sink = m_state.options->makeSink();
             int tag = folder.tag;
-            if (folder.isRoot)
+            if (!folder.parent)
                 tag = m_state.options->topLevelTagger ? m_state.options->topLevelTagger(name) : 0;
-            m_sink->entry(WalkEntry{folder.path, std::string_view(name), st, tag, folder.marked, first});
+            m_sink->entry(WalkEntry{*m_current, std::string_view(name), st, tag, folder.mark, folder.atMark, first});
         }
     }
 
     void pushChild(const Folder& parent, const char* name)
     {
         int tag = parent.tag;
-        if (parent.isRoot) {
+        if (!parent.parent) {
             tag = m_state.options->topLevelTagger ? m_state.options->topLevelTagger(name) : 0;
             if (tag < 0)
                 return;
         }
-        std::string path;
-        path.reserve(parent.path.size() + std::strlen(name) + 1);
-        path = parent.path;
-        if (path.empty() || path.back() != '/')
-            path += '/';
-        path += name;
-        m_children.push_back(Folder{std::move(path), tag, false, parent.marked});
+        m_children.push_back(Folder{*m_currentShared, std::string(name), tag, parent.mark, false});
     }
 
     SharedState& m_state;
@@ -247,6 +462,8 @@ private:
     std::vector<Folder> m_children;
     Totals m_totals;
     std::unique_ptr<WalkSink> m_sink;
+    WalkFolder* m_current = nullptr; // the folder being read
+    const std::shared_ptr<WalkFolder>* m_currentShared = nullptr;
 };
 
 int currentIoPriority()
@@ -355,14 +572,13 @@ WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& option
         }
     }
 
-    auto state = std::make_shared<SharedState>();
-    state->options = &options;
+    auto state = std::make_shared<SharedState>(options);
     state->devMajor = rootStatus.stx_dev_major;
     state->devMinor = rootStatus.stx_dev_minor;
     const WalkOptions::FolderId rootId{rootStatus.stx_dev_major, rootStatus.stx_dev_minor, rootStatus.stx_ino};
-    const bool rootMarked
-        = std::find(options.markedFolders.begin(), options.markedFolders.end(), rootId) != options.markedFolders.end();
-    state->stack.push_back(Folder{resolved, 0, true, rootMarked});
+    const auto rootMark = std::find(options.markedFolders.begin(), options.markedFolders.end(), rootId);
+    state->stack.push_back(Folder{nullptr, resolved, 0,
+        rootMark == options.markedFolders.end() ? -1 : int(rootMark - options.markedFolders.begin())});
 
     const bool lower = options.backgroundPriority;
     for (int i = 0; i < options.helperThreads; ++i) {
@@ -398,7 +614,10 @@ WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& option
     result.entries = state->totals.entries;
     result.folders = state->totals.folders;
     result.unreadableFolders = state->totals.unreadableFolders;
+    result.unreadableByMark = std::move(state->totals.unreadableByMark);
+    result.markedFoldersEntered = std::move(state->totals.markedEntered);
     result.unreadablePaths = std::move(state->totals.unreadablePaths);
+    result.unreadablePathMarks = std::move(state->totals.unreadablePathMarks);
     result.cancelled = options.cancel.isCancelled();
     result.sinks = std::move(state->sinks);
     return result;

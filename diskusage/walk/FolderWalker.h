@@ -18,17 +18,27 @@ class Queue;
 
 namespace diskusage {
 
+class WalkFolder;
+
 // One non-folder entry met by a walk. `tag` is the one the tagger gave the entry's top-level
 // item below the root (the entry itself when it lies directly in the root); 0 without a tagger.
 struct WalkEntry {
-    std::string_view folder; // the folder's path, as bytes (names need not be UTF-8)
+    const WalkFolder& folder;
     std::string_view name;
     const struct statx& status;
     int tag;
-    // The entry lies below one of the walk's marked folders.
-    bool marked;
+    // The index in `WalkOptions::markedFolders` of the innermost marked folder holding the
+    // entry; -1 outside all of them.
+    int mark;
+    // The entry lies directly in that marked folder.
+    bool atMarkedFolder;
     // True the first time the walk meets this inode (always true for single-link files).
     bool firstLink;
+
+    bool marked() const { return mark >= 0; }
+    // The folder's path, as bytes (names need not be UTF-8); built on demand, folders are
+    // held by name relative to their parent.
+    std::string folderPath() const;
 };
 
 // Receives entries on one walker thread; every thread gets a sink of its own, so sinks need no
@@ -59,6 +69,7 @@ struct WalkOptions {
         std::uint64_t inode = 0;
         bool operator==(const FolderId&) const = default;
     };
+    // The innermost one decides an entry's mark.
     std::vector<FolderId> markedFolders;
     // The folder at `path` (followed through a link), if there is one.
     static std::optional<FolderId> folderId(const std::string& path);
@@ -69,10 +80,15 @@ struct WalkResult {
     std::uint64_t entries = 0; // non-folder entries met (each link)
     std::uint64_t folders = 0; // folders read
     std::uint64_t unreadableFolders = 0; // could not be opened or read (vanished ones not counted)
+    // Unreadable folders by mark: index 0 outside every marked folder, i + 1 inside marked folder i.
+    std::vector<std::uint64_t> unreadableByMark;
+    // The marked folders the walk entered.
+    std::vector<bool> markedFoldersEntered;
     bool skippedFileSystem = false; // the root lies on a network or FUSE file system
     // The first folders that could not be read (the root itself when it could not be reached).
     static constexpr std::size_t kMaxUnreadablePaths = 8;
     std::vector<std::string> unreadablePaths;
+    std::vector<int> unreadablePathMarks; // the mark of each of unreadablePaths (-1: none)
     // The folder actually walked: the root, or where the root's link leads.
     std::string resolvedRoot;
     bool cancelled = false;
@@ -84,6 +100,7 @@ struct WalkResult {
 
 // The allocated size of a folder tree, read in parallel: each folder is read in bulk
 // (getdents64) and each entry examined relative to its folder (statx, links never followed).
+// Folders are opened relative to their parent's descriptor, so depth has no limit but memory.
 // A root that is a link is resolved once and measured through it; a link that leads nowhere
 // leaves the result incomplete.
 // Folders on another device (mount points) add nothing and are not entered. Folders that cannot

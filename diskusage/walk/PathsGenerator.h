@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace diskusage {
 
@@ -17,6 +20,15 @@ public:
 
     // The home trash of the freedesktop trash layout ($XDG_DATA_HOME/Trash).
     QString buildTrashDirectory() const;
+    // The trash folders of this user on the other mounted local volumes, as the file manager's
+    // Trash shows them: "$topdir/.Trash/$uid" (".Trash" sticky and no link) and
+    // "$topdir/.Trash-$uid", for each top folder of a mounted volume.
+    QStringList buildVolumeTrashDirectories() const;
+    // The top folders looked at (default: the local mounts of /proc/self/mountinfo).
+    void setVolumeTopDirectoriesForTesting(QStringList folders) { m_volumeTops = std::move(folders); }
+    static QStringList localMountPoints();
+    // The mount points of a mountinfo table, less network and FUSE mounts.
+    static QStringList localMountPointsIn(const QByteArray& mountinfo);
     QString buildUserApplicationsDirectory() const; // ~/Applications
     QString buildCacheDirectory() const; // $XDG_CACHE_HOME, else ~/.cache
     // The XDG download folder; empty when it resolves to the home folder itself (or above it),
@@ -29,6 +41,7 @@ public:
 private:
     bool m_followEnvironment;
     QString m_sHomeDirectory;
+    std::optional<QStringList> m_volumeTops;
 };
 
 } // namespace diskusage

@@ -4,6 +4,7 @@
 #include "controls/buttons/CompoundCustomButtonStyleModifier.h"
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
 #include "foundation/system/BundleInfo.h"
+#include "foundation/system/ScanUnreadableFolders.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/desktop/Workspace.h"
 #include "preferences/strings/PreferencesStringsLocalizable.h"
@@ -112,6 +113,7 @@ GrantAccessFactory::Inputs GrantAccessFactory::Inputs::current()
     // A sandbox started without home access lists an almost empty home: not a grant.
     inputs.sandbox.applyTo(inputs.report, QDir::homePath());
     inputs.settingsUrl = AccessProbe::settingsUrl();
+    inputs.scanUnreadable = ScanUnreadableFolders::last();
     return inputs;
 }
 
@@ -175,7 +177,13 @@ ZTDiskAccessVC::Configurator GrantAccessFactory::configurator(const Inputs& inpu
     // No static picture: the screenshot area shows the help pane, our own illustration of the
     // steps (or of the granted state).
     c.leftContainerImageViewContent = std::nullopt;
-    c.unreadableFolders = inputs.report.paths();
+    // What the probe finds closed, then what the last scan could not read below it: access may
+    // be granted while a folder deeper in the home still keeps the figures partial.
+    c.unreadableFolders = granted ? QStringList() : inputs.report.paths();
+    for (const QString& folder : inputs.scanUnreadable) {
+        if (!c.unreadableFolders.contains(folder))
+            c.unreadableFolders << folder;
+    }
     c.sandbox = inputs.sandbox;
     return c;
 }

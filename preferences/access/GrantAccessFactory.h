@@ -23,6 +23,8 @@ public:
     // What the screen is built from; tests script them.
     struct Inputs {
         foundation::AccessProbe::Report report;
+        // The folders the last disk scan could not read (deeper than the probed folders).
+        QStringList scanUnreadable;
         diskaccess::SandboxInfo sandbox;
         // Opens a folder where the user can mend access; default: the workspace (file URLs only).
         std::function<void(const QUrl&)> openUrl;

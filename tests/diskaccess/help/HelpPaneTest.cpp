@@ -36,6 +36,9 @@ TEST(HelpPane, CalloutShadowsFollowTheirStyleAndShrinkWhenGranted)
         EXPECT_DOUBLE_EQ(shape.cornerRadius, k.radius) << k.style;
         EXPECT_DOUBLE_EQ(shape.offset.x, k.dx) << k.style;
         EXPECT_DOUBLE_EQ(shape.offset.y, k.dy) << k.style;
+        // The reduced shape stands at the bottom-left corner, under the callout's round area.
+        EXPECT_DOUBLE_EQ(shape.rect.origin.x, 0) << k.style;
+        EXPECT_DOUBLE_EQ(shape.rect.maxY(), c.height) << k.style;
     }
 }
 

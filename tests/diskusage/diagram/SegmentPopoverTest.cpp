@@ -127,10 +127,13 @@ protected:
         figure = ui::TextField::labelWithString(QStringLiteral("42%"));
         figure->setFrame(ui::Rect(240, 38, 48, 24)); // y up: the header line
         root->addSubview(figure);
+        title = ui::TextField::labelWithString(QStringLiteral("Disk Usage"));
+        title->setFrame(ui::Rect(30, 38, 120, 24));
+        root->addSubview(title);
         Diagram::DiagramUIConfigurator style;
         style.segmentPopoverUIConfigurator = look(bubble());
         diagram.setStyleConfigurator(style);
-        diagram.setPopoverAvoidedView(figure);
+        diagram.setPopoverAvoidedViews({figure, title});
         root->addSubview(diagram.view());
         diagram.view()->setFrame(ui::Rect(12, 22, 276, 10));
         diagram.updateCategorySize(Pair::Used, 3);
@@ -179,6 +182,7 @@ protected:
     std::unique_ptr<ui::Window> window;
     ui::View* root = nullptr;
     ui::TextField* figure = nullptr;
+    ui::TextField* title = nullptr;
     Diagram diagram;
 };
 
@@ -196,6 +200,8 @@ TEST_P(PopoverPlacementTest, StandsBesideTheBarWithItsArrowOnTheSegmentAndNeverO
         EXPECT_FALSE(shown.intersects(bar)) << name;
         EXPECT_FALSE(shown.intersects(figureRect)) << name;
         EXPECT_FALSE(popup->isOpaque()) << name;
+        // Its stacking is not the window manager's to decide (it could put it under the panel).
+        EXPECT_TRUE(popup->windowFlags() & Qt::X11BypassWindowManagerHint) << name;
         // The arrow's tip touches the bar at the segment's middle.
         const ui::Rect seg = segment->convertRectToScreen(segment->bounds());
         PopoverBackgroundView* painter = segment->popoverVC()->view()->backgroundView();
@@ -228,6 +234,21 @@ TEST_P(PopoverPlacementTest, StandsBesideTheBarWithItsArrowOnTheSegmentAndNeverO
         segment->hideInfoPopover();
         EXPECT_FALSE(segment->isPopoverShown()) << name;
     }
+}
+
+TEST_P(PopoverPlacementTest, ThePlaceholdersHintCoversNoText)
+{
+    diagram.setIsDummy(true);
+    UniversalDiagramSegmentView* dummy = diagram.dummySegment();
+    dummy->setDummyHintText(QStringLiteral("Click to start scan"));
+    QCoreApplication::processEvents();
+    dummy->showInfoPopover();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dummy->isPopoverShown());
+    const ui::Rect shown = dummy->segmentInfoPopover()->window()->frame();
+    EXPECT_FALSE(shown.intersects(title->convertRectToScreen(title->bounds())));
+    EXPECT_FALSE(shown.intersects(figure->convertRectToScreen(figure->bounds())));
+    dummy->hideInfoPopover();
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutCompositor, PopoverPlacementTest, ::testing::Bool(),

@@ -168,6 +168,16 @@ TEST(AppsLauncher, OffersNameWhatOpensAndNothingIsOfferedWhereNothingCanOpen)
     };
     for (const Case& c : cases)
         EXPECT_EQ(defaults.launchOffer(c.type), c.offer) << c.type;
+    // A partition editor is no disk-usage analyser, whatever its categories.
+    {
+        FakeDesktop editorOnly;
+        t.file(QStringLiteral("entries/gparted.desktop"), 10);
+        editorOnly.installed[QStringLiteral("gparted")] = t.path(QStringLiteral("entries/gparted.desktop"));
+        editorOnly.categories[QStringLiteral("gparted")]
+            = {QStringLiteral("GNOME"), QStringLiteral("System"), QStringLiteral("Filesystem")};
+        AppsLauncher launcher(SiblingRegistry::linuxDefaults(t.path(QStringLiteral("Trash"))), editorOnly, none, nullptr);
+        EXPECT_EQ(launcher.launchOffer(3), DiskUsageLaunchOffer());
+    }
     // A desktop without a file manager opens no folder.
     desktop.fileManager.clear();
     EXPECT_EQ(defaults.launchOffer(1), DiskUsageLaunchOffer());

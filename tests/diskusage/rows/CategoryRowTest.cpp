@@ -255,6 +255,108 @@ TEST_F(CategoryRowTest, APartialTotalSaysSoAndNamesTheFoldersItCouldNotRead)
     EXPECT_TRUE(r->sizeLabel()->toolTip().isEmpty());
 }
 
+TEST_F(CategoryRowTest, PartialRowsShowNameAndFigureWholeOnOneLineAtThePanelsWidth)
+{
+    host->setFrameSize(ui::Size(280, 600));
+    auto duplicates = result(Type::duplicateFiles, 4'000'000'000, 12);
+    duplicates->setComplete(false);
+    auto largeOld = result(Type::largeAndOldFiles, 53'800'000'000, 4);
+    largeOld->setComplete(false);
+    manager->deliver(duplicates);
+    manager->deliver(largeOld);
+    auto check = [&](const char* when) {
+        // The first pass gives the rows their width, which picks the figure's form.
+        host->layoutSubtreeIfNeeded();
+        settle();
+        host->layoutSubtreeIfNeeded();
+        const double baseline = frameInHost(row(Type::junkFiles)->sizeLabel()).minY()
+            - frameInHost(row(Type::junkFiles)->backgroundView()).minY();
+        for (Type t : {Type::junkFiles, Type::duplicateFiles, Type::applications, Type::largeAndOldFiles}) {
+            DiskUsageCategoryVC* r = row(t);
+            for (ui::TextField* label : {r->categoryNameLabel(), r->sizeLabel()}) {
+                const ui::Size wanted = label->intrinsicContentSize();
+                EXPECT_GE(label->frame().size.width + 0.5, wanted.width)
+                    << when << ": " << label->stringValue().toStdString() << " beside " << r->sizeLabel()->stringValue().toStdString() << " row " << r->view()->bounds().size.width;
+                EXPECT_LE(label->frame().size.height, row(Type::junkFiles)->sizeLabel()->frame().size.height + 0.5)
+                    << when << ": " << label->stringValue().toStdString() << " wraps";
+            }
+            // A lower bound too long beside the name is marked by its sign and said in the tip.
+            const QString shown = r->sizeLabel()->stringValue();
+            if (t == Type::duplicateFiles || t == Type::largeAndOldFiles) {
+                const QString words = DiskUsageLocalizable::atLeastSizeWithSize(
+                    t == Type::duplicateFiles ? QStringLiteral("4.00 GB") : QStringLiteral("53.8 GB"));
+                EXPECT_TRUE(shown == words || r->sizeLabel()->toolTip().startsWith(words)) << when << ": " << shown.toStdString();
+            }
+            EXPECT_DOUBLE_EQ(frameInHost(r->sizeLabel()).minY() - frameInHost(r->backgroundView()).minY(), baseline)
+                << when << ": " << r->sizeLabel()->stringValue().toStdString();
+        }
+    };
+    check("closed");
+    row(Type::applications)->diskUsageCategorySectionWasClicked();
+    settle();
+    check("another row open");
+
+    // A long title ends in an ellipsis inside the button.
+    counting->offers[Type::applications] = DiskUsageLaunchOffer::open(QStringLiteral("Synaptic Package Manager Deluxe"));
+    cache->invalidate();
+    DiskUsageCategoryVC* apps = row(Type::applications);
+    apps->diskUsageCategoryViewKeyWindowChanged();
+    host->layoutSubtreeIfNeeded();
+    apps->launchButton()->layoutSubtreeIfNeeded();
+    const ui::Rect text = frameInHost(apps->launchButton()->textField());
+    EXPECT_LE(text.maxX(), frameInHost(apps->view()).maxX() - 12)
+        << apps->launchButton()->frame().size.width << " " << apps->launchButton()->textField()->intrinsicContentSize().width;
+    EXPECT_LE(apps->launchButton()->textField()->frame().size.height,
+        row(Type::junkFiles)->sizeLabel()->frame().size.height + 4);
+}
+
+TEST_F(CategoryRowTest, TheSegmentsPopoverSaysAtLeastForAPartialFigure)
+{
+    auto largeOld = result(Type::largeAndOldFiles, 53'800'000'000, 4);
+    largeOld->setComplete(false);
+    manager->deliver(largeOld);
+    UniversalDiagramSegmentView* segment = section->diagramVC()->segment(Type::largeAndOldFiles);
+    ASSERT_NE(segment, nullptr);
+    EXPECT_EQ(segment->popoverText(),
+        DiskUsageCategory::categoryName(Type::largeAndOldFiles) + QStringLiteral(": ")
+            + DiskUsageLocalizable::atLeastSizeWithSize(QStringLiteral("53.8 GB")));
+    manager->deliver(result(Type::largeAndOldFiles, 53'800'000'000, 4));
+    EXPECT_EQ(segment->popoverText(),
+        DiskUsageCategory::categoryName(Type::largeAndOldFiles) + QStringLiteral(": 53.8 GB"));
+}
+
+TEST_F(CategoryRowTest, OnlyTheFoldersReadInPartSayAtLeast)
+{
+    auto junk = result(Type::junkFiles, 0);
+    junk->setCachesSize(1'500'000'000);
+    junk->setDownloadsSize(0);
+    junk->setTrashSize(0);
+    junk->setComplete(false);
+    junk->setFoldersComplete(false, true, true);
+    manager->deliver(junk);
+    const auto& lines = row(Type::junkFiles)->detailedLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]->rightLabel()->stringValue(), DiskUsageLocalizable::atLeastSizeWithSize(QStringLiteral("1.50 GB")));
+    EXPECT_EQ(lines[1]->rightLabel()->stringValue(), QStringLiteral("-"));
+    EXPECT_EQ(lines[2]->rightLabel()->stringValue(), QStringLiteral("-"));
+}
+
+TEST(CategoryRowToolTip, LongPathsAreElidedAndTheListCapped)
+{
+    const QString deep = QStringLiteral("/home/a") + QStringLiteral("/deeper").repeated(600) + QStringLiteral("/end");
+    QStringList folders{deep};
+    for (int i = 0; i < 7; ++i)
+        folders << QStringLiteral("/home/a/locked%1").arg(i);
+    const QString tip = DiskUsageLocalizable::unreadableFoldersToolTipWithFolders(folders, 40);
+    const QStringList lines = tip.split(u'\n');
+    ASSERT_EQ(lines.size(), 1 + DiskUsageLocalizable::kToolTipFolders + 1);
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), DiskUsageLocalizable::kToolTipPathLength) << line.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("/home/a/deeper")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("/deeper/end")));
+    EXPECT_EQ(lines.back(), QStringLiteral("and 35 more"));
+}
+
 TEST(CategoryRowViewState, OpenBeatsPressedBeatsHovered)
 {
     DiskUsageCategoryView view;

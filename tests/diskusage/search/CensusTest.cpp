@@ -2,7 +2,9 @@
 
 #include "diskusage/search/DuplicateGrouping.h"
 #include "diskusage/search/HomeCensus.h"
+#include "diskusage/walk/PathsGenerator.h"
 #include "platform/core/dispatch/ManualExecutor.h"
+#include "platform/core/dispatch/ThreadQueue.h"
 
 #include <QFileInfo>
 
@@ -24,6 +26,13 @@ CensusResult census(const TreeFixture& home, double now, HomeCensus::Options opt
         options.excludedHomeEntries = {QStringLiteral("Library")};
     options.backgroundPriority = false;
     return HomeCensus::run(options, now, CancelToken(), helpers);
+}
+
+std::uint64_t allocated(const TreeFixture& t, const QString& relative)
+{
+    struct stat st;
+    ::lstat(QFile::encodeName(t.path(relative)).constData(), &st);
+    return std::uint64_t(st.st_blocks) * 512;
 }
 
 double changeTime(const TreeFixture& t, const QString& relative)
@@ -68,7 +77,7 @@ TEST(HomeCensus, DuplicateBandsWidenOnlyBelowTheThreshold)
     struct Case {
         const char* name;
         std::vector<std::pair<const char*, std::int64_t>> files; // sparse: logical sizes only
-        std::uint64_t size, count;
+        std::uint64_t apparent, count; // the first `count` files are the copies
         bool widened;
     };
     const std::vector<Case> cases = {
@@ -95,7 +104,12 @@ TEST(HomeCensus, DuplicateBandsWidenOnlyBelowTheThreshold)
         const CensusResult r = census(home, 0);
         bool widened = false;
         const auto totals = r.duplicates(&widened);
-        EXPECT_EQ(totals.size, c.size) << c.name;
+        // Apparent sizes make the groups and the widening; what they add is allocated.
+        std::uint64_t size = 0;
+        for (std::size_t i = 0; i < c.count; ++i)
+            size += allocated(home, QString::fromLatin1(c.files[i].first));
+        EXPECT_EQ(totals.apparentSize, c.apparent) << c.name;
+        EXPECT_EQ(totals.size, size) << c.name;
         EXPECT_EQ(totals.count, c.count) << c.name;
         EXPECT_EQ(widened, c.widened) << c.name;
     }
@@ -125,7 +139,9 @@ TEST(HomeCensus, LargeAndOldByStrictThresholds)
     EXPECT_EQ(census(home, changed + 89 * kDay).largeOldCount, 0u);
     const CensusResult old = census(home, changed + 91 * kDay);
     EXPECT_EQ(old.largeOldCount, 3u);
-    EXPECT_EQ(old.largeOldSize, 20'000'001u + 30'000'000u + 25'000'000u);
+    EXPECT_EQ(old.largeOldSize,
+        allocated(home, QStringLiteral("Videos/over.img")) + allocated(home, QStringLiteral("Projects/deep/er/big.img"))
+            + allocated(home, QStringLiteral("top.img")));
     EXPECT_TRUE(old.complete);
     EXPECT_TRUE(old.largeOldFiles.empty()); // paths are kept only for the calculation log
 
@@ -180,7 +196,7 @@ TEST(HomeCensus, OneInodeCountsOnceWhateverItsLinks)
     const double now = changeTime(home, QStringLiteral("Videos/film.mkv")) + 91 * kDay;
     const CensusResult r = census(home, now);
     EXPECT_EQ(r.largeOldCount, 1u);
-    EXPECT_EQ(r.largeOldSize, 30'000'000u);
+    EXPECT_EQ(r.largeOldSize, allocated(home, QStringLiteral("Videos/film.mkv")));
     // Two links of one file are not two copies of it.
     EXPECT_EQ(r.duplicates().count, 0u);
     EXPECT_EQ(r.duplicates().size, 0u);
@@ -204,11 +220,14 @@ TEST(HomeCensus, LargeAndOldLeavesOutDotFoldersAndWhatJunkMeasures)
         {"archive.tar", true},
     };
     TreeFixture home;
+    std::int64_t size = 50'000'000; // sizes differ: no two are likely copies
     for (const Case& c : cases)
-        home.sparse(QString::fromLatin1(c.path), 50'000'000);
+        home.sparse(QString::fromLatin1(c.path), size++);
     HomeCensus::Options options;
-    options.junkFolders = {home.path(QStringLiteral(".cache")), home.path(QStringLiteral("Downloads")),
-        home.path(QStringLiteral("Media/cache-elsewhere")), home.path(QStringLiteral(".local/share/Trash"))};
+    options.junkFolders = {{home.path(QStringLiteral(".cache")), CensusResult::kCaches},
+        {home.path(QStringLiteral("Downloads")), CensusResult::kDownloads},
+        {home.path(QStringLiteral("Media/cache-elsewhere")), CensusResult::kCaches},
+        {home.path(QStringLiteral(".local/share/Trash")), CensusResult::kTrash}};
     options.keepPaths = true;
     const double now = changeTime(home, QStringLiteral("archive.tar")) + 91 * kDay;
     const CensusResult r = census(home, now, options);
@@ -218,7 +237,10 @@ TEST(HomeCensus, LargeAndOldLeavesOutDotFoldersAndWhatJunkMeasures)
     for (const Case& c : cases)
         EXPECT_EQ(counted.contains(QString::fromLatin1(c.path)), c.counts) << c.path;
     EXPECT_EQ(r.largeOldCount, 3u);
-    EXPECT_EQ(r.largeOldSize, 150'000'000u);
+    std::uint64_t counts = 0;
+    for (const Case& c : cases)
+        counts += c.counts ? allocated(home, QString::fromLatin1(c.path)) : 0;
+    EXPECT_EQ(r.largeOldSize, counts);
 }
 
 TEST(DuplicateGrouping, CountsEveryMemberOfGroupsOfTwoOrMore)
@@ -248,4 +270,150 @@ TEST(DuplicateGrouping, CountsEveryMemberOfGroupsOfTwoOrMore)
     census.merge(g);
     EXPECT_EQ(census.totals().size, 400u);
     EXPECT_EQ(census.totals().count, 4u);
+}
+
+namespace {
+
+platform::dispatch::Queue& parallelHelpers()
+{
+    static platform::dispatch::ThreadQueue queue(QStringLiteral("test.census"), 4, platform::dispatch::QoS::Default);
+    return queue;
+}
+
+// A home whose files sit in several categories at once: one inode linked from two ordinary
+// folders and from behind the linked caches and download folders, two copies of an image that
+// is also large and old, a pair of copies with one in the downloads, an AppImage that is large
+// and old, a sparse disk image, and one file that is only large and old.
+struct CrossedHome {
+    TreeFixture t;
+    QString home = t.path(QStringLiteral("home"));
+    CrossedHome()
+    {
+        t.sparse(QStringLiteral("home/Documents/shared.bin"), 30'000'000);
+        t.hardLink(QStringLiteral("home/Documents/shared.bin"), QStringLiteral("home/Backup/shared.bin"));
+        t.hardLink(QStringLiteral("home/Documents/shared.bin"), QStringLiteral("store/cache/shared.bin"));
+        t.hardLink(QStringLiteral("home/Documents/shared.bin"), QStringLiteral("store/downloads/shared.bin"));
+        t.symlink(t.path(QStringLiteral("store/cache")), QStringLiteral("home/.cache"));
+        t.symlink(t.path(QStringLiteral("store/downloads")), QStringLiteral("home/Downloads"));
+        t.file(QStringLiteral("home/Images/one.iso"), 25'000'000);
+        t.file(QStringLiteral("home/Images/two.iso"), 25'000'000);
+        t.file(QStringLiteral("home/Documents/pair.dat"), 2'000'000);
+        t.file(QStringLiteral("store/downloads/pair.dat"), 2'000'000);
+        t.file(QStringLiteral("home/Applications/Tool.AppImage"), 21'000'000);
+        t.sparse(QStringLiteral("home/Disks/vm.img"), std::int64_t(50) << 30);
+        t.file(QStringLiteral("home/Videos/film.mkv"), 22'000'000);
+    }
+    std::uint64_t allocated(const char* relative) const { return ::allocated(t, QString::fromLatin1(relative)); }
+    HomeCensus::Options options() const
+    {
+        HomeCensus::Options o;
+        o.home = home;
+        o.excludedHomeEntries = {QStringLiteral("Library")};
+        o.junkFolders = {{home + QStringLiteral("/.cache"), CensusResult::kCaches},
+            {home + QStringLiteral("/Downloads"), CensusResult::kDownloads},
+            {home + QStringLiteral("/.local/share/Trash"), CensusResult::kTrash}};
+        const QString app = home + QStringLiteral("/Applications/Tool.AppImage");
+        o.applicationFiles = [app] { return QStringList{app}; };
+        o.backgroundPriority = false;
+        o.helperThreads = 4;
+        return o;
+    }
+};
+
+} // namespace
+
+TEST(HomeCensus, EachInodeCountsOnceInTheFirstRowThatHoldsIt)
+{
+    CrossedHome h;
+    const double now = changeTime(h.t, QStringLiteral("home/Videos/film.mkv")) + 91 * kDay;
+    const CensusResult r = HomeCensus::run(h.options(), now, CancelToken(), parallelHelpers());
+    // Junk first: the shared inode in the caches only, the download folder's own copy there.
+    EXPECT_EQ(r.junkSizes[CensusResult::kCaches], h.allocated("home/Documents/shared.bin"));
+    EXPECT_EQ(r.junkSizes[CensusResult::kDownloads], h.allocated("store/downloads/pair.dat"));
+    // Then the applications (the AppImage is theirs), then the duplicates: both images and the
+    // copy outside the downloads.
+    const auto duplicates = r.duplicates();
+    EXPECT_EQ(duplicates.count, 3u);
+    EXPECT_EQ(duplicates.size,
+        h.allocated("home/Images/one.iso") + h.allocated("home/Images/two.iso")
+            + h.allocated("home/Documents/pair.dat"));
+    // Large and old keeps what no row before it took; the sparse image adds its blocks only.
+    EXPECT_EQ(r.largeOldCount, 2u);
+    EXPECT_EQ(r.largeOldSize, h.allocated("home/Videos/film.mkv") + h.allocated("home/Disks/vm.img"));
+    EXPECT_LT(h.allocated("home/Disks/vm.img"), 1u << 20);
+    EXPECT_TRUE(r.complete);
+
+    // The rows together, with the applications row, never exceed what the folders hold.
+    const std::uint64_t rows = r.junkSizes[0] + r.junkSizes[1] + r.junkSizes[2] + duplicates.size + r.largeOldSize
+        + h.allocated("home/Applications/Tool.AppImage");
+    EXPECT_LE(rows, TreeFixture::findAllocatedBytes(h.t.root()));
+}
+
+TEST(HomeCensus, FiguresOfAnUnchangedHomeAreTheSameEveryScan)
+{
+    // A link between a real cache folder and the documents, among enough folders for the
+    // parallel walk to meet either link first.
+    TreeFixture home;
+    home.file(QStringLiteral(".cache/big/blob.bin"), 24'000'000);
+    home.hardLink(QStringLiteral(".cache/big/blob.bin"), QStringLiteral("Documents/blob.bin"));
+    for (int i = 0; i < 200; ++i)
+        home.file(QStringLiteral("Folders/%1/%2/file.txt").arg(i % 17).arg(i), 100 + i);
+    home.file(QStringLiteral("Videos/film.mkv"), 21'000'000);
+    HomeCensus::Options options;
+    options.home = home.root();
+    options.junkFolders = {{home.path(QStringLiteral(".cache")), CensusResult::kCaches}};
+    options.backgroundPriority = false;
+    options.helperThreads = 4;
+    const double now = changeTime(home, QStringLiteral("Videos/film.mkv")) + 91 * kDay;
+    for (int scan = 0; scan < 6; ++scan) {
+        const CensusResult r = HomeCensus::run(options, now, CancelToken(), parallelHelpers());
+        EXPECT_EQ(r.largeOldSize, allocated(home, QStringLiteral("Videos/film.mkv"))) << "scan " << scan;
+        EXPECT_EQ(r.junkSizes[CensusResult::kCaches], allocated(home, QStringLiteral(".cache/big/blob.bin")))
+            << "scan " << scan;
+    }
+}
+
+TEST(HomeCensus, TrashesOnOtherVolumesCountAsTrash)
+{
+    TreeFixture volume;
+    const QString uid = QString::number(::getuid());
+    volume.file(QStringLiteral(".Trash-%1/files/old.iso").arg(uid), 300'000);
+    volume.file(QStringLiteral(".Trash-%1/info/old.iso.trashinfo").arg(uid), 60);
+    volume.file(QStringLiteral(".Trash/%1/files/shared.txt").arg(uid), 40'000);
+    ::chmod(QFile::encodeName(volume.path(QStringLiteral(".Trash"))).constData(), 01777);
+    TreeFixture plain; // a ".Trash" without its sticky bit is nobody's trash
+    plain.file(QStringLiteral(".Trash/%1/files/x").arg(uid), 40'000);
+    ::chmod(QFile::encodeName(plain.path(QStringLiteral(".Trash"))).constData(), 0777);
+    TreeFixture linked; // nor is one that is a link
+    linked.file(QStringLiteral("elsewhere/%1/files/x").arg(uid), 40'000);
+    ::chmod(QFile::encodeName(linked.path(QStringLiteral("elsewhere"))).constData(), 01777);
+    linked.symlink(linked.path(QStringLiteral("elsewhere")), QStringLiteral(".Trash"));
+
+    TreeFixture home;
+    home.file(QStringLiteral(".local/share/Trash/files/a"), 9000);
+    PathsGenerator paths(home.root());
+    paths.setVolumeTopDirectoriesForTesting({volume.root(), plain.root(), linked.root()});
+    EXPECT_EQ(paths.buildVolumeTrashDirectories(),
+        (QStringList{volume.path(QStringLiteral(".Trash/") + uid), volume.path(QStringLiteral(".Trash-") + uid)}));
+
+    // The volumes are the local mounts: never a network or FUSE one (no look at them at all).
+    const QByteArray table = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                             "40 22 8:17 / /media/ana/USB\\040Stick rw shared:2 - vfat /dev/sdb1 rw\n"
+                             "41 22 0:50 / /mnt/server rw shared:3 - nfs4 srv:/export rw\n"
+                             "42 22 0:51 / /home/ana/remote rw shared:4 - fuse.sshfs ana@host: rw\n";
+    EXPECT_EQ(PathsGenerator::localMountPointsIn(table),
+        (QStringList{QStringLiteral("/"), QStringLiteral("/media/ana/USB Stick")}));
+
+    HomeCensus::Options options;
+    options.home = home.root();
+    options.junkFolders = {{paths.buildTrashDirectory(), CensusResult::kTrash}};
+    for (const QString& trash : paths.buildVolumeTrashDirectories())
+        options.junkFolders.push_back({trash, CensusResult::kTrash});
+    options.backgroundPriority = false;
+    const CensusResult r = census(home, 0, options);
+    EXPECT_EQ(r.junkSizes[CensusResult::kTrash],
+        TreeFixture::findAllocatedBytes(home.path(QStringLiteral(".local/share/Trash")))
+            + TreeFixture::findAllocatedBytes(volume.path(QStringLiteral(".Trash-") + uid))
+            + TreeFixture::findAllocatedBytes(volume.path(QStringLiteral(".Trash/") + uid)));
+    EXPECT_TRUE(r.junkComplete[CensusResult::kTrash]);
 }

@@ -88,9 +88,6 @@ TEST(CacheAndDownloadsSearcher, MeasuresCachesDownloadsAndTheWholeTrashOnce)
     Recorder recorder;
     CacheAndDownloadsSearcher searcher(f.environment(), 1);
     searcher.findCacheAndDownloadsWithDelegate(&recorder);
-    f.background.advance(0.5);
-    f.main.drain();
-    EXPECT_TRUE(recorder.results.empty()); // the trash is measured 0.6 s after the start
     f.settle(1.0);
     ASSERT_EQ(recorder.results.size(), 1u);
     const QVariantMap& r = recorder.results.front();
@@ -137,7 +134,7 @@ TEST(CacheAndDownloadsSearcher, DestroyedSearcherNeverDelivers)
     {
         CacheAndDownloadsSearcher searcher(f.environment(), 1);
         searcher.findCacheAndDownloadsWithDelegate(&recorder);
-        f.background.advance(0.7); // all three measured; delivery waits on the main queue
+        f.background.advance(0.7); // measured; the delivery waits on the main queue
     }
     f.settle(1.0);
     EXPECT_TRUE(recorder.results.empty());

@@ -3,6 +3,7 @@
 #include "diskusage/model/DiskUsageResultKeys.h"
 #include "diskusage/model/UserDefaultsDiskUsageSettings.h"
 #include "diskusage/search/SearcherManager.h"
+#include "foundation/system/ScanUnreadableFolders.h"
 #include "platform/core/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -232,4 +233,24 @@ TEST(SearcherManager, ForcedRescanWhileMeasuringDeliversOnlyTheNewResults)
     f.settle(2.0);
     for (auto c : DiskUsageCategory::allCases)
         EXPECT_EQ(finder->perCategory()[c], 1) << DiskUsageCategory::rawValue(c);
+}
+
+TEST(SearcherManager, WhatAScanCouldNotReadReachesTheAccessSettingsOnce)
+{
+    EngineFixture f;
+    SearcherManager manager(f.environment());
+    manager.startSearchForType(SearcherManager::kJunk);
+    manager.startSearchForType(SearcherManager::kDuplicates);
+    using namespace DiskUsageResultKeys;
+    manager.onCacheAndDownloadsSearcherDoneWithDict(
+        {{kComplete, false}, {kUnreadableFolders, QStringList{QStringLiteral("/h/.cache/locked")}}},
+        manager.generation(SearcherManager::kJunk));
+    manager.onDuplicatesSearcherDoneWithDict({{kComplete, false},
+                                                 {kUnreadableFolders,
+                                                     QStringList{QStringLiteral("/h/Private"),
+                                                         QStringLiteral("/h/.cache/locked")}}},
+        manager.generation(SearcherManager::kDuplicates));
+    EXPECT_EQ(foundation::ScanUnreadableFolders::last(),
+        (QStringList{QStringLiteral("/h/.cache/locked"), QStringLiteral("/h/Private")}));
+    foundation::ScanUnreadableFolders::set({});
 }

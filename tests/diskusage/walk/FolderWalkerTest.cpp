@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -414,4 +416,83 @@ TEST(FolderWalker, WalkingThreadsRunAtIdleInputOutputAndLowerPriority)
     }
     // The calling thread gets its own I/O priority back.
     EXPECT_EQ(int(::syscall(SYS_ioprio_get, 1, int(self))), ioBefore);
+}
+
+namespace {
+
+// Below `root`, a chain of `depth` folders named `name`, each also holding `siblings` empty
+// folders and a small file; made relative to each parent, as no full path could be that long.
+void buildDeepTree(const QString& root, int depth, const char* name, int siblings)
+{
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int level = 0; level < depth; ++level) {
+        for (int s = 0; s < siblings; ++s)
+            ::mkdirat(fd, ("s" + std::to_string(s)).c_str(), 0755);
+        const int file = ::openat(fd, "f", O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(file, 0);
+        ASSERT_EQ(::write(file, "x", 1), 1);
+        ::close(file);
+        ASSERT_EQ(::mkdirat(fd, name, 0755), 0);
+        const int next = ::openat(fd, name, O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        ASSERT_GE(next, 0) << level;
+        fd = next;
+    }
+    ::close(fd);
+}
+
+// Removes what buildDeepTree made (the fixture's own removal goes by full paths).
+void removeDeepTree(int parent, const char* name)
+{
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    std::vector<std::string> folders, files;
+    if (DIR* d = ::fdopendir(::dup(fd))) {
+        while (dirent* e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            if (n == "." || n == "..")
+                continue;
+            (e->d_type == DT_DIR ? folders : files).push_back(n);
+        }
+        ::closedir(d);
+    }
+    for (const auto& f : files)
+        ::unlinkat(fd, f.c_str(), 0);
+    for (const auto& f : folders)
+        removeDeepTree(fd, f.c_str());
+    ::close(fd);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+} // namespace
+
+TEST(FolderWalker, TreesOfAnyDepthAreReadWhole)
+{
+    struct Case {
+        const char* name;
+        int depth, siblings, threads;
+    };
+    // Paths of over 4096 bytes; and a tree where more folders wait than descriptors are kept.
+    const std::vector<Case> cases = {
+        {"depth 3000, alone", 3000, 0, 0},
+        {"depth 3000, in parallel", 3000, 0, 4},
+        {"depth 600 with waiting siblings", 600, 2, 0},
+        {"depth 600 with waiting siblings, in parallel", 600, 2, 4},
+    };
+    for (const Case& c : cases) {
+        TreeFixture t;
+        t.folder(QStringLiteral("top"));
+        buildDeepTree(t.path(QStringLiteral("top")), c.depth, "deeper-folder", c.siblings);
+        const WalkResult r = walkTree(t.path(QStringLiteral("top")), c.threads);
+        EXPECT_TRUE(r.isComplete()) << c.name << ": " << (r.unreadablePaths.empty() ? "" : r.unreadablePaths[0].substr(0, 80));
+        EXPECT_EQ(r.unreadableFolders, 0u) << c.name;
+        EXPECT_EQ(r.folders, std::uint64_t(1 + c.depth * (1 + c.siblings))) << c.name;
+        EXPECT_EQ(r.entries, std::uint64_t(c.depth)) << c.name;
+        EXPECT_EQ(r.allocatedBytes, TreeFixture::findAllocatedBytes(t.path(QStringLiteral("top")))) << c.name;
+        const int fd = ::open(QFile::encodeName(t.root()).constData(), O_RDONLY | O_DIRECTORY);
+        removeDeepTree(fd, "top");
+        ::close(fd);
+    }
 }

@@ -80,6 +80,26 @@ TEST(GrantAccessTab, UnreadableFoldersAreListedWithTheActionThatShowsThem)
         EXPECT_FALSE(text.contains(QString::fromLatin1(foreign), Qt::CaseInsensitive)) << foreign;
 }
 
+TEST(GrantAccessTab, AGrantedFaceStillListsWhatTheLastScanCouldNotRead)
+{
+    // Access to the searched folders, but a folder deeper in the home kept the figures partial.
+    GrantAccessFactory::Inputs in;
+    in.scanUnreadable = {QStringLiteral("/home/ana/Documents/Private"), QStringLiteral("/home/ana/.cache/locked")};
+    const auto c = GrantAccessFactory::configurator(in);
+    EXPECT_TRUE(c.isDiskAccessGranted);
+    EXPECT_EQ(c.unreadableFolders, in.scanUnreadable);
+    ZTDiskAccessVC vc;
+    vc.setConfigurator(c);
+    EXPECT_FALSE(vc.unreadableFoldersView()->isHidden());
+    EXPECT_EQ(vc.unreadableFoldersView()->folders(), in.scanUnreadable);
+
+    // Closed folders first, each folder once.
+    GrantAccessFactory::Inputs closed = unreadable({QStringLiteral("/home/ana/Downloads")});
+    closed.scanUnreadable = {QStringLiteral("/home/ana/Downloads"), QStringLiteral("/home/ana/Documents/Private")};
+    EXPECT_EQ(GrantAccessFactory::configurator(closed).unreadableFolders,
+        (QStringList{QStringLiteral("/home/ana/Downloads"), QStringLiteral("/home/ana/Documents/Private")}));
+}
+
 // The link under the granted face is the maker's access help page, once the bundle names a site.
 TEST(GrantAccessTab, LinkIsTheMakersAccessHelpPage)
 {
