@@ -123,7 +123,6 @@ void SearcherManager::startSearchForType(int n)
     Entry& entry = m_entries[n];
     entry.generation = generation;
     entry.startedAt = m_environment.clock->now();
-    m_shownSinceLastScan = false;
     switch (n) {
     case kJunk: {
         m_cacheAndDownloadsSearcher = std::make_unique<CacheAndDownloadsSearcher>(m_environment, generation);
@@ -258,10 +257,8 @@ void SearcherManager::scheduleRescan()
 
 void SearcherManager::restartGentlyAfterDay()
 {
-    if (m_shownSinceLastScan)
-        startSearchForced(true);
-    else
-        scheduleRescan();
+    // Every interval for as long as the program runs; the request schedules the next one.
+    startSearchForced(true);
 }
 
 } // namespace diskusage
