@@ -19,7 +19,7 @@ public:
     QString title() const { return ui::Button::title(); }
     void setTitle(const QString& title)
     {
-        ui::Button::setTitle(title);
+        ZTCheckBoxButtonVerticallyCentered::setTitle(title);
         const QString stored = this->title();
         if (stored.isEmpty())
             return;

@@ -23,6 +23,9 @@ public:
     double titleLabelLeadingDistance() const { return m_leadingDistance; }
 
     void setAttributedTitle(const ui::AttributedString& title);
+    // A plain title goes the same way, so the button's own copy is never drawn visibly; it keeps
+    // the look the label already shows.
+    void setTitle(const QString& title);
 
     // The label text for a title: line heights set to 0 where they were set.
     static ui::AttributedString labelText(const ui::AttributedString& title);
