@@ -17,7 +17,7 @@ public:
     }
 
     QString title() const { return ui::Button::title(); }
-    void setTitle(const QString& title)
+    void setTitle(const QString& title) override
     {
         ZTCheckBoxButtonVerticallyCentered::setTitle(title);
         const QString stored = this->title();

@@ -390,7 +390,8 @@ TEST_F(AlertTest, ASheetNearTheScreensEdgeOpensInsideItWithItsTitleOnce)
     alert->setShowsSuppressionButton(true);
     // The default title first, then the same words as plain text, as a caller sets them.
     alert->suppressionButton()->setTitle(QStringLiteral("Do not show this message again"));
-    alert->suppressionButton()->setTitle(QStringLiteral("Do not show this message again"));
+    ui::Button* plain = alert->suppressionButton();
+    plain->setTitle(QStringLiteral("Do not show this message again"));
     alert->beginSheetModalForWindow(parent.get(), [](int) {});
     ui::Window* sheet = alert->window();
     ASSERT_TRUE(QTest::qWaitFor([&] { return isShownOver(sheet, parent.get()); }));
