@@ -5,16 +5,36 @@
 #include "diskaccess/help/GASectionRowView.h"
 #include "diskaccess/help/GASectionsTableType.h"
 #include "diskaccess/help/GAStyles.h"
+#include "diskaccess/views/FlippedView.h"
+#include "platform/ui/drawing/GraphicsContext.h"
 
 namespace diskaccess {
+
+namespace {
+
+// What the pane places: the list at its top, the list's colour below the last row.
+class ListContainer final : public FlippedView {
+public:
+    using FlippedView::FlippedView;
+    void drawRect(const ui::Rect&) override
+    {
+        if (ui::GraphicsContext* context = ui::GraphicsContext::current())
+            context->fillRect(bounds(), GAStyles::sectionsBackgroundColor());
+    }
+};
+
+} // namespace
 
 GASectionsTable::GASectionsTable()
 {
     const ui::Rect frame(0, 0, kWidth, kRowHeight * GASectionsTableTypes::kCount);
+    m_view = new ListContainer(frame);
     m_scrollView = new GASectionListScrollView(frame);
+    // Keeps its top and its rows' height however tall the pane makes the container.
+    m_scrollView->setAutoresizingMask(ui::View::WidthSizable | ui::View::MaxYMargin);
+    m_view->addSubview(m_scrollView);
     m_scrollView->setHasVerticalScroller(false);
     m_scrollView->setHasHorizontalScroller(false);
-    // The list's colour also fills the column below the last row.
     m_scrollView->setBackgroundColor(GAStyles::sectionsBackgroundColor());
     m_tableView = new ui::TableView(frame);
     ui::TableColumn column;
@@ -23,7 +43,6 @@ GASectionsTable::GASectionsTable()
     m_tableView->addTableColumn(column);
     m_tableView->setIntercellSpacing(ui::Size(0, 0));
     m_tableView->setAllowsEmptySelection(false);
-    m_tableView->setAutoresizingMask(ui::View::WidthSizable);
     m_scrollView->setDocumentView(m_tableView);
     viewDidLoad();
 }
@@ -34,7 +53,7 @@ GASectionsTable::~GASectionsTable()
         m_tableView->setDelegate(nullptr);
         m_tableView->setDataSource(nullptr);
     }
-    delete m_scrollView.data();
+    delete m_view.data();
 }
 
 void GASectionsTable::viewDidLoad()
@@ -51,7 +70,12 @@ void GASectionsTable::viewDidLoad()
 
 ui::View* GASectionsTable::view() const
 {
-    return m_scrollView;
+    return m_view;
+}
+
+ui::ScrollView* GASectionsTable::scrollView() const
+{
+    return m_scrollView.data();
 }
 
 int GASectionsTable::numberOfRows() const

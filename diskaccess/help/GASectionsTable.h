@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/TableView.h"
 
 namespace diskaccess {
@@ -22,8 +23,9 @@ public:
     GASectionsTable(const GASectionsTable&) = delete;
     GASectionsTable& operator=(const GASectionsTable&) = delete;
 
-    // The list's view: the scroll view holding the table.
+    // The list's view: a container with the scroll view that holds the table at its top.
     ui::View* view() const;
+    ui::ScrollView* scrollView() const;
     ui::TableView* tableView() const { return m_tableView; }
     QString sectionCellViewCellIdentifier() const { return m_sectionCellViewCellIdentifier; }
 
@@ -41,6 +43,7 @@ public:
 private:
     void viewDidLoad();
 
+    QPointer<ui::View> m_view;
     QPointer<GASectionListScrollView> m_scrollView;
     QPointer<ui::TableView> m_tableView;
     const QString m_sectionCellViewCellIdentifier = QStringLiteral("GASectionCellView_cellIdentifier");

@@ -117,7 +117,7 @@ TEST(HelpPane, PlacesListIsATableOfItsOwnCellsAndRows)
     GASectionsTable table;
     ui::TableView* tableView = table.tableView();
     ASSERT_TRUE(tableView);
-    auto* scroll = qobject_cast<ui::ScrollView*>(table.view());
+    ui::ScrollView* scroll = table.scrollView();
     ASSERT_TRUE(scroll);
     EXPECT_EQ(scroll->documentView(), tableView);
     ASSERT_EQ(tableView->numberOfRows(), 9);
@@ -146,6 +146,18 @@ TEST(HelpPane, PlacesListIsATableOfItsOwnCellsAndRows)
         GAStyles::selectedRowColor().toQColor().rgb());
     EXPECT_EQ(image.pixelColor(int(GASectionsTable::kWidth) - 3, 0 * 21 + 10).rgb(),
         GAStyles::sectionsBackgroundColor().toQColor().rgb());
+
+    // In the pane, whose left column is taller than the rows, the list hangs from the column's
+    // top: the folder row is filled at its place, the column below the rows keeps the list's colour.
+    auto pane = GrantFDAccessViewFacade::makeHelpViewController(GrantAccessHelpViewConfig::make(
+        Type::displaySteps, QStringLiteral("Virelle"), std::nullopt, false, 1.0));
+    const QImage drawn = pane->paneView()->renderToImage(1.0);
+    const ui::Rect list = pane->paneView()->convertRectFromView(
+        pane->sectionsTable().view()->bounds(), pane->sectionsTable().view());
+    const int x = int(list.maxX()) - 3;
+    const int top = int(pane->paneView()->isFlipped() ? list.minY() : drawn.height() - list.maxY());
+    EXPECT_EQ(drawn.pixelColor(x, top + 4 * 21 + 10).rgb(), GAStyles::selectedRowColor().toQColor().rgb());
+    EXPECT_EQ(drawn.pixelColor(x, top + 3 * 21 + 10).rgb(), GAStyles::sectionsBackgroundColor().toQColor().rgb());
 
     // A click on "Microphone" leaves "Full Disk Access" selected.
     QTest::mouseClick(tableView, Qt::LeftButton, {}, QPoint(40, 10));
