@@ -131,6 +131,11 @@ bool PromoManager::canOpenProductPage()
     return PromoSettings::getIthraneProductURLonZeltrano().has_value();
 }
 
+bool PromoManager::hasNewsFeed()
+{
+    return PromoLink::getNewsLink().has_value() || PromoServerSettings::fromBundle().hasServer();
+}
+
 bool PromoManager::canSendSupportMail()
 {
     return !PromoLinkSettings::current().supportEmail.trimmed().isEmpty();

@@ -73,6 +73,8 @@ public:
     static bool canRateInStore();
     static bool canOpenProductPage();
     static bool canSendSupportMail();
+    // A news feed has an address in this build: the news link or the maker's download server.
+    static bool hasNewsFeed();
 
     void openPageInAppStore();
     void openProductPageInZeltranoCom();

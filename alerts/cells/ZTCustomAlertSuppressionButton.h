@@ -17,9 +17,9 @@ public:
     }
 
     QString title() const { return ui::Button::title(); }
-    void setTitle(const QString& title)
+    void setTitle(const QString& title) override
     {
-        ui::Button::setTitle(title);
+        ZTCheckBoxButtonVerticallyCentered::setTitle(title);
         const QString stored = this->title();
         if (stored.isEmpty())
             return;

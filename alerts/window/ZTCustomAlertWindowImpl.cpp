@@ -15,6 +15,7 @@
 #include "platform/ui/accessibility/Accessibility.h"
 #include "platform/ui/app/Application.h"
 #include "platform/ui/app/NibRegistry.h"
+#include "platform/ui/app/Screen.h"
 #include "platform/ui/app/Window.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/TextField.h"
@@ -515,8 +516,52 @@ void ZTCustomAlertWindowImpl::updateLayout()
     c("fourthBtnLeftConstraint").constant = row.fourthLeft;
     c("informativeTextLabelGreaterOfEqualHeight").constant = row.informativeMinHeight;
 
-    setWindowSize(m_width, kHeight);
+    m_height = requiredHeight();
+    setWindowSize(m_width, m_height);
     layoutViews();
+}
+
+double ZTCustomAlertWindowImpl::constant(const char* name) const
+{
+    const auto it = m_constraints.find(QString::fromLatin1(name));
+    return it != m_constraints.end() && it->second.active ? it->second.constant : 0.0;
+}
+
+double ZTCustomAlertWindowImpl::textColumnWidth() const
+{
+    const double textX
+        = constant("iconLeftConstraint") + constant("iconWidthConstraint") + constant("textLeftConstraint");
+    return m_width - kTextTrailing - textX;
+}
+
+// The fixed height, or more when the informative text needs more lines than it leaves: the text
+// is shown whole, as far as the screen's visible height allows.
+double ZTCustomAlertWindowImpl::requiredHeight()
+{
+    if (!m_informativeTextLabel || m_informativeText.isEmpty())
+        return kHeight;
+    const double textW = textColumnWidth();
+    if (textW <= 0)
+        return kHeight;
+    const double needed = std::ceil(wrappedHeight(m_informativeTextLabel, m_informativeText, textW));
+    const double informativeTop = constant("titleTopConstraint") + kMessageHeight + constant("textTopConstraint");
+    const double below = constant("fiveBtnTopConstraint") + kLinkHeight + constant("checkboxTopConstraint")
+        + kCheckboxHeight + constant("checkboxBottomConstraint");
+    const double bottom = constant("bottomConstraint");
+    // The room the fixed height gives the text, as the layout works it out.
+    const double room = std::max({constant("informativeTextLabelGreaterOfEqualHeight"),
+        kHeight - bottom - kButtonHeight - informativeTop - below, kInformativeLineHeight});
+    if (needed <= room)
+        return kHeight;
+    double height = std::max(kHeight, informativeTop + needed + below + kButtonHeight + bottom);
+    std::optional<ui::Screen> screen;
+    if (ui::Window* w = window())
+        screen = w->screen();
+    if (!screen)
+        screen = ui::Screen::mainScreen();
+    if (screen)
+        height = std::min(height, std::max(kHeight, screen->visibleFrame().height()));
+    return height;
 }
 
 void ZTCustomAlertWindowImpl::setWindowSize(double width, double height)
@@ -546,7 +591,7 @@ void ZTCustomAlertWindowImpl::layoutViews()
     if (!w || !w->contentView())
         return;
     const double W = m_width;
-    const double H = kHeight;
+    const double H = m_height;
     auto place = [H](ui::View* view, double x, double top, double width, double height) {
         if (view)
             view->setFrame(ui::Rect(x, H - top - height, std::max(0.0, width), std::max(0.0, height)));
@@ -573,7 +618,8 @@ void ZTCustomAlertWindowImpl::layoutViews()
     // At least one line, so a crowded variant still shows its text whole in height.
     const double informativeHeight = std::max(
         {k("informativeTextLabelGreaterOfEqualHeight"), buttonsTop - informativeTop - below, kInformativeLineHeight});
-    // The window never grows: the text keeps to the lines that fit and ends in an ellipsis.
+    // The window grew to the text's lines; only past the screen's height does it end in an
+    // ellipsis.
     showFitted(m_informativeTextLabel, m_informativeText, textW, informativeHeight);
     place(m_informativeTextLabel, textX, informativeTop, textW, informativeHeight);
     const double fifthTop = informativeTop + informativeHeight + k("fiveBtnTopConstraint");
@@ -623,25 +669,29 @@ void ZTCustomAlertWindowImpl::layoutViews()
     place(m_returnButton, 1, H - 1, 1, 1);
 }
 
+// Measured wrapped, as the label draws every line that fits its height, in the width its cell
+// draws in.
+double ZTCustomAlertWindowImpl::wrappedHeight(ui::TextField* label, const ui::AttributedString& text, double width)
+{
+    const double drawnWidth = label->cell()->titleRectForBounds(ui::Rect(0, 0, width, 1000), *label).size.width;
+    ui::MutableAttributedString wrapped(text);
+    text.enumerateAttributes({0, text.length()}, [&](const ui::TextAttributes& a, ui::TextRange range, bool&) {
+        auto style = std::make_shared<ui::ParagraphStyle>(a.paragraphStyle ? *a.paragraphStyle : ui::ParagraphStyle());
+        style->lineBreakMode = ui::LineBreakMode::ByWordWrapping;
+        ui::TextAttributes add;
+        add.paragraphStyle = style;
+        wrapped.addAttributes(add, range);
+    });
+    return wrapped.boundingRect(ui::Size(drawnWidth, 0)).size.height;
+}
+
 void ZTCustomAlertWindowImpl::showFitted(
     ui::TextField* label, const ui::AttributedString& text, double width, double height)
 {
     if (!label)
         return;
-    // Measured wrapped, as the label draws every line that fits its height, in the width its
-    // cell draws in.
-    const double drawnWidth = label->cell()->titleRectForBounds(ui::Rect(0, 0, width, height), *label).size.width;
-    auto fits = [drawnWidth, height](const ui::AttributedString& t) {
-        ui::MutableAttributedString wrapped(t);
-        t.enumerateAttributes({0, t.length()}, [&](const ui::TextAttributes& a, ui::TextRange range, bool&) {
-            auto style
-                = std::make_shared<ui::ParagraphStyle>(a.paragraphStyle ? *a.paragraphStyle : ui::ParagraphStyle());
-            style->lineBreakMode = ui::LineBreakMode::ByWordWrapping;
-            ui::TextAttributes add;
-            add.paragraphStyle = style;
-            wrapped.addAttributes(add, range);
-        });
-        return wrapped.boundingRect(ui::Size(drawnWidth, 0)).size.height <= height + 0.5;
+    auto fits = [label, width, height](const ui::AttributedString& t) {
+        return wrappedHeight(label, t, width) <= height + 0.5;
     };
     if (text.isEmpty() || width <= 0 || fits(text)) {
         label->setAttributedStringValue(text);

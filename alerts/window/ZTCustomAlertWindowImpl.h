@@ -112,6 +112,9 @@ public:
     // Shows the text in the label, cut at the end with an ellipsis when the label would draw it
     // taller than height at width.
     static void showFitted(ui::TextField* label, const ui::AttributedString& text, double width, double height);
+    static double wrappedHeight(ui::TextField* label, const ui::AttributedString& text, double width);
+    // The window's height at the last layout: the fixed one, or taller for a long text.
+    double height() const { return m_height; }
 
     // --- outlets -----------------------------------------------------------------------------
     ui::TextField* messageTextLabel() const { return m_messageTextLabel; }
@@ -177,6 +180,9 @@ private:
     ui::AttributedString m_informativeText;
     std::map<QString, LayoutConstraint> m_constraints;
     LayoutConstraint& c(const char* name);
+    double constant(const char* name) const;
+    double textColumnWidth() const;
+    double requiredHeight();
 
     Completion m_completion;
     ZTCustomAlertWindowConfig m_config;
@@ -189,6 +195,7 @@ private:
     ZTCustomAlertIconLayoutConfig m_iconLayoutConfig;
     std::optional<ZTCustomAlertWindowLayoutType> m_currentLayout;
     double m_width = kDefaultWidth;
+    double m_height = kHeight;
     std::function<void()> m_customEscButtonActionBlock;
     std::unique_ptr<ui::TouchBar> m_touchBar;
     std::map<QString, TouchBarButton> m_touchBarButtons;

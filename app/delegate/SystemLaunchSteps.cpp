@@ -18,7 +18,6 @@
 #include "diskaccess/sequence/PreferencesOpener.h"
 #include "diskusage/access/DiskAccessRestoreManager.h"
 #include "diskusage/handoff/CopyApplicationsTask.h"
-#include "diskusage/search/SearcherManager.h"
 #include "memory/figures/KernelMemoryStatisticsSource.h"
 #include "memory/processes/AppTerminateObserver.h"
 #include "memory/purge/PurgeManager.h"
@@ -79,18 +78,6 @@ QString appName()
 }
 
 // Runs a block once, the first time the watched window is shown.
-// Every showing of the panel lets the disk section's daily rescan run.
-class PanelShownNotice : public QObject {
-public:
-    explicit PanelShownNotice(QObject* window) : QObject(window) { window->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            SearcherManager::sharedManager().notePanelShown();
-        return false;
-    }
-};
-
 class FirstShowWatcher : public QObject {
 public:
     FirstShowWatcher(QObject* window, std::function<void()> block) : QObject(window), m_block(std::move(block))
@@ -172,7 +159,10 @@ void SystemLaunchSteps::loadMainObjects()
             if (m_shell)
                 presenter.setLevel(static_cast<int>(m_shell->panel().level()));
         };
-    hooks.news = [] { PromoManager::GetInstance().newsManager().showWithPositionAccordingToSavedState(); };
+    // No feed, no news: neither the command nor the automatic show.
+    const bool news = PromoManager::hasNewsFeed();
+    if (news)
+        hooks.news = [] { PromoManager::GetInstance().newsManager().showWithPositionAccordingToSavedState(); };
     hooks.isNewsWindowVisible = [] {
         const NewsDialogPresenter* news = PromoManager::GetInstance().newsManager().existingNewsWC();
         return news && news->visible();
@@ -181,7 +171,8 @@ void SystemLaunchSteps::loadMainObjects()
         if (NewsDialogPresenter* news = PromoManager::GetInstance().newsManager().existingNewsWC())
             news->hideItself();
     };
-    hooks.showNewsAutomatically = [] { PromoManager::GetInstance().newsManager().showAutomatically(); };
+    if (news)
+        hooks.showNewsAutomatically = [] { PromoManager::GetInstance().newsManager().showAutomatically(); };
     if (!m_options.memoryRoot.isEmpty() || m_options.purgeLimitBytes > 0) {
         std::shared_ptr<MemoryStatisticsSource> source = KernelMemoryStatisticsSource::shared();
         if (!m_options.memoryRoot.isEmpty()) {
@@ -201,12 +192,14 @@ void SystemLaunchSteps::loadMainObjects()
     // No feed, no command.
     if (ui::MenuItem* updates = m_shell->menu().menu().itemWithTag(4))
         updates->setHidden(!hasUpdateFeed());
+    // No feed, neither News nor its automatic-show switch.
+    for (const int tag : {6, 9})
+        if (ui::MenuItem* item = m_shell->menu().menu().itemWithTag(tag))
+            item->setHidden(!news);
     // No support address, no Contact Us.
     if (ui::MenuItem* contact = m_shell->menu().menu().itemWithTag(5))
         contact->setHidden(!SupportDialogWindowPresenter::isAvailable());
-    PanelWindow* panel = &m_shell->panel();
-    m_panelLevel = std::make_shared<PanelLevelAdapter>(panel);
-    new PanelShownNotice(panel);
+    m_panelLevel = std::make_shared<PanelLevelAdapter>(&m_shell->panel());
     // The tray icon shows now; its first picture is drawn before the rest is built.
     QPointer<Shell> shell(m_shell.get());
     platform::dispatch::main().asyncAfterWaitingEvents([this, shell] {

@@ -445,9 +445,8 @@ void PanelWindow::setLocked(bool locked)
 
 void PanelWindow::showTriangle(bool show)
 {
-    // Restoring the stored state at start writes nothing.
-    if (show != isLocked())
-        setLocked(show);
+    // Written every time, so that a first start stores the docked state.
+    setLocked(show);
     if (m_panelView)
         m_panelView->showTriangle(show);
     if (m_arrow)
@@ -459,6 +458,12 @@ void PanelWindow::windowDragged()
 {
     if (isLocked())
         showTriangle(false);
+    m_deps.panelDefaults->saveWindowFramePosition(this);
+}
+
+void PanelWindow::setFrameOrigin(ui::Point origin)
+{
+    DraggableWindow::setFrameOrigin(origin);
     m_deps.panelDefaults->saveWindowFramePosition(this);
 }
 

@@ -114,6 +114,8 @@ public:
     void showTriangle(bool show);
     // The user dragged the panel away from the item.
     void windowDragged();
+    // Moves the panel and stores its place, whoever moves it.
+    void setFrameOrigin(ui::Point origin) override;
     // The closing rule when the panel lost the focus.
     void windowDidResignKey();
     // Closes a docked panel that is not the key window (the notice below asks for it).

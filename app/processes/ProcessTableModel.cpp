@@ -1,10 +1,8 @@
 #include "app/processes/ProcessTableModel.h"
 
-#include <QFileInfo>
-
 #include "app/processes/ProcessTableViewLocalizable.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
-#include "platform/desktop/DesktopEntry.h"
+#include "foundation/threads/DisplayNameCacher.h"
 
 using namespace foundation;
 using namespace memory;
@@ -40,11 +38,13 @@ QString ProcessTableModel::displayName(const ProcessRow& row)
     if (!row.name.isEmpty())
         return row.name;
     if (!row.url.isEmpty()) {
-        if (const auto entry = platform::GioDesktopEntryRegistry::readFile(row.url); entry && !entry->name.isEmpty())
-            return entry->name;
-        const QString base = QFileInfo(row.url).completeBaseName();
-        if (!base.isEmpty())
-            return base;
+        // The name a file browser shows, cached for the run; an entry's ".desktop" stays hidden,
+        // as a bundle's extension is.
+        QString shown = DisplayNameCacher::shared().displayName(row.url);
+        if (shown.endsWith(QLatin1String(".desktop")))
+            shown.chop(int(qstrlen(".desktop")));
+        if (!shown.isEmpty())
+            return shown;
     }
     return ProcessTableViewLocalizable::unknownAppName();
 }

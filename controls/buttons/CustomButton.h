@@ -34,7 +34,7 @@ public:
     const CustomButtonStyle& style() const;
 
     QString title() const { return ui::Button::title(); }
-    void setTitle(const QString& title);
+    void setTitle(const QString& title) override;
 
     // Runs once; later calls do nothing.
     virtual void loadStyleFromButton();

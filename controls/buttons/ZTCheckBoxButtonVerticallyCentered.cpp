@@ -75,4 +75,16 @@ void ZTCheckBoxButtonVerticallyCentered::setAttributedTitle(const ui::Attributed
     invalidateIntrinsicContentSize();
 }
 
+void ZTCheckBoxButtonVerticallyCentered::setTitle(const QString& title)
+{
+    ui::Button::setTitle(title);
+    ui::AttributedString styled = ui::Button::attributedTitle();
+    if (m_titleLabel) {
+        const ui::AttributedString shown = m_titleLabel->attributedStringValue();
+        if (shown.length() > 0)
+            styled = ui::AttributedString(title, shown.attributesAt(0));
+    }
+    setAttributedTitle(styled);
+}
+
 } // namespace controls

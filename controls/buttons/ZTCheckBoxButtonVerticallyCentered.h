@@ -22,7 +22,10 @@ public:
     // The label's distance from the button's leading edge, measured when the label was made.
     double titleLabelLeadingDistance() const { return m_leadingDistance; }
 
-    void setAttributedTitle(const ui::AttributedString& title);
+    void setAttributedTitle(const ui::AttributedString& title) override;
+    // A plain title goes the same way, so the button's own copy is never drawn visibly; it keeps
+    // the look the label already shows.
+    void setTitle(const QString& title) override;
 
     // The label text for a title: line heights set to 0 where they were set.
     static ui::AttributedString labelText(const ui::AttributedString& title);

@@ -11,7 +11,8 @@ namespace {
 
 LinkAttributionConfiguration& current()
 {
-    static LinkAttributionConfiguration configuration = LinkAttributionConfiguration::placeholder();
+    static LinkAttributionConfiguration configuration
+        = LinkAttribution::configurationFromBundle(platform::Bundle::main());
     return configuration;
 }
 
@@ -35,6 +36,25 @@ const LinkAttributionConfiguration& LinkAttribution::configuration()
 void LinkAttribution::setConfiguration(LinkAttributionConfiguration configuration)
 {
     current() = std::move(configuration);
+}
+
+LinkAttributionConfiguration LinkAttribution::configurationFromBundle(const platform::Bundle& bundle)
+{
+    LinkAttributionConfiguration configuration = LinkAttributionConfiguration::placeholder();
+    const QString text
+        = bundle.infoValue(QString::fromLatin1(LinkAttributionConfiguration::kMakerWebHostKey)).toString().trimmed();
+    // Only a host name: a scheme, a path or a port would never equal a link's host.
+    QUrl probe;
+    probe.setScheme(QStringLiteral("https"));
+    probe.setHost(text, QUrl::StrictMode);
+    if (!text.isEmpty() && probe.isValid() && probe.host() == text.toLower())
+        configuration.makerWebHost = probe.host();
+    return configuration;
+}
+
+void LinkAttribution::resetToBundle()
+{
+    current() = configurationFromBundle(platform::Bundle::main());
 }
 
 QString LinkAttribution::utmSource(const platform::Bundle& bundle)

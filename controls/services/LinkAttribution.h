@@ -17,6 +17,9 @@ public:
 
     static const LinkAttributionConfiguration& configuration();
     static void setConfiguration(LinkAttributionConfiguration configuration);
+    // The placeholder with the bundle's maker host, when it names a plain host name.
+    static LinkAttributionConfiguration configurationFromBundle(const platform::Bundle& bundle);
+    static void resetToBundle();
 
     // "<code>_<version parts>", the fallback text, or "unknown"; never empty.
     static QString utmSource(const platform::Bundle& bundle = platform::Bundle::main());

@@ -17,6 +17,9 @@ struct LinkAttributionConfiguration {
     Rows productCodes;
     Rows fallbackSources;
 
+    // The bundle's Info.plist key that names the maker's web host; empty or absent means none.
+    static constexpr const char* kMakerWebHostKey = "ZTMakerWebHost";
+
     // No host and no products until the build or the host application says otherwise.
     static LinkAttributionConfiguration placeholder() { return {}; }
 };

@@ -121,8 +121,12 @@ void CustomSheetController::updatePosition()
                 y = v.maxY() - s.height() + t;
         }
     }
-    if (ui::Point(x, y) != s.origin)
-        m_sheet->setFrameOrigin(ui::Point(x, y));
+    ui::Point origin(x, y);
+    // Wholly inside the screen that holds the parent, however near its edge the parent sits.
+    if (const auto holder = m_rootWindow->screen())
+        origin = holder->fittedInVisibleFrame(ui::Rect(origin, s.size)).origin;
+    if (origin != s.origin)
+        m_sheet->setFrameOrigin(origin);
 }
 
 } // namespace controls

@@ -67,6 +67,18 @@ void WindowPlacement::positionCustom(ui::Window* window, double x, double y)
     applyPosition(window, ZTWindowPosition::custom(ui::Point(x, y)), activeScreen());
 }
 
+void WindowPlacement::fixTitleBar(ui::Window* window)
+{
+    if (!window)
+        return;
+    ui::Rect f = window->frame();
+    const double width = f.size.width;
+    f.size.width = width + 1;
+    window->setFrame(f, true, false);
+    f.size.width = width;
+    window->setFrame(f, true, false);
+}
+
 void WindowPlacement::present(ui::WindowController* controller, const std::function<void()>& alreadyOpenedHandler)
 {
     if (!controller)

@@ -58,6 +58,8 @@ public:
     static void positionWindowCustom(ui::WindowController* controller, double x, double y);
     // Does nothing; kept for callers of the older title-bar setup.
     static void disableTitledFor10_14(ui::Window*) {}
+    // Widens the window by one point and back, so that its title bar lays itself out again.
+    static void fixTitleBar(ui::Window* window);
 
     // The screen the active placements use: the main screen, else the first, else none.
     static std::optional<ui::Screen> activeScreen();

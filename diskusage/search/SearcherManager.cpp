@@ -118,7 +118,6 @@ void SearcherManager::startSearchForType(int n)
     Entry& entry = m_entries[n];
     entry.generation = generation;
     entry.startedAt = m_environment.clock->now();
-    m_shownSinceLastScan = false;
     switch (n) {
     case kJunk: {
         auto census = censusForNewSearch(n);
@@ -266,10 +265,8 @@ void SearcherManager::scheduleRescan()
 
 void SearcherManager::restartGentlyAfterDay()
 {
-    if (m_shownSinceLastScan)
-        startSearchForced(true);
-    else
-        scheduleRescan();
+    // Every interval for as long as the program runs; the request schedules the next one.
+    startSearchForced(true);
 }
 
 } // namespace diskusage

@@ -49,11 +49,8 @@ public:
     void startSearchForced(bool forced);
     // Starts searcher `number` anew; its cached result stays until the new one arrives.
     void startSearchForType(int number);
-    // The timed rescan: a forced request, but only when the panel was shown since the last scan;
-    // otherwise it waits another interval.
+    // The timed rescan: a forced request, every interval after the latest request.
     void restartGentlyAfterDay();
-    // The panel reports each time it is shown.
-    void notePanelShown() { m_shownSinceLastScan = true; }
 
     void onCacheAndDownloadsSearcherDoneWithDict(const QVariantMap& dict, std::uint64_t generation) override;
     void onSpotlightAppsSearcherDoneWithApps(const QVariantList& apps, std::uint64_t generation) override;
@@ -93,7 +90,6 @@ private:
     bool m_inBatch = false;
     double m_nRescanTime = kDefaultRescanSeconds;
     platform::dispatch::WorkItemPtr m_timer;
-    bool m_shownSinceLastScan = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

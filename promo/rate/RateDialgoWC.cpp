@@ -48,11 +48,6 @@ RateDialogDefaults& RateDialgoWC::rules()
     return *m_ownRules;
 }
 
-bool RateDialgoWC::isAvailable() const
-{
-    return m_services.isAvailable ? m_services.isAvailable() : PromoManager::canRateInStore();
-}
-
 void RateDialgoWC::loadWindow()
 {
     if (isWindowLoaded())
@@ -96,7 +91,7 @@ void RateDialgoWC::pleaseShowWindowSafe()
 
 bool RateDialgoWC::showAutomaticallyIfNeeded()
 {
-    if (!isAvailable() || !rules().isNeedShowRateDialogAutomatically())
+    if (!rules().isNeedShowRateDialogAutomatically())
         return false;
     rules().notifyRateDialogDataThatRateDialogShowedAutomatically(true);
     pleaseShowWindowSafe();
@@ -105,8 +100,7 @@ bool RateDialgoWC::showAutomaticallyIfNeeded()
 
 bool RateDialgoWC::showByUser()
 {
-    if (!isAvailable())
-        return false;
+    // Without a rating page the dialog still comes up: a high rating then opens nothing.
     rules().notifyRateDialogDataThatRateDialogShowedAutomatically(false);
     pleaseShowWindowSafe();
     return true;

@@ -25,7 +25,6 @@ public:
         std::function<void()> ratedGood; // the promotion manager's rating page when empty
         std::function<void()> ratedBad; // its concern mail when empty
         std::function<quint64()> cleanedSize; // the shell's total when empty
-        std::function<bool()> isAvailable; // a rating page is configured, when empty
     };
 
     RateDialgoWC();
@@ -38,7 +37,6 @@ public:
     static void showWindowByUser();
     static void closeRateWindow(ui::Window* window);
 
-    bool isAvailable() const;
     // The same rules for this controller: true when it came up.
     bool showAutomaticallyIfNeeded();
     bool showByUser();

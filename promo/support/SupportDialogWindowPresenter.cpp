@@ -30,7 +30,15 @@ void SupportDialogWindowPresenter::showWindow()
     if (!m_vc)
         return;
     WindowPlacement::present(m_vc.get());
-    WindowPlacement::positionWindowCenterOnActiveScreen(m_vc.get());
+    // Centred at every showing: the dialog is already on screen from its making, where the
+    // placement of a visible window would leave it.
+    ui::Window* window = m_vc->isWindowLoaded() ? m_vc->window() : nullptr;
+    const auto screen = WindowPlacement::activeScreen();
+    if (!window || !screen)
+        return;
+    const ui::Rect v = screen->visibleFrame();
+    const ui::Rect f = window->frame();
+    window->setFrameOrigin(ui::Point(v.x() + (v.width() - f.width()) * 0.5, v.y() + (v.height() - f.height()) * 0.5));
 }
 
 int SupportDialogWindowPresenter::level() const

@@ -1,5 +1,7 @@
 #include "platform/ui/app/Screen.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -63,6 +65,24 @@ Rect Screen::frame() const
 Rect Screen::visibleFrame() const
 {
     return m_screen ? fromQtGlobal(QRectF(m_screen->availableGeometry())) : Rect();
+}
+
+Rect Screen::fittedInVisibleFrame(const Rect& rect) const
+{
+    if (!m_screen)
+        return rect;
+    const Rect v = visibleFrame();
+    Rect r = rect;
+    if (r.width() >= v.width())
+        r.origin.x = v.minX();
+    else
+        r.origin.x = std::clamp(r.origin.x, v.minX(), v.maxX() - r.width());
+    // y runs up: a taller rect keeps its top at the frame's top.
+    if (r.height() >= v.height())
+        r.origin.y = v.maxY() - r.height();
+    else
+        r.origin.y = std::clamp(r.origin.y, v.minY(), v.maxY() - r.height());
+    return r;
 }
 double Screen::backingScaleFactor() const
 {

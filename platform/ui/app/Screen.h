@@ -27,6 +27,9 @@ public:
 
     Rect frame() const;
     Rect visibleFrame() const; // minus panels and docks, where the desktop says
+    // The rect moved, never resized, to lie inside the visible frame; one larger than it keeps
+    // its left or top edge on the frame's.
+    Rect fittedInVisibleFrame(const Rect& rect) const;
     double backingScaleFactor() const;
     QString localizedName() const;
     QScreen* qscreen() const { return m_screen; }

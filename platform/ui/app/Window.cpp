@@ -622,7 +622,12 @@ void Window::placeSheet(Window* sheet)
     const Rect s = sheet->frame();
     const double x = content.x() + anchor.x() + (anchor.width() - s.width()) / 2;
     const double top = content.y() + anchor.y();
-    sheet->setFrame(Rect(std::round(x), std::round(top - s.height()), s.width(), s.height()));
+    Rect placed(std::round(x), std::round(top - s.height()), s.width(), s.height());
+    // A sheet wider than a window near the screen's edge would hang off it: the sheet opens
+    // wholly inside the screen that holds the window.
+    if (const auto holder = screen())
+        placed = holder->fittedInVisibleFrame(placed);
+    sheet->setFrame(placed);
     if (isVisible())
         updateShapeWithoutCompositing();
 }

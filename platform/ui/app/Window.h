@@ -94,7 +94,8 @@ public:
     // --- geometry (global, y up) ------------------------------------------------------------
     Rect frame() const;
     void setFrame(const Rect& frame, bool display = true, bool animate = false);
-    void setFrameOrigin(Point origin);
+    // Every move by origin or top-left corner goes through here.
+    virtual void setFrameOrigin(Point origin);
     void setFrameTopLeftPoint(Point topLeft);
     void setContentSize(Size size);
     Rect contentRectForFrameRect(const Rect& frame) const;

@@ -27,9 +27,10 @@ public:
     void setCell(std::unique_ptr<ButtonCell> cell);
 
     QString title() const { return m_attributedTitle.string(); }
-    void setTitle(const QString& title);
+    // Virtual, so that a subclass that shows its title its own way sees every caller's title.
+    virtual void setTitle(const QString& title);
     AttributedString attributedTitle() const { return m_attributedTitle; }
-    void setAttributedTitle(const AttributedString& title);
+    virtual void setAttributedTitle(const AttributedString& title);
     QString alternateTitle() const { return m_attributedAlternateTitle.string(); }
     void setAlternateTitle(const QString& title);
     AttributedString attributedAlternateTitle() const { return m_attributedAlternateTitle; }

@@ -1,5 +1,7 @@
 #include "platform/ui/controls/TableRowView.h"
 
+#include "platform/ui/controls/TableCellView.h"
+
 #include "platform/ui/drawing/GraphicsContext.h"
 
 namespace ui {
@@ -12,7 +14,16 @@ void TableRowView::setSelected(bool selected)
     if (m_selected == selected)
         return;
     m_selected = selected;
+    updateCellBackgroundStyles();
     setNeedsDisplay();
+}
+
+void TableRowView::updateCellBackgroundStyles()
+{
+    const BackgroundStyle style = interiorBackgroundStyle();
+    for (View* cell : m_cells)
+        if (auto* tableCell = qobject_cast<TableCellView*>(cell))
+            tableCell->setBackgroundStyle(style);
 }
 
 BackgroundStyle TableRowView::interiorBackgroundStyle() const
@@ -35,6 +46,7 @@ void TableRowView::setCellViews(std::vector<View*> cells)
     for (View* v : m_cells)
         if (v && v->superview() != this)
             addSubview(v);
+    updateCellBackgroundStyles();
 }
 
 void TableRowView::setCellView(int column, View* view)
@@ -50,6 +62,8 @@ void TableRowView::setCellView(int column, View* view)
     slot = view;
     if (view && view->superview() != this)
         addSubview(view);
+    if (auto* tableCell = qobject_cast<TableCellView*>(view))
+        tableCell->setBackgroundStyle(interiorBackgroundStyle());
 }
 
 std::vector<View*> TableRowView::takeCellViews()

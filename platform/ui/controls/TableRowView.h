@@ -24,6 +24,7 @@ public:
     void setEmphasized(bool on)
     {
         m_emphasized = on;
+        updateCellBackgroundStyles();
         setNeedsDisplay();
     }
     bool isGroupRowStyle() const { return m_groupRow; }
@@ -36,6 +37,7 @@ public:
     void setSelectionHighlightStyle(TableSelectionHighlightStyle s)
     {
         m_highlight = s;
+        updateCellBackgroundStyles();
         setNeedsDisplay();
     }
     Color backgroundColor() const { return m_background; }
@@ -44,7 +46,8 @@ public:
         m_background = color;
         setNeedsDisplay();
     }
-    // Emphasized while selected: cells draw for a selected background.
+    // Emphasized while selected: cells draw for a selected background. Each table cell view
+    // among the cells is given it whenever it changes and when it joins the row.
     BackgroundStyle interiorBackgroundStyle() const;
 
     int numberOfColumns() const { return int(m_cells.size()); }
@@ -65,6 +68,8 @@ public:
     AccessibilityRole accessibilityRole() const override;
 
 private:
+    void updateCellBackgroundStyles();
+
     bool m_selected = false;
     bool m_emphasized = true;
     bool m_groupRow = false;

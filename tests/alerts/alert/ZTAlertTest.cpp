@@ -12,6 +12,7 @@
 #include "controls/windows/SheetPresenter.h"
 #include "controls/windows/SheetsManager.h"
 #include "platform/ui/app/Application.h"
+#include "platform/ui/app/Screen.h"
 #include "platform/ui/app/Window.h"
 #include "tests/alerts/AlertTestSupport.h"
 
@@ -370,4 +371,41 @@ TEST_F(AlertTest, StylesReachOnlyAlertsMadeAfterThem)
     EXPECT_TRUE(impl(*before).suppressionButton()->isHidden());
     EXPECT_EQ(impl(*after).messageTextLabel()->stringValue(), "Hello");
     EXPECT_FALSE(impl(*after).suppressionButton()->isHidden());
+}
+
+// A sheet over a narrow window at the screen's right edge opens wholly inside the screen, and a
+// suppression title given as plain text is drawn once, in the box's label.
+TEST_F(AlertTest, ASheetNearTheScreensEdgeOpensInsideItWithItsTitleOnce)
+{
+    AlertsStylesApplyer().applyStylesToAlers();
+    const ui::Rect visible = ui::Screen::mainScreen()->visibleFrame();
+    auto parent = std::make_unique<ui::Window>(
+        ui::Rect(visible.maxX() - 300, visible.maxY() - 500, 300, 480), ui::WindowStyleMaskBorderless);
+    parent->setContentView(new ui::View(ui::Rect(0, 0, 300, 480)));
+    parent->makeKeyAndOrderFront();
+    auto alert = ZTAlert::make();
+    alert->setMessageText(QStringLiteral("App Name Update"));
+    alert->setInformativeText(QStringLiteral("Rename the file?"));
+    alert->addButtons({"Rename", "Later"});
+    alert->setShowsSuppressionButton(true);
+    // The default title first, then the same words as plain text, as a caller sets them.
+    alert->suppressionButton()->setTitle(QStringLiteral("Do not show this message again"));
+    ui::Button* plain = alert->suppressionButton();
+    plain->setTitle(QStringLiteral("Do not show this message again"));
+    alert->beginSheetModalForWindow(parent.get(), [](int) {});
+    ui::Window* sheet = alert->window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isShownOver(sheet, parent.get()); }));
+    const ui::Rect f = sheet->frame();
+    EXPECT_GE(f.minX(), visible.minX());
+    EXPECT_LE(f.maxX(), visible.maxX());
+    EXPECT_GE(f.minY(), visible.minY());
+    EXPECT_LE(f.maxY(), visible.maxY());
+
+    ZTCustomAlertSuppressionButton* box = alert->suppressionButton();
+    EXPECT_EQ(box->titleLabel()->stringValue(), QStringLiteral("Do not show this message again"));
+    const ui::AttributedString own = box->attributedTitle();
+    ASSERT_GT(own.length(), 0);
+    ASSERT_TRUE(own.attributesAt(0).foregroundColor.has_value());
+    EXPECT_EQ(own.attributesAt(0).foregroundColor->toQColor().alpha(), 0) << "the button's own copy is invisible";
+    impl(*alert).secondButton()->performClick();
 }

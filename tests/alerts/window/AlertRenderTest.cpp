@@ -49,7 +49,10 @@ TEST_P(AlertRender, WritesTheVariantsPicture)
     window.applyContent(message, informative, buttons, ZTAlertButtonType::Response::first);
 
     ASSERT_NE(window.window(), nullptr);
-    EXPECT_EQ(window.window()->frame().size, ui::Size(591, 182));
+    // The fixed size, taller where the informative text needs more lines than it leaves.
+    EXPECT_EQ(window.window()->frame().size.width, 591);
+    EXPECT_GE(window.window()->frame().size.height, 182);
+    EXPECT_EQ(window.informativeTextLabel()->stringValue(), informative);
     const QImage image = window.window()->contentView()->renderToImage(2.0);
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(image.save(alerts_test::outputImagePath(QStringLiteral("alert-%1").arg(QString::fromLatin1(v.name)))));

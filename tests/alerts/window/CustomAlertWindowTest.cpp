@@ -7,6 +7,7 @@
 #include "alerts/styles/AlertsStylesApplyer.h"
 #include "alerts/window/ZTCustomAlertWindowImpl.h"
 #include "platform/ui/accessibility/Accessibility.h"
+#include "platform/ui/app/Screen.h"
 #include "platform/ui/app/Window.h"
 #include "tests/alerts/AlertTestSupport.h"
 
@@ -149,26 +150,49 @@ TEST_F(AlertTest, AnAttributedInformativeTextIsShownUnchanged)
     EXPECT_EQ(w.informativeTextLabel()->attributedStringValue(), ui::AttributedString("given as is"));
 }
 
-TEST_F(AlertTest, LongTextsKeepTheWindowSizeAndEndInAnEllipsis)
+// The title keeps to its line; the informative text is shown whole and the window grows to it,
+// up to the screen's visible height, past which the text ends in an ellipsis.
+TEST_F(AlertTest, LongInformativeTextsGrowTheWindowUpToTheScreen)
 {
     ZTCustomAlertWindowImpl w;
     w.apply(AlertsStylesApplyer::makeConfiguration());
-    const QString longText = QStringLiteral("word ").repeated(400);
-    w.applyContent(longText, longText, buttonsNamed(2), Response::first);
-    EXPECT_EQ(w.window()->frame().size, ui::Size(591, 182));
-    const QString message = w.messageTextLabel()->stringValue();
-    EXPECT_LT(message.size(), longText.size());
-    EXPECT_TRUE(message.endsWith(QChar(0x2026)));
-    EXPECT_TRUE(w.informativeTextLabel()->stringValue().endsWith(QChar(0x2026)));
-    // What is shown fits the label.
+    const QString fourLines = QStringLiteral(
+        "The app was updated, but its file name is still from the older version. That is why the file manager "
+        "and the desktop show the old name. Rename the file to show the name \"Virelle 2\"? The app will be "
+        "relaunched, and an administrator password may be required.");
+    w.setShowsSuppressionButton(true);
+    w.applyContent(QStringLiteral("App Name Update"), fourLines, buttonsNamed(2), Response::first);
+    EXPECT_GT(w.window()->frame().size.height, 182);
+    EXPECT_EQ(w.window()->frame().size.width, 591);
+    EXPECT_EQ(w.informativeTextLabel()->stringValue(), fourLines) << "shown whole";
     const ui::TextField* info = w.informativeTextLabel();
-    EXPECT_LE(info->attributedStringValue().boundingRect(ui::Size(info->frame().size.width - 4, 0)).size.height,
+    EXPECT_LE(ZTCustomAlertWindowImpl::wrappedHeight(w.informativeTextLabel(), info->attributedStringValue(),
+                  info->frame().size.width),
         info->frame().size.height + 0.5);
+    // The text's bottom stays above the check box, and everything stays in the window.
+    const ui::View* content = w.window()->contentView();
+    for (const ui::View* v : std::initializer_list<const ui::View*>{info, w.suppressionButton(), w.firstButton()})
+        EXPECT_TRUE(content->bounds().containsRect(content->convertRectFromView(v->bounds(), v)));
+    EXPECT_GE(info->frame().minY(), w.suppressionButton()->frame().maxY());
+
+    // A short text keeps the fixed size.
+    w.applyContent(QStringLiteral("m"), QStringLiteral("short"), buttonsNamed(2), Response::first);
+    EXPECT_EQ(w.window()->frame().size, ui::Size(591, 182));
+
+    // A text taller than the screen: the window stops at the screen's height, the text ends in an
+    // ellipsis, and the title keeps to its one line.
+    const QString longText = QStringLiteral("word ").repeated(6000);
+    w.applyContent(longText, longText, buttonsNamed(2), Response::first);
+    const double visible = ui::Screen::mainScreen()->visibleFrame().height();
+    EXPECT_LE(w.window()->frame().size.height, std::max(182.0, visible));
+    EXPECT_TRUE(w.messageTextLabel()->stringValue().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(w.informativeTextLabel()->stringValue().endsWith(QChar(0x2026)));
 
     // Empty texts are fine too.
     w.applyContent(QString(), QString(), {}, Response::first);
     EXPECT_EQ(w.messageTextLabel()->stringValue(), QString());
     EXPECT_TRUE(w.firstButton()->isHidden());
+    EXPECT_EQ(w.window()->frame().size, ui::Size(591, 182));
 }
 
 TEST_F(AlertTest, AMissingIconShowsTheApplicationIcon)

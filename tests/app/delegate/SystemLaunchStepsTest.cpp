@@ -11,6 +11,7 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"
 #include "platform/ui/app/Window.h"
+#include "promo/PromoManager.h"
 #include "promo/links/PromoLinkSettings.h"
 #include "promo/support/SupportDialogWindowPresenter.h"
 #include "promo/support/ZTSupportDialogWC.h"
@@ -21,6 +22,8 @@ using namespace app;
 namespace {
 
 constexpr int kContactUsTag = 5;
+constexpr int kNewsTag = 6;
+constexpr int kShowNewsAutomaticallyTag = 9;
 
 // Contact Us opens the support dialog (which writes the mail only on Send) at the panel's level;
 // a build without a support address has no Contact Us.
@@ -56,6 +59,22 @@ TEST(SystemLaunchSteps, NoSupportAddressNoContactUs)
     ASSERT_TRUE(contact);
     EXPECT_TRUE(contact->isHidden());
     PromoLinkSettings::resetToBundle();
+}
+
+// Without a feed address the news items are hidden and do nothing, as the other items without
+// an address are.
+TEST(SystemLaunchSteps, NoNewsFeedNoNewsItems)
+{
+    ASSERT_FALSE(PromoManager::hasNewsFeed()) << "this build has no news feed";
+    SystemLaunchSteps steps;
+    steps.loadMainObjects();
+    ui::MenuItem* news = steps.shell().menu().menu().itemWithTag(kNewsTag);
+    ui::MenuItem* automatic = steps.shell().menu().menu().itemWithTag(kShowNewsAutomaticallyTag);
+    ASSERT_TRUE(news);
+    ASSERT_TRUE(automatic);
+    EXPECT_TRUE(news->isHidden());
+    EXPECT_TRUE(automatic->isHidden());
+    EXPECT_FALSE(steps.shell().menu().validate(*news));
 }
 
 // The tray icon comes first: the disk section and the memory loop follow on the main loop's

@@ -332,6 +332,30 @@ TEST(PanelWindowTest, DetachedPanelReturnsToItsPlaceOrUnderTheItemWhenThatIsOffE
     EXPECT_FALSE(docked.panel->isVisible()) << "a docked panel stays hidden at start";
 }
 
+TEST(PanelWindowTest, AFirstStartStoresTheDockedStateAndEveryMoveStoresThePlace)
+{
+    PanelFixture f;
+    // Nothing was stored before the panel was made; the docked state is now.
+    EXPECT_EQ(f.settings.defaults->object(QStringLiteral("main_window:state:lock")), QVariant(true));
+
+    // Placed under the item by the program, not dragged: the place is stored all the same.
+    f.panel->processActionOfStatusItem(true);
+    f.queue.drain();
+    ASSERT_TRUE(f.panel->isVisible());
+    const ui::Rect placed = f.panel->frame();
+    const auto afterShow = f.panelDefaults.storedTopLeft();
+    ASSERT_TRUE(afterShow.has_value());
+    EXPECT_NEAR(afterShow->x, placed.x(), 0.5);
+    EXPECT_NEAR(afterShow->y, placed.maxY(), 0.5);
+
+    f.panel->setFrameOrigin(ui::Point(placed.x() - 40, placed.y() - 30));
+    const auto moved = f.panelDefaults.storedTopLeft();
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_NEAR(moved->x, placed.x() - 40, 0.5);
+    EXPECT_NEAR(moved->y, placed.maxY() - 30, 0.5);
+    EXPECT_TRUE(f.panel->isLocked()) << "a move by the program does not detach";
+}
+
 TEST(PanelWindowTest, ExpandAndCollapseStoreTheStateOnlyWhenDone)
 {
     PanelFixture f;

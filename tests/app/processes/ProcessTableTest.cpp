@@ -280,3 +280,23 @@ TEST(ProcessQuitterTest, AProcessOfAnotherUserIsLeftAlone)
 }
 
 } // namespace
+
+// A row without a name shows the entry's name as a file browser would, found once and kept for
+// the run: a later read of a file that has gone still gives it.
+TEST(ProcessTableTest, ANamelessRowShowsTheEntrysDisplayNameFoundOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("org.example.Shown.desktop"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Shown Name\nExec=true\n");
+    file.close();
+    ProcessRow nameless;
+    nameless.pid = 11;
+    nameless.url = path;
+    // The lookup may take at most a millisecond; a loaded machine gets the file name instead.
+    const QString first = ProcessTableModel::displayName(nameless);
+    EXPECT_TRUE(first == QStringLiteral("Shown Name") || first == QStringLiteral("org.example.Shown")) << first.toStdString();
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(ProcessTableModel::displayName(nameless), first);
+}

@@ -194,7 +194,7 @@ protected:
     }
 
     // The gear's menu, once it shows, then keys to reach an item (Down from the top: free up,
-    // rescan, Settings, About; Up from the bottom: Quit, show news automatically, News).
+    // rescan, Settings, About; Up from the bottom: Quit).
     void fromGearMenu(const QString& keys)
     {
         openPanel();
@@ -383,33 +383,7 @@ TEST_F(VirelleTour, AsAUserMeetsIt)
     closePanel();
     expectIdle("About closed");
 
-    // News: an opaque window on the screen, with its page or a plain message where the web
-    // engine cannot run (as root); Escape closes the message, a click on the icon any page.
-    fromGearMenu(QStringLiteral("Up Up Up Return"));
-    const std::optional<XWindow> news = waitForOtherWindow(QStringLiteral("news.png"));
-    ASSERT_TRUE(news) << "no News window";
-    EXPECT_TRUE(screen.contains(news->rect)) << news->rect.x() << "," << news->rect.y();
-    {
-        const QImage shot = screenShot();
-        const QRgb desktop = shot.pixel(5, screen.bottom() - 5);
-        int drawn = 0, all = 0;
-        for (int y = news->rect.top() + 4; y < news->rect.bottom() - 4; y += 7)
-            for (int x = news->rect.left() + 4; x < news->rect.right() - 4; x += 7) {
-                ++all;
-                drawn += differs(shot.pixel(x, y), desktop) ? 1 : 0;
-            }
-        EXPECT_GT(drawn, all * 9 / 10) << "the News window lets the desktop through";
-    }
-    key(QStringLiteral("Escape"));
-    if (!QTest::qWaitFor([&] { return !otherWindow(pid, m_icon).has_value(); }, 3000)) {
-        openPanel();
-        run(QStringLiteral("xdotool"),
-            {"mousemove", QString::number(m_icon.center().x()), QString::number(m_icon.center().y()), "click", "1"});
-    }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !otherWindow(pid, m_icon).has_value(); }, 5000))
-        << "the News window did not close";
-    closePanel();
-    expectIdle("News closed");
+    // A build without a news feed has no News item, as it has no Contact Us or updates item.
 
     // A drag detaches the panel and it stays where it is dropped.
     openPanel();
@@ -442,9 +416,6 @@ TEST_F(VirelleTour, QuitFromTheMenuEndsACopyWithEveryWindowOpen)
     fromGearMenu(QStringLiteral("Down Down Down Down Return"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return windowsOf(m_first.processId()).size() >= 4; }, 10000))
         << "no About window";
-    fromGearMenu(QStringLiteral("Up Up Up Return"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowsOf(m_first.processId()).size() >= 5; }, 10000))
-        << "no News window";
     QTest::qWait(500);
     save(screenShot(), QStringLiteral("quit-every-window.png"));
     quitFromTheMenu();

@@ -2,6 +2,8 @@
 
 #include "diskaccess/help/GAHelpLayoutViewController.h"
 #include "diskaccess/help/GAMagnifiedContainer.h"
+#include "diskaccess/help/GASectionCellView.h"
+#include "diskaccess/help/GASectionRowView.h"
 #include "diskaccess/help/GASectionsTable.h"
 #include "diskaccess/help/GASelectedTabView.h"
 #include "diskaccess/help/GAStyles.h"
@@ -9,6 +11,14 @@
 #include "diskaccess/help/GrantFDAccessViewFacade.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "platform/ui/controls/ScrollView.h"
+#include "platform/ui/controls/TextField.h"
+#include "platform/ui/text/AttributedString.h"
 
 using namespace diskaccess;
 
@@ -100,6 +110,77 @@ TEST(HelpPane, PlacesListKeepsItsOneSelectableRow)
     table.clickRow(8);
     EXPECT_EQ(table.selectedRow(), 4);
     EXPECT_EQ(table.view()->frame().size.height, 9 * GASectionsTable::kRowHeight);
+}
+
+// The list is a table of cells and rows of its own: the selected row's name is drawn in the
+// selected colour over the selected-row fill, the others in the plain text colour; clicks on other
+// rows and the wheel change nothing.
+TEST(HelpPane, PlacesListIsATableOfItsOwnCellsAndRows)
+{
+    GASectionsTable table;
+    ui::TableView* tableView = table.tableView();
+    ASSERT_TRUE(tableView);
+    ui::ScrollView* scroll = table.scrollView();
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->documentView(), tableView);
+    ASSERT_EQ(tableView->numberOfRows(), 9);
+    const auto cases = GASectionsTableTypes::allCases();
+    for (int row = 0; row < 9; ++row) {
+        EXPECT_EQ(tableView->rectOfRow(row).size.height, 21) << row;
+        EXPECT_TRUE(qobject_cast<GASectionRowView*>(tableView->rowViewAtRow(row))) << row;
+        auto* cell = qobject_cast<GASectionCellView*>(tableView->viewAtColumn(0, row));
+        ASSERT_TRUE(cell) << row;
+        EXPECT_EQ(cell->type(), cases[size_t(row)]);
+        EXPECT_EQ(cell->isSelected(), row == 4) << row;
+        const ui::AttributedString name = cell->nameLabel()->attributedStringValue();
+        EXPECT_EQ(name.string(), GASectionsTableTypes::localizedName(cases[size_t(row)]));
+        const ui::TextAttributes a = name.attributesAt(0);
+        ASSERT_TRUE(a.foregroundColor.has_value());
+        EXPECT_EQ(a.foregroundColor->toQColor(),
+            (row == 4 ? GAStyles::selectedTextColor() : GAStyles::textColor()).toQColor())
+            << row;
+        ASSERT_TRUE(a.font.has_value());
+        EXPECT_EQ(a.font->pointSize(), 6);
+    }
+
+    // The selected row is filled with the selected-row colour, and the name sits on it.
+    const QImage image = table.view()->renderToImage(1.0);
+    EXPECT_EQ(image.pixelColor(int(GASectionsTable::kWidth) - 3, 4 * 21 + 10).rgb(),
+        GAStyles::selectedRowColor().toQColor().rgb());
+    EXPECT_EQ(image.pixelColor(int(GASectionsTable::kWidth) - 3, 0 * 21 + 10).rgb(),
+        GAStyles::sectionsBackgroundColor().toQColor().rgb());
+
+    // In the pane, whose left column is taller than the rows, the list hangs from the column's
+    // top: the folder row is filled at its place, the column below the rows keeps the list's colour.
+    auto pane = GrantFDAccessViewFacade::makeHelpViewController(GrantAccessHelpViewConfig::make(
+        Type::displaySteps, QStringLiteral("Virelle"), std::nullopt, false, 1.0));
+    const QImage drawn = pane->paneView()->renderToImage(1.0);
+    const ui::Rect list = pane->paneView()->convertRectFromView(
+        pane->sectionsTable().view()->bounds(), pane->sectionsTable().view());
+    const int x = int(list.maxX()) - 3;
+    const int top = int(pane->paneView()->isFlipped() ? list.minY() : drawn.height() - list.maxY());
+    EXPECT_EQ(drawn.pixelColor(x, top + 4 * 21 + 10).rgb(), GAStyles::selectedRowColor().toQColor().rgb());
+    EXPECT_EQ(drawn.pixelColor(x, top + 3 * 21 + 10).rgb(), GAStyles::sectionsBackgroundColor().toQColor().rgb());
+
+    // A click on "Microphone" leaves "Full Disk Access" selected.
+    QTest::mouseClick(tableView, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(tableView->selectedRow(), 4);
+
+    // A shorter list could scroll, but the wheel moves nothing.
+    scroll->setFrameSize(ui::Size(GASectionsTable::kWidth, 60));
+    const ui::Point before = scroll->documentVisibleRect().origin;
+    QWheelEvent wheel(QPointF(40, 30), QPointF(40, 30), QPoint(0, -120), QPoint(0, -120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tableView, &wheel);
+    EXPECT_EQ(scroll->documentVisibleRect().origin, before);
+
+    // A cell outside any row keeps its selection flag when its background changes.
+    GASectionCellView loose;
+    loose.setBackgroundStyle(ui::BackgroundStyle::Emphasized);
+    EXPECT_FALSE(loose.isSelected());
+    loose.updateContent();
+    EXPECT_TRUE(loose.nameLabel()->isHidden());
+    EXPECT_TRUE(loose.iconImageView()->isHidden());
 }
 
 TEST(HelpPane, TypesFillTheirContainersAndScaleThroughASnapshot)

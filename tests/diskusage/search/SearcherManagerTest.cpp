@@ -198,24 +198,32 @@ TEST(SearcherManager, OneCategoryRestartMovesTheWaitingNeighbourToTheNewWalk)
     EXPECT_EQ(manager.cachedResult(3)->value(DiskUsageResultKeys::kCount).toULongLong(), 2u);
 }
 
-TEST(SearcherManager, TimedRescanRunsOnlyAfterThePanelWasShown)
+TEST(SearcherManager, TimedRescanRunsEveryIntervalWithoutAnyoneAsking)
 {
     EngineFixture f;
     f.settings.interval = 100;
     SearcherManager manager(f.environment());
-    manager.startSearchForced(true);
+    auto finder = std::make_shared<Finder>();
+    manager.startSearchWithDelegate(finder, false);
     f.settle(1.0);
     EXPECT_TRUE(manager.isRescanScheduled());
-    const auto first = generations(manager);
+    auto last = generations(manager);
 
-    f.main.advance(100);
-    EXPECT_EQ(generations(manager), first);
-    EXPECT_TRUE(manager.isRescanScheduled());
-
-    manager.notePanelShown();
-    f.main.advance(100);
-    for (int n = 0; n < 4; ++n)
-        EXPECT_NE(manager.generation(n), first[n]);
+    // Nobody shows the panel or asks again: each interval is a forced scan all the same.
+    for (int run = 1; run <= 2; ++run) {
+        f.main.advance(99);
+        EXPECT_EQ(generations(manager), last) << run;
+        f.main.advance(1);
+        const auto now = generations(manager);
+        for (int n = 0; n < 4; ++n)
+            EXPECT_NE(now[n], last[n]) << run << " " << n;
+        f.settle(1.0);
+        EXPECT_TRUE(manager.isRescanScheduled());
+        last = generations(manager);
+    }
+    // Its results go to the receiver.
+    for (auto c : DiskUsageCategory::allCases)
+        EXPECT_EQ(finder->perCategory()[c], 3) << DiskUsageCategory::rawValue(c);
 }
 
 TEST(SearcherManager, ForcedRescanWhileMeasuringDeliversOnlyTheNewResults)

@@ -267,6 +267,56 @@ TEST_F(EnglishDates, FreedSizesUseUnitsOf1024ThatMoveOnAt1000)
         EXPECT_EQ(SizeText::stringFromSize(bytes), QString::fromLatin1(text)) << bytes;
 }
 
+// The decimal size texts, each form by its own rule. A German locale shows the comma becoming a
+// point.
+TEST_F(EnglishDates, DecimalSizeTextsEachByItsRule)
+{
+    using Form = QString (*)(quint64);
+    struct Case {
+        Form form;
+        const char* name;
+        quint64 bytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&SizeText::formatMemoryStringDot0, "dot0", 0, "Zero Bytes"},
+        {&SizeText::formatMemoryStringDot0, "dot0", 999, "999 B"},
+        {&SizeText::formatMemoryStringDot0, "dot0", 1000, "1 KB"},
+        {&SizeText::formatMemoryStringDot0, "dot0", 1500, "1.5 KB"},
+        {&SizeText::formatMemoryStringDot0, "dot0", 1960, "2 KB"},
+        {&SizeText::formatMemoryStringDot0, "dot0", 12600, "13 KB"},
+        {&SizeText::formatMemoryStringDot0, "dot0", 2'500'000'000ull, "2.5 GB"},
+        {&SizeText::formatMemoryStringDot0, "dot0", 500'000'000'000'000'000ull, "500 PB"},
+        {&SizeText::formatMemoryStringDot1, "dot1", 999, "999 B"},
+        {&SizeText::formatMemoryStringDot1, "dot1", 1000, "1 KB"},
+        {&SizeText::formatMemoryStringDot1, "dot1", 1540, "1.5 KB"},
+        {&SizeText::formatMemoryStringDot1, "dot1", 2'000'000, "2 MB"},
+        {&SizeText::formatMemoryStringDot1, "dot1", 12'345'678, "12.3 MB"},
+        {&SizeText::formatMemoryStringDot1, "dot1", 1'000'000'000'000'000'000ull, "1"},
+        {&SizeText::formatMemoryStringDot1With3DigitsExactly, "three digits", 999, "999 B"},
+        {&SizeText::formatMemoryStringDot1With3DigitsExactly, "three digits", 1'500'000, "1.50 MB"},
+        {&SizeText::formatMemoryStringDot1With3DigitsExactly, "three digits", 15'000'000, "15.0 MB"},
+        {&SizeText::formatMemoryStringDot1With3DigitsExactly, "three digits", 150'000'000, "150 MB"},
+        {&SizeText::convertToStringFromFileSize, "file size", 1540, "1.5 KB"},
+        {&SizeText::convertToStringFromFileSizeSpecial, "special", 12'500'000, "12 MB"},
+        {&SizeText::convertToStringFromFileSizeSpecial, "special", 1'500'000, "1.5 MB"},
+        {&SizeText::convertToStringFromFileSizeSpecial, "special", 12'000'000, "12 MB"},
+        {&SizeText::convertToStringFromFileSizeOnlyMB, "only MB", 1'234'567'890, "1 234 MB"},
+        {&SizeText::convertToStringFromFileSizeOnlyMB, "only MB", 1'000'567'000, "1 000 MB"},
+        {&SizeText::convertToStringFromFileSizeOnlyMB, "only MB", 5'500'000, "5.5 MB"},
+        {&SizeText::convertToStringFromFileSizeOnlyMB, "only MB", 500'000, "500 KB"},
+        {&SizeText::convertToStringFromFileSizeOnlyMB, "only MB", 800, "800 B"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.form(c.bytes), QString::fromLatin1(c.text)) << c.name << " " << c.bytes;
+    EXPECT_EQ(SizeText::formatMemoryStringDot0NSnum(QVariant(quint64(1500))), QStringLiteral("1.5 KB"));
+    EXPECT_EQ(SizeText::formatMemoryStringDot1NSnum(QVariant(2'000'000)), QStringLiteral("2 MB"));
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(SizeText::formatMemoryStringDot1(12'345'678), QStringLiteral("12.3 MB"));
+    EXPECT_EQ(SizeText::formatMemoryStringDot1With3DigitsExactly(1'500'000), QStringLiteral("1.50 MB"));
+}
+
 TEST(ColorExtra, HexFormsAndAVisibleFallback)
 {
     struct Case {

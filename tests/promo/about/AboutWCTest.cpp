@@ -114,6 +114,40 @@ TEST(AboutWindow, LinkButtonsAreHiddenUntilTheirAddressesAreConfigured)
     EXPECT_EQ(links.opened[2].path(), QStringLiteral("/privacy-policy"));
 }
 
+// The maker's host is a setting of the bundle: with it, About is the full window and its links
+// carry the campaign tag; a value that is not a plain host name counts as none.
+TEST(AboutWindow, TheMakerHostComesFromTheBundle)
+{
+    const struct {
+        const char* value;
+        const char* host;
+    } cases[] = {{"maker.example", "maker.example"}, {" Maker.Example ", "maker.example"},
+        {"https://maker.example", ""}, {"maker.example/path", ""}, {"maker.example:8080", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        InfoFixture info(QByteArray("<key>ZTMakerWebHost</key><string>") + c.value + "</string>");
+        EXPECT_EQ(LinkAttribution::configurationFromBundle(platform::Bundle::main()).makerWebHost,
+            QString::fromLatin1(c.host))
+            << c.value;
+    }
+    {
+        InfoFixture info("<key>ZTMakerWebHost</key><string>maker.example</string>");
+        LinkAttribution::resetToBundle();
+        AboutLinksFixture links(false);
+        ZTAboutWC about;
+        about.setConfigurator(plainConfigurator());
+        for (ui::View* v : std::initializer_list<ui::View*>{about.aboutZeltranoProductsButton(),
+                 about.aboutCreditsButton(), about.aboutContactUsButton(), about.zeltranoIcon(),
+                 about.termsConditionsButton()})
+            EXPECT_TRUE(ZTAboutWC::isShown(v)) << v->accessibilityIdentifier().toStdString();
+        about.aboutCreditsButtonPressed();
+        ASSERT_EQ(links.opened.size(), 1u);
+        EXPECT_EQ(links.opened[0].host(), QStringLiteral("maker.example"));
+        EXPECT_TRUE(links.opened[0].query().contains(QStringLiteral("utm_source=")));
+    }
+    LinkAttribution::resetToBundle();
+    EXPECT_TRUE(LinkAttribution::configuration().makerWebHost.isEmpty()) << "the default build names no host";
+}
+
 TEST(AboutWindow, LayoutVariantsOfTheConfigurator)
 {
     AboutLinksFixture links;

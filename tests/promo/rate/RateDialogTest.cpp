@@ -6,6 +6,7 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "promo/ShellState.h"
+#include "promo/PromoManager.h"
 #include "promo/rate/RateDialgoWC.h"
 #include "promo/rate/RateDialogDefaults.h"
 #include "tests/promo/PromoRenderSupport.h"
@@ -32,7 +33,6 @@ struct RateFixture {
     RateDialogDefaults rules{&store, &clock, &shell, [this] { return std::optional<QString>(version); }};
     int good = 0;
     int bad = 0;
-    bool available = true;
     std::unique_ptr<RateDialgoWC> controller;
 
     RateFixture()
@@ -42,7 +42,6 @@ struct RateFixture {
         s.ratedGood = [this] { ++good; };
         s.ratedBad = [this] { ++bad; };
         s.cleanedSize = [this] { return shell.cleaned; };
-        s.isAvailable = [this] { return available; };
         controller = std::make_unique<RateDialgoWC>(s);
     }
 };
@@ -163,16 +162,22 @@ TEST(RateDialog, StarsChooseTheRoadAndStopAutomaticShows)
     EXPECT_FALSE(f.controller->showAutomaticallyIfNeeded());
 }
 
-TEST(RateDialog, NeverComesUpWithoutARatingPage)
+TEST(RateDialog, WithoutARatingPageTheDialogComesUpAndAHighRatingIsStoredAndCloses)
 {
     RateFixture f;
-    f.available = false;
+    ASSERT_FALSE(PromoManager::canRateInStore()) << "this build has no rating page";
     f.shell.cleaned = 600'000'000;
-    EXPECT_FALSE(f.controller->showAutomaticallyIfNeeded());
-    EXPECT_FALSE(f.controller->showByUser());
-    // Nothing was counted or postponed.
-    EXPECT_EQ(f.rules.getCountOfRateDialogAutoShowed(), 0);
-    EXPECT_FALSE(f.store.dateForKey(QString::fromLatin1(RateDialogDefaults::kNextShowDateKey)).has_value());
+    ASSERT_TRUE(f.controller->showAutomaticallyIfNeeded());
+    EXPECT_EQ(f.rules.getCountOfRateDialogAutoShowed(), 1);
+    EXPECT_TRUE(f.controller->window()->isVisible());
+    f.controller->content()->starButton(5)->performClick();
+    EXPECT_EQ(f.good, 1);
+    EXPECT_TRUE(f.rules.isUserSelectStar());
+    EXPECT_FALSE(f.controller->window()->isVisible());
+
+    EXPECT_TRUE(f.controller->showByUser());
+    EXPECT_TRUE(f.controller->window()->isVisible());
+    f.controller->closeButtonPressed();
 }
 
 TEST(RateDialog, HoverLightsStarsAndLeavingDarkensThemLater)

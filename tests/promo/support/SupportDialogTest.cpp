@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "platform/ui/app/Screen.h"
 #include "platform/ui/app/Window.h"
 #include "promo/support/SupportDialogWindowPresenter.h"
 #include "promo/support/ZTSupportDialogFactory.h"
@@ -40,4 +41,25 @@ TEST(SupportDialogPresenter, ShowsOneDialogAtTheLevelAskedFor)
     EXPECT_EQ(empty.level(), static_cast<int>(ui::WindowLevel::Floating));
     empty.setLevel(0);
     empty.showWindow();
+}
+
+TEST(SupportDialogPresenter, CentresTheDialogAtEveryShowing)
+{
+    SupportDialogWindowPresenter presenter([] { return ZTSupportDialogFactory::generateSupportDialog(); });
+    ui::Window* window = presenter.vc()->window();
+    const auto centred = [window] {
+        const ui::Rect v = ui::Screen::mainScreen()->visibleFrame();
+        const ui::Rect f = window->frame();
+        return ui::Point(v.x() + (v.width() - f.width()) / 2, v.y() + (v.height() - f.height()) / 2);
+    };
+    presenter.showWindow();
+    EXPECT_NEAR(window->frame().origin.x, centred().x, 1);
+    EXPECT_NEAR(window->frame().origin.y, centred().y, 1) << "the first showing sits at the centre";
+
+    // Moved by the user and asked for again: back to the centre, the same window.
+    window->setFrameOrigin(window->frame().origin.offsetBy(-120, 90));
+    presenter.showWindow();
+    EXPECT_EQ(presenter.vc()->window(), window);
+    EXPECT_NEAR(window->frame().origin.x, centred().x, 1);
+    EXPECT_NEAR(window->frame().origin.y, centred().y, 1);
 }

@@ -116,3 +116,17 @@ TEST_F(WindowPlacementTest, PresentedThenCentredOpensCentredAndAShowingOneStaysP
     WindowPlacement::positionWindowCenterOnActiveScreen(&controller);
     EXPECT_EQ(w->frame().origin, moved);
 }
+
+TEST_F(WindowPlacementTest, FixTitleBarWidensByOnePointAndGoesBack)
+{
+    auto w = makeWindow();
+    WindowPlacement::positionCustom(w.get(), 20, 20, screens[0]);
+    w->makeKeyAndOrderFront();
+    const ui::Rect before = w->frame();
+    std::vector<double> widths;
+    QObject::connect(w.get(), &ui::Window::didResize, [&] { widths.push_back(w->frame().size.width); });
+    WindowPlacement::fixTitleBar(w.get());
+    EXPECT_EQ(widths, (std::vector<double>{before.size.width + 1, before.size.width}));
+    EXPECT_EQ(w->frame(), before);
+    WindowPlacement::fixTitleBar(nullptr);
+}
