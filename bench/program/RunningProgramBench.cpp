@@ -343,7 +343,10 @@ struct Session {
         return {};
     }
     bool panelOpen() const { return panel().isValid(); }
-    int visibleWindowCount() const { return int(visibleWindows({"--pid", QString::number(virelle.processId())}).size()); }
+    int visibleWindowCount() const
+    {
+        return int(visibleWindows({"--pid", QString::number(virelle.processId())}).size());
+    }
     // A command of the panel's gear menu, chosen from the bottom of the menu with Up keys.
     bool fromGearMenu(int upsFromTheBottom)
     {
@@ -351,8 +354,7 @@ struct Session {
         const QRect p = panel();
         if (!p.isValid())
             return false;
-        run("xdotool",
-            {"mousemove", QString::number(p.left() + 246), QString::number(p.top() + 33), "click", "1"});
+        run("xdotool", {"mousemove", QString::number(p.left() + 246), QString::number(p.top() + 33), "click", "1"});
         QThread::msleep(800);
         QStringList keys{"key"};
         for (int i = 0; i < upsFromTheBottom; ++i)
@@ -524,8 +526,8 @@ void BM_StartToTrayIcon(benchmark::State& state)
     }
     state.counters["worst_start_over_minimal"] = maxOf(ratios);
     state.counters["within_budget"] = appDrawn > 0 && appDrawn <= 1.5 * minimalDrawn && maxOf(ratios) <= 2 ? 1 : 0;
-    addRow(QStringLiteral("start to icon drawn, median of %1 (ms)").arg(s.virelleDrawn.size()), appDrawn,
-        minimalDrawn, "minimal tray", "<= 1.5");
+    addRow(QStringLiteral("start to icon drawn, median of %1 (ms)").arg(s.virelleDrawn.size()), appDrawn, minimalDrawn,
+        "minimal tray", "<= 1.5");
     addRow(QStringLiteral("  range (ms)"), -1, -1,
         QStringLiteral("%1-%2 / %3-%4")
             .arg(minOf(s.virelleDrawn), 0, 'f', 0)
@@ -606,7 +608,8 @@ void measure(benchmark::State& state, bool panelOpen, bool churn)
         state.counters["preemptions_per_s"] = (appAfter.preemptions - appBefore.preemptions) / seconds;
         state.counters["within_budget"]
             = panelOpen ? (appCpu <= topCpu ? 1 : 0) : (appCpu < 0.2 && appCpu < 0.5 * topCpu && wakeUps <= 2 ? 1 : 0);
-        const QString title = QStringLiteral("panel %1, %2").arg(panelOpen ? "open" : "closed", churn ? "churn" : "quiet");
+        const QString title
+            = QStringLiteral("panel %1, %2").arg(panelOpen ? "open" : "closed", churn ? "churn" : "quiet");
         printWakeUps(qPrintable(title), appBefore, appAfter, seconds);
         addRow(QStringLiteral("CPU %, %1").arg(title), appCpu, topCpu, "top -b -d 1", panelOpen ? "<= 1.0" : "< 0.5");
         addRow(QStringLiteral("  wake-ups per second, %1").arg(title), wakeUps,
@@ -689,10 +692,10 @@ void BM_ThreadsAfterDiskScan(benchmark::State& state)
         state.counters["walk_threads_during_scan"] = most;
         state.counters["threads"] = u.threads();
         state.counters["within_budget"] = most > 0 && u.threads() <= 8 ? 1 : 0;
-        std::fprintf(stderr, "threads %.0f s after the scan ended (%d walk threads during it): %s\n",
-            windowSeconds(), most, qPrintable(describeThreads(pid)));
-        addRow(QStringLiteral("threads %1 s after a disk scan ended").arg(windowSeconds(), 0, 'f', 0), u.threads(),
-            1, "top", "<= 8 threads");
+        std::fprintf(stderr, "threads %.0f s after the scan ended (%d walk threads during it): %s\n", windowSeconds(),
+            most, qPrintable(describeThreads(pid)));
+        addRow(QStringLiteral("threads %1 s after a disk scan ended").arg(windowSeconds(), 0, 'f', 0), u.threads(), 1,
+            "top", "<= 8 threads");
         addRow(QStringLiteral("  walk threads during the scan"), most, -1, "");
     }
 }

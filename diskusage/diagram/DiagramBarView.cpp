@@ -26,8 +26,7 @@ bool withinHalfAPoint(const ui::Rect& a, const ui::Rect& b)
 
 } // namespace
 
-DiagramBarView::DiagramBarView(const ui::Rect& frame)
-    : ColoredView(frame), m_backdrop(new ui::KeptBackdrop(this, true))
+DiagramBarView::DiagramBarView(const ui::Rect& frame) : ColoredView(frame), m_backdrop(new ui::KeptBackdrop(this, true))
 {
     setWantsLayer(true);
     // A change of the bar's own layer changes its kept look.

@@ -142,8 +142,8 @@ void ThreadQueue::State::run(const std::shared_ptr<State>& self)
         }
         Sleeper me;
         s.sleepers.push_back(&me);
-        const bool woken = me.cv.wait_for(lock, std::chrono::duration<double>(s.idleSeconds),
-            [&] { return me.woken || s.stopping; });
+        const bool woken = me.cv.wait_for(
+            lock, std::chrono::duration<double>(s.idleSeconds), [&] { return me.woken || s.stopping; });
         if (!me.woken)
             s.sleepers.erase(std::remove(s.sleepers.begin(), s.sleepers.end(), &me), s.sleepers.end());
         // An idle worker ends; the next block starts one again.
@@ -169,8 +169,7 @@ ThreadQueue::~ThreadQueue()
     std::unique_lock lock(m_state->mutex);
     m_state->stopping = true;
     m_state->delayed.clear();
-    while (m_state->wakeSleeper()) {
-    }
+    while (m_state->wakeSleeper()) {}
     m_state->timer.notify_all();
     // Destroyed from one of its own blocks: that thread finishes on its own.
     const int own = isCurrent() ? 1 : 0;

@@ -89,8 +89,8 @@ void KeptBackdrop::paint(QPainter& painter, const QRect& rect)
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal scale = m_image.devicePixelRatio();
-    painter.drawImage(QRectF(rect), m_image,
-        QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale));
+    painter.drawImage(
+        QRectF(rect), m_image, QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale));
     painter.restore();
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "diskusage/diagram/DiagramLayout.h"
 #include "controls/views/ColoredView.h"
+#include "diskusage/diagram/DiagramLayout.h"
 #include "platform/ui/app/Window.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "platform/ui/layers/AnimationClock.h"
