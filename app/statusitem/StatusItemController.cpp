@@ -142,9 +142,10 @@ void StatusItemController::memoryFiguresChanged(const MemoryReading& reading, bo
     m_view.setViewState(MenuBarView::ViewState::Usage);
 
     QLocale locale;
+    // Compiled once: this runs every second.
+    static const QRegularExpression trailingZeros(QStringLiteral("[.,]?0+$"));
     const QString percent
-        = locale.toString(reading.usedFraction() * 100.0, 'f', 2).remove(QRegularExpression(QStringLiteral("[.,]?0+$")))
-        + QLatin1Char('%');
+        = locale.toString(reading.usedFraction() * 100.0, 'f', 2).remove(trailingZeros) + QLatin1Char('%');
     const QString total = ByteCountFormatterExtension::localizedSizeFromCountStyle(
         quint64(reading.totalBytes()), ByteCountFormatter::CountStyle::Memory);
     m_infoItem->setTitle(PanelWindowContextualMenuLocalizable::memoryInfoMenuItemTitle(percent, total));

@@ -54,7 +54,8 @@ QString StatusItemTitle::iconText(const QString& text, TextSizeType type)
     QString digits = match.captured(0);
     if (type == PercentText)
         return digits;
-    const int separator = digits.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    static const QRegularExpression decimalSeparator(QStringLiteral("[.,]"));
+    const int separator = digits.indexOf(decimalSeparator);
     if (separator < 0)
         return digits.left(3);
     if (separator >= 2)

@@ -1,8 +1,11 @@
 // The running Virelle program from the built bundle, beside `top -b -d 1` (a peer that also
-// refreshes every second) in the same window: CPU share, resident and proportional memory,
-// wake-ups per second over 60 s with the panel closed and open, and the time from start to its
-// tray icon (the place the tray gives it, and its picture drawn there) beside a minimal Qt tray
-// program (this binary with --minimal-tray), median of 5.
+// refreshes every second) and a minimal Qt tray program (this binary with --minimal-tray), in one
+// run: CPU share and wake-ups with the panel closed and open, on a quiet machine and under churn
+// (this binary with --churn beside it: 300 MB allocated, written and freed each second); threads
+// 60 s after start and 60 s after a disk scan ended; resident and proportional memory after start,
+// and after News was opened and closed with the web helper processes left; the time from start
+// to its tray icon (the place the tray gives it, and its picture drawn there), 10 starts
+// alternating with the minimal program. The table at the end gives the ratios.
 // Needs an X display with no tray host and a session bus:
 //   xvfb-run -a dbus-run-session build/bench/bench_program
 // VIRELLE_BENCH_SECONDS shortens the windows for a quick look; VIRELLE_BENCH_STILL_FIGURES=1
@@ -29,12 +32,13 @@
 #include <map>
 #include <vector>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kProgram = QStringLiteral(VIRELLE_BENCH_DIR "/../Virelle.app/Contents/MacOS/Virelle");
-constexpr int kStarts = 5;
+constexpr int kStarts = 10;
 
 double windowSeconds()
 {
@@ -75,6 +79,7 @@ struct Usage {
     double pssBytes = 0;
     std::map<QString, double> switchesByThread; // "name/tid"
     double preemptions = 0;
+    int threads() const { return int(switchesByThread.size()); }
 };
 
 Usage usageOf(qint64 pid)
@@ -184,9 +189,11 @@ void stop(QProcess& p)
 struct Session {
     QTemporaryDir dir;
     X11 x;
-    QProcess trayer, virelle;
+    QProcess trayer, virelle, churn;
     quint32 trayerWindow = 0;
     std::vector<double> virelleStarts, minimalStarts, virelleDrawn, minimalDrawn;
+    std::vector<double> minimalRss, minimalPss, minimalThreads;
+    QElapsedTimer sinceStart; // the last Virelle start
 
     QProcessEnvironment environment() const
     {
@@ -198,6 +205,10 @@ struct Session {
         env.insert("XDG_CACHE_HOME", home + "/.cache");
         if (stillFigures())
             env.insert("VIRELLE_TEST_MEMORY_ROOT", dir.filePath("root"));
+        // The web engine refuses to start as root with its sandbox on; a benchmark run as root
+        // (a container) measures the engine without it, as it would run for a user with it.
+        if (::geteuid() == 0)
+            env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
         return env;
     }
 
@@ -305,8 +316,14 @@ struct Session {
             const Start m = startAndWaitForIcon(minimal, self, {"--minimal-tray"});
             minimalStarts.push_back(m.docked);
             minimalDrawn.push_back(m.drawn);
+            QThread::msleep(1500);
+            const Usage mu = usageOf(minimal.processId());
+            minimalRss.push_back(mu.rssBytes);
+            minimalPss.push_back(mu.pssBytes);
+            minimalThreads.push_back(mu.threads());
             stop(minimal);
             const Start v = startAndWaitForIcon(virelle, kProgram, {});
+            sinceStart.start();
             virelleStarts.push_back(v.docked);
             virelleDrawn.push_back(v.drawn);
             if (v.docked < 0)
@@ -318,13 +335,41 @@ struct Session {
         QThread::msleep(3000);
         return true;
     }
-    bool panelOpen() const
+    QRect panel() const
     {
         for (quint32 id : visibleWindows({"--pid", QString::number(virelle.processId())}))
-            if (x.geometry(id).width() > 100)
-                return true;
-        return false;
+            if (const QRect g = x.geometry(id); g.width() > 100)
+                return g;
+        return {};
     }
+    bool panelOpen() const { return panel().isValid(); }
+    int visibleWindowCount() const
+    {
+        return int(visibleWindows({"--pid", QString::number(virelle.processId())}).size());
+    }
+    // A command of the panel's gear menu, chosen from the bottom of the menu with Up keys.
+    bool fromGearMenu(int upsFromTheBottom)
+    {
+        setPanelOpen(true);
+        const QRect p = panel();
+        if (!p.isValid())
+            return false;
+        run("xdotool", {"mousemove", QString::number(p.left() + 246), QString::number(p.top() + 33), "click", "1"});
+        QThread::msleep(800);
+        QStringList keys{"key"};
+        for (int i = 0; i < upsFromTheBottom; ++i)
+            keys << "Up";
+        keys << "Return";
+        run("xdotool", keys);
+        return true;
+    }
+    void startChurn()
+    {
+        churn.start(QCoreApplication::applicationFilePath(), {"--churn"});
+        churn.waitForStarted(5000);
+        QThread::msleep(2000);
+    }
+    void stopChurn() { stop(churn); }
     void setPanelOpen(bool open)
     {
         for (int attempt = 0; attempt < 3 && panelOpen() != open; ++attempt) {
@@ -337,12 +382,79 @@ struct Session {
     }
     ~Session()
     {
+        stop(churn);
         stop(virelle);
         stop(trayer);
     }
 };
 
 Session* g_session = nullptr;
+
+// The rows of the closing table: what, Virelle, the peer, and which peer.
+struct Row {
+    QString what;
+    double virelle = -1, peer = -1;
+    QString peerName;
+    QString budget; // the ratio it must stay within, as text
+};
+std::vector<Row> g_rows;
+
+void addRow(const QString& what, double virelle, double peer, const QString& peerName, const QString& budget = {})
+{
+    g_rows.push_back({what, virelle, peer, peerName, budget});
+}
+
+void printTable()
+{
+    std::fprintf(stderr, "\n%-44s %12s %12s %-14s %8s  %s\n", "", "Virelle", "peer", "peer is", "ratio", "budget");
+    for (const Row& r : g_rows) {
+        const bool peer = r.peerName == "minimal tray" || r.peerName.startsWith("top");
+        const QString ratio = peer && r.peer > 0 && r.virelle >= 0 ? QString::number(r.virelle / r.peer, 'f', 2) : "";
+        auto number = [](double v) { return v < 0 ? QString() : QString::number(v, 'f', 3); };
+        std::fprintf(stderr, "%-44s %12s %12s %-14s %8s  %s\n", qPrintable(r.what), qPrintable(number(r.virelle)),
+            qPrintable(number(r.peer)), qPrintable(r.peerName), qPrintable(ratio), qPrintable(r.budget));
+    }
+}
+
+std::vector<std::pair<QString, int>> threadsByName(qint64 pid)
+{
+    std::map<QString, int> byName;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ++byName[QString::fromUtf8(readFile(tasks + '/' + tid + QStringLiteral("/comm")).trimmed())];
+    return {byName.begin(), byName.end()};
+}
+
+QString describeThreads(qint64 pid)
+{
+    QStringList parts;
+    for (const auto& [name, n] : threadsByName(pid))
+        parts << QStringLiteral("%1 %2").arg(n).arg(name);
+    return parts.join(", ");
+}
+
+// The web engine's helper processes: children of the program (and theirs).
+std::vector<qint64> webHelpersOf(qint64 pid)
+{
+    std::vector<qint64> out;
+    std::vector<qint64> parents{pid};
+    for (size_t i = 0; i < parents.size(); ++i) {
+        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool ok = false;
+            const qint64 child = entry.toLongLong(&ok);
+            if (!ok)
+                continue;
+            const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(child));
+            const QList<QByteArray> f = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+            if (f.size() > 1 && f[1].toLongLong() == parents[i]) {
+                parents.push_back(child);
+                if (readFile(QStringLiteral("/proc/%1/cmdline").arg(child)).contains("QtWebEngineProcess"))
+                    out.push_back(child);
+            }
+        }
+    }
+    return out;
+}
 
 // The threads' sleeps between two readings; a thread that ended in between took its count
 // along, and one that started brought all of its own.
@@ -370,39 +482,101 @@ void printWakeUps(const char* title, const Usage& before, const Usage& after, do
             std::fprintf(stderr, "  %8.2f  %s\n", rate, qPrintable(thread));
 }
 
+bool needSession(benchmark::State& state)
+{
+    if (g_session)
+        return true;
+    state.SkipWithError("needs an X display without a tray host, trayer, xdotool and the built bundle");
+    return false;
+}
+
+double maxOf(const std::vector<double>& v)
+{
+    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
+}
+
+double minOf(const std::vector<double>& v)
+{
+    return v.empty() ? -1 : *std::min_element(v.begin(), v.end());
+}
+
 void BM_StartToTrayIcon(benchmark::State& state)
 {
-    if (!g_session) {
-        state.SkipWithError("needs an X display without a tray host, trayer, xdotool and the built bundle");
+    if (!needSession(state))
         return;
-    }
+    Session& s = *g_session;
     for (auto _ : state)
-        state.SetIterationTime(median(g_session->virelleStarts) / 1000.0);
-    const double app = median(g_session->virelleStarts), minimal = median(g_session->minimalStarts);
+        state.SetIterationTime(median(s.virelleDrawn) / 1000.0);
+    const double app = median(s.virelleStarts), minimal = median(s.minimalStarts);
     state.counters["start_to_icon_ms"] = app;
     state.counters["minimal_tray_ms"] = minimal;
     state.counters["over_minimal"] = minimal > 0 ? app / minimal : 0;
-    state.counters["within_budget"] = (app < 300 && minimal > 0 && app <= 2 * minimal) ? 1 : 0;
-    const double appDrawn = median(g_session->virelleDrawn), minimalDrawn = median(g_session->minimalDrawn);
+    const double appDrawn = median(s.virelleDrawn), minimalDrawn = median(s.minimalDrawn);
     state.counters["icon_drawn_ms"] = appDrawn;
     state.counters["minimal_drawn_ms"] = minimalDrawn;
     state.counters["drawn_over_minimal"] = minimalDrawn > 0 ? appDrawn / minimalDrawn : 0;
-    for (size_t i = 0; i < g_session->virelleStarts.size(); ++i)
+    // Each start beside the minimal start just before it.
+    std::vector<double> ratios;
+    for (size_t i = 0; i < s.virelleDrawn.size(); ++i) {
+        if (s.minimalDrawn[i] > 0)
+            ratios.push_back(s.virelleDrawn[i] / s.minimalDrawn[i]);
         std::fprintf(stderr,
             "start %zu: Virelle docked %.0f ms, drawn %.0f ms; minimal tray docked %.0f ms, drawn %.0f ms\n", i + 1,
-            g_session->virelleStarts[i], g_session->virelleDrawn[i], g_session->minimalStarts[i],
-            g_session->minimalDrawn[i]);
+            s.virelleStarts[i], s.virelleDrawn[i], s.minimalStarts[i], s.minimalDrawn[i]);
+    }
+    state.counters["worst_start_over_minimal"] = maxOf(ratios);
+    state.counters["within_budget"] = appDrawn > 0 && appDrawn <= 1.5 * minimalDrawn && maxOf(ratios) <= 2 ? 1 : 0;
+    addRow(QStringLiteral("start to icon drawn, median of %1 (ms)").arg(s.virelleDrawn.size()), appDrawn, minimalDrawn,
+        "minimal tray", "<= 1.5");
+    addRow(QStringLiteral("  range (ms)"), -1, -1,
+        QStringLiteral("%1-%2 / %3-%4")
+            .arg(minOf(s.virelleDrawn), 0, 'f', 0)
+            .arg(maxOf(s.virelleDrawn), 0, 'f', 0)
+            .arg(minOf(s.minimalDrawn), 0, 'f', 0)
+            .arg(maxOf(s.minimalDrawn), 0, 'f', 0));
+    addRow(QStringLiteral("  worst start / minimal start before it"), maxOf(ratios), -1, "", "<= 2");
 }
 
-void measure(benchmark::State& state, bool panelOpen)
+// Threads and memory once the program has been up for a minute with the panel closed.
+void BM_AtRestAfterStart(benchmark::State& state)
 {
-    if (!g_session) {
-        state.SkipWithError("needs an X display without a tray host, trayer, xdotool and the built bundle");
+    if (!needSession(state))
         return;
+    Session& s = *g_session;
+    s.setPanelOpen(false);
+    const qint64 wait = qint64(windowSeconds() * 1000) - s.sinceStart.elapsed();
+    if (wait > 0)
+        QThread::msleep(wait);
+    for (auto _ : state) {
+        const Usage u = usageOf(s.virelle.processId());
+        state.SetIterationTime(1);
+        state.counters["threads"] = u.threads();
+        state.counters["minimal_threads"] = median(s.minimalThreads);
+        state.counters["virelle_rss_MB"] = u.rssBytes / 1e6;
+        state.counters["virelle_pss_MB"] = u.pssBytes / 1e6;
+        state.counters["minimal_rss_MB"] = median(s.minimalRss) / 1e6;
+        state.counters["minimal_pss_MB"] = median(s.minimalPss) / 1e6;
+        state.counters["within_budget"] = u.threads() <= 8 && u.rssBytes <= 1.5 * median(s.minimalRss) ? 1 : 0;
+        std::fprintf(stderr, "threads %.0f s after start: %s\n", s.sinceStart.elapsed() / 1000.0,
+            qPrintable(describeThreads(s.virelle.processId())));
+        addRow(QStringLiteral("threads %1 s after start, panel closed").arg(windowSeconds(), 0, 'f', 0), u.threads(),
+            median(s.minimalThreads), "minimal tray", "<= 8 threads");
+        addRow(QStringLiteral("RSS after start (MB)"), u.rssBytes / 1e6, median(s.minimalRss) / 1e6, "minimal tray",
+            "<= 1.5");
+        addRow(QStringLiteral("PSS after start (MB)"), u.pssBytes / 1e6, median(s.minimalPss) / 1e6, "minimal tray");
     }
-    g_session->setPanelOpen(panelOpen);
+}
+
+void measure(benchmark::State& state, bool panelOpen, bool churn)
+{
+    if (!needSession(state))
+        return;
+    Session& s = *g_session;
+    s.setPanelOpen(panelOpen);
+    if (churn)
+        s.startChurn();
     QThread::msleep(2000);
-    const qint64 pid = g_session->virelle.processId();
+    const qint64 pid = s.virelle.processId();
     for (auto _ : state) {
         QProcess top;
         top.setStandardOutputFile(QProcess::nullDevice());
@@ -422,7 +596,7 @@ void measure(benchmark::State& state, bool panelOpen)
         const double appCpu = 100.0 * (appAfter.cpuSeconds - appBefore.cpuSeconds) / seconds;
         const double topCpu = 100.0 * (topAfter.cpuSeconds - topBefore.cpuSeconds) / seconds;
         const double wakeUps = wakeUpsBetween(appBefore, appAfter) / seconds;
-        state.counters["panel_open"] = g_session->panelOpen() ? 1 : 0;
+        state.counters["panel_open"] = s.panelOpen() ? 1 : 0;
         state.counters["virelle_cpu_pct"] = appCpu;
         state.counters["top_cpu_pct"] = topCpu;
         state.counters["over_top"] = topCpu > 0 ? appCpu / topCpu : 0;
@@ -434,26 +608,104 @@ void measure(benchmark::State& state, bool panelOpen)
         state.counters["preemptions_per_s"] = (appAfter.preemptions - appBefore.preemptions) / seconds;
         state.counters["within_budget"]
             = panelOpen ? (appCpu <= topCpu ? 1 : 0) : (appCpu < 0.2 && appCpu < 0.5 * topCpu && wakeUps <= 2 ? 1 : 0);
-        printWakeUps(panelOpen ? "panel open" : "panel closed", appBefore, appAfter, seconds);
+        const QString title
+            = QStringLiteral("panel %1, %2").arg(panelOpen ? "open" : "closed", churn ? "churn" : "quiet");
+        printWakeUps(qPrintable(title), appBefore, appAfter, seconds);
+        addRow(QStringLiteral("CPU %, %1").arg(title), appCpu, topCpu, "top -b -d 1", panelOpen ? "<= 1.0" : "< 0.5");
+        addRow(QStringLiteral("  wake-ups per second, %1").arg(title), wakeUps,
+            wakeUpsBetween(topBefore, topAfter) / seconds, "top -b -d 1");
     }
+    if (churn)
+        s.stopChurn();
 }
 
 void BM_RunningProgramPanelClosed(benchmark::State& state)
 {
-    measure(state, false);
+    measure(state, false, false);
+}
+void BM_RunningProgramPanelClosedChurn(benchmark::State& state)
+{
+    measure(state, false, true);
 }
 void BM_RunningProgramPanelOpen(benchmark::State& state)
 {
-    measure(state, true);
+    measure(state, true, false);
+}
+void BM_RunningProgramPanelOpenChurn(benchmark::State& state)
+{
+    measure(state, true, true);
+}
+
+// Threads a minute after a disk scan ended (the gear menu's rescan).
+void BM_ThreadsAfterDiskScan(benchmark::State& state)
+{
+    if (!needSession(state))
+        return;
+    Session& s = *g_session;
+    const qint64 pid = s.virelle.processId();
+    auto walkCpu = [pid] {
+        double ticks = 0;
+        int threads = 0;
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+        for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (!readFile(tasks + '/' + tid + QStringLiteral("/comm")).startsWith("diskusage.walk"))
+                continue;
+            ++threads;
+            const QByteArray line = readFile(tasks + '/' + tid + QStringLiteral("/stat"));
+            const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (f.size() > 13)
+                ticks += f[11].toDouble() + f[12].toDouble();
+        }
+        return std::make_pair(threads, ticks);
+    };
+    for (auto _ : state) {
+        s.fromGearMenu(6); // Rescan Disk Usage: above Settings, About, News, the news switch and Quit
+        QThread::msleep(500);
+        s.setPanelOpen(false);
+        // The scan ended when its threads stopped using the processor (their pool lets them go
+        // a few seconds later).
+        QElapsedTimer t;
+        t.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        int most = 0;
+        double last = -1;
+        while (t.elapsed() < 120000) {
+            const auto [threads, ticks] = walkCpu();
+            most = std::max(most, threads);
+            if (ticks != last) {
+                last = ticks;
+                quiet.restart();
+            }
+            if ((threads == 0 && most > 0) || (most > 0 && quiet.elapsed() > 3000))
+                break;
+            if (most == 0 && t.elapsed() > 10000)
+                break; // no scan started
+            QThread::msleep(100);
+        }
+        const qint64 ended = t.elapsed() - quiet.elapsed();
+        const qint64 wait = ended + qint64(windowSeconds() * 1000) - t.elapsed();
+        if (wait > 0)
+            QThread::msleep(wait);
+        const Usage u = usageOf(pid);
+        state.SetIterationTime(1);
+        state.counters["walk_threads_during_scan"] = most;
+        state.counters["threads"] = u.threads();
+        state.counters["within_budget"] = most > 0 && u.threads() <= 8 ? 1 : 0;
+        std::fprintf(stderr, "threads %.0f s after the scan ended (%d walk threads during it): %s\n", windowSeconds(),
+            most, qPrintable(describeThreads(pid)));
+        addRow(QStringLiteral("threads %1 s after a disk scan ended").arg(windowSeconds(), 0, 'f', 0), u.threads(), 1,
+            "top", "<= 8 threads");
+        addRow(QStringLiteral("  walk threads during the scan"), most, -1, "");
+    }
 }
 
 // Memory once the panel was opened and closed again (no web window was opened).
 void BM_MemoryAfterPanelOpenedAndClosed(benchmark::State& state)
 {
-    if (!g_session) {
-        state.SkipWithError("needs an X display without a tray host, trayer, xdotool and the built bundle");
+    if (!needSession(state))
         return;
-    }
+    g_session->setPanelOpen(true);
     g_session->setPanelOpen(false);
     QThread::msleep(3000);
     for (auto _ : state) {
@@ -462,13 +714,67 @@ void BM_MemoryAfterPanelOpenedAndClosed(benchmark::State& state)
         state.counters["virelle_rss_MB"] = u.rssBytes / 1e6;
         state.counters["virelle_pss_MB"] = u.pssBytes / 1e6;
         state.counters["within_budget"] = u.rssBytes < 60e6 ? 1 : 0;
+        addRow(QStringLiteral("RSS after the panel opened and closed (MB)"), u.rssBytes / 1e6,
+            median(g_session->minimalRss) / 1e6, "minimal tray");
+    }
+}
+
+// Memory and web helper processes 5 s after News was opened (its page, or the message shown where
+// the engine cannot run) and closed again.
+void BM_MemoryAfterNewsClosed(benchmark::State& state)
+{
+    if (!needSession(state))
+        return;
+    Session& s = *g_session;
+    const qint64 pid = s.virelle.processId();
+    for (auto _ : state) {
+        const int before = s.visibleWindowCount();
+        s.fromGearMenu(3); // News: above the news switch and Quit
+        QElapsedTimer t;
+        t.start();
+        while (s.visibleWindowCount() <= before + (s.panelOpen() ? 0 : 1) && t.elapsed() < 15000)
+            QThread::msleep(100);
+        QThread::msleep(5000); // the page loads, the helpers start
+        const Usage open = usageOf(pid);
+        const size_t helpersOpen = webHelpersOf(pid).size();
+        // Escape closes the message; a click on the tray icon closes the window and the panel.
+        run("xdotool", {"key", "Escape"});
+        QThread::msleep(500);
+        s.setPanelOpen(true);
+        s.setPanelOpen(false);
+        QThread::msleep(5000);
+        const Usage closed = usageOf(pid);
+        double helperRss = 0;
+        const std::vector<qint64> helpers = webHelpersOf(pid);
+        for (qint64 h : helpers)
+            helperRss += usageOf(h).rssBytes;
+        state.SetIterationTime(1);
+        state.counters["helpers_while_open"] = double(helpersOpen);
+        state.counters["virelle_rss_open_MB"] = open.rssBytes / 1e6;
+        state.counters["helpers_left"] = double(helpers.size());
+        state.counters["helpers_rss_MB"] = helperRss / 1e6;
+        state.counters["virelle_rss_MB"] = closed.rssBytes / 1e6;
+        state.counters["virelle_pss_MB"] = closed.pssBytes / 1e6;
+        state.counters["within_budget"] = helpers.empty() && closed.rssBytes <= 120e6 ? 1 : 0;
+        addRow(QStringLiteral("RSS while News is open (MB); web helpers"), open.rssBytes / 1e6, double(helpersOpen),
+            "helper count");
+        addRow(QStringLiteral("RSS 5 s after News closed (MB)"), closed.rssBytes / 1e6, -1, "", "<= 120 MB");
+        addRow(QStringLiteral("PSS 5 s after News closed (MB)"), closed.pssBytes / 1e6, median(s.minimalPss) / 1e6,
+            "minimal tray");
+        addRow(QStringLiteral("web helpers left 5 s after; their RSS (MB)"), double(helpers.size()), helperRss / 1e6,
+            "helper RSS", "0 helpers");
     }
 }
 
 BENCHMARK(BM_StartToTrayIcon)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtRestAfterStart)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_RunningProgramPanelClosed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RunningProgramPanelClosedChurn)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_RunningProgramPanelOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RunningProgramPanelOpenChurn)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_MemoryAfterPanelOpenedAndClosed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ThreadsAfterDiskScan)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_MemoryAfterNewsClosed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The peer for the start: a Qt Widgets program that shows one tray icon and waits.
 int minimalTray(int argc, char** argv)
@@ -484,16 +790,41 @@ int minimalTray(int argc, char** argv)
 
 } // namespace
 
+// The churn beside the program: 300 MB allocated, written and freed again each second, so the
+// machine's memory figures move by that much. Never more than that at a time.
+int churn()
+{
+    constexpr size_t kBytes = 300u << 20;
+    static_assert(kBytes < (1u << 30), "the machine is shared: stay under 1 GiB");
+    const long page = ::sysconf(_SC_PAGESIZE);
+    for (;;) {
+        QElapsedTimer t;
+        t.start();
+        void* p = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return 1;
+        for (size_t i = 0; i < kBytes; i += size_t(page))
+            static_cast<char*>(p)[i] = char(i);
+        QThread::msleep(500);
+        ::munmap(p, kBytes);
+        QThread::msleep(std::max<qint64>(0, 1000 - t.elapsed()));
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--minimal-tray") == 0)
         return minimalTray(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--churn") == 0)
+        return churn();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     auto session = std::make_unique<Session>();
     if (session->start())
         g_session = session.get();
     benchmark::RunSpecifiedBenchmarks();
+    if (g_session)
+        printTable();
     g_session = nullptr;
     session.reset();
     benchmark::Shutdown();

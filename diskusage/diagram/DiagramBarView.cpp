@@ -3,7 +3,12 @@
 #include "platform/ui/app/Window.h"
 #include "platform/ui/layers/AnimationContext.h"
 #include "platform/ui/layers/Animator.h"
+#include "platform/ui/layers/Layer.h"
 #include "platform/ui/layers/ViewAnimator.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 
@@ -21,9 +26,35 @@ bool withinHalfAPoint(const ui::Rect& a, const ui::Rect& b)
 
 } // namespace
 
-DiagramBarView::DiagramBarView(const ui::Rect& frame) : ColoredView(frame)
+DiagramBarView::DiagramBarView(const ui::Rect& frame) : ColoredView(frame), m_backdrop(new ui::KeptBackdrop(this, true))
 {
     setWantsLayer(true);
+    // A change of the bar's own layer changes its kept look.
+    QPointer<DiagramBarView> self(this);
+    layer()->setDisplayInvalidator([self] {
+        if (!self)
+            return;
+        self->m_backdrop->invalidate();
+        self->update();
+    });
+}
+
+void DiagramBarView::paintEvent(QPaintEvent* event)
+{
+    if (m_backdrop->isCapturing()) {
+        ColoredView::paintEvent(event);
+        return;
+    }
+    // The segments moved, or the bar's own look changed (its setters ask for display).
+    double alpha = 1;
+    for (const ui::View* v = this; v; v = v->superview())
+        alpha *= v->alphaValue();
+    if (needsDisplay() || alpha != m_keptAlpha)
+        m_backdrop->invalidate();
+    m_keptAlpha = alpha;
+    setNeedsDisplay(false);
+    QPainter painter(this);
+    m_backdrop->paint(painter, event->rect());
 }
 
 void DiagramBarView::addSegment(UniversalDiagramSegmentView* segment)

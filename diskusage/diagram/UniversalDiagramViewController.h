@@ -13,12 +13,15 @@
 #include "diskusage/diagram/DiagramSegmentUIConfigurator.h"
 #include "diskusage/diagram/UniversalDiagramSegmentView.h"
 #include "diskusage/model/DiskUsageLocalizable.h"
+#include "platform/ui/views/KeptBackdrop.h"
 
 namespace diskusage {
 
 // The bar that holds the segments, side by side with 2 points between loaded ones, and lays
 // them out whenever its width or a size changes. A layout after a size change moves the
-// segments over 0.5 s; one after a change of the bar's own width is immediate.
+// segments over 0.5 s; one after a change of the bar's own width is immediate. The bar keeps its
+// own picture over what is behind it, so a frame of a move redraws the bar's rectangle only: that
+// picture and the segments.
 class DiagramBarView : public controls::ColoredView {
     Q_OBJECT
 public:
@@ -46,9 +49,16 @@ public:
     void updateDisplaying();
     void layout() override;
     void setFrame(const ui::Rect& frame) override;
+    const ui::KeptBackdrop& backdrop() const { return *m_backdrop; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void layoutSegments(bool animated);
+
+    ui::KeptBackdrop* m_backdrop; // child object
+    double m_keptAlpha = 1;
 
     std::vector<UniversalDiagramSegmentView*> m_segments;
     std::map<const UniversalDiagramSegmentView*, ui::Rect> m_targets;

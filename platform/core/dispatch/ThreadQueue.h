@@ -6,11 +6,15 @@
 
 namespace platform::dispatch {
 
-// A queue served by its own worker threads: one for a serial queue, several for a global one.
-// Destruction runs the blocks already due, drops the delayed ones and joins the threads.
+// A queue served by its own worker threads: one for a serial queue, up to `threadCount` for a
+// pool. Workers start when work arrives and none is free, and end after `idleSeconds` without
+// work (the one waiting for a delayed block stays). Destruction runs the blocks already due,
+// drops the delayed ones and waits for the workers to end.
 class ThreadQueue : public Queue {
 public:
-    ThreadQueue(QString label, int threadCount, QoS qos);
+    static constexpr double kIdleSeconds = 5;
+
+    ThreadQueue(QString label, int threadCount, QoS qos, double idleSeconds = kIdleSeconds);
     ~ThreadQueue() override;
     ThreadQueue(const ThreadQueue&) = delete;
     ThreadQueue& operator=(const ThreadQueue&) = delete;
@@ -20,6 +24,8 @@ public:
     bool isCurrent() const override;
     QString label() const override;
     const Clock& clock() const override;
+    // Workers alive now.
+    int workerCount() const;
 
     using Queue::after;
     using Queue::async;

@@ -1,6 +1,8 @@
 #include "platform/ui/layers/AnimationClock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 #include "platform/ui/layers/Layer.h"
@@ -71,6 +73,13 @@ int AnimationClock::addTicker(Ticker ticker)
 void AnimationClock::removeTicker(int id)
 {
     m_tickers.erase(id);
+    m_sleeping.erase(id);
+}
+
+void AnimationClock::sleepTicker(int id, double time)
+{
+    if (m_tickers.count(id))
+        m_sleeping[id] = time;
 }
 
 void AnimationClock::registerLayer(Layer* layer)
@@ -98,16 +107,29 @@ void AnimationClock::scheduleIfNeeded()
 {
     if (m_manual || m_ticking)
         return;
-    bool live = !m_tickers.empty();
+    bool live = m_tickers.size() > m_sleeping.size();
     for (Layer* l : m_layers) {
         if (live)
             break;
         live = l->hasLiveAnimations();
     }
-    if (live && !m_timer.isActive())
-        m_timer.start();
-    else if (!live && m_timer.isActive())
+    int interval = 16;
+    if (!live && !m_sleeping.empty()) {
+        // Only sleepers: the next tick is the earliest wake.
+        double wake = m_sleeping.begin()->second;
+        for (const auto& [id, time] : m_sleeping)
+            wake = std::min(wake, time);
+        interval = std::max(1, int(std::ceil((wake - now()) * 1000)));
+        live = true;
+    }
+    if (!live) {
         m_timer.stop();
+        return;
+    }
+    if (m_timer.interval() != interval)
+        m_timer.setInterval(interval);
+    if (!m_timer.isActive())
+        m_timer.start();
 }
 
 void AnimationClock::tick()
@@ -132,9 +154,16 @@ void AnimationClock::tick()
         auto it = m_tickers.find(id);
         if (it == m_tickers.end())
             continue;
+        if (auto sleeping = m_sleeping.find(id); sleeping != m_sleeping.end()) {
+            if (sleeping->second > t)
+                continue;
+            m_sleeping.erase(sleeping);
+        }
         Ticker ticker = it->second; // the ticker may remove itself
-        if (!ticker(t))
+        if (!ticker(t)) {
             m_tickers.erase(id);
+            m_sleeping.erase(id);
+        }
     }
 
     m_ticking = false;

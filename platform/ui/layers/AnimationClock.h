@@ -14,7 +14,9 @@ class Layer;
 // The one media clock of the animations: seconds on a steady time line. While anything animates,
 // it ticks about 60 times a second, updates the layers' animations (start and stop notices,
 // removal on completion), runs the tweens of the animators and asks the hosts of the animated
-// layers to repaint. Tests switch it to manual and move the time by hand; each move ticks once.
+// layers to repaint. A ticker that knows its next few ticks change nothing sleeps until the one
+// that does; while every ticker sleeps (and no layer animates) the clock wakes only then. Tests
+// switch it to manual and move the time by hand; each move ticks once.
 class AnimationClock : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +38,9 @@ public:
     using Ticker = std::function<bool(double now)>;
     int addTicker(Ticker ticker);
     void removeTicker(int id);
+    // From inside the ticker: it is not called again before `time`.
+    void sleepTicker(int id, double time);
+    static constexpr double kFrameInterval = 1.0 / 60;
 
     // Layers with animations register themselves; wake() restarts ticking after a change that
     // can bring a paused layer back to life.
@@ -57,6 +62,7 @@ private:
     QTimer m_timer;
     std::set<Layer*> m_layers;
     std::map<int, Ticker> m_tickers;
+    std::map<int, double> m_sleeping; // ticker → the time it wakes
     int m_nextTicker = 0;
     bool m_ticking = false;
 };

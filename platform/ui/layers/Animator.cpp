@@ -1,5 +1,6 @@
 #include "platform/ui/layers/Animator.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -100,11 +101,24 @@ void Animator::animate(
             finish(m);
             return false;
         }
-        QVariant step = AnimationValue::interpolate(m->from, m->to, m->timing.valueAt(std::max(0.0, t)));
-        if (m->same && m->same(m->shown, step))
-            return true;
-        m->shown = step;
-        m->apply(step);
+        auto stepAt = [&](double time) {
+            return AnimationValue::interpolate(
+                m->from, m->to, m->timing.valueAt(std::clamp((time - m->start) / m->duration, 0.0, 1.0)));
+        };
+        QVariant step = stepAt(now);
+        if (!m->same || !m->same(m->shown, step)) {
+            m->shown = step;
+            m->apply(step);
+        }
+        if (m->same) {
+            // Sleep through the frames that would draw what is shown now, up to the last one.
+            const double end = m->start + m->duration;
+            double next = now + AnimationClock::kFrameInterval;
+            while (next < end && m->same(m->shown, stepAt(next)))
+                next += AnimationClock::kFrameInterval;
+            if (next > now + AnimationClock::kFrameInterval)
+                AnimationClock::shared().sleepTicker(m->ticker, std::min(next, end));
+        }
         return true;
     });
     moves()[k] = m;

@@ -46,6 +46,14 @@ void WebEngineModule::prepare(const QString& bridgeScheme, const QStringList& ap
     bridge.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled
         | QWebEngineUrlScheme::ContentSecurityPolicyIgnored);
     QWebEngineUrlScheme::registerScheme(bridge);
+    // The zygote helpers exist to start sandboxed page processes, and stay for the life of the
+    // process. With the sandbox off they serve nothing: each page's process then starts on its
+    // own and ends with its page, so no helper is left once the last web window closed.
+    if (sandboxTurnedOff()) {
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.split(' ').contains("--no-zygote"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-zygote").trimmed());
+    }
     for (const QString& s : appSchemes) {
         QWebEngineUrlScheme scheme(s.toUtf8());
         scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);

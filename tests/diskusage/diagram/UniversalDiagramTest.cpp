@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/views/ColoredView.h"
 #include "diskusage/diagram/DiagramLayout.h"
 #include "platform/ui/app/Window.h"
 #include "platform/ui/drawing/Appearance.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/layers/Animator.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
 
 using namespace diskusage;
 
@@ -231,3 +234,78 @@ TEST(UniversalDiagramTest, TheBorderColourIsResolvedAgainWhenTheAppearanceChange
 }
 
 } // namespace
+
+namespace {
+
+// Counts the paint passes a widget gets.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+// In a translucent window a frame of a move repaints the bar's rectangle only, over the pixels
+// kept from behind it and from the bar's own drawing; a change of either shows.
+TEST(UniversalDiagramTest, AMoveRedrawsOnlyTheBarOverWhatIsBehindIt)
+{
+    DrivenClock clock;
+    Diagram diagram;
+    Diagram::DiagramUIConfigurator style;
+    style.cornerRadius = 4;
+    diagram.setStyleConfigurator(style);
+    ui::Window window(ui::Rect(100, 100, 140, 40), ui::WindowStyleMaskBorderless);
+    window.setOpaque(false);
+    window.setBackgroundColor(ui::Color::clear());
+    auto* content = new controls::ColoredView(ui::Rect(0, 0, 140, 40));
+    content->setBackgroundColor(ui::Color::fromRGBA8(0, 0, 255, 128));
+    window.setContentView(content);
+    content->addSubview(diagram.view());
+    diagram.view()->setFrame(ui::Rect(10, 10, 102, 12));
+    window.orderFront();
+    diagram.updateCategorySize(Four::A, 500);
+    diagram.updateCategorySize(Four::B, 500);
+    clock.advance(0.6);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const int captures = diagram.view()->backdrop().captures();
+    EXPECT_GE(captures, 1);
+
+    PaintCounter behind, bar;
+    content->installEventFilter(&behind);
+    diagram.view()->installEventFilter(&bar);
+    diagram.updateCategorySize(Four::A, 900);
+    diagram.updateCategorySize(Four::B, 100);
+    for (int i = 0; i < 12; ++i) {
+        ui::AnimationClock::shared().advance(0.05);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_NEAR(diagram.segment(Four::A)->frame().size.width, 90, 1e-9);
+    EXPECT_GT(bar.paints, 2) << "the frames of the move";
+    EXPECT_EQ(behind.paints, 0) << "nothing behind the bar is drawn for a frame";
+    EXPECT_EQ(diagram.view()->backdrop().captures(), captures) << "what is behind is kept";
+
+    // The gap between the segments shows what is behind the bar, as drawn then and after a change.
+    const QPoint origin = diagram.view()->mapTo(&window, QPoint(0, 0));
+    const QPoint gap = origin + QPoint(91, 6), outside = origin - QPoint(5, 5), inside = origin + QPoint(45, 6);
+    QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixel(gap), shot.pixel(outside));
+    EXPECT_EQ(shot.pixelColor(inside), QColor(Qt::red)) << "a segment";
+    content->setBackgroundColor(ui::Color::fromRGBA8(0, 255, 0, 255));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_GT(diagram.view()->backdrop().captures(), captures);
+    shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(gap), QColor(0, 255, 0));
+    EXPECT_EQ(shot.pixelColor(inside), QColor(Qt::red));
+
+    // So does a change of the bar's own look.
+    diagram.view()->setBackgroundColor(ui::Color::blue());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(window.grab().toImage().pixelColor(gap), QColor(0, 0, 255));
+}

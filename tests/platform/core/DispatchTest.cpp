@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <semaphore>
 #include <vector>
@@ -333,4 +335,104 @@ TEST(ThreadQueue, ADelayedBlockWakesOneWorkerOfThePoolNotAll)
     const double idle = switchesOfThreadsNamed(name);
     QThread::msleep(300);
     EXPECT_EQ(switchesOfThreadsNamed(name), idle);
+}
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+} // namespace
+
+// Workers start as work arrives, never more than the pool's size, end once idle, and start again
+// for the next block.
+TEST(ThreadQueue, WorkersStartWithWorkAndEndWhenIdle)
+{
+    ThreadQueue pool(QStringLiteral("pool-idle-test"), 4, QoS::Default, 0.1);
+    EXPECT_EQ(pool.workerCount(), 0) << "no thread before any work";
+    std::counting_semaphore<8> release(0), started(0), done(0);
+    for (int i = 0; i < 6; ++i)
+        pool.async([&] {
+            started.release();
+            release.acquire();
+            done.release();
+        });
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(started.try_acquire_for(std::chrono::seconds(10)));
+    EXPECT_EQ(pool.workerCount(), 4);
+    EXPECT_FALSE(started.try_acquire_for(std::chrono::milliseconds(50))) << "the fifth waits for a free worker";
+    release.release(6);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(done.try_acquire_for(std::chrono::seconds(10)));
+    EXPECT_TRUE(waitUntil([&] { return pool.workerCount() == 0; })) << "idle workers end";
+
+    pool.async([&] { done.release(); });
+    EXPECT_TRUE(done.try_acquire_for(std::chrono::seconds(10)));
+    EXPECT_LE(pool.workerCount(), 1);
+}
+
+// Light work keeps one worker busy rather than every worker alive, and a serial queue keeps its
+// order across a worker's end.
+TEST(ThreadQueue, LightWorkLetsTheOtherWorkersEnd)
+{
+    ThreadQueue pool(QStringLiteral("pool-light-test"), 8, QoS::Default, 0.2);
+    std::counting_semaphore<8> release(0), started(0);
+    for (int i = 0; i < 8; ++i)
+        pool.async([&] {
+            started.release();
+            release.acquire();
+        });
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(started.try_acquire_for(std::chrono::seconds(10)));
+    release.release(8);
+    std::binary_semaphore done(0);
+    for (int i = 0; i < 40; ++i) {
+        pool.async([&] { done.release(); });
+        ASSERT_TRUE(done.try_acquire_for(std::chrono::seconds(10)));
+        QThread::msleep(15);
+    }
+    EXPECT_LE(pool.workerCount(), 2);
+
+    ThreadQueue serial(QStringLiteral("serial-idle-test"), 1, QoS::Default, 0.02);
+    std::vector<int> order;
+    std::mutex mutex;
+    for (int i = 0; i < 20; ++i) {
+        serial.async([&, i] {
+            std::lock_guard lock(mutex);
+            order.push_back(i);
+        });
+        if (i % 5 == 4)
+            QThread::msleep(60);
+        EXPECT_LE(serial.workerCount(), 1);
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        std::lock_guard lock(mutex);
+        return order.size() == 20;
+    }));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(order[size_t(i)], i);
+}
+
+// The worker that waits for a delayed block outlives the idle end; the block runs on time.
+TEST(ThreadQueue, ADelayedBlockKeepsItsWaiter)
+{
+    ThreadQueue pool(QStringLiteral("pool-delay-test"), 4, QoS::Default, 0.02);
+    std::binary_semaphore done(0);
+    QElapsedTimer t;
+    t.start();
+    pool.after(0.3, [&] { done.release(); });
+    QThread::msleep(150);
+    EXPECT_EQ(pool.workerCount(), 1);
+    ASSERT_TRUE(done.try_acquire_for(std::chrono::seconds(10)));
+    EXPECT_GE(t.elapsed(), 290);
+    EXPECT_TRUE(waitUntil([&] { return pool.workerCount() == 0; }));
 }

@@ -162,6 +162,23 @@ TEST_F(WebEngineModuleTest, AsRootWithTheSandboxTheViewShowsAPlainMessage)
     EXPECT_TRUE(factory->unavailableReason().isEmpty());
 }
 
+// Without the sandbox no helper outlives the last page: its process ends with it, and no
+// zygote stays for the rest of the session.
+TEST_F(WebEngineModuleTest, WithoutTheSandboxClosingTheLastViewLeavesNoHelper)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display";
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        GTEST_SKIP() << "the sandboxed engine keeps its zygote helpers";
+    window->orderFront();
+    ASSERT_TRUE(loadAndWait("<html><body>hello</body></html>"));
+    ASSERT_TRUE(loadedOk);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !descendantsWith("QtWebEngineProcess").isEmpty(); }, 10000));
+    view->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return descendantsWith("QtWebEngineProcess").isEmpty(); }, 5000))
+        << descendantsWith("QtWebEngineProcess").size() << " helpers left";
+}
+
 // A page whose process ends leaves the message, not an empty view.
 TEST_F(WebEngineModuleTest, APageWhoseProcessEndsLeavesTheMessage)
 {

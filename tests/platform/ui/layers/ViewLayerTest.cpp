@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <QPainter>
 
 #include "platform/ui/drawing/GraphicsContext.h"
+#include "platform/ui/layers/AnimationClock.h"
 #include "platform/ui/layers/AnimationContext.h"
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/layers/Transaction.h"
@@ -110,6 +114,28 @@ TEST(ViewLayer, AShortMoveIsDrawnInHalfPointStepsAndLands)
     EXPECT_EQ(view.frame(), Rect(0, 0, 103, 20));
     EXPECT_LE(view.frames, 7); // 30 ticks
     EXPECT_GE(view.frames, 4);
+}
+
+// Between its half-point steps the move lets the clock sleep: it wakes for the steps and the
+// landing, not 60 times a second.
+TEST(ViewLayer, AShortMoveWakesTheClockOnlyForItsSteps)
+{
+    View view(Rect(0, 0, 100, 20));
+    int ticks = 0;
+    QObject counter;
+    QObject::connect(&ui::AnimationClock::shared(), &ui::AnimationClock::ticked, &counter, [&] { ++ticks; });
+    ui::AnimationContext::runAnimationGroup([&](ui::AnimationContext& ctx) {
+        ctx.setDuration(0.5);
+        ctx.setTimingFunction(ui::TimingFunction::linear());
+        view.animator().setFrame(Rect(0, 0, 103, 20));
+    });
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 700)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(view.frame(), Rect(0, 0, 103, 20));
+    EXPECT_LE(ticks, 14) << "about 30 at 60 a second";
+    EXPECT_GE(ticks, 4);
 }
 
 TEST(ViewLayer, AnimatorMovesAlphaAndFrameWithTheGroupsTiming)
