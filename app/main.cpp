@@ -12,6 +12,7 @@
 #include "app/delegate/ZTAppDelegate.h"
 #include "platform/core/Bundle.h"
 #include "platform/ui/app/Application.h"
+#include "platform/ui/app/DisplayServer.h"
 #include "promo/mode/PromoModeManager.h"
 #include "windows/rename/AppBundleRenameService.h"
 
@@ -45,10 +46,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     // Qt's X11 plugin aborts (a core dump) when it has no display to open.
-    if (CommandLine::lacksDisplay(
-            reading.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : reading.platform,
-            reading.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : reading.display)) {
+    const QString platformName =
+        reading.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : reading.platform;
+    const QString display = reading.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : reading.display;
+    if (CommandLine::lacksDisplay(platformName, display)) {
         std::fputs(CommandLine::noDisplayText().toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    if (CommandLine::usesX11(platformName) && !ui::DisplayServer::canConnect(display.toLocal8Bit())) {
+        std::fputs(CommandLine::unreachableDisplayText(display).toLocal8Bit().constData(), stderr);
         return 1;
     }
     QApplication qtApp(argc, argv);

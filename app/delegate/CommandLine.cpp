@@ -63,15 +63,24 @@ CommandLine::Reading CommandLine::read(const QStringList& arguments)
     return reading;
 }
 
+bool CommandLine::usesX11(const QString& platform)
+{
+    return platform.section(u';', 0, 0).section(u':', 0, 0).trimmed() == QLatin1String("xcb");
+}
+
 bool CommandLine::lacksDisplay(const QString& platform, const QString& display)
 {
-    const QString first = platform.section(u';', 0, 0).section(u':', 0, 0).trimmed();
-    return first == QLatin1String("xcb") && display.trimmed().isEmpty();
+    return usesX11(platform) && display.trimmed().isEmpty();
 }
 
 QString CommandLine::noDisplayText()
 {
     return QStringLiteral("no display: set DISPLAY or WAYLAND_DISPLAY\n");
+}
+
+QString CommandLine::unreachableDisplayText(const QString& display)
+{
+    return QStringLiteral("cannot open display %1: set DISPLAY or WAYLAND_DISPLAY\n").arg(display);
 }
 
 QString CommandLine::versionText(const QString& version)

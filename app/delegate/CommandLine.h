@@ -26,7 +26,10 @@ public:
     // Whether Qt's platform (first of "a;b", without ":options") is X11 and has no display to
     // connect to: Qt's X11 plugin would abort, so the program says so and ends instead.
     static bool lacksDisplay(const QString& platform, const QString& display);
+    // Whether Qt's platform (as above) is X11.
+    static bool usesX11(const QString& platform);
     static QString noDisplayText();
+    static QString unreachableDisplayText(const QString& display);
 };
 
 } // namespace app

@@ -64,7 +64,7 @@ struct Outcome {
     QString out, err;
 };
 
-Outcome runWithoutDisplay(const QStringList& args, const QString& platform = {})
+Outcome runWithoutDisplay(const QStringList& args, const QString& platform = {}, const QString& display = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -73,6 +73,8 @@ Outcome runWithoutDisplay(const QStringList& args, const QString& platform = {})
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     if (!platform.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
     // No bus either: nothing must be contacted.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     p.setProcessEnvironment(env);
@@ -109,6 +111,12 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay)
         EXPECT_EQ(start.err, QStringLiteral("no display: set DISPLAY or WAYLAND_DISPLAY\n")) << qPrintable(start.err);
         EXPECT_TRUE(start.out.isEmpty());
     }
+
+    // A display that names no running X server: the same, instead of Qt's abort.
+    const Outcome unreachable = runWithoutDisplay({}, {}, QStringLiteral(":4093"));
+    EXPECT_EQ(unreachable.status, 1) << qPrintable(unreachable.err);
+    EXPECT_EQ(unreachable.err, QStringLiteral("cannot open display :4093: set DISPLAY or WAYLAND_DISPLAY\n"))
+        << qPrintable(unreachable.err);
 }
 
 } // namespace
