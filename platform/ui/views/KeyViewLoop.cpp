@@ -10,37 +10,35 @@ namespace ui {
 
 namespace {
 
-// The widgets under `parent` as a reader meets them: lines from the top, and in a line from the
-// leading edge. A widget joins the line of the first one when it starts above that one's middle.
-std::vector<QWidget*> inReadingOrder(QWidget* parent)
+struct Placed {
+    QWidget* widget;
+    QRect rect; // in the window's coordinates
+};
+
+// Two stops share a line when each starts above the other's middle (a tall table and a button
+// beside it do; a row below does not).
+bool shareALine(const QRect& a, const QRect& b)
 {
-    std::vector<QWidget*> children;
-    for (QObject* o : parent->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow() || w->isHidden() || qobject_cast<QFocusFrame*>(w))
-            continue;
-        children.push_back(w);
-    }
-    std::stable_sort(children.begin(), children.end(),
-        [](const QWidget* a, const QWidget* b) { return a->geometry().top() < b->geometry().top(); });
-    std::vector<QWidget*> out;
-    out.reserve(children.size());
+    return b.top() < a.center().y() && a.top() < b.center().y();
+}
+
+// Reading order: lines from the top, and in a line from the leading edge.
+void sortForReading(std::vector<Placed>& placed, bool rightToLeft)
+{
+    std::stable_sort(
+        placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.rect.top() < b.rect.top(); });
     size_t lineStart = 0;
-    while (lineStart < children.size()) {
-        const QRect first = children[lineStart]->geometry();
+    while (lineStart < placed.size()) {
+        const QRect first = placed[lineStart].rect;
         size_t lineEnd = lineStart + 1;
-        while (lineEnd < children.size() && children[lineEnd]->geometry().top() < first.center().y())
+        while (lineEnd < placed.size() && shareALine(first, placed[lineEnd].rect))
             ++lineEnd;
-        std::vector<QWidget*> line(children.begin() + long(lineStart), children.begin() + long(lineEnd));
-        const bool rightToLeft = parent->layoutDirection() == Qt::RightToLeft;
-        std::stable_sort(line.begin(), line.end(), [rightToLeft](const QWidget* a, const QWidget* b) {
-            return rightToLeft ? a->geometry().right() > b->geometry().right()
-                               : a->geometry().left() < b->geometry().left();
-        });
-        out.insert(out.end(), line.begin(), line.end());
+        std::stable_sort(placed.begin() + long(lineStart), placed.begin() + long(lineEnd),
+            [rightToLeft](const Placed& a, const Placed& b) {
+                return rightToLeft ? a.rect.right() > b.rect.right() : a.rect.left() < b.rect.left();
+            });
         lineStart = lineEnd;
     }
-    return out;
 }
 
 bool isInside(const QWidget* widget, const QWidget* ancestor)
@@ -58,8 +56,16 @@ bool isInside(const QWidget* widget, const QWidget* ancestor)
 
 KeyViewLoop::KeyViewLoop(QWidget* window) : m_window(window)
 {
-    if (m_window)
-        collect(m_window);
+    if (!m_window)
+        return;
+    collect(m_window);
+    std::vector<Placed> placed;
+    placed.reserve(m_stops.size());
+    for (QWidget* w : m_stops)
+        placed.push_back({w, QRect(w->mapTo(m_window, QPoint(0, 0)), w->size())});
+    sortForReading(placed, m_window->layoutDirection() == Qt::RightToLeft);
+    for (size_t i = 0; i < placed.size(); ++i)
+        m_stops[i] = placed[i].widget;
 }
 
 bool KeyViewLoop::isStop(const QWidget* widget)
@@ -74,7 +80,10 @@ bool KeyViewLoop::isStop(const QWidget* widget)
 
 void KeyViewLoop::collect(QWidget* parent)
 {
-    for (QWidget* child : inReadingOrder(parent)) {
+    for (QObject* o : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || child->isWindow() || child->isHidden() || qobject_cast<QFocusFrame*>(child))
+            continue;
         if (auto* view = qobject_cast<View*>(child); view && view->isHiddenOrHasHiddenAncestor())
             continue;
         if (isStop(child))

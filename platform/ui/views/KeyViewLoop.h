@@ -8,9 +8,10 @@
 namespace ui {
 
 // The order in which Tab walks a window's controls: the places where the keyboard focus may
-// stop, read the way the window reads, top to bottom and, within a line, leading to trailing.
-// Views stop where they can become key views; plain Qt widgets where their focus policy takes
-// Tab. A stop's own subviews are not walked (a table is one stop, not its rows).
+// stop, in the window's reading order (by where they are in the window, whatever views hold
+// them): top to bottom and, within a line, leading to trailing. Two stops share a line when each
+// starts above the other's middle. Views stop where they can become key views; plain Qt widgets
+// where their focus policy takes Tab. A stop's own subviews are not walked (a table is one stop).
 class KeyViewLoop {
 public:
     explicit KeyViewLoop(QWidget* window);

@@ -1002,6 +1002,13 @@ bool View::acceptsFirstResponder() const
     }
 }
 
+void View::setAccessibilityFocused(bool focused)
+{
+    if (focused && canBecomeKeyView() && !hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    AccessibilityElement::setAccessibilityFocused(focused);
+}
+
 bool View::canBecomeKeyView() const
 {
     return acceptsFirstResponder() && !isHiddenOrHasHiddenAncestor() && effectiveAlpha() > 0 && width() > 0

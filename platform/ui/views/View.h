@@ -168,6 +168,9 @@ public:
 
     // --- accessibility: getters of AccessibilityElement; the frame defaults to the view's ---
     Rect accessibilityFrame() const override;
+    // Focused is holding the keyboard focus; being made focused gives it to a view that takes it.
+    bool isAccessibilityFocused() const override { return hasFocus(); }
+    void setAccessibilityFocused(bool focused) override;
 
     // --- appearance ---
     std::optional<Appearance> appearance() const { return m_appearance; }

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints the AT-SPI tree of the applications whose process id is given, one line per object:
 depth, role, name, description, value (when it has one), "showing" and the states a reader
-announces (focused, checked, expanded, collapsed, disabled; comma-separated), tab-separated."""
+announces (focused, checked, expanded, collapsed, active, disabled; comma-separated), tab-separated."""
 import sys
 
 import pyatspi
@@ -41,7 +41,8 @@ def walk(node, depth, out, seen):
         if state.contains(pyatspi.STATE_SHOWING):
             showing = "showing"
         for flag, word in ((pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_CHECKED, "checked"),
-                           (pyatspi.STATE_EXPANDED, "expanded"), (pyatspi.STATE_COLLAPSED, "collapsed")):
+                           (pyatspi.STATE_EXPANDED, "expanded"), (pyatspi.STATE_COLLAPSED, "collapsed"),
+                           (pyatspi.STATE_ACTIVE, "active")):
             if state.contains(flag):
                 states.append(word)
         if not state.contains(pyatspi.STATE_ENABLED):
