@@ -333,11 +333,15 @@ TEST_F(VirelleKeyboardTour, EveryWindowWorksFromTheKeyboard)
     EXPECT_FALSE(has(access, QStringLiteral("combo box"), QStringLiteral("Title in menu"))) << "Ctrl+2 left General";
     save(screenShot(), QStringLiteral("settings-access.png"));
 
-    // Automation from its toolbar button: three named sliders; turned on, Tab reaches them and the
-    // arrows move them.
-    ASSERT_TRUE(tabTo(QStringLiteral("push button:Automation"))) << qPrintable(m_lastTree);
-    key(QStringLiteral("space"));
+    // The arrows move along the toolbar and show the tab they reach: from General, Right shows
+    // Automation, with three named sliders; turned on, Tab reaches them and the arrows move them.
+    key(QStringLiteral("ctrl+1"));
+    ASSERT_TRUE(tabTo(QStringLiteral("push button:General"))) << qPrintable(m_lastTree);
+    key(QStringLiteral("Left"));
+    EXPECT_EQ(focusedText(), QStringLiteral("push button:General")) << "the toolbar's arrows do not wrap";
+    key(QStringLiteral("Right"));
     QTest::qWait(600);
+    EXPECT_EQ(focusedText(), QStringLiteral("push button:Automation"));
     QList<Node> automation = windowTree();
     expectNamed(automation, "Settings, Automation");
     const auto sliders = [](const QList<Node>& nodes) {
@@ -396,6 +400,15 @@ TEST_F(VirelleKeyboardTour, EveryWindowWorksFromTheKeyboard)
     save(screenShot(), QStringLiteral("about-focus-ring.png"));
     key(QStringLiteral("Escape"));
     EXPECT_TRUE(waitForOtherWindow(false)) << "Escape left About open";
+    openPanelByTheIcon();
+    ASSERT_TRUE(tabTo(QStringLiteral("push button:Settings")));
+    key(QStringLiteral("space"));
+    QTest::qWait(600);
+    key(QStringLiteral("Down Down Down Down Return"));
+    ASSERT_TRUE(waitForOtherWindow(true)) << "no About the second time";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeWindowId() == otherWindowId(); }, 5000));
+    key(QStringLiteral("ctrl+w"));
+    EXPECT_TRUE(waitForOtherWindow(false)) << "Ctrl+W left About open";
 
     // News, from the same menu: Escape closes it.
     openPanelByTheIcon();
