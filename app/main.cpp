@@ -10,9 +10,11 @@
 #include "app/delegate/CommandLine.h"
 #include "app/delegate/SystemLaunchSteps.h"
 #include "app/delegate/ZTAppDelegate.h"
+#include "app/panel/PanelPalette.h"
 #include "platform/core/Bundle.h"
 #include "platform/ui/app/Application.h"
 #include "platform/ui/app/DisplayServer.h"
+#include "platform/ui/views/FocusRing.h"
 #include "promo/mode/PromoModeManager.h"
 #include "windows/rename/AppBundleRenameService.h"
 
@@ -71,6 +73,8 @@ int main(int argc, char** argv)
     qtApp.setDesktopFileName(bundleId);
 
     ui::Application& app = ui::Application::shared();
+    // The keyboard focus shows in the design's main blue, in the light and the dark look.
+    ui::FocusRing::setColor(PanelPalette::color(styles::FigmaColor::button_main_state));
     SystemLaunchSteps steps(SystemLaunchSteps::optionsFromEnvironment());
     ZTAppDelegate::UpdateServices update;
     update.feedURL = [] { return PromoModeManager::shared().feedURLStirng(); };

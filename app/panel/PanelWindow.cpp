@@ -1,5 +1,7 @@
 #include "app/panel/PanelWindow.h"
 
+#include "platform/ui/accessibility/Accessibility.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -226,6 +228,11 @@ void PanelWindow::build()
     m_memorySection->addSubview(m_expandable);
 
     m_ramUsedLabel = makeLabel();
+    // The screen reader meets the figure as a level that moves: the used percentage of 0…100,
+    // with the used and total sizes as its description.
+    m_ramUsedLabel->setAccessibilityRole(ui::AccessibilityRole::ProgressIndicator);
+    m_ramUsedLabel->setAccessibilityLabel(PanelWindowLocalizable::memoryUsageTitle());
+    m_ramUsedLabel->setAccessibilityValueRange(0, 100);
     m_expandable->addSubview(m_ramUsedLabel);
 
     m_diagramContainer = new ui::View();
@@ -551,6 +558,20 @@ void PanelWindow::showNow()
     m_placing = false;
     m_processes->scrollToFirstRow();
     m_processes->updateApps();
+    focusFreeUpButtonSoon();
+}
+
+void PanelWindow::focusFreeUpButtonSoon()
+{
+    if (!m_deps.mainQueue)
+        return;
+    if (m_pendingFocus)
+        m_pendingFocus->cancel();
+    std::weak_ptr<bool> alive = m_alive;
+    m_pendingFocus = m_deps.mainQueue->after(0.1, [this, alive] {
+        if (alive.lock() && m_freeButton && isVisible())
+            makeFirstResponder(m_freeButton);
+    });
 }
 
 void PanelWindow::showWindowIfNotLocked()
@@ -621,6 +642,12 @@ void PanelWindow::fillInfoPanel(double usedFraction, qint64 usedBytes, qint64 to
         styled(FigmaTextStyle::large_title, m_orange ? FigmaColor::other_status_number_orange : FigmaColor::text_1,
             text.trimmed(), ui::TextAlignment::Left));
     m_usedSizeString = PanelWindowLocalizable::memoryUsedLabel(memorySize(usedBytes), memorySize(totalBytes));
+    m_ramUsedLabel->setAccessibilityHelp(m_usedSizeString);
+    const int shownPercent = int(std::lround(percent));
+    if (m_ramUsedLabel->accessibilityValue() != QVariant(shownPercent)) {
+        m_ramUsedLabel->setAccessibilityValue(shownPercent);
+        ui::Accessibility::post(m_ramUsedLabel.data(), ui::Accessibility::Notification::ValueChanged);
+    }
     if (m_infoTag == 1)
         infoSubtitleStyle();
     m_diagram->updateCategorySize(MemoryUsageCategory::Used, usedBytes);

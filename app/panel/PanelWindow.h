@@ -176,6 +176,8 @@ private:
     void build();
     void place();
     void showNow();
+    // 0.1 s after a showing the free-up button takes the keyboard focus, so Return or Space frees.
+    void focusFreeUpButtonSoon();
     void infoSubtitleStyle();
     // Shows the reading kept while the panel was hidden.
     void refreshFigures();
@@ -232,6 +234,7 @@ private:
     std::optional<memory::MemoryReading> m_pendingReading;
     std::optional<std::pair<qint64, QString>> m_lastFree;
     platform::dispatch::WorkItemPtr m_pendingShow;
+    platform::dispatch::WorkItemPtr m_pendingFocus;
     platform::dispatch::WorkItemPtr m_pendingLabelFlip;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

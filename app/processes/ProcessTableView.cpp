@@ -65,6 +65,57 @@ void ProcessTableView::setScrollOffset(double offset)
     setNeedsDisplay();
 }
 
+void ProcessTableView::keyDown(const ui::Event& event)
+{
+    const int rows = int(m_model.rows().size());
+    const int selected = m_model.selectedRow();
+    const unsigned held
+        = event.modifierFlags() & (ui::ModifierShift | ui::ModifierControl | ui::ModifierOption | ui::ModifierCommand);
+    const int key = event.keyCode();
+    const bool menuKey
+        = (key == ui::keycode::ContextualMenu && !held) || (key == ui::keycode::F10 && held == ui::ModifierShift);
+    if (menuKey) {
+        if (selected >= 0 && onContextMenu)
+            onContextMenu(selected, ui::Point(bounds().size.width / 2, (selected + 0.5) * kRowHeight - m_scrollOffset));
+        return;
+    }
+    if (held || rows == 0) {
+        ui::View::keyDown(event);
+        return;
+    }
+    int row = -1;
+    switch (key) {
+    case ui::keycode::DownArrow:
+        row = selected < 0 ? 0 : std::min(rows - 1, selected + 1);
+        break;
+    case ui::keycode::UpArrow:
+        row = selected < 0 ? rows - 1 : std::max(0, selected - 1);
+        break;
+    case ui::keycode::Home:
+        row = 0;
+        break;
+    case ui::keycode::End:
+        row = rows - 1;
+        break;
+    case ui::keycode::Return:
+    case ui::keycode::KeypadEnter:
+        if (selected >= 0 && onDoubleClick && !event.isARepeat())
+            onDoubleClick(selected);
+        return;
+    default:
+        ui::View::keyDown(event);
+        return;
+    }
+    if (onSelect)
+        onSelect(row);
+    // The row comes into view.
+    const double top = row * kRowHeight;
+    if (top < m_scrollOffset)
+        setScrollOffset(top);
+    else if (top + kRowHeight > m_scrollOffset + bounds().size.height)
+        setScrollOffset(top + kRowHeight - bounds().size.height);
+}
+
 void ProcessTableView::scrollWheel(const ui::Event& event)
 {
     setScrollOffset(m_scrollOffset - event.scrollingDeltaY());

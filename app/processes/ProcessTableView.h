@@ -43,6 +43,9 @@ public:
     void mouseDown(const ui::Event& event) override;
     void rightMouseDown(const ui::Event& event) override;
     void scrollWheel(const ui::Event& event) override;
+    // Focused: Up, Down, Home and End select a row (and scroll to it), Return opens the selected
+    // row as a double click does, and the menu key or Shift+F10 opens its context menu.
+    void keyDown(const ui::Event& event) override;
 
     // The application's icon from its desktop entry; a generic one without entry or icon.
     QIcon iconFor(const QString& desktopEntryPath);

@@ -87,6 +87,8 @@ public:
     void viewDidMoveToWindow() override;
     void viewDidChangeEffectiveAppearance() override;
     bool acceptsFirstResponder() const override;
+    // The ring follows the switch's capsule.
+    double focusRingCornerRadius() const override { return bounds().height() / 2; }
     void mouseDown(const ui::Event& event) override;
     void mouseUp(const ui::Event& event) override;
     bool accessibilityPerformPress() override;

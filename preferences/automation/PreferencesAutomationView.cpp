@@ -127,6 +127,13 @@ void PreferencesAutomationView::applyTitles()
     m_cleanupMemoryIfLargeAppQuitsButton->setAttributedTitle(
         PreferencesViewsFactory::styledText(PreferencesStringsLocalizable::cleanUpMemoryIfLargeAppQuitCheckboxTitle(),
             FigmaTextStyle::caption, FigmaColor::popups_text_2));
+    // Each slider is named by the title above it.
+    m_frequencySlider->setAccessibilityLabel(
+        PreferencesViewsFactory::nameFromLabel(AFMViewControllerLocalizable::frequencyTitle()));
+    m_memoryUsageSlider->setAccessibilityLabel(
+        PreferencesViewsFactory::nameFromLabel(AFMViewControllerLocalizable::memoryUsageTitle()));
+    m_cpuUsageSlider->setAccessibilityLabel(
+        PreferencesViewsFactory::nameFromLabel(AFMViewControllerLocalizable::cpuUsageTitle()));
     updateControlsState();
 }
 

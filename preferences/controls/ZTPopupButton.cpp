@@ -162,10 +162,16 @@ void ZTPopupButton::drawRect(const ui::Rect& dirtyRect)
 
 void ZTPopupButton::mouseDown(const ui::Event&)
 {
+    accessibilityPerformPress();
+}
+
+bool ZTPopupButton::accessibilityPerformPress()
+{
     if (!isEnabled())
-        return;
+        return false;
     // The menu opens at the control's bottom-left corner, no item under the pointer.
     m_privateMenu->popUpAtLocation(ui::Point(0, 0), this);
+    return true;
 }
 
 } // namespace preferences

@@ -57,6 +57,8 @@ public:
     void layout() override;
     void drawRect(const ui::Rect& dirtyRect) override;
     void mouseDown(const ui::Event& event) override;
+    // Space, Return or a screen reader's press open the menu as a click does.
+    bool accessibilityPerformPress() override;
     void viewDidChangeEffectiveAppearance() override;
 
 private:

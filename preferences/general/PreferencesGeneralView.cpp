@@ -47,6 +47,8 @@ void PreferencesGeneralView::awakeFromNib()
     m_switchTitleTextField->setAttributedStringValue(PreferencesViewsFactory::styledText(
         PreferencesStringsLocalizable::switchTitle(), FigmaTextStyle::caption, FigmaColor::popups_text_2));
     ZTPopupButton& popup = *m_titleSwitchPopUpButton;
+    // The popup is named by the label before it, as a screen reader reads the pair.
+    popup.setAccessibilityLabel(PreferencesViewsFactory::nameFromLabel(PreferencesStringsLocalizable::switchTitle()));
     popup.setTarget(this, [this](QObject*) { titleSwitchChanged(); });
     popup.setBorder(FigmaColor(FigmaColor::popups_tabs_stroke_default).color(), 1.0, 4.0);
     popup.setBackgroundColor(FigmaColor(FigmaColor::popups_tabs_bg_default).color());

@@ -43,4 +43,12 @@ ui::AttributedString PreferencesViewsFactory::styledText(const QString& text, Fi
     return TextStyleApplierGenerator::applier(style, color, alignment, lineBreakMode)->convertString(text);
 }
 
+QString PreferencesViewsFactory::nameFromLabel(const QString& label)
+{
+    QString name = label.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
 } // namespace preferences

@@ -25,6 +25,8 @@ public:
     // A check box with the application's box pictures; its title comes later.
     static controls::ZTCheckBox* makeCheckBox();
     static ui::TextField* makeLabel();
+    // A control's name for the screen reader from the label before it ("Frequency:" → "Frequency").
+    static QString nameFromLabel(const QString& label);
     static ui::AttributedString styledText(const QString& text, styles::FigmaTextStyle style, styles::FigmaColor color,
         ui::TextAlignment alignment = ui::TextAlignment::Left,
         ui::LineBreakMode lineBreakMode = ui::LineBreakMode::ByTruncatingTail);

@@ -156,14 +156,12 @@ bool PreferencesWC::keyDown(const ui::Event& event)
 {
     if (!EventModifiers::isCommandModifierPresent(event) || !m_mainView)
         return false;
+    // The first digit shows General, the second the grant-access tab; no key shows Automation.
     switch (event.keyCode()) {
     case 18:
         m_mainView->selectTab(PreferencesMainViewTab::general);
         return true;
     case 19:
-        m_mainView->selectTab(PreferencesMainViewTab::automation);
-        return true;
-    case 20:
         m_mainView->selectTab(PreferencesMainViewTab::grantAccess);
         return true;
     default:

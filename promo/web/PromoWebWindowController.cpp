@@ -252,11 +252,14 @@ void PromoWebWindowController::handleMouseEvent(const ui::Event& event)
     ui::Window* w = isWindowLoaded() ? window() : nullptr;
     if (!w || event.window() != w || !w->isVisible() || !w->isKeyWindow())
         return;
-    // Without a page nothing in the window closes it: Escape or a click does.
+    // Escape closes the window, page or not; without a page a click does too, since nothing
+    // else in the window closes it.
     const bool showsMessage = showsNoPage();
     switch (event.type()) {
     case ui::EventType::KeyDown:
-        if (showsMessage && event.keyCode() == ui::keycode::Escape)
+        if (event.keyCode() == ui::keycode::Escape
+            && !(event.modifierFlags()
+                & (ui::ModifierShift | ui::ModifierControl | ui::ModifierOption | ui::ModifierCommand)))
             hideItself();
         break;
     case ui::EventType::LeftMouseDown:

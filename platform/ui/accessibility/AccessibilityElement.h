@@ -38,6 +38,16 @@ public:
     // Bool (on/off, selected), number or text.
     virtual QVariant accessibilityValue() const { return m_value; }
     void setAccessibilityValue(const QVariant& value) { m_value = value; }
+    // The range of a numeric value (a slider's, a level's); invalid when it has none.
+    virtual QVariant accessibilityMinValue() const { return m_minValue; }
+    virtual QVariant accessibilityMaxValue() const { return m_maxValue; }
+    void setAccessibilityValueRange(const QVariant& minValue, const QVariant& maxValue)
+    {
+        m_minValue = minValue;
+        m_maxValue = maxValue;
+    }
+    // Sets the value as the user would (a screen reader moving a slider); false when it cannot.
+    virtual bool accessibilitySetValue(const QVariant&) { return false; }
     virtual bool isAccessibilityEnabled() const { return m_enabled; }
     void setAccessibilityEnabled(bool enabled) { m_enabled = enabled; }
     // none: not expandable.
@@ -77,6 +87,7 @@ private:
     AccessibilitySubrole m_subrole = AccessibilitySubrole::None;
     QString m_label, m_identifier, m_help;
     QVariant m_value;
+    QVariant m_minValue, m_maxValue;
     bool m_enabled = true;
     std::optional<bool> m_expanded;
     bool m_focused = false;

@@ -85,7 +85,8 @@ QAccessible::State AccessibilityQtMapping::state(const AccessibilityElement& e)
         // A view faded out entirely (one that waits to fade in) is not on screen either.
         s.invisible = v->isHiddenOrHasHiddenAncestor() || isFadedOut(*v);
         s.focusable = v->acceptsFirstResponder();
-        s.focused = s.focused || v->hasFocus();
+        // A view is focused while it holds the keyboard focus, not since it was once told so.
+        s.focused = v->hasFocus();
     }
     if (auto expanded = e.accessibilityExpanded()) {
         s.expandable = true;

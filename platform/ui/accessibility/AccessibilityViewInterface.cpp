@@ -59,6 +59,8 @@ void* AccessibilityViewInterface::interface_cast(QAccessible::InterfaceType type
 {
     if (type == QAccessible::TextInterface)
         return role() == QAccessible::StaticText ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    if (type == QAccessible::ValueInterface)
+        return view()->accessibilityMaxValue().isValid() ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -82,6 +84,26 @@ QString AccessibilityViewInterface::attributes(int offset, int* startOffset, int
     *endOffset = characterCount();
     Q_UNUSED(offset);
     return {};
+}
+
+QVariant AccessibilityViewInterface::currentValue() const
+{
+    return view()->accessibilityValue().toDouble();
+}
+
+void AccessibilityViewInterface::setCurrentValue(const QVariant& value)
+{
+    view()->accessibilitySetValue(value);
+}
+
+QVariant AccessibilityViewInterface::maximumValue() const
+{
+    return view()->accessibilityMaxValue();
+}
+
+QVariant AccessibilityViewInterface::minimumValue() const
+{
+    return view()->accessibilityMinValue();
 }
 
 QAccessibleInterface* AccessibilityViewInterface::childAt(int x, int y) const

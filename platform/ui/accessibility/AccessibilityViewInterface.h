@@ -9,7 +9,10 @@ class View;
 // The Qt accessibility interface of a ui::View: every answer comes from the view's
 // accessibility getters. A static text also answers as read-only text (its value), which is how
 // AT-SPI hands a label's words to a screen reader.
-class AccessibilityViewInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+// An element with a numeric value and a range (a slider, a level) answers as a value too.
+class AccessibilityViewInterface : public QAccessibleWidget,
+                                   public QAccessibleTextInterface,
+                                   public QAccessibleValueInterface {
 public:
     explicit AccessibilityViewInterface(View* view);
 
@@ -41,6 +44,13 @@ public:
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override;
+
+    // Value: the element's number within its range.
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override { return {}; }
 
     View* view() const;
 };

@@ -5,12 +5,15 @@
 #include "platform/ui/app/Compositing.h"
 #include "platform/ui/app/WindowDelegate.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/views/FocusRing.h"
+#include "platform/ui/views/KeyViewLoop.h"
 #include "platform/ui/views/View.h"
 
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -25,6 +28,7 @@ Window::Window(const Rect& contentRect, unsigned styleMask) : QWidget(nullptr, Q
 {
     View::registerWindow(this, this);
     Application::shared().registerWindow(this);
+    FocusRing::install();
     updateWindowFlags();
     const Rect r = contentRect.standardized();
     setGeometry(Screen::toQtGlobal(r).toRect());
@@ -383,6 +387,65 @@ bool Window::makeFirstResponder(QWidget* responder)
 QWidget* Window::firstResponder() const
 {
     return focusWidget();
+}
+
+bool Window::selectNextKeyView()
+{
+    QWidget* to = KeyViewLoop(this).next(focusWidget());
+    if (!to)
+        return false;
+    to->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool Window::selectPreviousKeyView()
+{
+    QWidget* to = KeyViewLoop(this).previous(focusWidget());
+    if (!to)
+        return false;
+    to->setFocus(Qt::BacktabFocusReason);
+    return true;
+}
+
+bool Window::focusNextPrevChild(bool next)
+{
+    return next ? selectNextKeyView() : selectPreviousKeyView();
+}
+
+bool Window::performCloseControl()
+{
+    for (Button* b : findChildren<Button*>()) {
+        if (b->window() != this || b->accessibilitySubrole() != AccessibilitySubrole::CloseButton)
+            continue;
+        if (!b->isEnabled() || b->isHiddenOrHasHiddenAncestor())
+            continue;
+        b->performClick();
+        return true;
+    }
+    if (!(m_styleMask & WindowStyleMaskClosable))
+        return false;
+    performClose();
+    return true;
+}
+
+bool Window::cancelOperation()
+{
+    return performCloseControl();
+}
+
+void Window::keyPressEvent(QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers held
+        = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (e->key() == Qt::Key_Escape && held == Qt::NoModifier && cancelOperation()) {
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_W && held == Qt::ControlModifier && closesOnCloseKey() && performCloseControl()) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool Window::performKeyEquivalent(const QKeyEvent* event)

@@ -124,6 +124,18 @@ public:
     // Clicks the first usable button of the window whose key equivalent matches.
     bool performKeyEquivalent(const QKeyEvent* event);
     QWidget* firstResponder() const;
+    // Tab and Shift+Tab: the focus moves to the next or previous stop of the window's key view
+    // loop (KeyViewLoop), wrapping at the ends. False when the window has no stop.
+    bool selectNextKeyView();
+    bool selectPreviousKeyView();
+    // Escape that nothing in the window took: the window's close control closes it (its close
+    // button, else the close of a closable window); a window without one ignores it.
+    virtual bool cancelOperation();
+    // Presses the window's close button (the button whose subrole says so), else closes a
+    // closable window as its close button would. False when the window has no close control.
+    bool performCloseControl();
+    // Ctrl+W closes the key window through its close control, as the close command does.
+    virtual bool closesOnCloseKey() const { return true; }
 
     WindowDelegate* delegate() const { return m_delegate; }
     void setDelegate(WindowDelegate* delegate) { m_delegate = delegate; } // not owned
@@ -185,6 +197,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Keys that reach the window unhandled: Escape and Ctrl+W (see above).
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct PendingSheet {

@@ -254,7 +254,23 @@ AccessibilityRole Button::accessibilityRole() const
 QString Button::accessibilityLabel() const
 {
     const QString label = View::accessibilityLabel();
-    return label.isEmpty() ? title() : label;
+    if (!label.isEmpty())
+        return label;
+    if (!title().isEmpty())
+        return title();
+    // A title-bar button draws only a dot: its subrole names it, as the platform's own do.
+    switch (accessibilitySubrole()) {
+    case AccessibilitySubrole::CloseButton:
+        return QStringLiteral("Close");
+    case AccessibilitySubrole::MinimizeButton:
+        return QStringLiteral("Minimize");
+    case AccessibilitySubrole::ZoomButton:
+        return QStringLiteral("Zoom");
+    case AccessibilitySubrole::FullScreenButton:
+        return QStringLiteral("Full Screen");
+    default:
+        return {};
+    }
 }
 
 QVariant Button::accessibilityValue() const

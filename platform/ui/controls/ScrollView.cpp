@@ -22,6 +22,8 @@ public:
 ScrollView::ScrollView(const Rect& frame) : View(frame), m_area(new QScrollArea), m_host(new DocumentHost)
 {
     m_area->setWidgetResizable(false);
+    // The scroll area is no stop of its own: the controls in it are.
+    m_area->setFocusPolicy(Qt::NoFocus);
     m_area->setFrameShape(QFrame::NoFrame);
     m_host->setAutoresizingMask(MaxXMargin | MinYMargin);
     m_area->setWidget(m_host);

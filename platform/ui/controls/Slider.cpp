@@ -1,5 +1,6 @@
 #include "platform/ui/controls/Slider.h"
 
+#include "platform/ui/accessibility/Accessibility.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
 #include <QPainterPath>
@@ -143,6 +144,83 @@ void Slider::mouseUp(const Event& event)
     trackTo(event);
     if (!isContinuous())
         sendAction();
+}
+
+void Slider::userSetValue(double value)
+{
+    const double before = m_valueD;
+    setDoubleValue(value);
+    if (m_valueD == before)
+        return;
+    Accessibility::post(this, Accessibility::Notification::ValueChanged);
+    sendAction();
+}
+
+void Slider::keyDown(const Event& event)
+{
+    const double range = std::abs(m_max - m_min);
+    const double tick = m_ticks >= 2 ? range / (m_ticks - 1) : 0;
+    const double step = m_ticksOnly && tick > 0 ? tick : range / 20;
+    const double page = tick > 0 ? std::max(tick, step) : range / 10;
+    const double sign = m_max >= m_min ? 1 : -1;
+    const unsigned held = event.modifierFlags() & (ModifierShift | ModifierControl | ModifierOption | ModifierCommand);
+    if (!isEnabled() || held || range <= 0) {
+        Control::keyDown(event);
+        return;
+    }
+    switch (event.keyCode()) {
+    case keycode::LeftArrow:
+    case keycode::DownArrow:
+        userSetValue(m_valueD - sign * step);
+        return;
+    case keycode::RightArrow:
+    case keycode::UpArrow:
+        userSetValue(m_valueD + sign * step);
+        return;
+    case keycode::PageDown:
+        userSetValue(m_valueD - sign * page);
+        return;
+    case keycode::PageUp:
+        userSetValue(m_valueD + sign * page);
+        return;
+    case keycode::Home:
+        userSetValue(m_min);
+        return;
+    case keycode::End:
+        userSetValue(m_max);
+        return;
+    default:
+        Control::keyDown(event);
+    }
+}
+
+AccessibilityRole Slider::accessibilityRole() const
+{
+    const AccessibilityRole role = View::accessibilityRole();
+    return role != AccessibilityRole::Unknown ? role : AccessibilityRole::Slider;
+}
+
+QVariant Slider::accessibilityValue() const
+{
+    const QVariant value = View::accessibilityValue();
+    return value.isValid() ? value : QVariant(m_valueD);
+}
+
+bool Slider::accessibilitySetValue(const QVariant& value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok || !isEnabled())
+        return false;
+    userSetValue(v);
+    return true;
+}
+
+std::optional<std::vector<AccessibilityElement*>> Slider::accessibilityChildren() const
+{
+    if (auto custom = View::accessibilityChildren())
+        return custom;
+    return std::vector<AccessibilityElement*>{};
 }
 
 void Slider::drawRect(const Rect&)

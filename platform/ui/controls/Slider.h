@@ -55,9 +55,25 @@ public:
     void mouseDown(const Event& event) override;
     void mouseDragged(const Event& event) override;
     void mouseUp(const Event& event) override;
+    // Arrows step the value (a tick with tick values only, else a twentieth of the range), Page
+    // Up and Page Down a tenth of it or a tick, Home and End go to the ends; each sends the action.
+    void keyDown(const Event& event) override;
+
+    // A slider reads as one element: its value in its range, which a screen reader may set.
+    bool isAccessibilityElement() const override { return explicitElementFlag().value_or(true); }
+    AccessibilityRole accessibilityRole() const override;
+    QVariant accessibilityValue() const override;
+    QVariant accessibilityMinValue() const override { return std::min(m_min, m_max); }
+    QVariant accessibilityMaxValue() const override { return std::max(m_min, m_max); }
+    bool accessibilitySetValue(const QVariant& value) override;
+    bool isAccessibilityEnabled() const override { return View::isAccessibilityEnabled() && isEnabled(); }
+    std::optional<std::vector<AccessibilityElement*>> accessibilityChildren() const override;
+    double focusRingCornerRadius() const override { return 6; }
 
 private:
     double constrained(double v) const;
+    // Moves to the value as the user does: redraws, tells the screen reader, sends the action.
+    void userSetValue(double value);
     void trackTo(const Event& event);
 
     double m_min = 0;

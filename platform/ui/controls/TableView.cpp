@@ -443,6 +443,32 @@ void TableView::mouseUp(const Event&)
     m_pendingClickCount = 0;
 }
 
+void TableView::keyDown(const Event& event)
+{
+    const unsigned held = event.modifierFlags() & (ModifierShift | ModifierControl | ModifierOption | ModifierCommand);
+    const int rows = numberOfRows();
+    const int key = event.keyCode();
+    const bool handled
+        = key == keycode::UpArrow || key == keycode::DownArrow || key == keycode::Home || key == keycode::End;
+    if (!isEnabled() || held || !handled || rows == 0) {
+        Control::keyDown(event);
+        return;
+    }
+    const int current = selectedRow();
+    const bool down = key == keycode::DownArrow || key == keycode::Home;
+    int row = key == keycode::Home ? 0
+        : key == keycode::End      ? rows - 1
+        : current < 0              ? (down ? 0 : rows - 1)
+                                   : current + (down ? 1 : -1);
+    const int step = down ? 1 : -1;
+    while (row >= 0 && row < rows && m_delegate && !m_delegate->shouldSelectRow(*this, row))
+        row += step;
+    if (row < 0 || row >= rows || row == current)
+        return;
+    selectRowIndexes({row});
+    scrollRowToVisible(row);
+}
+
 void TableView::rightMouseDown(const Event& event)
 {
     const Point p = convertPointFromView(event.locationInWindow(), nullptr);

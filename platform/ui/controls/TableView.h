@@ -123,6 +123,9 @@ public:
     void mouseDown(const Event& event) override;
     void mouseUp(const Event& event) override;
     void rightMouseDown(const Event& event) override;
+    // Up and Down select the row above or below (the first or last from no selection), Home and
+    // End the first and last; rows the delegate refuses are passed over. The row is scrolled to.
+    void keyDown(const Event& event) override;
 
     bool isAccessibilityElement() const override;
     AccessibilityRole accessibilityRole() const override;

@@ -106,6 +106,8 @@ int keyCodeFromQt(int qtKey)
         {Qt::Key_Right, keycode::RightArrow},
         {Qt::Key_Down, keycode::DownArrow},
         {Qt::Key_Up, keycode::UpArrow},
+        {Qt::Key_F10, keycode::F10},
+        {Qt::Key_Menu, keycode::ContextualMenu},
         {Qt::Key_Shift, 56},
         {Qt::Key_Control, 55},
         {Qt::Key_Meta, 59},

@@ -68,7 +68,7 @@ unsigned modifierFlagsFromQt(Qt::KeyboardModifiers modifiers);
 namespace keycode {
 constexpr int Return = 36, Tab = 48, Space = 49, Delete = 51, Escape = 53, KeypadEnter = 76, Home = 115, PageUp = 116,
               ForwardDelete = 117, End = 119, PageDown = 121, LeftArrow = 123, RightArrow = 124, DownArrow = 125,
-              UpArrow = 126;
+              UpArrow = 126, F10 = 109, ContextualMenu = 110;
 }
 // The platform key code of a Qt key, or −1.
 int keyCodeFromQt(int qtKey);

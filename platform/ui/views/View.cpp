@@ -20,6 +20,7 @@
 #include "platform/ui/layers/Layer.h"
 #include "platform/ui/layout/LayoutEngine.h"
 #include "platform/ui/views/FlippedHostView.h"
+#include "platform/ui/views/KeyViewLoop.h"
 #include "platform/ui/views/LayoutLoopGuard.h"
 
 namespace ui {
@@ -979,6 +980,92 @@ void View::updateTracking(std::optional<Point> pointer, const QEvent* cause)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Keyboard focus
+
+bool View::acceptsFirstResponder() const
+{
+    if (!isAccessibilityElement() || !isAccessibilityEnabled())
+        return false;
+    switch (accessibilityRole()) {
+    case AccessibilityRole::Button:
+    case AccessibilityRole::CheckBox:
+    case AccessibilityRole::RadioButton:
+    case AccessibilityRole::PopUpButton:
+    case AccessibilityRole::MenuButton:
+    case AccessibilityRole::DisclosureTriangle:
+    case AccessibilityRole::Slider:
+    case AccessibilityRole::Link:
+    case AccessibilityRole::Table:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void View::setAccessibilityFocused(bool focused)
+{
+    if (focused && canBecomeKeyView() && !hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    AccessibilityElement::setAccessibilityFocused(focused);
+}
+
+bool View::canBecomeKeyView() const
+{
+    return acceptsFirstResponder() && !isHiddenOrHasHiddenAncestor() && effectiveAlpha() > 0 && width() > 0
+        && height() > 0 && QWidget::isEnabled() && window() != nullptr;
+}
+
+namespace {
+
+// The toolbar or tab list the view sits in, if any, below its window.
+View* arrowGroupOf(const View* view)
+{
+    for (View* v = view->superview(); v; v = v->superview()) {
+        const AccessibilityRole role = v->accessibilityRole();
+        if (role == AccessibilityRole::Toolbar || role == AccessibilityRole::TabGroup)
+            return v;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool View::performKeyboardAccessKey(const Event& event)
+{
+    if (event.type() != EventType::KeyDown || !hasFocus())
+        return false;
+    constexpr unsigned kHeld = ModifierShift | ModifierControl | ModifierOption | ModifierCommand;
+    if (event.modifierFlags() & kHeld)
+        return false;
+    const int key = event.keyCode();
+    if (key == keycode::Space || key == keycode::Return || key == keycode::KeypadEnter) {
+        // A held key repeats: one press per stroke.
+        if (event.isARepeat() || !accessibilitySupportsPress())
+            return false;
+        return accessibilityPerformPress();
+    }
+    const bool back = key == keycode::LeftArrow || key == keycode::UpArrow;
+    const bool forward = key == keycode::RightArrow || key == keycode::DownArrow;
+    if (!back && !forward)
+        return false;
+    View* group = arrowGroupOf(this);
+    if (!group)
+        return false;
+    const std::vector<QWidget*> stops = KeyViewLoop(windowWidget()).stopsInside(group);
+    const auto at = std::find(stops.begin(), stops.end(), this);
+    if (at == stops.end())
+        return false;
+    // The ends stay put, as a tab list's arrows do not wrap.
+    if ((back && at == stops.begin()) || (forward && at + 1 == stops.end()))
+        return true;
+    QWidget* to = back ? *(at - 1) : *(at + 1);
+    to->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (auto* v = qobject_cast<View*>(to); v && v->accessibilitySupportsPress())
+        v->accessibilityPerformPress();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Events
 
 void View::passEventToNextResponder()
@@ -1031,9 +1118,10 @@ void View::scrollWheel(const Event&)
 {
     passEventToNextResponder();
 }
-void View::keyDown(const Event&)
+void View::keyDown(const Event& event)
 {
-    passEventToNextResponder();
+    if (!performKeyboardAccessKey(event))
+        passEventToNextResponder();
 }
 void View::keyUp(const Event&)
 {

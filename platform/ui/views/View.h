@@ -168,6 +168,9 @@ public:
 
     // --- accessibility: getters of AccessibilityElement; the frame defaults to the view's ---
     Rect accessibilityFrame() const override;
+    // Focused is holding the keyboard focus; being made focused gives it to a view that takes it.
+    bool isAccessibilityFocused() const override { return hasFocus(); }
+    void setAccessibilityFocused(bool focused) override;
 
     // --- appearance ---
     std::optional<Appearance> appearance() const { return m_appearance; }
@@ -240,14 +243,33 @@ public:
     virtual void keyDown(const Event& event);
     virtual void keyUp(const Event& event);
     virtual void flagsChanged(const Event& event);
-    virtual bool acceptsFirstResponder() const { return false; }
+    // Whether the view takes the keyboard focus. By default the views the user operates do, as
+    // the platform's controls do with full keyboard access: enabled accessibility elements whose
+    // role is a button, check box, radio button, pop-up, disclosure triangle, slider, link or table.
+    virtual bool acceptsFirstResponder() const;
     virtual bool acceptsFirstMouse(const Event* event) const { return false; }
     virtual bool mouseDownCanMoveWindow() const { return !isOpaque(); }
     // Whether moves with no button reach mouseMoved without a tracking area asking for them.
     bool acceptsMouseMovedEvents() const { return m_acceptsMouseMoved; }
     void setAcceptsMouseMovedEvents(bool on);
 
+    // --- keyboard focus ---
+    enum class FocusRingType { Default, None };
+    // Where Tab may stop now: accepts the focus, shown, not faded out, with a size.
+    bool canBecomeKeyView() const;
+    FocusRingType focusRingType() const { return m_focusRingType; }
+    void setFocusRingType(FocusRingType type) { m_focusRingType = type; }
+    // What the focus ring goes around, in the view's coordinates (the shown part of the bounds).
+    virtual Rect focusRingMaskBounds() const { return visibleRect(); }
+    // The corner radius of the control's shape, which the ring follows.
+    virtual double focusRingCornerRadius() const { return 4; }
+
 protected:
+    // The keys the focused view answers for the user, when its own keyDown lets them pass:
+    // Space and Return press it (when its role can be pressed); arrows move between the stops
+    // of the toolbar or tab list it sits in and press the one reached. True when handled.
+    bool performKeyboardAccessKey(const Event& event);
+
     // The paint entry point: drawRect, then the layer tree when there is one.
     virtual void paintView(GraphicsContext& context, const Rect& dirtyRect);
     // After layout(): where the constraint engine places the subviews.
@@ -311,6 +333,7 @@ private:
     bool m_wantsLayer = false;
     bool m_acceptsMouseMoved = false;
     bool m_postsFrameChanged = false;
+    FocusRingType m_focusRingType = FocusRingType::Default;
     void postFrameChanged();
     bool m_cursorRectsValid = false;
     int m_tag = -1;

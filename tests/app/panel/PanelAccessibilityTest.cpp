@@ -72,15 +72,16 @@ TEST(PanelAccessibility, TheScreenReaderFindsTheNamedPartsOfThePanel)
     EXPECT_TRUE(find(nodes, QAccessible::Button, QStringLiteral("Close"))) << qPrintable(all);
     EXPECT_TRUE(find(nodes, QAccessible::Button, QStringLiteral("Settings"))) << qPrintable(all);
     EXPECT_TRUE(find(nodes, QAccessible::CheckBox, QStringLiteral("Automatically free up"))) << qPrintable(all);
-    const Node* used = find(nodes, QAccessible::StaticText, QStringLiteral("50%"));
-    ASSERT_TRUE(used) << qPrintable(all);
-    EXPECT_EQ(used->value, QStringLiteral("50%"));
+    // The percentage is a level of 0…100 that moves, with the sizes as its description.
     const QString usedText = f.panel->usedSizeString();
+    const Node* used = find(nodes, QAccessible::ProgressBar, PanelWindowLocalizable::memoryUsageTitle());
+    ASSERT_TRUE(used) << qPrintable(all);
+    EXPECT_EQ(used->value, QStringLiteral("50"));
+    EXPECT_EQ(used->description, usedText);
     const Node* info = find(nodes, QAccessible::StaticText, usedText);
     ASSERT_TRUE(info) << qPrintable(all);
     EXPECT_EQ(info->value, usedText);
-    // The figures' words reach AT-SPI as text; buttons are no text.
-    EXPECT_EQ(used->text, QStringLiteral("50%"));
+    // The info label's words reach AT-SPI as text; buttons are no text.
     EXPECT_EQ(info->text, usedText);
     const Node* freeUp = find(nodes, QAccessible::Button, QStringLiteral("Free up memory"));
     ASSERT_TRUE(freeUp) << qPrintable(all);

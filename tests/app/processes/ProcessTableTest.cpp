@@ -151,6 +151,36 @@ TEST(ProcessTableTest, ContextMenuDoubleClickAndRowNames)
     EXPECT_TRUE(ProcessTableModel::sizeText(noSize).isEmpty());
 }
 
+// From the keyboard: the arrows, Home and End select (within the rows), Return opens the
+// selected row as a double click does, the menu key or Shift+F10 opens its menu.
+TEST(ProcessTableTest, KeysSelectOpenAndShowTheMenuOfARow)
+{
+    auto source = std::make_shared<HeldProcessList>();
+    ProcessTableviewController table(source, [](const QString&) { return true; });
+    table.updateApps();
+    source->deliver({row(1, "A", 900), row(2, "B", 800), row(3, "C", 700)});
+    auto* view = qobject_cast<ProcessTableView*>(table.view());
+    ASSERT_TRUE(view);
+    std::vector<int> opened, menus;
+    view->onDoubleClick = [&](int r) { opened.push_back(r); };
+    view->onContextMenu = [&](int r, ui::Point) { menus.push_back(r); };
+    const auto press = [&](int keyCode, unsigned modifiers = 0) {
+        view->keyDown(ui::Event::key(ui::EventType::KeyDown, keyCode, QString(), modifiers));
+        return table.model().selectedRow();
+    };
+    using namespace ui::keycode;
+    std::vector<int> seen;
+    for (int k : {DownArrow, DownArrow, DownArrow, DownArrow, UpArrow, Home, UpArrow, End})
+        seen.push_back(press(k));
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 2, 1, 0, 0, 2}));
+    press(Return);
+    press(ContextualMenu);
+    press(F10, ui::ModifierShift);
+    press(F10);
+    EXPECT_EQ(opened, (std::vector<int>{2}));
+    EXPECT_EQ(menus, (std::vector<int>{2, 2}));
+}
+
 uint64_t startTimeOf(qint64 pid)
 {
     QFile f(QStringLiteral("/proc/%1/stat").arg(pid));

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Prints the AT-SPI tree of the applications whose process id is given, one line per object:
-depth, role, name, description and value (when it has one), tab-separated."""
+depth, role, name, description, value (when it has one), "showing" and the states a reader
+announces (focused, checked, expanded, collapsed, active, disabled; comma-separated), tab-separated."""
 import sys
 
 import pyatspi
@@ -34,13 +35,22 @@ def walk(node, depth, out, seen):
     except Exception:
         pass
     showing = ""
+    states = []
     try:
-        if node.getState().contains(pyatspi.STATE_SHOWING):
+        state = node.getState()
+        if state.contains(pyatspi.STATE_SHOWING):
             showing = "showing"
+        for flag, word in ((pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_CHECKED, "checked"),
+                           (pyatspi.STATE_EXPANDED, "expanded"), (pyatspi.STATE_COLLAPSED, "collapsed"),
+                           (pyatspi.STATE_ACTIVE, "active")):
+            if state.contains(flag):
+                states.append(word)
+        if not state.contains(pyatspi.STATE_ENABLED):
+            states.append("disabled")
     except Exception:
         pass
     clean = lambda s: s.replace("\t", " ").replace("\n", " ")
-    out.append("\t".join([str(depth), role, clean(name), clean(desc), clean(value), showing]))
+    out.append("\t".join([str(depth), role, clean(name), clean(desc), clean(value), showing, ",".join(states)]))
     try:
         count = node.childCount
     except Exception:

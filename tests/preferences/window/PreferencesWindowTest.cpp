@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTest>
 
 using namespace preferences;
@@ -87,26 +88,39 @@ TEST_F(PreferencesWindowTest, AnOpenWindowKeepsItsTabWhenAskedAgain)
     EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::automation);
 }
 
-TEST_F(PreferencesWindowTest, ControlWithADigitSelectsEachOfTheThreeTabs)
+TEST_F(PreferencesWindowTest, ControlOneShowsGeneralControlTwoTheAccessTabAndNoKeyAutomation)
 {
     m_wc.show(PreferencesMainViewTab::general, {});
     struct Case {
         int keyCode;
         PreferencesMainViewTab tab;
     };
-    for (const Case& c : {Case{20, PreferencesMainViewTab::grantAccess}, Case{19, PreferencesMainViewTab::automation},
-             Case{18, PreferencesMainViewTab::general}}) {
+    for (const Case& c : {Case{19, PreferencesMainViewTab::grantAccess}, Case{18, PreferencesMainViewTab::general}}) {
         EXPECT_TRUE(m_wc.keyDown(commandKey(c.keyCode)));
         EXPECT_EQ(m_wc.mainView()->shownTab(), c.tab);
     }
+    EXPECT_FALSE(m_wc.keyDown(commandKey(20))) << "the third digit does nothing special";
     EXPECT_FALSE(m_wc.keyDown(commandKey(19, 0))) << "a digit alone is not a tab key";
     EXPECT_FALSE(m_wc.keyDown(commandKey(ui::keycode::Escape, 0)));
     EXPECT_FALSE(m_wc.keyDown(commandKey(21)));
     EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::general);
 
-    // The real key press reaches the window.
+    // The real key presses reach the window.
+    QTest::keyClick(m_wc.window(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::general);
     QTest::keyClick(m_wc.window(), Qt::Key_2, Qt::ControlModifier);
-    EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::automation);
+    EXPECT_EQ(m_wc.mainView()->shownTab(), PreferencesMainViewTab::grantAccess);
+}
+
+TEST_F(PreferencesWindowTest, ControlWAndEscapeCloseTheWindow)
+{
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_W, Qt::KeyboardModifiers(Qt::ControlModifier)},
+             std::pair{Qt::Key_Escape, Qt::KeyboardModifiers()}}) {
+        m_wc.show(PreferencesMainViewTab::general, {});
+        ASSERT_TRUE(m_wc.window()->isVisible());
+        QTest::keyClick(m_wc.window(), key, modifiers);
+        EXPECT_FALSE(m_wc.window()->isVisible()) << QKeySequence(int(key) | int(modifiers)).toString().toStdString();
+    }
 }
 
 TEST_F(PreferencesWindowTest, SheetsOpenBelowTheTitleArea)

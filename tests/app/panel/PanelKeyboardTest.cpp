@@ -1,0 +1,50 @@
+// The panel from the keyboard and for a screen reader: where the focus goes when it shows, and
+// how the memory figure is announced.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "platform/ui/accessibility/AccessibilityNoticeRecorder.h"
+#include "tests/app/PanelFixture.h"
+
+namespace {
+
+TEST(PanelKeyboard, TheFreeUpButtonTakesTheFocusJustAfterTheShowingAndSpaceOrReturnFrees)
+{
+    apptest::PanelFixture f;
+    f.panel->showWindowIfPosible();
+    f.panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.panel.get()));
+    f.queue.advance(0.05);
+    EXPECT_NE(QApplication::focusWidget(), f.panel->freeUpButton()) << "not before 0.1 s";
+    f.queue.advance(0.06);
+    ASSERT_EQ(QApplication::focusWidget(), f.panel->freeUpButton());
+
+    QTest::keyClick(f.panel->windowHandle(), Qt::Key_Space);
+    QTest::keyClick(f.panel->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(f.freeUps, 2);
+}
+
+int figureAnnouncements(const ui::AccessibilityNoticeRecorder& recorder)
+{
+    int n = 0;
+    for (const auto& notice : recorder.notices())
+        n += notice.kind == ui::Accessibility::Notification::ValueChanged && notice.element
+            && notice.element->accessibilityRole() == ui::AccessibilityRole::ProgressIndicator;
+    return n;
+}
+
+TEST(PanelKeyboard, TheMemoryFigureIsAnnouncedWhenItsWholePercentChanges)
+{
+    apptest::PanelFixture f;
+    ui::AccessibilityNoticeRecorder recorder;
+    f.panel->fillInfoPanel(0.5, 8ll << 30, 16ll << 30);
+    EXPECT_EQ(figureAnnouncements(recorder), 1);
+    f.panel->fillInfoPanel(0.502, 8ll << 30, 16ll << 30);
+    EXPECT_EQ(figureAnnouncements(recorder), 1) << "the same whole percent says nothing new";
+    f.panel->fillInfoPanel(0.51, 8ll << 30, 16ll << 30);
+    EXPECT_EQ(figureAnnouncements(recorder), 2);
+}
+
+} // namespace
