@@ -22,6 +22,7 @@ public:
     std::optional<double> memoryPressureSome10() override;
     std::optional<uint64_t> cgroupLimit() override;
     std::optional<uint64_t> cgroupHeadroom() override;
+    std::optional<SwapSpace> swapSpace() override;
 
 private:
     std::filesystem::path m_root;

@@ -8,9 +8,10 @@ namespace memory {
 
 // Fills memory in a forked child so that, should the kernel run out of memory, the OOM killer
 // can only pick the filler (its oom_score_adj is 1000), never the user's programs or this one.
-// The child only maps blocks, writes one byte per page, unmaps them, answers over a socket pair
-// and exits; it does nothing that could take a lock after the fork. Driven one block at a time
-// so the caller can re-check the machine between blocks. Not thread-safe.
+// The child only maps blocks, has the kernel fault them in (MADV_POPULATE_WRITE, MAP_POPULATE on
+// kernels before 5.14), unmaps them, answers over a socket pair and exits; it does nothing that
+// could take a lock after the fork. Driven one block at a time so the caller can re-check the
+// machine between blocks. Not thread-safe.
 class PurgeFiller {
 public:
     // Maps one block of anonymous memory; returns MAP_FAILED (or null) on failure. A test seam:

@@ -28,6 +28,7 @@ public:
         = [](int) { return machine(16 * GiB, 12 * GiB); };
     std::function<std::optional<uint64_t>(int reading)> swapOut = [](int) { return uint64_t(0); };
     std::function<std::optional<double>(int reading)> pressure = [](int) { return 0.0; };
+    std::function<std::optional<SwapSpace>(int reading)> swap = [](int) { return std::optional<SwapSpace>(); };
     std::optional<uint64_t> limit;
     std::optional<uint64_t> headroom;
     uint64_t physical = 16 * GiB;
@@ -48,6 +49,11 @@ public:
         std::lock_guard lock(m_mutex);
         return pressure(m_pressureReads++);
     }
+    std::optional<SwapSpace> swapSpace() override
+    {
+        std::lock_guard lock(m_mutex);
+        return swap(m_swapSpaceReads++);
+    }
     std::optional<uint64_t> cgroupLimit() override { return limit; }
     std::optional<uint64_t> cgroupHeadroom() override { return headroom; }
 
@@ -62,4 +68,5 @@ private:
     int m_statReads = 0;
     int m_swapReads = 0;
     int m_pressureReads = 0;
+    int m_swapSpaceReads = 0;
 };

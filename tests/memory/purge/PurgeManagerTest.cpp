@@ -43,6 +43,39 @@ void* failFromFourthBlock(size_t bytes)
     return ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
 }
 
+// A user group that the test scripts step by step: each reclaim call is one step.
+class ScriptedReclaim final : public UserMemoryReclaim {
+public:
+    bool offered = true;
+    uint64_t inactive = 40 * MiB;
+    uint64_t inactiveWithAnon = 60 * MiB;
+    uint64_t current = 1 * GiB;
+    // The answer to step n (from 0) and how far the group's usage falls meanwhile.
+    std::function<Result(int step)> answer = [](int) { return Result::Done; };
+    std::function<uint64_t(int step, uint64_t asked)> fall = [](int, uint64_t asked) { return asked; };
+    std::vector<uint64_t> asked;
+
+    bool available(std::string& whyNot) override
+    {
+        if (!offered)
+            whyNot = "scripted away";
+        return offered;
+    }
+    uint64_t inactiveBytes(bool withAnon) override { return withAnon ? inactiveWithAnon : inactive; }
+    uint64_t currentBytes() override { return current; }
+    Result reclaim(uint64_t bytes, std::string& whyNot) override
+    {
+        const int step = int(asked.size());
+        asked.push_back(bytes);
+        const Result r = answer(step);
+        if (r == Result::Refused)
+            whyNot = "scripted refusal";
+        else
+            current -= std::min(current, fall(step, bytes));
+        return r;
+    }
+};
+
 // A purge engine over a scripted machine: at most 64 MiB in 1 MiB blocks, no real waiting.
 class PurgeFixture : public ::testing::Test {
 protected:
@@ -52,12 +85,15 @@ protected:
     std::vector<double> sleeps;
     std::unique_ptr<PurgeManager> engine;
 
-    void make(PurgeFiller::MapBlock map = nullptr)
+    void make(PurgeFiller::MapBlock map = nullptr, std::shared_ptr<UserMemoryReclaim> reclaim = nullptr,
+        uint64_t memorySize = 64 * MiB, uint64_t maxBlockSize = 256 * MiB)
     {
         PurgeManager::Configuration c;
         c.statistics = source;
-        c.memorySize = 64 * MiB;
+        c.memorySize = memorySize;
         c.blockSize = 1 * MiB;
+        c.maxBlockSize = maxBlockSize;
+        c.reclaim = std::move(reclaim);
         c.mainQueue = &main;
         c.sleep = [this](double s) { sleeps.push_back(s); };
         c.mapBlock = map;
@@ -196,9 +232,6 @@ TEST_F(PurgeFixture, StopRules)
                 };
             },
             nullptr, Stop::FloorReached, 9},
-        {"swap-out grows by more than one block",
-            [](ScriptedMemorySource& s) { s.swapOut = [](int n) { return uint64_t(n < 6 ? 0 : 2 * 256 + 1); }; },
-            nullptr, Stop::SwapGrowing, 5},
         {"memory pressure above 10",
             [](ScriptedMemorySource& s) { s.pressure = [](int n) { return n < 7 ? 3.0 : 10.5; }; }, nullptr,
             Stop::Pressure, 7},
@@ -217,6 +250,145 @@ TEST_F(PurgeFixture, StopRules)
         EXPECT_EQ(r.stopReason, c.reason);
         EXPECT_EQ(r.blocksFilled, c.filled);
         EXPECT_LT(r.blocksFilled, r.blocksPlanned);
+    }
+}
+
+TEST_F(PurgeFixture, SwapOutDoesNotStopTheFillAndFreeSwapWidensTheBudget)
+{
+    // 1 GiB available of 16 GiB is below the reserve; 4 GiB of free swap lets the kernel push
+    // inactive pages out, and the kernel swapping out is no reason to stop.
+    source->stats = [](int) { return ScriptedMemorySource::machine(16 * GiB, 1 * GiB); };
+    source->swapOut = [](int n) { return uint64_t(n) * 100000; };
+    source->swap = [](int n) {
+        return std::optional<MemoryStatisticsSource::SwapSpace>({4 * GiB, 4 * GiB - uint64_t(n) * MiB});
+    };
+    make();
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    auto r = engine->lastReport();
+    EXPECT_EQ(r.blocksPlanned, 64u);
+    EXPECT_EQ(r.blocksFilled, 64u);
+    EXPECT_EQ(r.stopReason, Stop::None);
+    EXPECT_GT(r.swapGrowth, 0u);
+    EXPECT_EQ(r.releasedBytes(), std::min<uint64_t>(64 * MiB, r.swapGrowth));
+}
+
+TEST_F(PurgeFixture, LargeFillsTakeLargerBlocks)
+{
+    // 2 GiB to fill in 1 MiB blocks would be 2048 round trips for at most ~100 reports; blocks
+    // grow up to the largest size allowed. The fourth block fails to map, so 12 MiB is all.
+    g_mapCalls = 0;
+    make(failFromFourthBlock, nullptr, 2 * GiB, 4 * MiB);
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    auto r = engine->lastReport();
+    EXPECT_EQ(r.blockSize, 4 * MiB);
+    EXPECT_EQ(r.blocksPlanned, 512u);
+    EXPECT_EQ(r.blocksFilled, 3u);
+    EXPECT_EQ(r.releasedBytes(), 0u) << "no swap: nothing left memory";
+}
+
+TEST_F(PurgeFixture, ReclaimAsksForTheGroupsColdMemoryInSteps)
+{
+    auto reclaim = std::make_shared<ScriptedReclaim>();
+    // A program of the group ends during the third step: its memory is not this free-up's.
+    reclaim->fall = [](int step, uint64_t asked) { return step == 2 ? asked + 300 * MiB : asked; };
+    source->swap = [](int n) {
+        return std::optional<MemoryStatisticsSource::SwapSpace>({4 * GiB, 4 * GiB - (n > 0 ? 20 * MiB : 0)});
+    };
+    make(nullptr, reclaim);
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    auto r = engine->lastReport();
+    EXPECT_EQ(r.method, PurgeReport::Method::Reclaim);
+    EXPECT_EQ(r.stopReason, Stop::None);
+    EXPECT_EQ(r.bytesPlanned, 60 * MiB) << "with free swap, inactive anonymous memory too";
+    uint64_t asked = 0;
+    for (uint64_t a : reclaim->asked)
+        asked += a;
+    EXPECT_EQ(asked, 60 * MiB);
+    EXPECT_EQ(reclaim->asked.size(), 40u); // one report each
+    EXPECT_EQ(r.bytesReclaimed, 60 * MiB);
+    EXPECT_EQ(r.swapGrowth, 20 * MiB);
+    EXPECT_EQ(r.releasedBytes(), 20 * MiB) << "only what went to swap raises the free figure";
+    EXPECT_TRUE(std::find(sleeps.begin(), sleeps.end(), 1.0) == sleeps.end()) << "nothing to hold";
+
+    // Without swap only the file cache is asked for, and nothing it frees is counted.
+    source = std::make_shared<ScriptedMemorySource>();
+    events.clear();
+    reclaim = std::make_shared<ScriptedReclaim>();
+    make(nullptr, reclaim, 16 * MiB);
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    EXPECT_EQ(engine->lastReport().bytesPlanned, 16 * MiB) << "the cap bounds what is asked";
+    EXPECT_EQ(engine->lastReport().releasedBytes(), 0u);
+}
+
+TEST_F(PurgeFixture, ReclaimStopRules)
+{
+    using R = UserMemoryReclaim::Result;
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedMemorySource&, ScriptedReclaim&)> script;
+        Stop reason;
+        size_t steps;
+    };
+    const uint64_t total = 16 * GiB;
+    const uint64_t floor = PurgeBudget::floor(total);
+    std::vector<Case> cases = {
+        {"the kernel reclaims less than asked",
+            [](ScriptedMemorySource&, ScriptedReclaim& g) {
+                g.answer = [](int n) { return n < 4 ? R::Done : R::Short; };
+            },
+            Stop::ReclaimedLess, 5},
+        {"memory pressure above 10",
+            [](ScriptedMemorySource& s, ScriptedReclaim&) { s.pressure = [](int n) { return n < 6 ? 3.0 : 10.5; }; },
+            Stop::Pressure, 6},
+        {"available memory reaches the floor",
+            [=](ScriptedMemorySource& s, ScriptedReclaim&) {
+                s.stats = [=](int n) { return ScriptedMemorySource::machine(total, floor + (n < 8 ? 100 * MiB : 0)); };
+            },
+            Stop::FloorReached, 7},
+        {"a step after the first is refused",
+            [](ScriptedMemorySource&, ScriptedReclaim& g) {
+                g.answer = [](int n) { return n < 3 ? R::Done : R::Refused; };
+            },
+            Stop::ReclaimRefused, 4},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        source = std::make_shared<ScriptedMemorySource>();
+        auto reclaim = std::make_shared<ScriptedReclaim>();
+        c.script(*source, *reclaim);
+        events.clear();
+        make(nullptr, reclaim);
+        ASSERT_TRUE(runToCompletion());
+        expectWellFormedRun();
+        auto r = engine->lastReport();
+        EXPECT_EQ(r.method, PurgeReport::Method::Reclaim);
+        EXPECT_EQ(r.stopReason, c.reason);
+        EXPECT_EQ(reclaim->asked.size(), c.steps);
+        EXPECT_EQ(r.blocksFilled, 0u);
+    }
+}
+
+TEST_F(PurgeFixture, WithoutReclaimTheFillRuns)
+{
+    // Not offered (cgroup v1, no delegation, old kernel) or refused at the first step.
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "not offered");
+        source = std::make_shared<ScriptedMemorySource>();
+        auto reclaim = std::make_shared<ScriptedReclaim>();
+        reclaim->offered = refuse;
+        reclaim->answer = [](int) { return UserMemoryReclaim::Result::Refused; };
+        events.clear();
+        make(nullptr, reclaim);
+        ASSERT_TRUE(runToCompletion());
+        expectWellFormedRun();
+        auto r = engine->lastReport();
+        EXPECT_EQ(r.method, PurgeReport::Method::Fill);
+        EXPECT_EQ(r.blocksFilled, 64u);
+        EXPECT_EQ(reclaim->asked.size(), refuse ? 1u : 0u);
     }
 }
 
