@@ -197,11 +197,15 @@ uint64_t PurgeManager::budgetNow(std::optional<platform::kernel::VmStatistics> s
         return 0;
     const uint64_t page = s->page_size ? s->page_size : m_nMemoryPageSize;
     uint64_t available = s->available_count * page;
-    // Where there is swap, the kernel may push inactive pages out to make room; the pressure
-    // stop keeps that from making anyone wait.
-    if (const auto swap = m_source->swapSpace(); swap && swap->total > 0)
+    std::optional<uint64_t> headroom = m_source->cgroupHeadroom();
+    // Where there is swap, the kernel may push inactive pages out to make room, in the machine as
+    // under a group's limit; the pressure stop keeps that from making anyone wait.
+    if (const auto swap = m_source->swapSpace(); swap && swap->total > 0) {
         available += swap->free;
-    return PurgeBudget::bytes(s->total_count * page, available, m_source->cgroupLimit(), m_source->cgroupHeadroom());
+        if (headroom)
+            *headroom += swap->free;
+    }
+    return PurgeBudget::bytes(s->total_count * page, available, m_source->cgroupLimit(), headroom);
 }
 
 PurgeReport::StopReason PurgeManager::checkStopRules(uint64_t size)

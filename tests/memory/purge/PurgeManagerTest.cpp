@@ -208,6 +208,16 @@ TEST_F(PurgeFixture, CgroupLimitCapsTheBudget)
     make();
     ASSERT_TRUE(runToCompletion());
     EXPECT_EQ(engine->lastReport().blocksPlanned, 20u);
+
+    // With free swap the group's inactive pages may go there too.
+    source = std::make_shared<ScriptedMemorySource>();
+    source->limit = 100 * MiB;
+    source->headroom = 30 * MiB;
+    source->swap = [](int) { return std::optional<MemoryStatisticsSource::SwapSpace>({1 * GiB, 16 * MiB}); };
+    events.clear();
+    make();
+    ASSERT_TRUE(runToCompletion());
+    EXPECT_EQ(engine->lastReport().blocksPlanned, 36u);
 }
 
 TEST_F(PurgeFixture, StopRules)
