@@ -440,7 +440,8 @@ private:
     }
 
     // The real engine, capped, with the group as the machine, run from inside freeup/ so that the
-    // filler is charged there. What it counts is the Part's gain clamped as the shell clamps it.
+    // filler is charged there. What it counts is the free figure's gain, clamped as the shell
+    // clamps it.
     uint64_t freeUpByFill(GroupMachine& machine, Row& row)
     {
         const fs::path home = m_ownGroup / "cgroup.procs";
