@@ -14,6 +14,13 @@
 // fadvise(DONTNEED) on user/'s files. drop_caches is left out: it empties every cache of the
 // machine, other users' included. Swap is whatever the machine has (swapon a file to try with).
 // Needs root; skipped otherwise. Prints a table; FREEUP_BENCH_ROUNDS (3) rounds, medians.
+//
+// The fill's own cost per GiB: the real engine on the kernel's figures, capped at
+// FREEUP_BENCH_FILL_MIB (1024, never more), timed from the request to the end of the fill and
+// from the end of the hold to the last block released; the CPU of the engine and its filler. Two
+// machine states, interleaved: as found, and with that much memory freed in whole huge pages just
+// before (a machine with plenty of free memory). Needs no root.
+#include "memory/figures/KernelMemoryStatisticsSource.h"
 #include "memory/figures/MemoryStatisticsSource.h"
 #include "memory/purge/PurgeManager.h"
 #include "memory/purge/UserMemoryReclaim.h"
@@ -158,7 +165,7 @@ private:
     fs::path m_group;
 };
 
-// A child that joins `group` and runs `body`; the parent gets its pid once the body has told it
+// A child that joins `group` (none: stays where it is) and runs `body`; the parent gets its pid once the body has told it
 // (over the pipe) that it is ready.
 pid_t spawnIn(const fs::path& group, const std::function<void(int readyFd)>& body)
 {
@@ -168,7 +175,8 @@ pid_t spawnIn(const fs::path& group, const std::function<void(int readyFd)>& bod
     pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        writeText(group / "cgroup.procs", std::to_string(::getpid()));
+        if (!group.empty())
+            writeText(group / "cgroup.procs", std::to_string(::getpid()));
         body(fds[1]);
         ::_exit(0);
     }
@@ -535,5 +543,149 @@ void BM_FreeUpMethodsSideBySide(benchmark::State& state)
         reclaim.empty() ? "offered: run the program by hand" : ("skipped: " + reclaim).c_str());
 }
 BENCHMARK(BM_FreeUpMethodsSideBySide)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The kernel's counters of huge-page faults and compaction stalls.
+std::map<std::string, uint64_t> vmCounters()
+{
+    std::map<std::string, uint64_t> c;
+    kernel::forEachKeyLine(readText("/proc/vmstat"), ' ', [&](std::string_view k, std::string_view v) {
+        if (k == "thp_fault_alloc" || k == "thp_fault_fallback" || k == "compact_stall")
+            c[std::string(k)] = kernel::parseUnsigned(v).value_or(0);
+    });
+    return c;
+}
+
+// The kernel's figures; the first reading after the hold marks the end of the release.
+class TimedKernelFigures final : public MemoryStatisticsSource {
+public:
+    std::atomic<bool> holdOver{false};
+    std::atomic<double> releaseEnd{0};
+    std::optional<kernel::VmStatistics> vmStatistics() override
+    {
+        if (holdOver && releaseEnd == 0)
+            releaseEnd = now();
+        return m_kernel.vmStatistics();
+    }
+    uint64_t physicalMemory() override { return m_kernel.physicalMemory(); }
+    std::optional<uint64_t> swappedOutPages() override { return m_kernel.swappedOutPages(); }
+    std::optional<double> memoryPressureSome10() override { return m_kernel.memoryPressureSome10(); }
+    std::optional<uint64_t> cgroupLimit() override { return m_kernel.cgroupLimit(); }
+    std::optional<uint64_t> cgroupHeadroom() override { return m_kernel.cgroupHeadroom(); }
+    std::optional<SwapSpace> swapSpace() override { return m_kernel.swapSpace(); }
+
+private:
+    KernelMemoryStatisticsSource m_kernel;
+};
+
+struct FillCost {
+    double fillSeconds = 0, releaseSeconds = 0, cpuSeconds = 0, gib = 0;
+    uint64_t hugeFaults = 0, hugeFallbacks = 0, compactStalls = 0;
+    std::string note;
+};
+
+// Frees `bytes` in whole huge pages: a child takes them as huge pages (compacting if need be) and
+// ends.
+void freeInHugePages(uint64_t bytes)
+{
+    ::waitpid(spawnIn(fs::path(), [bytes](int fd) {
+        void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p != MAP_FAILED) {
+            ::madvise(p, bytes, MADV_HUGEPAGE);
+            ::madvise(p, bytes, 23 /* MADV_POPULATE_WRITE */);
+            ::munmap(p, bytes);
+        }
+        ready(fd);
+    }),
+        nullptr, 0);
+}
+
+FillCost measureFill(uint64_t bytes)
+{
+    FillCost cost;
+    auto figures = std::make_shared<TimedKernelFigures>();
+    platform::dispatch::ManualExecutor main;
+    double fillEnd = 0, holdEnd = 0;
+    PurgeManager::Configuration c;
+    c.statistics = figures; // figures handed in: the engine fills, it does not reclaim
+    c.memorySize = bytes;
+    c.mainQueue = &main;
+    c.sleep = [&](double s) {
+        if (fillEnd == 0)
+            fillEnd = now();
+        std::this_thread::sleep_for(std::chrono::duration<double>(s));
+        if (holdEnd == 0) {
+            holdEnd = now();
+            figures->holdOver = true;
+        }
+    };
+    PurgeManager engine(c);
+    auto before = vmCounters();
+    const double cpuStart = cpuSeconds();
+    const double start = now();
+    bool done = false;
+    engine.purgeWithCompletion([&] { done = true; });
+    while (!done && now() < start + 120) {
+        main.drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    main.drain();
+    cost.cpuSeconds = cpuSeconds() - cpuStart;
+    auto after = vmCounters();
+    const PurgeReport r = engine.lastReport();
+    cost.gib = double(r.blocksFilled * r.blockSize) / double(1024 * MiB);
+    cost.fillSeconds = fillEnd - start;
+    cost.releaseSeconds = figures->releaseEnd > holdEnd ? figures->releaseEnd - holdEnd : 0;
+    cost.hugeFaults = after["thp_fault_alloc"] - before["thp_fault_alloc"];
+    cost.hugeFallbacks = after["thp_fault_fallback"] - before["thp_fault_fallback"];
+    cost.compactStalls = after["compact_stall"] - before["compact_stall"];
+    cost.note = std::to_string(r.blocksFilled) + "×" + std::to_string(r.blockSize / MiB) + " MiB, stop "
+        + std::to_string(int(r.stopReason));
+    return cost;
+}
+
+void BM_FreeUpFillCostPerGiB(benchmark::State& state)
+{
+    const uint64_t bytes = std::min(envMiB("FREEUP_BENCH_FILL_MIB", 1024), kFreeUpCap);
+    const int rounds = int(envNumber("FREEUP_BENCH_ROUNDS", 3));
+    const std::vector<std::string> states = {"as found", "free huge pages"};
+    std::map<std::string, std::vector<FillCost>> costs;
+    for (auto _ : state) {
+        for (int r = 0; r < rounds; ++r)
+            for (const auto& s : states) {
+                if (s == "free huge pages")
+                    freeInHugePages(bytes);
+                costs[s].push_back(measureFill(bytes));
+            }
+    }
+    std::printf("\nfill of %llu MiB by the engine on this machine's figures; %d rounds, medians; s per GiB filled\n\n",
+        (unsigned long long)(bytes / MiB), rounds);
+    std::printf("| machine state | fill s/GiB | release s/GiB | fill + release s/GiB | CPU s/GiB (hold and wait "
+                "idle) | huge-page faults | fallbacks | compaction stalls | note |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (const auto& s : states) {
+        const auto& v = costs[s];
+        auto col = [&](auto f) {
+            std::vector<double> x;
+            for (const auto& c : v)
+                x.push_back(c.gib > 0 ? f(c) / c.gib : 0);
+            return median(x);
+        };
+        auto count = [&](uint64_t FillCost::*f) {
+            std::vector<double> x;
+            for (const auto& c : v)
+                x.push_back(double(c.*f));
+            return median(x);
+        };
+        const double fill = col([](const FillCost& c) { return c.fillSeconds; });
+        const double release = col([](const FillCost& c) { return c.releaseSeconds; });
+        const double both = col([](const FillCost& c) { return c.fillSeconds + c.releaseSeconds; });
+        std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.0f | %.0f | %.0f | %s |\n", s.c_str(), fill, release, both,
+            col([](const FillCost& c) { return c.cpuSeconds; }), count(&FillCost::hugeFaults),
+            count(&FillCost::hugeFallbacks), count(&FillCost::compactStalls), v.empty() ? "" : v.back().note.c_str());
+        state.counters[s + " s/GiB"] = both;
+    }
+    std::printf("\n");
+}
+BENCHMARK(BM_FreeUpFillCostPerGiB)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
