@@ -16,10 +16,15 @@
 // Needs root; skipped otherwise. Prints a table; FREEUP_BENCH_ROUNDS (3) rounds, medians.
 //
 // The fill's own cost per GiB: the real engine on the kernel's figures, capped at
-// FREEUP_BENCH_FILL_MIB (1024, never more), timed from the request to the end of the fill and
-// from the end of the hold to the last block released; the CPU of the engine and its filler. Two
-// machine states, interleaved: as found, and with that much memory freed in whole huge pages just
-// before (a machine with plenty of free memory). Needs no root.
+// FREEUP_BENCH_FILL_MIB (768, at most 1024), timed from the request to the end of the fill and
+// from the end of the hold to the last block released; the CPU of the engine and its filler. Each
+// way is measured on the same state, interleaved: blocks asking for huge pages where the kernel
+// has them free, and small pages only, as the fill did before it asked for them. Three
+// machine states, interleaved: as found; with 1 GiB freed in whole huge pages just before (a
+// machine with plenty of free memory, more than the fill takes); and the same left idle for 5 s, which in a
+// virtual machine with free page reporting hands it back to the host, so that touching it again
+// costs the host's faults too. A third way asks for huge pages as a machine without free page
+// reporting would (its setting hidden from the engine). Needs no root.
 #include "memory/figures/KernelMemoryStatisticsSource.h"
 #include "memory/figures/MemoryStatisticsSource.h"
 #include "memory/purge/PurgeManager.h"
@@ -28,6 +33,8 @@
 #include "platform/kernel/MemInfo.h"
 #include "platform/kernel/MemoryPressure.h"
 #include "platform/kernel/ProcFiles.h"
+#include "platform/kernel/SystemConstants.h"
+#include "platform/kernel/TransparentHugePages.h"
 #include "platform/kernel/VmStat.h"
 
 #include <QCoreApplication>
@@ -159,6 +166,10 @@ public:
     {
         auto m = kernel::readMemInfo();
         return m ? std::optional<SwapSpace>(SwapSpace{m->swapTotal, m->swapFree}) : std::nullopt;
+    }
+    std::optional<kernel::TransparentHugePages> hugePages() override
+    {
+        return kernel::readTransparentHugePages("/", kernel::pageSize());
     }
 
 private:
@@ -555,9 +566,11 @@ std::map<std::string, uint64_t> vmCounters()
     return c;
 }
 
-// The kernel's figures; the first reading after the hold marks the end of the release.
+// The kernel's figures; the first reading after the hold marks the end of the release. Huge pages
+// are read below `hugePagesRoot`; with none, the engine fills as it did before it asked for them.
 class TimedKernelFigures final : public MemoryStatisticsSource {
 public:
+    explicit TimedKernelFigures(fs::path hugePagesRoot) : m_hugePagesRoot(std::move(hugePagesRoot)) {}
     std::atomic<bool> holdOver{false};
     std::atomic<double> releaseEnd{0};
     std::optional<kernel::VmStatistics> vmStatistics() override
@@ -572,10 +585,33 @@ public:
     std::optional<uint64_t> cgroupLimit() override { return m_kernel.cgroupLimit(); }
     std::optional<uint64_t> cgroupHeadroom() override { return m_kernel.cgroupHeadroom(); }
     std::optional<SwapSpace> swapSpace() override { return m_kernel.swapSpace(); }
+    std::optional<kernel::TransparentHugePages> hugePages() override
+    {
+        if (m_hugePagesRoot.empty())
+            return std::nullopt;
+        return kernel::readTransparentHugePages(m_hugePagesRoot, kernel::pageSize());
+    }
 
 private:
     KernelMemoryStatisticsSource m_kernel;
+    fs::path m_hugePagesRoot;
 };
+
+// This kernel's huge-page settings and free blocks without its free page reporting, as a machine
+// without a host to hand memory back to would show them.
+fs::path rootWithoutPageReporting()
+{
+    static const fs::path root = [] {
+        const fs::path r = fs::temp_directory_path() / ("virelle-freeup-bench-thp-" + std::to_string(::getpid()));
+        fs::create_directories(r / "sys/kernel/mm");
+        fs::create_directories(r / "proc");
+        std::error_code ec;
+        fs::create_directory_symlink("/sys/kernel/mm/transparent_hugepage", r / "sys/kernel/mm/transparent_hugepage", ec);
+        fs::create_symlink("/proc/buddyinfo", r / "proc/buddyinfo", ec);
+        return r;
+    }();
+    return root;
+}
 
 struct FillCost {
     double fillSeconds = 0, releaseSeconds = 0, cpuSeconds = 0, gib = 0;
@@ -599,10 +635,10 @@ void freeInHugePages(uint64_t bytes)
         nullptr, 0);
 }
 
-FillCost measureFill(uint64_t bytes)
+FillCost measureFill(uint64_t bytes, const fs::path& hugePagesRoot)
 {
     FillCost cost;
-    auto figures = std::make_shared<TimedKernelFigures>();
+    auto figures = std::make_shared<TimedKernelFigures>(hugePagesRoot);
     platform::dispatch::ManualExecutor main;
     double fillEnd = 0, holdEnd = 0;
     PurgeManager::Configuration c;
@@ -610,13 +646,12 @@ FillCost measureFill(uint64_t bytes)
     c.memorySize = bytes;
     c.mainQueue = &main;
     c.sleep = [&](double s) {
-        if (fillEnd == 0)
-            fillEnd = now();
-        std::this_thread::sleep_for(std::chrono::duration<double>(s));
-        if (holdEnd == 0) {
-            holdEnd = now();
-            figures->holdOver = true;
-        }
+        if (fillEnd != 0)
+            return; // the wait for the free figure: no part of the fill's cost
+        fillEnd = now();
+        std::this_thread::sleep_for(std::chrono::duration<double>(s)); // the hold
+        holdEnd = now();
+        figures->holdOver = true;
     };
     PurgeManager engine(c);
     auto before = vmCounters();
@@ -638,53 +673,64 @@ FillCost measureFill(uint64_t bytes)
     cost.hugeFaults = after["thp_fault_alloc"] - before["thp_fault_alloc"];
     cost.hugeFallbacks = after["thp_fault_fallback"] - before["thp_fault_fallback"];
     cost.compactStalls = after["compact_stall"] - before["compact_stall"];
-    cost.note = std::to_string(r.blocksFilled) + "×" + std::to_string(r.blockSize / MiB) + " MiB, stop "
-        + std::to_string(int(r.stopReason));
+    cost.note = std::to_string(r.blocksFilled) + "×" + std::to_string(r.blockSize / MiB) + " MiB, "
+        + std::to_string(r.blocksHuge) + " asking for huge pages, stop " + std::to_string(int(r.stopReason));
     return cost;
 }
 
 void BM_FreeUpFillCostPerGiB(benchmark::State& state)
 {
-    const uint64_t bytes = std::min(envMiB("FREEUP_BENCH_FILL_MIB", 1024), kFreeUpCap);
+    const uint64_t bytes = std::min(envMiB("FREEUP_BENCH_FILL_MIB", 768), kFreeUpCap);
     const int rounds = int(envNumber("FREEUP_BENCH_ROUNDS", 3));
-    const std::vector<std::string> states = {"as found", "free huge pages"};
+    const std::vector<std::string> states = {"as found", "free huge pages", "free huge pages, idle 5 s"};
+    const std::vector<std::string> ways = {"small pages only (as before)", "huge pages where free",
+        "huge pages where free, page reporting not seen"};
+    const std::vector<fs::path> roots = {fs::path(), "/", rootWithoutPageReporting()};
     std::map<std::string, std::vector<FillCost>> costs;
     for (auto _ : state) {
         for (int r = 0; r < rounds; ++r)
-            for (const auto& s : states) {
-                if (s == "free huge pages")
-                    freeInHugePages(bytes);
-                costs[s].push_back(measureFill(bytes));
-            }
+            for (const auto& s : states)
+                for (int w = 0; w < 3; ++w) {
+                    const int way = (w + r) % 3; // each way goes first in turn
+                    if (s != "as found")
+                        freeInHugePages(kFreeUpCap);
+                    if (s == "free huge pages, idle 5 s")
+                        std::this_thread::sleep_for(std::chrono::seconds(5));
+                    costs[s + " | " + ways[way]].push_back(measureFill(bytes, roots[way]));
+                }
     }
     std::printf("\nfill of %llu MiB by the engine on this machine's figures; %d rounds, medians; s per GiB filled\n\n",
         (unsigned long long)(bytes / MiB), rounds);
-    std::printf("| machine state | fill s/GiB | release s/GiB | fill + release s/GiB | CPU s/GiB (hold and wait "
-                "idle) | huge-page faults | fallbacks | compaction stalls | note |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
-    for (const auto& s : states) {
-        const auto& v = costs[s];
-        auto col = [&](auto f) {
-            std::vector<double> x;
-            for (const auto& c : v)
-                x.push_back(c.gib > 0 ? f(c) / c.gib : 0);
-            return median(x);
-        };
-        auto count = [&](uint64_t FillCost::*f) {
-            std::vector<double> x;
-            for (const auto& c : v)
-                x.push_back(double(c.*f));
-            return median(x);
-        };
-        const double fill = col([](const FillCost& c) { return c.fillSeconds; });
-        const double release = col([](const FillCost& c) { return c.releaseSeconds; });
-        const double both = col([](const FillCost& c) { return c.fillSeconds + c.releaseSeconds; });
-        std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.0f | %.0f | %.0f | %s |\n", s.c_str(), fill, release, both,
-            col([](const FillCost& c) { return c.cpuSeconds; }), count(&FillCost::hugeFaults),
-            count(&FillCost::hugeFallbacks), count(&FillCost::compactStalls), v.empty() ? "" : v.back().note.c_str());
-        state.counters[s + " s/GiB"] = both;
-    }
+    std::printf("| machine state | blocks ask for | fill s/GiB | release s/GiB | fill + release s/GiB | CPU s/GiB | "
+                "huge-page faults | fallbacks | compaction stalls | note |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const auto& s : states)
+        for (const auto& w : ways) {
+            const auto& v = costs[s + " | " + w];
+            auto col = [&](auto f) {
+                std::vector<double> x;
+                for (const auto& c : v)
+                    x.push_back(c.gib > 0 ? f(c) / c.gib : 0);
+                return median(x);
+            };
+            auto count = [&](uint64_t FillCost::*f) {
+                std::vector<double> x;
+                for (const auto& c : v)
+                    x.push_back(double(c.*f));
+                return median(x);
+            };
+            const double both = col([](const FillCost& c) { return c.fillSeconds + c.releaseSeconds; });
+            std::printf("| %s | %s | %.3f | %.3f | %.3f | %.3f | %.0f | %.0f | %.0f | %s |\n", s.c_str(), w.c_str(),
+                col([](const FillCost& c) { return c.fillSeconds; }),
+                col([](const FillCost& c) { return c.releaseSeconds; }), both,
+                col([](const FillCost& c) { return c.cpuSeconds; }), count(&FillCost::hugeFaults),
+                count(&FillCost::hugeFallbacks), count(&FillCost::compactStalls),
+                v.empty() ? "" : v.back().note.c_str());
+            state.counters[s + ", " + w + " s/GiB"] = both;
+        }
     std::printf("\n");
+    std::error_code ec;
+    fs::remove_all(rootWithoutPageReporting(), ec);
 }
 BENCHMARK(BM_FreeUpFillCostPerGiB)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -70,4 +70,9 @@ std::optional<MemoryStatisticsSource::SwapSpace> KernelMemoryStatisticsSource::s
     return SwapSpace{info->swapTotal, info->swapFree};
 }
 
+std::optional<platform::kernel::TransparentHugePages> KernelMemoryStatisticsSource::hugePages()
+{
+    return platform::kernel::readTransparentHugePages(m_root, platform::kernel::pageSize());
+}
+
 } // namespace memory

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/kernel/TransparentHugePages.h"
 #include "platform/kernel/VmStatistics.h"
 
 #include <cstdint>
@@ -32,6 +33,8 @@ public:
     virtual std::optional<uint64_t> cgroupHeadroom() = 0;
     // Swap space (SwapTotal, SwapFree); none when unknown.
     virtual std::optional<SwapSpace> swapSpace() { return std::nullopt; }
+    // Transparent huge pages and the free memory in whole huge pages; none when not offered.
+    virtual std::optional<platform::kernel::TransparentHugePages> hugePages() { return std::nullopt; }
 };
 
 } // namespace memory

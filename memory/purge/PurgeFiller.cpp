@@ -58,8 +58,11 @@ bool kernelPopulatesWrites()
         if (n <= 0 || c == 'Q')
             break;
         char reply = '?';
-        if (c == 'F') {
+        if (c == 'F' || c == 'H' || c == 'S') {
             void* p = first + count < maxBlocks ? map(static_cast<size_t>(blockSize)) : MAP_FAILED;
+            // Advice only: a kernel without it fills the block all the same.
+            if (p != MAP_FAILED && p != nullptr && c != 'F')
+                ::madvise(p, static_cast<size_t>(blockSize), c == 'H' ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
             if (p != MAP_FAILED && p != nullptr && populateWrite
                 && ::madvise(p, static_cast<size_t>(blockSize), MADV_POPULATE_WRITE) != 0) {
                 if (errno == EINVAL) {
@@ -177,10 +180,11 @@ bool PurgeFiller::command(char c, char& reply)
     return n == 1;
 }
 
-PurgeFiller::BlockResult PurgeFiller::fillBlock()
+PurgeFiller::BlockResult PurgeFiller::fillBlock(Pages pages)
 {
     char reply = 0;
-    if (!command('F', reply)) {
+    const char c = pages == Pages::Huge ? 'H' : pages == Pages::Small ? 'S' : 'F';
+    if (!command(c, reply)) {
         // The child is gone (most likely killed for memory): its blocks went with it.
         ::close(m_socket);
         m_socket = -1;

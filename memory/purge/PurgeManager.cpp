@@ -1,6 +1,7 @@
 #include "memory/purge/PurgeManager.h"
 
 #include "memory/figures/KernelMemoryStatisticsSource.h"
+#include "memory/purge/HugePagePolicy.h"
 #include "memory/purge/PurgeBudget.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/kernel/SystemConstants.h"
@@ -305,7 +306,8 @@ void PurgeManager::allocatePurgeableDataBlocksCount(int count, uint64_t size)
             report.stopReason = stop;
             break;
         }
-        auto result = filler.fillBlock();
+        const auto pages = HugePagePolicy::forBlock(m_source->hugePages(), size);
+        auto result = filler.fillBlock(pages);
         if (result == PurgeFiller::BlockResult::MapFailed) {
             report.stopReason = PurgeReport::StopReason::MapFailed;
             break;
@@ -315,6 +317,8 @@ void PurgeManager::allocatePurgeableDataBlocksCount(int count, uint64_t size)
             break;
         }
         ++report.blocksFilled;
+        if (pages == PurgeFiller::Pages::Huge)
+            ++report.blocksHuge;
     }
     notifyAboutProgress(0.5f, true);
     sleep(1.0);

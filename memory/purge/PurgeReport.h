@@ -24,6 +24,7 @@ struct PurgeReport {
     uint64_t blockSize = 0;
     uint64_t blocksPlanned = 0;
     uint64_t blocksFilled = 0;
+    uint64_t blocksHuge = 0; // of those, blocks that asked for huge pages
     uint64_t bytesPlanned = 0; // reclaim: bytes to ask for
     uint64_t bytesReclaimed = 0; // reclaim: the fall of the groups' usage, step by step at most what was asked
     // Swap in use after the purge less before it: the pages it pushed out of memory.

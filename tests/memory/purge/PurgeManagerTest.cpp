@@ -1,4 +1,5 @@
 #include "memory/purge/PurgeManager.h"
+#include "memory/purge/HugePagePolicy.h"
 #include "memory/purge/PurgeBudget.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <fstream>
+#include <sstream>
 
 #include <poll.h>
 #include <sys/mman.h>
@@ -417,6 +421,69 @@ TEST_F(PurgeFixture, WithoutDelegateTheCompletionStillRuns)
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(PurgeFixture, BlocksAskForHugePagesOnlyWhileTheKernelHasThemFree)
+{
+    // A kernel with 512 KiB huge pages whose free ones each 1 MiB block uses up: room for eight
+    // blocks beside the reserve, then small pages.
+    source->hugePageReading = [](int reading) {
+        platform::kernel::TransparentHugePages t;
+        t.enabled = platform::kernel::TransparentHugePages::Enabled::Madvise;
+        t.pageBytes = 512 * 1024;
+        t.freeBytes = HugePagePolicy::kRoom + 8 * MiB - std::min<uint64_t>(8, reading) * MiB;
+        return std::optional(t);
+    };
+    make();
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    auto r = engine->lastReport();
+    EXPECT_EQ(r.blocksFilled, 64u);
+    EXPECT_EQ(r.blocksHuge, 8u);
+    EXPECT_EQ(r.stopReason, Stop::None);
+}
+
+TEST(HugePagePolicy, HugePagesOnlyWhereFreeAndNeverACompactingDefault)
+{
+    using T = platform::kernel::TransparentHugePages;
+    using P = PurgeFiller::Pages;
+    constexpr uint64_t block = 20 * MiB;
+    const uint64_t plenty = block + HugePagePolicy::kRoom;
+    const struct {
+        const char* name;
+        std::optional<T::Enabled> enabled; // none: no transparent huge pages
+        T::Defrag defrag;
+        uint64_t freeBytes;
+        uint64_t blockBytes;
+        P pages;
+    } cases[] = {
+        {"none in this kernel", std::nullopt, T::Defrag::Madvise, plenty, block, P::KernelDefault},
+        {"turned off", T::Enabled::Never, T::Defrag::Madvise, plenty, block, P::KernelDefault},
+        {"on request, free", T::Enabled::Madvise, T::Defrag::Madvise, plenty, block, P::Huge},
+        {"on request, free but no room beside", T::Enabled::Madvise, T::Defrag::Madvise, plenty - 1, block,
+            P::KernelDefault},
+        {"on request, none free: asking would compact", T::Enabled::Madvise, T::Defrag::Madvise, 0, block,
+            P::KernelDefault},
+        {"block smaller than a huge page", T::Enabled::Madvise, T::Defrag::Madvise, plenty, 1 * MiB,
+            P::KernelDefault},
+        {"always, free: the default takes them", T::Enabled::Always, T::Defrag::Madvise, plenty, block,
+            P::KernelDefault},
+        {"always, none free, default does not compact", T::Enabled::Always, T::Defrag::DeferMadvise, 0, block,
+            P::KernelDefault},
+        {"always, none free, default compacts", T::Enabled::Always, T::Defrag::Always, 0, block, P::Small},
+        {"always, free, default compacts", T::Enabled::Always, T::Defrag::Always, plenty, block, P::KernelDefault},
+    };
+    for (const auto& c : cases) {
+        std::optional<T> t;
+        if (c.enabled) {
+            t = T();
+            t->enabled = *c.enabled;
+            t->defrag = c.defrag;
+            t->pageBytes = 2 * MiB;
+            t->freeBytes = c.freeBytes;
+        }
+        EXPECT_EQ(HugePagePolicy::forBlock(t, c.blockBytes), c.pages) << c.name;
+    }
+}
+
 TEST(PurgeBudget, ReserveAndLimits)
 {
     EXPECT_EQ(PurgeBudget::floor(2 * GiB), 512 * MiB);
@@ -453,6 +520,60 @@ TEST(PurgeFiller, ChildIsTheOomKillersFirstChoiceAndHoldsNothingOfOurs)
     const pid_t child = filler.childPid();
     filler.finish();
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1/oom_score_adj").arg(child)));
+}
+
+// The filler's blocks land one after another in a reservation made before the fork, so that the
+// test knows where to look in the child's map.
+uint8_t* g_reservation = nullptr;
+size_t g_blocksMapped = 0;
+void* mapIntoReservation(size_t bytes)
+{
+    return ::mmap(g_reservation + g_blocksMapped++ * bytes, bytes, PROT_READ | PROT_WRITE,
+        MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+}
+
+// The VmFlags line of the child's mapping that starts at `start`.
+std::string vmFlagsAt(pid_t pid, const void* start)
+{
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    std::ostringstream key;
+    key << std::hex << reinterpret_cast<uintptr_t>(start) << '-';
+    std::string line;
+    bool inside = false;
+    while (std::getline(smaps, line)) {
+        if (line.rfind(key.str(), 0) == 0)
+            inside = true;
+        else if (inside && line.rfind("VmFlags:", 0) == 0)
+            return line + ' ';
+    }
+    return {};
+}
+
+TEST(PurgeFiller, EachBlockCarriesTheAdviceItWasFilledWith)
+{
+    if (!QFile::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
+        GTEST_SKIP() << "no transparent huge pages in this kernel";
+    constexpr size_t block = 4 * MiB;
+    void* reservation = ::mmap(nullptr, 3 * block, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(reservation, MAP_FAILED);
+    g_reservation = static_cast<uint8_t*>(reservation);
+    g_blocksMapped = 0;
+    {
+        PurgeFiller filler(block, 3, mapIntoReservation);
+        ASSERT_TRUE(filler.start());
+        EXPECT_EQ(filler.fillBlock(PurgeFiller::Pages::Huge), PurgeFiller::BlockResult::Filled);
+        EXPECT_EQ(filler.fillBlock(PurgeFiller::Pages::Small), PurgeFiller::BlockResult::Filled);
+        EXPECT_EQ(filler.fillBlock(), PurgeFiller::BlockResult::Filled);
+        const std::string huge = vmFlagsAt(filler.childPid(), g_reservation);
+        const std::string small = vmFlagsAt(filler.childPid(), g_reservation + block);
+        const std::string plain = vmFlagsAt(filler.childPid(), g_reservation + 2 * block);
+        ASSERT_FALSE(huge.empty() || small.empty() || plain.empty()) << "blocks not found in the child's map";
+        EXPECT_NE(huge.find(" hg "), std::string::npos) << huge;
+        EXPECT_NE(small.find(" nh "), std::string::npos) << small;
+        EXPECT_EQ(plain.find(" hg "), std::string::npos) << plain;
+        EXPECT_EQ(plain.find(" nh "), std::string::npos) << plain;
+    }
+    ::munmap(reservation, 3 * block);
 }
 
 TEST(PurgeManagerOnThisMachine, SmallPurgeUnderTheKernelsOwnFigures)
