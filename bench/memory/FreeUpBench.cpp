@@ -17,14 +17,14 @@
 //
 // The fill's own cost per GiB: the real engine on the kernel's figures, capped at
 // FREEUP_BENCH_FILL_MIB (768, at most 1024), timed from the request to the end of the fill and
-// from the end of the hold to the last block released; the CPU of the engine and its filler. Each
-// way is measured on the same state, interleaved: blocks asking for huge pages where the kernel
-// has them free, and small pages only, as the fill did before it asked for them. Three
-// machine states, interleaved: as found; with 1 GiB freed in whole huge pages just before (a
-// machine with plenty of free memory, more than the fill takes); and the same left idle for 5 s, which in a
-// virtual machine with free page reporting hands it back to the host, so that touching it again
-// costs the host's faults too. A third way asks for huge pages as a machine without free page
-// reporting would (its setting hidden from the engine). Needs no root.
+// from the end of the hold to the last block released; the CPU of the engine and its filler.
+// Three ways, each on the same state, interleaved: small pages only, as the fill was before it
+// asked for huge pages; huge pages where the kernel has them free; and the same as a machine
+// without free page reporting would decide (that setting hidden from the engine). Three machine
+// states: as found; with 1 GiB freed in whole huge pages just before (plenty of free memory, more
+// than the fill takes); and the same left idle for 5 s, which in a virtual machine with free page
+// reporting hands it back to the host, so that touching it again costs the host's faults too.
+// Needs no root.
 #include "memory/figures/KernelMemoryStatisticsSource.h"
 #include "memory/figures/MemoryStatisticsSource.h"
 #include "memory/purge/PurgeManager.h"
@@ -606,7 +606,8 @@ fs::path rootWithoutPageReporting()
         fs::create_directories(r / "sys/kernel/mm");
         fs::create_directories(r / "proc");
         std::error_code ec;
-        fs::create_directory_symlink("/sys/kernel/mm/transparent_hugepage", r / "sys/kernel/mm/transparent_hugepage", ec);
+        fs::create_directory_symlink(
+            "/sys/kernel/mm/transparent_hugepage", r / "sys/kernel/mm/transparent_hugepage", ec);
         fs::create_symlink("/proc/buddyinfo", r / "proc/buddyinfo", ec);
         return r;
     }();
@@ -623,15 +624,16 @@ struct FillCost {
 // ends.
 void freeInHugePages(uint64_t bytes)
 {
-    ::waitpid(spawnIn(fs::path(), [bytes](int fd) {
-        void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p != MAP_FAILED) {
-            ::madvise(p, bytes, MADV_HUGEPAGE);
-            ::madvise(p, bytes, 23 /* MADV_POPULATE_WRITE */);
-            ::munmap(p, bytes);
-        }
-        ready(fd);
-    }),
+    ::waitpid(spawnIn(fs::path(),
+                  [bytes](int fd) {
+                      void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                      if (p != MAP_FAILED) {
+                          ::madvise(p, bytes, MADV_HUGEPAGE);
+                          ::madvise(p, bytes, 23 /* MADV_POPULATE_WRITE */);
+                          ::munmap(p, bytes);
+                      }
+                      ready(fd);
+                  }),
         nullptr, 0);
 }
 
@@ -683,8 +685,8 @@ void BM_FreeUpFillCostPerGiB(benchmark::State& state)
     const uint64_t bytes = std::min(envMiB("FREEUP_BENCH_FILL_MIB", 768), kFreeUpCap);
     const int rounds = int(envNumber("FREEUP_BENCH_ROUNDS", 3));
     const std::vector<std::string> states = {"as found", "free huge pages", "free huge pages, idle 5 s"};
-    const std::vector<std::string> ways = {"small pages only (as before)", "huge pages where free",
-        "huge pages where free, page reporting not seen"};
+    const std::vector<std::string> ways
+        = {"small pages only (as before)", "huge pages where free", "huge pages where free, page reporting not seen"};
     const std::vector<fs::path> roots = {fs::path(), "/", rootWithoutPageReporting()};
     std::map<std::string, std::vector<FillCost>> costs;
     for (auto _ : state) {

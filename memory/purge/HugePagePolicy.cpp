@@ -2,8 +2,8 @@
 
 namespace memory {
 
-PurgeFiller::Pages HugePagePolicy::forBlock(const std::optional<platform::kernel::TransparentHugePages>& pages,
-    uint64_t blockBytes)
+PurgeFiller::Pages HugePagePolicy::forBlock(
+    const std::optional<platform::kernel::TransparentHugePages>& pages, uint64_t blockBytes)
 {
     using T = platform::kernel::TransparentHugePages;
     if (!pages || pages->enabled == T::Enabled::Never || pages->pageBytes == 0 || blockBytes < pages->pageBytes)

@@ -18,8 +18,8 @@ struct HugePagePolicy {
     // Room left beside the block, above the watermarks where the kernel starts to reclaim.
     static constexpr uint64_t kRoom = 256ull * 1024 * 1024;
 
-    static PurgeFiller::Pages forBlock(const std::optional<platform::kernel::TransparentHugePages>& pages,
-        uint64_t blockBytes);
+    static PurgeFiller::Pages forBlock(
+        const std::optional<platform::kernel::TransparentHugePages>& pages, uint64_t blockBytes);
 };
 
 } // namespace memory

@@ -60,8 +60,8 @@ int TransparentHugePages::reportingOrder(std::string_view parameter)
     return order && *order >= 1 && *order < 64 ? int(*order) : 64;
 }
 
-uint64_t TransparentHugePages::freeBytesInBlocks(std::string_view buddyinfo, uint64_t pageSize, uint64_t blockBytes,
-    int belowOrder)
+uint64_t TransparentHugePages::freeBytesInBlocks(
+    std::string_view buddyinfo, uint64_t pageSize, uint64_t blockBytes, int belowOrder)
 {
     uint64_t total = 0;
     // "Node 0, zone   Normal   1611    743 ..." : free blocks of 1, 2, 4 ... pages.

@@ -19,16 +19,16 @@ struct TransparentHugePages {
     Enabled enabled = Enabled::Never;
     Defrag defrag = Defrag::Madvise;
     uint64_t pageBytes = 0; // one huge page (hpage_pmd_size)
-    uint64_t freeBytes = 0; // free in blocks of at least one huge page and below `reportedFromOrder`,
-                            // outside the DMA zone
+    // Free in blocks of at least one huge page and below `reportedFromOrder`, outside the DMA zone.
+    uint64_t freeBytes = 0;
     int reportedFromOrder = 64; // blocks of this order and up go back to the host; 64: none do
 
     // The word in brackets of a setting ("always [madvise] never" -> "madvise"); empty without.
     static std::string_view chosen(std::string_view setting);
     // Free bytes in blocks of at least `blockBytes` and of orders below `belowOrder` in
     // /proc/buddyinfo text, outside the DMA zone (kept for devices that need low memory).
-    static uint64_t freeBytesInBlocks(std::string_view buddyinfo, uint64_t pageSize, uint64_t blockBytes,
-        int belowOrder = 64);
+    static uint64_t freeBytesInBlocks(
+        std::string_view buddyinfo, uint64_t pageSize, uint64_t blockBytes, int belowOrder = 64);
     // The order of page_reporting_order (/sys/module/page_reporting/parameters); 64 when unset (-1,
     // or 0 on newer kernels) or missing.
     static int reportingOrder(std::string_view parameter);

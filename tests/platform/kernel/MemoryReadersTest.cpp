@@ -200,9 +200,10 @@ TEST(TransparentHugePages, SettingsAndFreeWholeHugePagesTheHostHasNotTaken)
         EXPECT_EQ(T::reportingOrder(r.text), r.order) << r.text;
 
     // Orders 9 (2 MiB) and 10 (4 MiB) of DMA32 and Normal; the DMA zone is left out.
-    const std::string buddy = "Node 0, zone      DMA      0      0      0      0      0      0      0      0      1      1      3\n"
-                              "Node 0, zone    DMA32    381   1239    241    782   1022    732    424    232    122      8      2\n"
-                              "Node 0, zone   Normal   4826   2120   1198    570    370     72     34     45     92      4      1\n";
+    const std::string buddy
+        = "Node 0, zone      DMA      0      0      0      0      0      0      0      0      1      1      3\n"
+          "Node 0, zone    DMA32    381   1239    241    782   1022    732    424    232    122      8      2\n"
+          "Node 0, zone   Normal   4826   2120   1198    570    370     72     34     45     92      4      1\n";
     constexpr uint64_t MiB = 1024 * KiB;
     EXPECT_EQ(T::freeBytesInBlocks(buddy, 4096, 2 * MiB), (8 + 4) * 2 * MiB + (2 + 1) * 4 * MiB);
     EXPECT_EQ(T::freeBytesInBlocks(buddy, 4096, 4 * MiB), (2 + 1) * 4 * MiB);
