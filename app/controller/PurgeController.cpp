@@ -212,8 +212,8 @@ void PurgeController::onPurged()
     if (before >= 0 && measure())
         freed = std::max<qint64>(0, m_reading.freeBytes() - before);
     // Memory handed back by a program that ended meanwhile was not freed by this free-up.
-    if (const auto filled = m_deps.engine->lastFilledBytes())
-        freed = std::clamp<qint64>(freed, 0, std::max<qint64>(0, *filled));
+    if (const auto released = m_deps.engine->lastReleasedBytes())
+        freed = std::clamp<qint64>(freed, 0, std::max<qint64>(0, *released));
 
     if (freed > 0) {
         m_lastPurgedSize = freed;

@@ -38,12 +38,12 @@ public:
         manager.purgeWithCompletion(std::move(completion));
         return true;
     }
-    std::optional<qint64> lastFilledBytes() const override
+    std::optional<qint64> lastReleasedBytes() const override
     {
         if (!m_fillBoundsFigures)
             return std::nullopt;
         const PurgeReport report = (m_own ? *m_own : PurgeManager::GetInstance()).lastReport();
-        return qint64(report.blocksFilled * report.blockSize);
+        return qint64(report.releasedBytes());
     }
 
 private:

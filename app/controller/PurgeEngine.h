@@ -18,9 +18,9 @@ public:
     virtual ~PurgeEngine() = default;
     // False when a purge is already running (the request is dropped).
     virtual bool purge(std::function<void(float)> progress, std::function<void()> completion) = 0;
-    // The bytes the last finished purge filled itself; none when not known. Nothing it frees can
-    // be more than that: the rest of a rise in free memory is other programs ending.
-    virtual std::optional<qint64> lastFilledBytes() const { return std::nullopt; }
+    // The most the last finished purge can have freed by itself (what it released and pushed out
+    // of memory); none when not known. The rest of a rise in free memory is other programs ending.
+    virtual std::optional<qint64> lastReleasedBytes() const { return std::nullopt; }
 
     // Over the memory engine's shared purge manager.
     static std::shared_ptr<PurgeEngine> system();

@@ -21,6 +21,7 @@
 #include "memory/figures/KernelMemoryStatisticsSource.h"
 #include "memory/processes/AppTerminateObserver.h"
 #include "memory/purge/PurgeManager.h"
+#include "memory/purge/UserMemoryReclaim.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
@@ -56,6 +57,9 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QProcess>
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace memory;
 using namespace controls;
@@ -181,6 +185,10 @@ void SystemLaunchSteps::loadMainObjects()
         }
         PurgeManager::Configuration c;
         c.statistics = source;
+        c.reclaim = UserMemoryReclaim::ofUser(m_options.memoryRoot.isEmpty()
+                ? std::filesystem::path("/")
+                : std::filesystem::path(m_options.memoryRoot.toStdString()),
+            ::getuid());
         if (m_options.purgeLimitBytes > 0) {
             qCInfo(lcLaunch) << "a free-up fills at most" << m_options.purgeLimitBytes << "bytes";
             c.memorySize = m_options.purgeLimitBytes;

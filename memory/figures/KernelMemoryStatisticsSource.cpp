@@ -62,4 +62,17 @@ std::optional<uint64_t> KernelMemoryStatisticsSource::cgroupHeadroom()
     return platform::kernel::readCgroupMemory(m_root).headroom();
 }
 
+std::optional<MemoryStatisticsSource::SwapSpace> KernelMemoryStatisticsSource::swapSpace()
+{
+    auto info = platform::kernel::readMemInfo(m_root);
+    if (!info)
+        return std::nullopt;
+    return SwapSpace{info->swapTotal, info->swapFree};
+}
+
+std::optional<platform::kernel::TransparentHugePages> KernelMemoryStatisticsSource::hugePages()
+{
+    return platform::kernel::readTransparentHugePages(m_root, platform::kernel::pageSize());
+}
+
 } // namespace memory

@@ -22,6 +22,8 @@ public:
     std::optional<double> memoryPressureSome10() override;
     std::optional<uint64_t> cgroupLimit() override;
     std::optional<uint64_t> cgroupHeadroom() override;
+    std::optional<SwapSpace> swapSpace() override;
+    std::optional<platform::kernel::TransparentHugePages> hugePages() override;
 
 private:
     std::filesystem::path m_root;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/kernel/TransparentHugePages.h"
 #include "platform/kernel/VmStatistics.h"
 
 #include <cstdint>
@@ -11,6 +12,12 @@ namespace memory {
 // tests hand in a scripted one. Implementations are called from background threads.
 class MemoryStatisticsSource {
 public:
+    struct SwapSpace {
+        uint64_t total = 0; // bytes
+        uint64_t free = 0;
+        uint64_t used() const { return total > free ? total - free : 0; }
+    };
+
     virtual ~MemoryStatisticsSource();
 
     // One reading; none when it failed.
@@ -24,6 +31,10 @@ public:
     // The control-group memory limit of this process and the room left below it; none without one.
     virtual std::optional<uint64_t> cgroupLimit() = 0;
     virtual std::optional<uint64_t> cgroupHeadroom() = 0;
+    // Swap space (SwapTotal, SwapFree); none when unknown.
+    virtual std::optional<SwapSpace> swapSpace() { return std::nullopt; }
+    // Transparent huge pages and the free memory in whole huge pages; none when not offered.
+    virtual std::optional<platform::kernel::TransparentHugePages> hugePages() { return std::nullopt; }
 };
 
 } // namespace memory

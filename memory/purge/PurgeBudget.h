@@ -14,7 +14,8 @@ struct PurgeBudget {
 
     // MemAvailable may not go below this.
     static uint64_t floor(uint64_t memTotal);
-    // Bytes that may still be filled now; 0 when nothing may.
+    // Bytes that may still be filled now; 0 when nothing may. Where there is swap the caller adds
+    // SwapFree to `memAvailable` and to `cgroupHeadroom`: the kernel may push inactive pages out.
     static uint64_t bytes(uint64_t memTotal, uint64_t memAvailable, std::optional<uint64_t> cgroupLimit,
         std::optional<uint64_t> cgroupHeadroom);
 };

@@ -18,14 +18,36 @@ namespace memory {
 
 namespace {
 
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
 void* defaultMap(size_t bytes)
 {
     return ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
 }
 
+// Kernels before 5.14: the mapping call faults the pages in itself.
+void* populatedMap(size_t bytes)
+{
+    return ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+}
+
+// Whether the kernel faults pages in for us on request (5.14 and later).
+bool kernelPopulatesWrites()
+{
+    const size_t page = static_cast<size_t>(platform::kernel::pageSize());
+    void* p = ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return false;
+    const bool ok = ::madvise(p, page, MADV_POPULATE_WRITE) == 0;
+    ::munmap(p, page);
+    return ok;
+}
+
 // The child's whole life. Every call here is async-signal-safe.
-[[noreturn]] void childLoop(
-    int fd, uint64_t blockSize, uint64_t pageSize, void** slots, size_t maxBlocks, PurgeFiller::MapBlock map)
+[[noreturn]] void childLoop(int fd, uint64_t blockSize, uint64_t pageSize, void** slots, size_t maxBlocks,
+    PurgeFiller::MapBlock map, bool populateWrite)
 {
     size_t first = 0, count = 0;
     for (;;) {
@@ -36,14 +58,30 @@ void* defaultMap(size_t bytes)
         if (n <= 0 || c == 'Q')
             break;
         char reply = '?';
-        if (c == 'F') {
+        if (c == 'F' || c == 'H' || c == 'S') {
             void* p = first + count < maxBlocks ? map(static_cast<size_t>(blockSize)) : MAP_FAILED;
+            // Advice only: a kernel without it fills the block all the same.
+            if (p != MAP_FAILED && p != nullptr && c != 'F')
+                ::madvise(p, static_cast<size_t>(blockSize), c == 'H' ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+            if (p != MAP_FAILED && p != nullptr && populateWrite
+                && ::madvise(p, static_cast<size_t>(blockSize), MADV_POPULATE_WRITE) != 0) {
+                if (errno == EINVAL) {
+                    populateWrite = false; // not this kernel after all: touch the pages below
+                } else {
+                    ::munmap(p, static_cast<size_t>(blockSize)); // no memory for it
+                    p = MAP_FAILED;
+                }
+            }
             if (p == MAP_FAILED || p == nullptr) {
                 reply = 'x';
             } else {
-                volatile char* bytes = static_cast<volatile char*>(p);
-                for (uint64_t off = 0; off < blockSize; off += pageSize)
-                    bytes[off] = 1;
+                // Cheap where the kernel already faulted the pages in; the only way on old kernels
+                // with a mapping of the caller's.
+                if (!populateWrite) {
+                    volatile char* bytes = static_cast<volatile char*>(p);
+                    for (uint64_t off = 0; off < blockSize; off += pageSize)
+                        bytes[off] = 1;
+                }
                 slots[first + count] = p;
                 ++count;
                 reply = 'k';
@@ -68,7 +106,7 @@ void* defaultMap(size_t bytes)
 } // namespace
 
 PurgeFiller::PurgeFiller(uint64_t blockSize, size_t maxBlocks, MapBlock mapBlock)
-    : m_blockSize(blockSize), m_maxBlocks(maxBlocks), m_mapBlock(mapBlock ? mapBlock : defaultMap)
+    : m_blockSize(blockSize), m_maxBlocks(maxBlocks), m_mapBlock(mapBlock)
 {
 }
 
@@ -85,6 +123,8 @@ bool PurgeFiller::start()
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
         return false;
     const uint64_t pageSize = platform::kernel::pageSize();
+    const bool populateWrite = kernelPopulatesWrites();
+    MapBlock map = m_mapBlock ? m_mapBlock : populateWrite ? defaultMap : populatedMap;
     // The slot table is made before the fork: the child must not allocate.
     std::unique_ptr<void*[]> slots(new void*[m_maxBlocks + 1]);
     void** slotTable = slots.get();
@@ -103,7 +143,7 @@ bool PurgeFiller::start()
             fd = 3;
         }
         ::close_range(4, ~0u, 0);
-        childLoop(fd, m_blockSize, pageSize, slotTable, m_maxBlocks, m_mapBlock);
+        childLoop(fd, m_blockSize, pageSize, slotTable, m_maxBlocks, map, populateWrite);
     }
     ::close(fds[1]);
     m_child = pid;
@@ -140,10 +180,11 @@ bool PurgeFiller::command(char c, char& reply)
     return n == 1;
 }
 
-PurgeFiller::BlockResult PurgeFiller::fillBlock()
+PurgeFiller::BlockResult PurgeFiller::fillBlock(Pages pages)
 {
     char reply = 0;
-    if (!command('F', reply)) {
+    const char c = pages == Pages::Huge ? 'H' : pages == Pages::Small ? 'S' : 'F';
+    if (!command(c, reply)) {
         // The child is gone (most likely killed for memory): its blocks went with it.
         ::close(m_socket);
         m_socket = -1;

@@ -8,9 +8,10 @@ namespace memory {
 
 // Fills memory in a forked child so that, should the kernel run out of memory, the OOM killer
 // can only pick the filler (its oom_score_adj is 1000), never the user's programs or this one.
-// The child only maps blocks, writes one byte per page, unmaps them, answers over a socket pair
-// and exits; it does nothing that could take a lock after the fork. Driven one block at a time
-// so the caller can re-check the machine between blocks. Not thread-safe.
+// The child only maps blocks, advises them as asked, has the kernel fault them in
+// (MADV_POPULATE_WRITE, MAP_POPULATE on kernels before 5.14), unmaps them, answers over a socket pair and exits; it does nothing that
+// could take a lock after the fork. Driven one block at a time so the caller can re-check the
+// machine between blocks. Not thread-safe.
 class PurgeFiller {
 public:
     // Maps one block of anonymous memory; returns MAP_FAILED (or null) on failure. A test seam:
@@ -18,6 +19,12 @@ public:
     using MapBlock = void* (*)(size_t bytes);
 
     enum class BlockResult { Filled, MapFailed, ChildGone };
+    // What the block asks the kernel for before its pages are faulted in (5.14 and later).
+    enum class Pages {
+        KernelDefault,
+        Huge, // MADV_HUGEPAGE
+        Small, // MADV_NOHUGEPAGE: no compacting for huge pages
+    };
 
     PurgeFiller(uint64_t blockSize, size_t maxBlocks, MapBlock mapBlock = nullptr);
     ~PurgeFiller(); // ends the child and waits for it
@@ -26,7 +33,7 @@ public:
 
     // Forks the child and raises its oom_score_adj. False when that failed; nothing is filled then.
     bool start();
-    BlockResult fillBlock();
+    BlockResult fillBlock(Pages pages = Pages::KernelDefault);
     // Unmaps the oldest held block. False when none is held or the child is gone.
     bool releaseBlock();
     // Unmaps what is left, lets the child exit and reaps it.

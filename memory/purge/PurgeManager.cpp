@@ -1,6 +1,7 @@
 #include "memory/purge/PurgeManager.h"
 
 #include "memory/figures/KernelMemoryStatisticsSource.h"
+#include "memory/purge/HugePagePolicy.h"
 #include "memory/purge/PurgeBudget.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/kernel/SystemConstants.h"
@@ -9,12 +10,19 @@
 
 #include <chrono>
 #include <cmath>
+#include <unistd.h>
 
 namespace memory {
 
 namespace {
 // The last reported progress, common to the whole process.
 std::atomic<float> g_lastReportedProgress{-1.0f};
+
+// Reports are thinned to steps above 0.01, so a fill of more blocks than this reports no finer:
+// larger blocks then cost fewer round trips to the filler.
+constexpr uint64_t kTargetBlocks = 100;
+// Reclaim steps: about one report each.
+constexpr uint64_t kReclaimSteps = 40;
 } // namespace
 
 PurgeManager::PurgeManager() : PurgeManager(Configuration()) {}
@@ -22,6 +30,9 @@ PurgeManager::PurgeManager() : PurgeManager(Configuration()) {}
 PurgeManager::PurgeManager(Configuration configuration)
     : m_config(std::move(configuration)),
       m_source(m_config.statistics ? m_config.statistics : KernelMemoryStatisticsSource::shared()),
+      m_reclaim(m_config.reclaim    ? m_config.reclaim
+              : m_config.statistics ? nullptr
+                                    : UserMemoryReclaim::ofUser("/", ::getuid())),
       m_nMemoryPageSize(platform::kernel::pageSize()),
       m_nAllocationBlockSize(m_config.blockSize ? m_config.blockSize : 10485760)
 {
@@ -141,25 +152,37 @@ void PurgeManager::allocatePurgeableData()
 {
     notifyAboutProgressStart();
     const uint64_t startEstimate = getFreeMemory();
+    const auto swapBefore = m_source->swapSpace();
+    m_running = PurgeReport();
 
-    const uint64_t size = m_nAllocationBlockSize;
-    int count = getCountOfNeededAllocatedMemoryWithBlockSize(size);
-    // Never more than the Linux budget allows at the start; re-checked before every block.
-    if (auto s = m_source->vmStatistics()) {
-        const uint64_t page = s->page_size ? s->page_size : m_nMemoryPageSize;
-        const uint64_t budget = PurgeBudget::bytes(
-            s->total_count * page, s->available_count * page, m_source->cgroupLimit(), m_source->cgroupHeadroom());
+    if (!reclaimUserMemory()) {
+        uint64_t size = m_nAllocationBlockSize;
+        const uint64_t memory = m_config.memorySize ? *m_config.memorySize : m_source->physicalMemory();
+        // Never more than the Linux budget allows at the start; re-checked before every block.
+        const auto s = m_source->vmStatistics();
+        const uint64_t budget = s ? budgetNow(s) : 0; // no figures, no safe fill
+        const uint64_t fillable = std::min(memory, budget);
+        if (fillable / size > kTargetBlocks) {
+            const uint64_t wanted = (fillable / kTargetBlocks + size - 1) / size * size;
+            size = std::max(size, std::min(wanted, m_config.maxBlockSize / size * size));
+        }
+        int count = getCountOfNeededAllocatedMemoryWithBlockSize(size);
         count = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(count), budget / size));
-    } else {
-        count = 0; // no figures, no safe fill
+        allocatePurgeableDataBlocksCount(count, size);
     }
-    allocatePurgeableDataBlocksCount(count, size);
 
     for (int attempt = 0; attempt < 20; ++attempt) {
         updateSystemInfo();
         if (getFreeMemory() > startEstimate)
             break;
         sleep(0.25);
+    }
+    const auto swapAfter = m_source->swapSpace();
+    if (swapBefore && swapAfter && swapAfter->used() > swapBefore->used())
+        m_running.swapGrowth = swapAfter->used() - swapBefore->used();
+    {
+        std::lock_guard lock(m_mutex);
+        m_report = m_running;
     }
     notifyAboutProgressFinish();
     {
@@ -169,29 +192,104 @@ void PurgeManager::allocatePurgeableData()
     m_allocationDone.notify_all();
 }
 
-PurgeReport::StopReason PurgeManager::checkStopRules(uint64_t size, std::optional<uint64_t> swapBaseline)
+uint64_t PurgeManager::budgetNow(std::optional<platform::kernel::VmStatistics> s)
+{
+    if (!s)
+        return 0;
+    const uint64_t page = s->page_size ? s->page_size : m_nMemoryPageSize;
+    uint64_t available = s->available_count * page;
+    std::optional<uint64_t> headroom = m_source->cgroupHeadroom();
+    // Where there is swap, the kernel may push inactive pages out to make room, in the machine as
+    // under a group's limit; the pressure stop keeps that from making anyone wait.
+    if (const auto swap = m_source->swapSpace(); swap && swap->total > 0) {
+        available += swap->free;
+        if (headroom)
+            *headroom += swap->free;
+    }
+    return PurgeBudget::bytes(s->total_count * page, available, m_source->cgroupLimit(), headroom);
+}
+
+PurgeReport::StopReason PurgeManager::checkStopRules(uint64_t size)
 {
     auto s = m_source->vmStatistics();
-    if (!s)
+    if (!s || budgetNow(s) < size)
         return PurgeReport::StopReason::FloorReached;
-    const uint64_t page = s->page_size ? s->page_size : m_nMemoryPageSize;
-    const uint64_t budget = PurgeBudget::bytes(
-        s->total_count * page, s->available_count * page, m_source->cgroupLimit(), m_source->cgroupHeadroom());
-    if (budget < size)
-        return PurgeReport::StopReason::FloorReached;
-    if (swapBaseline) {
-        auto now = m_source->swappedOutPages();
-        if (now && *now > *swapBaseline && *now - *swapBaseline > size / page)
-            return PurgeReport::StopReason::SwapGrowing;
-    }
     if (auto pressure = m_source->memoryPressureSome10(); pressure && *pressure > PurgeBudget::kPressureLimit)
         return PurgeReport::StopReason::Pressure;
     return PurgeReport::StopReason::None;
 }
 
+bool PurgeManager::reclaimUserMemory()
+{
+    if (!m_reclaim)
+        return false;
+    std::string why;
+    if (!m_reclaim->available(why)) {
+        qInfo("PurgeManager: no proactive reclaim here (%s); filling instead", why.c_str());
+        return false;
+    }
+    PurgeReport& report = m_running;
+    report.method = PurgeReport::Method::Reclaim;
+    const auto swap = m_source->swapSpace();
+    const bool withAnon = swap && swap->free > 0;
+    const uint64_t memory = m_config.memorySize ? *m_config.memorySize : m_source->physicalMemory();
+    // The coldest memory only: what the groups hold inactive, never more than the purge may take.
+    const uint64_t planned = std::min(m_reclaim->inactiveBytes(withAnon), memory);
+    const uint64_t step = std::max(m_nAllocationBlockSize, (planned + kReclaimSteps - 1) / kReclaimSteps);
+    report.bytesPlanned = planned;
+    report.blockSize = step;
+
+    notifyAboutProgress(0.0f, true);
+    uint64_t asked = 0;
+    bool halfReported = false;
+    while (asked < planned) {
+        const float progress = static_cast<float>(static_cast<double>(asked) / static_cast<double>(planned));
+        if (progress >= 0.5f && !halfReported) {
+            notifyAboutProgress(0.5f, true);
+            halfReported = true;
+        } else {
+            notifyAboutProgress(progress, false);
+        }
+        const uint64_t ask = std::min(step, planned - asked);
+        if (auto stop = checkStopRules(ask); stop != PurgeReport::StopReason::None) {
+            report.stopReason = stop;
+            break;
+        }
+        const uint64_t before = m_reclaim->currentBytes();
+        const auto result = m_reclaim->reclaim(ask, why);
+        const uint64_t after = m_reclaim->currentBytes();
+        if (result == UserMemoryReclaim::Result::Refused) {
+            if (asked == 0) {
+                qInfo("PurgeManager: proactive reclaim refused (%s); filling instead", why.c_str());
+                report = PurgeReport();
+                return false;
+            }
+            qInfo("PurgeManager: proactive reclaim refused (%s)", why.c_str());
+            report.stopReason = PurgeReport::StopReason::ReclaimRefused;
+            break;
+        }
+        // A program of the group ending meanwhile lowers its usage too: a step counts no more than
+        // it asked for.
+        report.bytesReclaimed += std::min(ask, before > after ? before - after : 0);
+        asked += ask;
+        if (result == UserMemoryReclaim::Result::Short) {
+            report.stopReason = PurgeReport::StopReason::ReclaimedLess;
+            break;
+        }
+    }
+    if (!halfReported)
+        notifyAboutProgress(0.5f, true);
+    notifyAboutProgress(1.0f, true);
+    qInfo("PurgeManager: reclaimed %llu of %llu bytes asked for (stop %d)",
+        static_cast<unsigned long long>(report.bytesReclaimed), static_cast<unsigned long long>(planned),
+        static_cast<int>(report.stopReason));
+    return true;
+}
+
 void PurgeManager::allocatePurgeableDataBlocksCount(int count, uint64_t size)
 {
-    PurgeReport report;
+    PurgeReport& report = m_running;
+    report.method = PurgeReport::Method::Fill;
     report.blockSize = size;
     report.blocksPlanned = count > 0 ? static_cast<uint64_t>(count) : 0;
 
@@ -201,15 +299,15 @@ void PurgeManager::allocatePurgeableDataBlocksCount(int count, uint64_t size)
         report.stopReason = PurgeReport::StopReason::FillerGone;
         count = 0;
     }
-    const std::optional<uint64_t> swapBaseline = count > 0 ? m_source->swappedOutPages() : std::nullopt;
     for (int i = 0; i < count; ++i) {
         notifyAboutProgress(static_cast<float>(i) * 0.5f / static_cast<float>(count), false);
-        auto stop = checkStopRules(size, swapBaseline);
+        auto stop = checkStopRules(size);
         if (stop != PurgeReport::StopReason::None) {
             report.stopReason = stop;
             break;
         }
-        auto result = filler.fillBlock();
+        const auto pages = HugePagePolicy::forBlock(m_source->hugePages(), size);
+        auto result = filler.fillBlock(pages);
         if (result == PurgeFiller::BlockResult::MapFailed) {
             report.stopReason = PurgeReport::StopReason::MapFailed;
             break;
@@ -219,6 +317,8 @@ void PurgeManager::allocatePurgeableDataBlocksCount(int count, uint64_t size)
             break;
         }
         ++report.blocksFilled;
+        if (pages == PurgeFiller::Pages::Huge)
+            ++report.blocksHuge;
     }
     notifyAboutProgress(0.5f, true);
     sleep(1.0);
@@ -235,8 +335,6 @@ void PurgeManager::allocatePurgeableDataBlocksCount(int count, uint64_t size)
         qInfo("PurgeManager: stopped after %llu of %llu blocks (reason %d)",
             static_cast<unsigned long long>(report.blocksFilled), static_cast<unsigned long long>(report.blocksPlanned),
             static_cast<int>(report.stopReason));
-    std::lock_guard lock(m_mutex);
-    m_report = report;
 }
 
 void PurgeManager::notifyDelegate(std::function<void(PurgeManagerDelegate&)> call)

@@ -4,6 +4,7 @@
 #include "memory/purge/PurgeFiller.h"
 #include "memory/purge/PurgeManagerDelegate.h"
 #include "memory/purge/PurgeReport.h"
+#include "memory/purge/UserMemoryReclaim.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -19,19 +20,25 @@ class Queue;
 
 namespace memory {
 
-// Frees RAM without terminating anything: fills blocks of anonymous memory in a forked filler,
-// holds them a moment, then releases them one by one, so the kernel drops caches and pushes out
-// inactive pages. The fill stays inside a budget (see PurgeBudget) and stops early when the
-// machine shows strain. Progress goes to the delegate on the main queue.
+// Frees RAM without terminating anything. Where the kernel offers it, asks it to reclaim the
+// coldest memory of the user's own control group in steps (UserMemoryReclaim); elsewhere fills
+// blocks of anonymous memory in a forked filler, holds them a moment, then releases them one by
+// one, so the kernel drops caches and pushes out inactive pages. Both stay inside a budget (see
+// PurgeBudget) and stop early when the machine shows strain. Progress goes to the delegate on the
+// main queue.
 class PurgeManager {
 public:
     struct Configuration {
         std::shared_ptr<MemoryStatisticsSource> statistics; // default: the running kernel
         std::optional<uint64_t> memorySize; // fill at most this; default: physical memory
-        uint64_t blockSize = 10485760; // 10 MiB
+        uint64_t blockSize = 10485760; // 10 MiB; the smallest block and reclaim step
+        uint64_t maxBlockSize = 268435456; // blocks grow up to this on large fills
         platform::dispatch::Queue* mainQueue = nullptr; // default: dispatch::main()
         std::function<void(double)> sleep; // default: the thread sleeps
         PurgeFiller::MapBlock mapBlock = nullptr; // default: mmap
+        // Default: the user's own group of the running kernel when `statistics` is the default
+        // too; none (fill only) when figures are handed in without it.
+        std::shared_ptr<UserMemoryReclaim> reclaim;
     };
 
     PurgeManager();
@@ -63,7 +70,9 @@ private:
     void freeMemory();
     void allocatePurgeableData();
     void allocatePurgeableDataBlocksCount(int count, uint64_t size);
-    PurgeReport::StopReason checkStopRules(uint64_t size, std::optional<uint64_t> swapBaseline);
+    bool reclaimUserMemory();
+    uint64_t budgetNow(std::optional<platform::kernel::VmStatistics> s);
+    PurgeReport::StopReason checkStopRules(uint64_t size);
     void notifyDelegate(std::function<void(PurgeManagerDelegate&)> call);
     void notifyAboutProgressStart();
     void notifyAboutProgress(float progress, bool forced);
@@ -73,6 +82,8 @@ private:
 
     Configuration m_config;
     std::shared_ptr<MemoryStatisticsSource> m_source;
+    std::shared_ptr<UserMemoryReclaim> m_reclaim;
+    PurgeReport m_running; // the filling thread's own
 
     mutable std::mutex m_mutex; // guards the fields below it
     std::shared_ptr<PurgeManagerDelegate> m_pDelegate;

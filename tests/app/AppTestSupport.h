@@ -66,8 +66,8 @@ struct HeldPurgeEngine : app::PurgeEngine {
     std::function<void()> completion;
     std::function<void(float)> progress;
     int started = 0;
-    std::optional<qint64> filled; // what the fill touched; none: not told
-    std::optional<qint64> lastFilledBytes() const override { return filled; }
+    std::optional<qint64> released; // what the free-up released itself; none: not told
+    std::optional<qint64> lastReleasedBytes() const override { return released; }
     bool purge(std::function<void(float)> p, std::function<void()> c) override
     {
         if (completion)

@@ -28,6 +28,9 @@ public:
         = [](int) { return machine(16 * GiB, 12 * GiB); };
     std::function<std::optional<uint64_t>(int reading)> swapOut = [](int) { return uint64_t(0); };
     std::function<std::optional<double>(int reading)> pressure = [](int) { return 0.0; };
+    std::function<std::optional<SwapSpace>(int reading)> swap = [](int) { return std::optional<SwapSpace>(); };
+    std::function<std::optional<platform::kernel::TransparentHugePages>(int reading)> hugePageReading
+        = [](int) { return std::optional<platform::kernel::TransparentHugePages>(); };
     std::optional<uint64_t> limit;
     std::optional<uint64_t> headroom;
     uint64_t physical = 16 * GiB;
@@ -48,6 +51,16 @@ public:
         std::lock_guard lock(m_mutex);
         return pressure(m_pressureReads++);
     }
+    std::optional<SwapSpace> swapSpace() override
+    {
+        std::lock_guard lock(m_mutex);
+        return swap(m_swapSpaceReads++);
+    }
+    std::optional<platform::kernel::TransparentHugePages> hugePages() override
+    {
+        std::lock_guard lock(m_mutex);
+        return hugePageReading(m_hugePageReads++);
+    }
     std::optional<uint64_t> cgroupLimit() override { return limit; }
     std::optional<uint64_t> cgroupHeadroom() override { return headroom; }
 
@@ -62,4 +75,6 @@ private:
     int m_statReads = 0;
     int m_swapReads = 0;
     int m_pressureReads = 0;
+    int m_swapSpaceReads = 0;
+    int m_hugePageReads = 0;
 };

@@ -217,7 +217,7 @@ TEST_F(PurgeControllerTest, OnePurgeAtATimeAndFreedIsTheGainClampedAtZero)
 
 TEST_F(PurgeControllerTest, CleanedNeverCountsMoreThanTheFillTouched)
 {
-    engine->filled = 256ll << 20;
+    engine->released = 256ll << 20;
     runFreeUp(true, 1ull << 30, (1ull << 30) + (772ull << 20)); // a program ended meanwhile
     ASSERT_EQ(recorder.purged.size(), 1u);
     EXPECT_EQ(recorder.purged[0], 256ll << 20);
@@ -226,7 +226,7 @@ TEST_F(PurgeControllerTest, CleanedNeverCountsMoreThanTheFillTouched)
     queue.advance(2.0);
     EXPECT_EQ(rateDialogs, 0) << "the prompts follow what the free-up did";
 
-    engine->filled = 0; // nothing filled: nothing cleaned, whatever else happened
+    engine->released = 0; // nothing filled: nothing cleaned, whatever else happened
     runFreeUp(true, 1ull << 30, 2ull << 30);
     EXPECT_EQ(recorder.purged.size(), 1u);
     EXPECT_EQ(settings.shell.cleanedSize(), 256ull << 20);
@@ -253,13 +253,21 @@ struct SharedStatistics : MemoryStatisticsSource {
     std::optional<double> memoryPressureSome10() override { return std::nullopt; }
     std::optional<uint64_t> cgroupLimit() override { return std::nullopt; }
     std::optional<uint64_t> cgroupHeadroom() override { return std::nullopt; }
+    // 4 GiB of swap; from the second reading on, 3 MiB of it is in use (pushed out by the fill).
+    std::optional<SwapSpace> swapSpace() override
+    {
+        std::lock_guard lock(mutex);
+        return SwapSpace{4ull << 30, (4ull << 30) - (swapReads++ > 0 ? 3ull << 20 : 0)};
+    }
+    int swapReads = 0;
 };
 
 } // namespace
 
-// The real engine capped at 8 MiB while free memory rises by 772 MiB during the free-up: with this
-// machine's figures the cleaned size is clamped to the fill; with figures read from a test folder
-// the fill bounds nothing, and the rise counts whole.
+// The real engine capped at 8 MiB while free memory rises by 772 MiB during the free-up (a program
+// ended) and 3 MiB go to swap: with this machine's figures the cleaned size is clamped to what the
+// fill pushed out; with figures read from a test folder the fill bounds nothing, and the rise
+// counts whole.
 TEST(PurgeControllerWithTheEngine, CleanedIsClampedToTheCappedFill)
 {
     for (const bool figuresOfThisMachine : {true, false}) {
@@ -297,7 +305,7 @@ TEST(PurgeControllerWithTheEngine, CleanedIsClampedToTheCappedFill)
         ASSERT_EQ(recorder.purged.size(), 1u);
         EXPECT_GT(recorder.purged[0], 0);
         if (figuresOfThisMachine) {
-            EXPECT_LE(recorder.purged[0], 8ll << 20);
+            EXPECT_EQ(recorder.purged[0], 3ll << 20);
         } else {
             EXPECT_GT(recorder.purged[0], 8ll << 20);
         }

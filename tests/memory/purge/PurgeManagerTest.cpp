@@ -1,4 +1,5 @@
 #include "memory/purge/PurgeManager.h"
+#include "memory/purge/HugePagePolicy.h"
 #include "memory/purge/PurgeBudget.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <fstream>
+#include <sstream>
 
 #include <poll.h>
 #include <sys/mman.h>
@@ -43,6 +47,39 @@ void* failFromFourthBlock(size_t bytes)
     return ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
 }
 
+// A user group that the test scripts step by step: each reclaim call is one step.
+class ScriptedReclaim final : public UserMemoryReclaim {
+public:
+    bool offered = true;
+    uint64_t inactive = 40 * MiB;
+    uint64_t inactiveWithAnon = 60 * MiB;
+    uint64_t current = 1 * GiB;
+    // The answer to step n (from 0) and how far the group's usage falls meanwhile.
+    std::function<Result(int step)> answer = [](int) { return Result::Done; };
+    std::function<uint64_t(int step, uint64_t asked)> fall = [](int, uint64_t asked) { return asked; };
+    std::vector<uint64_t> asked;
+
+    bool available(std::string& whyNot) override
+    {
+        if (!offered)
+            whyNot = "scripted away";
+        return offered;
+    }
+    uint64_t inactiveBytes(bool withAnon) override { return withAnon ? inactiveWithAnon : inactive; }
+    uint64_t currentBytes() override { return current; }
+    Result reclaim(uint64_t bytes, std::string& whyNot) override
+    {
+        const int step = int(asked.size());
+        asked.push_back(bytes);
+        const Result r = answer(step);
+        if (r == Result::Refused)
+            whyNot = "scripted refusal";
+        else
+            current -= std::min(current, fall(step, bytes));
+        return r;
+    }
+};
+
 // A purge engine over a scripted machine: at most 64 MiB in 1 MiB blocks, no real waiting.
 class PurgeFixture : public ::testing::Test {
 protected:
@@ -52,12 +89,15 @@ protected:
     std::vector<double> sleeps;
     std::unique_ptr<PurgeManager> engine;
 
-    void make(PurgeFiller::MapBlock map = nullptr)
+    void make(PurgeFiller::MapBlock map = nullptr, std::shared_ptr<UserMemoryReclaim> reclaim = nullptr,
+        uint64_t memorySize = 64 * MiB, uint64_t maxBlockSize = 256 * MiB)
     {
         PurgeManager::Configuration c;
         c.statistics = source;
-        c.memorySize = 64 * MiB;
+        c.memorySize = memorySize;
         c.blockSize = 1 * MiB;
+        c.maxBlockSize = maxBlockSize;
+        c.reclaim = std::move(reclaim);
         c.mainQueue = &main;
         c.sleep = [this](double s) { sleeps.push_back(s); };
         c.mapBlock = map;
@@ -172,6 +212,16 @@ TEST_F(PurgeFixture, CgroupLimitCapsTheBudget)
     make();
     ASSERT_TRUE(runToCompletion());
     EXPECT_EQ(engine->lastReport().blocksPlanned, 20u);
+
+    // With free swap the group's inactive pages may go there too.
+    source = std::make_shared<ScriptedMemorySource>();
+    source->limit = 100 * MiB;
+    source->headroom = 30 * MiB;
+    source->swap = [](int) { return std::optional<MemoryStatisticsSource::SwapSpace>({1 * GiB, 16 * MiB}); };
+    events.clear();
+    make();
+    ASSERT_TRUE(runToCompletion());
+    EXPECT_EQ(engine->lastReport().blocksPlanned, 36u);
 }
 
 TEST_F(PurgeFixture, StopRules)
@@ -196,9 +246,6 @@ TEST_F(PurgeFixture, StopRules)
                 };
             },
             nullptr, Stop::FloorReached, 9},
-        {"swap-out grows by more than one block",
-            [](ScriptedMemorySource& s) { s.swapOut = [](int n) { return uint64_t(n < 6 ? 0 : 2 * 256 + 1); }; },
-            nullptr, Stop::SwapGrowing, 5},
         {"memory pressure above 10",
             [](ScriptedMemorySource& s) { s.pressure = [](int n) { return n < 7 ? 3.0 : 10.5; }; }, nullptr,
             Stop::Pressure, 7},
@@ -220,6 +267,145 @@ TEST_F(PurgeFixture, StopRules)
     }
 }
 
+TEST_F(PurgeFixture, SwapOutDoesNotStopTheFillAndFreeSwapWidensTheBudget)
+{
+    // 1 GiB available of 16 GiB is below the reserve; 4 GiB of free swap lets the kernel push
+    // inactive pages out, and the kernel swapping out is no reason to stop.
+    source->stats = [](int) { return ScriptedMemorySource::machine(16 * GiB, 1 * GiB); };
+    source->swapOut = [](int n) { return uint64_t(n) * 100000; };
+    source->swap = [](int n) {
+        return std::optional<MemoryStatisticsSource::SwapSpace>({4 * GiB, 4 * GiB - uint64_t(n) * MiB});
+    };
+    make();
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    auto r = engine->lastReport();
+    EXPECT_EQ(r.blocksPlanned, 64u);
+    EXPECT_EQ(r.blocksFilled, 64u);
+    EXPECT_EQ(r.stopReason, Stop::None);
+    EXPECT_GT(r.swapGrowth, 0u);
+    EXPECT_EQ(r.releasedBytes(), std::min<uint64_t>(64 * MiB, r.swapGrowth));
+}
+
+TEST_F(PurgeFixture, LargeFillsTakeLargerBlocks)
+{
+    // 2 GiB to fill in 1 MiB blocks would be 2048 round trips for at most ~100 reports; blocks
+    // grow up to the largest size allowed. The fourth block fails to map, so 12 MiB is all.
+    g_mapCalls = 0;
+    make(failFromFourthBlock, nullptr, 2 * GiB, 4 * MiB);
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    auto r = engine->lastReport();
+    EXPECT_EQ(r.blockSize, 4 * MiB);
+    EXPECT_EQ(r.blocksPlanned, 512u);
+    EXPECT_EQ(r.blocksFilled, 3u);
+    EXPECT_EQ(r.releasedBytes(), 0u) << "no swap: nothing left memory";
+}
+
+TEST_F(PurgeFixture, ReclaimAsksForTheGroupsColdMemoryInSteps)
+{
+    auto reclaim = std::make_shared<ScriptedReclaim>();
+    // A program of the group ends during the third step: its memory is not this free-up's.
+    reclaim->fall = [](int step, uint64_t asked) { return step == 2 ? asked + 300 * MiB : asked; };
+    source->swap = [](int n) {
+        return std::optional<MemoryStatisticsSource::SwapSpace>({4 * GiB, 4 * GiB - (n > 0 ? 20 * MiB : 0)});
+    };
+    make(nullptr, reclaim);
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    auto r = engine->lastReport();
+    EXPECT_EQ(r.method, PurgeReport::Method::Reclaim);
+    EXPECT_EQ(r.stopReason, Stop::None);
+    EXPECT_EQ(r.bytesPlanned, 60 * MiB) << "with free swap, inactive anonymous memory too";
+    uint64_t asked = 0;
+    for (uint64_t a : reclaim->asked)
+        asked += a;
+    EXPECT_EQ(asked, 60 * MiB);
+    EXPECT_EQ(reclaim->asked.size(), 40u); // one report each
+    EXPECT_EQ(r.bytesReclaimed, 60 * MiB);
+    EXPECT_EQ(r.swapGrowth, 20 * MiB);
+    EXPECT_EQ(r.releasedBytes(), 20 * MiB) << "only what went to swap raises the free figure";
+    EXPECT_TRUE(std::find(sleeps.begin(), sleeps.end(), 1.0) == sleeps.end()) << "nothing to hold";
+
+    // Without swap only the file cache is asked for, and nothing it frees is counted.
+    source = std::make_shared<ScriptedMemorySource>();
+    events.clear();
+    reclaim = std::make_shared<ScriptedReclaim>();
+    make(nullptr, reclaim, 16 * MiB);
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    EXPECT_EQ(engine->lastReport().bytesPlanned, 16 * MiB) << "the cap bounds what is asked";
+    EXPECT_EQ(engine->lastReport().releasedBytes(), 0u);
+}
+
+TEST_F(PurgeFixture, ReclaimStopRules)
+{
+    using R = UserMemoryReclaim::Result;
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedMemorySource&, ScriptedReclaim&)> script;
+        Stop reason;
+        size_t steps;
+    };
+    const uint64_t total = 16 * GiB;
+    const uint64_t floor = PurgeBudget::floor(total);
+    std::vector<Case> cases = {
+        {"the kernel reclaims less than asked",
+            [](ScriptedMemorySource&, ScriptedReclaim& g) {
+                g.answer = [](int n) { return n < 4 ? R::Done : R::Short; };
+            },
+            Stop::ReclaimedLess, 5},
+        {"memory pressure above 10",
+            [](ScriptedMemorySource& s, ScriptedReclaim&) { s.pressure = [](int n) { return n < 6 ? 3.0 : 10.5; }; },
+            Stop::Pressure, 6},
+        {"available memory reaches the floor",
+            [=](ScriptedMemorySource& s, ScriptedReclaim&) {
+                s.stats = [=](int n) { return ScriptedMemorySource::machine(total, floor + (n < 8 ? 100 * MiB : 0)); };
+            },
+            Stop::FloorReached, 7},
+        {"a step after the first is refused",
+            [](ScriptedMemorySource&, ScriptedReclaim& g) {
+                g.answer = [](int n) { return n < 3 ? R::Done : R::Refused; };
+            },
+            Stop::ReclaimRefused, 4},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        source = std::make_shared<ScriptedMemorySource>();
+        auto reclaim = std::make_shared<ScriptedReclaim>();
+        c.script(*source, *reclaim);
+        events.clear();
+        make(nullptr, reclaim);
+        ASSERT_TRUE(runToCompletion());
+        expectWellFormedRun();
+        auto r = engine->lastReport();
+        EXPECT_EQ(r.method, PurgeReport::Method::Reclaim);
+        EXPECT_EQ(r.stopReason, c.reason);
+        EXPECT_EQ(reclaim->asked.size(), c.steps);
+        EXPECT_EQ(r.blocksFilled, 0u);
+    }
+}
+
+TEST_F(PurgeFixture, WithoutReclaimTheFillRuns)
+{
+    // Not offered (cgroup v1, no delegation, old kernel) or refused at the first step.
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "not offered");
+        source = std::make_shared<ScriptedMemorySource>();
+        auto reclaim = std::make_shared<ScriptedReclaim>();
+        reclaim->offered = refuse;
+        reclaim->answer = [](int) { return UserMemoryReclaim::Result::Refused; };
+        events.clear();
+        make(nullptr, reclaim);
+        ASSERT_TRUE(runToCompletion());
+        expectWellFormedRun();
+        auto r = engine->lastReport();
+        EXPECT_EQ(r.method, PurgeReport::Method::Fill);
+        EXPECT_EQ(r.blocksFilled, 64u);
+        EXPECT_EQ(reclaim->asked.size(), refuse ? 1u : 0u);
+    }
+}
+
 TEST_F(PurgeFixture, WithoutDelegateTheCompletionStillRuns)
 {
     make();
@@ -233,6 +419,68 @@ TEST_F(PurgeFixture, WithoutDelegateTheCompletionStillRuns)
         },
         20000));
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PurgeFixture, BlocksAskForHugePagesOnlyWhileTheKernelHasThemFree)
+{
+    // A kernel with 512 KiB huge pages whose free ones each 1 MiB block uses up: room for eight
+    // blocks beside the reserve, then small pages.
+    source->hugePageReading = [](int reading) {
+        platform::kernel::TransparentHugePages t;
+        t.enabled = platform::kernel::TransparentHugePages::Enabled::Madvise;
+        t.pageBytes = 512 * 1024;
+        t.freeBytes = HugePagePolicy::kRoom + 8 * MiB - std::min<uint64_t>(8, reading) * MiB;
+        return std::optional(t);
+    };
+    make();
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    auto r = engine->lastReport();
+    EXPECT_EQ(r.blocksFilled, 64u);
+    EXPECT_EQ(r.blocksHuge, 8u);
+    EXPECT_EQ(r.stopReason, Stop::None);
+}
+
+TEST(HugePagePolicy, HugePagesOnlyWhereFreeAndNeverACompactingDefault)
+{
+    using T = platform::kernel::TransparentHugePages;
+    using P = PurgeFiller::Pages;
+    constexpr uint64_t block = 20 * MiB;
+    const uint64_t plenty = block + HugePagePolicy::kRoom;
+    const struct {
+        const char* name;
+        std::optional<T::Enabled> enabled; // none: no transparent huge pages
+        T::Defrag defrag;
+        uint64_t freeBytes;
+        uint64_t blockBytes;
+        P pages;
+    } cases[] = {
+        {"none in this kernel", std::nullopt, T::Defrag::Madvise, plenty, block, P::KernelDefault},
+        {"turned off", T::Enabled::Never, T::Defrag::Madvise, plenty, block, P::KernelDefault},
+        {"on request, free", T::Enabled::Madvise, T::Defrag::Madvise, plenty, block, P::Huge},
+        {"on request, free but no room beside", T::Enabled::Madvise, T::Defrag::Madvise, plenty - 1, block,
+            P::KernelDefault},
+        {"on request, none free: asking would compact", T::Enabled::Madvise, T::Defrag::Madvise, 0, block,
+            P::KernelDefault},
+        {"block smaller than a huge page", T::Enabled::Madvise, T::Defrag::Madvise, plenty, 1 * MiB, P::KernelDefault},
+        {"always, free: the default takes them", T::Enabled::Always, T::Defrag::Madvise, plenty, block,
+            P::KernelDefault},
+        {"always, none free, default does not compact", T::Enabled::Always, T::Defrag::DeferMadvise, 0, block,
+            P::KernelDefault},
+        {"always, none free, default compacts", T::Enabled::Always, T::Defrag::Always, 0, block, P::Small},
+        {"always, free, default compacts", T::Enabled::Always, T::Defrag::Always, plenty, block, P::KernelDefault},
+    };
+    for (const auto& c : cases) {
+        std::optional<T> t;
+        if (c.enabled) {
+            t = T();
+            t->enabled = *c.enabled;
+            t->defrag = c.defrag;
+            t->pageBytes = 2 * MiB;
+            t->freeBytes = c.freeBytes;
+        }
+        EXPECT_EQ(HugePagePolicy::forBlock(t, c.blockBytes), c.pages) << c.name;
+    }
 }
 
 TEST(PurgeBudget, ReserveAndLimits)
@@ -271,6 +519,60 @@ TEST(PurgeFiller, ChildIsTheOomKillersFirstChoiceAndHoldsNothingOfOurs)
     const pid_t child = filler.childPid();
     filler.finish();
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1/oom_score_adj").arg(child)));
+}
+
+// The filler's blocks land one after another in a reservation made before the fork, so that the
+// test knows where to look in the child's map.
+uint8_t* g_reservation = nullptr;
+size_t g_blocksMapped = 0;
+void* mapIntoReservation(size_t bytes)
+{
+    return ::mmap(g_reservation + g_blocksMapped++ * bytes, bytes, PROT_READ | PROT_WRITE,
+        MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+}
+
+// The VmFlags line of the child's mapping that starts at `start`.
+std::string vmFlagsAt(pid_t pid, const void* start)
+{
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    std::ostringstream key;
+    key << std::hex << reinterpret_cast<uintptr_t>(start) << '-';
+    std::string line;
+    bool inside = false;
+    while (std::getline(smaps, line)) {
+        if (line.rfind(key.str(), 0) == 0)
+            inside = true;
+        else if (inside && line.rfind("VmFlags:", 0) == 0)
+            return line + ' ';
+    }
+    return {};
+}
+
+TEST(PurgeFiller, EachBlockCarriesTheAdviceItWasFilledWith)
+{
+    if (!QFile::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
+        GTEST_SKIP() << "no transparent huge pages in this kernel";
+    constexpr size_t block = 4 * MiB;
+    void* reservation = ::mmap(nullptr, 3 * block, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(reservation, MAP_FAILED);
+    g_reservation = static_cast<uint8_t*>(reservation);
+    g_blocksMapped = 0;
+    {
+        PurgeFiller filler(block, 3, mapIntoReservation);
+        ASSERT_TRUE(filler.start());
+        EXPECT_EQ(filler.fillBlock(PurgeFiller::Pages::Huge), PurgeFiller::BlockResult::Filled);
+        EXPECT_EQ(filler.fillBlock(PurgeFiller::Pages::Small), PurgeFiller::BlockResult::Filled);
+        EXPECT_EQ(filler.fillBlock(), PurgeFiller::BlockResult::Filled);
+        const std::string huge = vmFlagsAt(filler.childPid(), g_reservation);
+        const std::string small = vmFlagsAt(filler.childPid(), g_reservation + block);
+        const std::string plain = vmFlagsAt(filler.childPid(), g_reservation + 2 * block);
+        ASSERT_FALSE(huge.empty() || small.empty() || plain.empty()) << "blocks not found in the child's map";
+        EXPECT_NE(huge.find(" hg "), std::string::npos) << huge;
+        EXPECT_NE(small.find(" nh "), std::string::npos) << small;
+        EXPECT_EQ(plain.find(" hg "), std::string::npos) << plain;
+        EXPECT_EQ(plain.find(" nh "), std::string::npos) << plain;
+    }
+    ::munmap(reservation, 3 * block);
 }
 
 TEST(PurgeManagerOnThisMachine, SmallPurgeUnderTheKernelsOwnFigures)

@@ -5,6 +5,7 @@
 #include "platform/kernel/MemoryPressure.h"
 #include "platform/kernel/Processes.h"
 #include "platform/kernel/SystemConstants.h"
+#include "platform/kernel/TransparentHugePages.h"
 #include "platform/kernel/VmStat.h"
 #include "platform/kernel/VmStatistics.h"
 #include "platform/kernel/ZramDevices.h"
@@ -262,6 +263,48 @@ TEST(MemoryPressure, SomeAndFullLines)
     EXPECT_DOUBLE_EQ(p->full.avg10, 1.0);
     EXPECT_FALSE(readMemoryPressure(kFixtures / "oldkernel")); // no PSI
     EXPECT_FALSE(MemoryPressure::parse("full avg10=1.00\n"));
+}
+
+TEST(TransparentHugePages, SettingsAndFreeWholeHugePagesTheHostHasNotTaken)
+{
+    using T = TransparentHugePages;
+    EXPECT_EQ(T::chosen("always [madvise] never\n"), "madvise");
+    EXPECT_EQ(T::chosen("always defer [defer+madvise] madvise never"), "defer+madvise");
+    EXPECT_EQ(T::chosen("always madvise never"), "");
+
+    const struct {
+        const char* text;
+        int order;
+    } reporting[] = {{"9\n", 9}, {"11", 11}, {"-1\n", 64}, {"0\n", 64}, {"4294967295", 64}, {"", 64}};
+    for (const auto& r : reporting)
+        EXPECT_EQ(T::reportingOrder(r.text), r.order) << r.text;
+
+    // Orders 9 (2 MiB) and 10 (4 MiB) of DMA32 and Normal; the DMA zone is left out.
+    const std::string buddy
+        = "Node 0, zone      DMA      0      0      0      0      0      0      0      0      1      1      3\n"
+          "Node 0, zone    DMA32    381   1239    241    782   1022    732    424    232    122      8      2\n"
+          "Node 0, zone   Normal   4826   2120   1198    570    370     72     34     45     92      4      1\n";
+    constexpr uint64_t MiB = 1024 * KiB;
+    EXPECT_EQ(T::freeBytesInBlocks(buddy, 4096, 2 * MiB), (8 + 4) * 2 * MiB + (2 + 1) * 4 * MiB);
+    EXPECT_EQ(T::freeBytesInBlocks(buddy, 4096, 4 * MiB), (2 + 1) * 4 * MiB);
+    EXPECT_EQ(T::freeBytesInBlocks(buddy, 4096, 2 * MiB, 10), (8 + 4) * 2 * MiB) << "order 10 goes to the host";
+    EXPECT_EQ(T::freeBytesInBlocks(buddy, 4096, 2 * MiB, 9), 0u);
+    EXPECT_EQ(T::freeBytesInBlocks("garbage\n", 4096, 2 * MiB), 0u);
+
+    auto t = readTransparentHugePages(kFixtures / "hugepages", 4096);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->enabled, T::Enabled::Madvise);
+    EXPECT_EQ(t->defrag, T::Defrag::Madvise);
+    EXPECT_EQ(t->pageBytes, 2 * MiB);
+    EXPECT_EQ(t->reportedFromOrder, 9);
+    EXPECT_EQ(t->freeBytes, 0u) << "every free huge page is reported to the host";
+    t = readTransparentHugePages(kFixtures / "hugepages-always", 4096); // no page reporting
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->enabled, T::Enabled::Always);
+    EXPECT_EQ(t->defrag, T::Defrag::Always);
+    EXPECT_EQ(t->reportedFromOrder, 64);
+    EXPECT_EQ(t->freeBytes, (8 + 4) * 2 * MiB + (2 + 1) * 4 * MiB);
+    EXPECT_FALSE(readTransparentHugePages(kFixtures / "oldkernel", 4096)); // no transparent huge pages
 }
 
 TEST(CgroupMemory, UnifiedHierarchyTakesTheSmallestLimitOnThePath)
