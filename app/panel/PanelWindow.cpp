@@ -787,6 +787,8 @@ void PanelWindow::refreshFigures()
 
 void PanelWindow::purgeStarted()
 {
+    // Hiding the focused button moves the focus on; it comes back when the button does.
+    m_freeButtonHadFocus = m_freeButton && m_freeButton->hasFocus();
     beginProgress();
     m_freeButton->setEnabled(false);
     m_animatedFreeButton->setTitle(PanelWindowLocalizable::cleaningBtnTitle());
@@ -841,8 +843,12 @@ void PanelWindow::endProgress()
                     return;
                 self->m_freeButton->endProgress();
                 // A free-up started meanwhile keeps its bar.
-                if (!self->m_freeButton->isHidden())
+                if (!self->m_freeButton->isHidden()) {
                     self->m_progressBar->setHidden(true);
+                    if (self->m_freeButtonHadFocus && self->isVisible())
+                        self->makeFirstResponder(self->m_freeButton);
+                    self->m_freeButtonHadFocus = false;
+                }
             });
     });
 }

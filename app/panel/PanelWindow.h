@@ -235,6 +235,7 @@ private:
     std::optional<std::pair<qint64, QString>> m_lastFree;
     platform::dispatch::WorkItemPtr m_pendingShow;
     platform::dispatch::WorkItemPtr m_pendingFocus;
+    bool m_freeButtonHadFocus = false;
     platform::dispatch::WorkItemPtr m_pendingLabelFlip;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/ui/accessibility/AccessibilityNoticeRecorder.h"
+#include "platform/ui/layers/AnimationClock.h"
 #include "tests/app/PanelFixture.h"
 
 namespace {
@@ -24,6 +25,39 @@ TEST(PanelKeyboard, TheFreeUpButtonTakesTheFocusJustAfterTheShowingAndSpaceOrRet
     QTest::keyClick(f.panel->windowHandle(), Qt::Key_Space);
     QTest::keyClick(f.panel->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(f.freeUps, 2);
+
+}
+
+// A free-up hides the button, which sends the focus on; the focus comes back with the button,
+// so a second Space frees again instead of opening whatever took the focus meanwhile.
+TEST(PanelKeyboard, TheFocusComesBackToTheFreeUpButtonWhenItShowsAgain)
+{
+    ui::AnimationClock& clock = ui::AnimationClock::shared();
+    clock.setManual(true);
+    clock.setTime(1000);
+    auto advance = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05)
+            clock.advance(std::min(0.05, seconds - t));
+        QCoreApplication::processEvents();
+    };
+    apptest::PanelFixture f;
+    f.panel->showWindowIfPosible();
+    f.panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.panel.get()));
+    f.queue.advance(0.11);
+    ASSERT_EQ(QApplication::focusWidget(), f.panel->freeUpButton());
+
+    f.panel->purgeStarted();
+    advance(0.2);
+    EXPECT_NE(QApplication::focusWidget(), f.panel->freeUpButton());
+    f.panel->purgeEnded();
+    for (int i = 0; i < 40; ++i) {
+        advance(0.05);
+        f.queue.advance(0.05);
+    }
+    EXPECT_FALSE(f.panel->freeUpButton()->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), f.panel->freeUpButton());
+    clock.setManual(false);
 }
 
 int figureAnnouncements(const ui::AccessibilityNoticeRecorder& recorder)
