@@ -67,7 +67,11 @@ void ProcessTableView::setScrollOffset(double offset)
 
 void ProcessTableView::scrollWheel(const ui::Event& event)
 {
+    const double before = m_scrollOffset;
     setScrollOffset(m_scrollOffset - event.scrollingDeltaY());
+    // At its end the wheel moves what holds the table (a short screen's scrolled panel).
+    if (m_scrollOffset == before)
+        ui::View::scrollWheel(event);
 }
 
 QIcon ProcessTableView::iconFromFile(const QString& path)

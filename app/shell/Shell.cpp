@@ -21,6 +21,7 @@
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
 #include "platform/ui/app/Menu.h"
+#include "platform/ui/app/Screen.h"
 #include "platform/ui/app/StatusItem.h"
 #include "preferences/settings/PreferencesModel.h"
 #include "preferences/state/PanelWindowDefaults.h"
@@ -94,18 +95,7 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     panelDeps.processes = ProcessListSource::system();
     panelDeps.appName = displayName();
     panelDeps.freeUp = [this] { m_controller->freeUp(true); };
-    panelDeps.placement = [this] {
-        PanelPlacement p;
-        if (ui::StatusItem* item = m_statusItem->statusItem())
-            p.trayGeometry = item->trayIcon()->geometry();
-        p.clickPosition = m_lastClick;
-        if (QScreen* primary = QGuiApplication::primaryScreen())
-            p.screens.push_back(primary->availableGeometry());
-        for (QScreen* s : QGuiApplication::screens())
-            if (s != QGuiApplication::primaryScreen())
-                p.screens.push_back(s->availableGeometry());
-        return p;
-    };
+    panelDeps.placement = [this] { return placement(); };
     panelDeps.isMouseDownOnStatusItem = [this] {
         if (QGuiApplication::mouseButtons() == Qt::NoButton)
             return false;
@@ -219,16 +209,38 @@ void Shell::preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(Prefe
         ProcessTracker::sharedManager().stopTrackingHugeProcesses();
 }
 
+PanelPlacement Shell::placement() const
+{
+    PanelPlacement p;
+    if (ui::StatusItem* item = m_statusItem ? m_statusItem->statusItem() : nullptr) {
+        p.trayGeometry = item->trayIcon()->geometry();
+        // Where the host told us it was clicked (a status-notifier host gives no geometry).
+        if (const auto at = item->lastActivationPoint())
+            p.clickPosition = *at;
+    }
+    if (!p.clickPosition)
+        p.clickPosition = m_lastClick;
+    // The work area leaves out the trays' struts; the whole screen tells which edge a tray is on.
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeAll(primary);
+        screens.prepend(primary);
+    }
+    for (QScreen* s : screens) {
+        p.screens.push_back(s->availableGeometry());
+        p.fullScreens.push_back(s->geometry());
+    }
+    return p;
+}
+
 void Shell::showAutostartPrompt(qint64 freedBytes)
 {
     m_autostart = std::make_unique<AutostartWC>(*m_shellDefaults, PreferencesModel::shared(), displayName());
-    PanelPlacement p;
-    if (ui::StatusItem* item = m_statusItem->statusItem())
-        p.trayGeometry = item->trayIcon()->geometry();
-    p.clickPosition = m_lastClick;
-    for (QScreen* s : QGuiApplication::screens())
-        p.screens.push_back(s->availableGeometry());
-    m_autostart->placeUnder(p);
+    // While the panel is open under the item, the prompt goes beside it.
+    std::optional<QRect> openPanel;
+    if (m_panel->isVisible() && m_panel->isLocked())
+        openPanel = ui::Screen::toQtGlobal(m_panel->frame()).toAlignedRect();
+    m_autostart->placeUnder(placement(), openPanel);
     m_autostart->setCleanedSize(quint64(freedBytes));
     m_autostart->showWindow();
 }
