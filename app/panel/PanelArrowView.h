@@ -15,6 +15,8 @@ public:
     void setEdge(TrayEdge edge);
     TrayEdge edge() const { return m_edge; }
     void drawRect(const ui::Rect& dirtyRect) override;
+    // How far the view reaches into the panel below the arrow's base.
+    static constexpr double kSkirt = 11;
 
 private:
     TrayEdge m_edge = TrayEdge::Top;

@@ -33,9 +33,9 @@ struct PanelPlacement {
     static constexpr int kItemSide = 22;
     // Kept free between a window and the work area's edges.
     static constexpr int kScreenMargin = 8;
-    // The arrow's centre stays this far from the window's corners (about the corner radius plus
-    // half the arrow).
-    static constexpr int kArrowInset = 20;
+    // The arrow's centre stays this far from the window's ends: half the arrow and a little; an
+    // arrow over a rounded corner fills the corner under it.
+    static constexpr int kArrowInset = 14;
     // Beside a side tray the arrow points from the panel's header, near its top.
     static constexpr int kSideArrowFromTop = 30;
     // Placement waits this many times for a tray that has not reported its geometry yet.

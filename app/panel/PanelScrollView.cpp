@@ -13,6 +13,7 @@ namespace app {
 
 namespace {
 constexpr double kIndicatorWidth = 3;
+constexpr double kLineHeight = 40;
 } // namespace
 
 PanelScrollView::PanelScrollView(const ui::Rect& frame) : ui::View(frame)
@@ -71,7 +72,9 @@ void PanelScrollView::layoutDocument()
 void PanelScrollView::scrollWheel(const ui::Event& event)
 {
     const double before = m_offset;
-    setScrollOffset(m_offset - event.scrollingDeltaY());
+    // A wheel without pixel deltas reports notches: one notch scrolls a line.
+    const double step = event.hasPreciseScrollingDeltas() ? 1.0 : kLineHeight;
+    setScrollOffset(m_offset - event.scrollingDeltaY() * step);
     if (m_offset == before)
         ui::View::scrollWheel(event);
 }

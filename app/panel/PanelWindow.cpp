@@ -381,22 +381,25 @@ void PanelWindow::relayout()
     m_panelView->setFrame(ui::Rect(0, 0, windowWidth, total));
     if (auto* arrow = qobject_cast<PanelArrowView*>(m_arrow.data()))
         arrow->setEdge(m_edge);
+    // The arrow's view reaches into the panel by its skirt, which the panel covers.
+    const double depth = kArrowHeight + 1 + PanelArrowView::kSkirt;
+    const double skirt = PanelArrowView::kSkirt;
     switch (m_edge) {
     case TrayEdge::Top:
         m_background->setFrame(ui::Rect(0, 0, kWidth, backgroundHeight));
-        m_arrow->setFrame(ui::Rect(arrowCentre - 11, backgroundHeight - 1, 22, kArrowHeight + 1));
+        m_arrow->setFrame(ui::Rect(arrowCentre - 11, backgroundHeight - 1 - skirt, 22, depth));
         break;
     case TrayEdge::Bottom:
         m_background->setFrame(ui::Rect(0, kArrowHeight, kWidth, backgroundHeight));
-        m_arrow->setFrame(ui::Rect(arrowCentre - 11, 0, 22, kArrowHeight + 1));
+        m_arrow->setFrame(ui::Rect(arrowCentre - 11, 0, 22, depth));
         break;
     case TrayEdge::Left:
         m_background->setFrame(ui::Rect(kArrowHeight, 0, kWidth, backgroundHeight));
-        m_arrow->setFrame(ui::Rect(0, total - arrowCentre - 11, kArrowHeight + 1, 22));
+        m_arrow->setFrame(ui::Rect(0, total - arrowCentre - 11, depth, 22));
         break;
     case TrayEdge::Right:
         m_background->setFrame(ui::Rect(0, 0, kWidth, backgroundHeight));
-        m_arrow->setFrame(ui::Rect(kWidth - 1, total - arrowCentre - 11, kArrowHeight + 1, 22));
+        m_arrow->setFrame(ui::Rect(kWidth - 1 - skirt, total - arrowCentre - 11, depth, 22));
         break;
     }
 

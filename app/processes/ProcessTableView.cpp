@@ -68,7 +68,9 @@ void ProcessTableView::setScrollOffset(double offset)
 void ProcessTableView::scrollWheel(const ui::Event& event)
 {
     const double before = m_scrollOffset;
-    setScrollOffset(m_scrollOffset - event.scrollingDeltaY());
+    // A wheel without pixel deltas reports notches: one notch moves a row.
+    const double step = event.hasPreciseScrollingDeltas() ? 1.0 : kRowHeight;
+    setScrollOffset(m_scrollOffset - event.scrollingDeltaY() * step);
     // At its end the wheel moves what holds the table (a short screen's scrolled panel).
     if (m_scrollOffset == before)
         ui::View::scrollWheel(event);

@@ -51,7 +51,7 @@ TEST(PanelPlacementTest, UnderTheItemByTheFallbackChainAndAlwaysOnScreen)
     const Case cases[] = {
         // At the very end of the edge the window gives up its margin so that its arrow reaches.
         {"icon at the left", QRect(4, 0, 22, 22), std::nullopt, {screen}, QPoint(0, 27)},
-        {"icon at the right", QRect(1890, 0, 22, 22), std::nullopt, {screen}, QPoint(1620, 27)},
+        {"icon at the right", QRect(1890, 0, 22, 22), std::nullopt, {screen}, QPoint(1614, 27)},
         {"icon near the right", QRect(1800, 0, 22, 22), std::nullopt, {screen}, QPoint(1920 - m - 300, 27)},
         {"icon near the top right", QRect(1700, 2, 22, 22), std::nullopt, {screen}, QPoint(1560, 29)},
         {"empty tray geometry: the click", QRect(), QPoint(1000, 12), {screen}, QPoint(849, 28)},
