@@ -1,5 +1,7 @@
 #include "app/panel/PanelPalette.h"
 
+#include "platform/core/Bundle.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "styles/DarkValuePalette.h"
 
 using namespace styles;
@@ -27,6 +29,21 @@ ui::Color PanelPalette::color(FigmaColor token)
         },
         DarkValuePalette::Light::asCatalogued);
     return palette.color(token);
+}
+
+std::optional<ui::Image> PanelPalette::image(const QString& name, bool emphasised)
+{
+    const ui::Image light = ui::Image::named(name, platform::Bundle::main().resourcePath());
+    if (!light.isValid())
+        return std::nullopt;
+    const ui::Color ink = color(emphasised ? FigmaColor::text_1 : FigmaColor::text_3);
+    const ui::Image dark = light.tinted(ink.resolved(ui::Appearance::darkAqua()));
+    ui::Image both = ui::Image::withDrawingHandler(
+        light.size(), false, [light, dark](ui::GraphicsContext& context, const ui::Rect& rect) {
+            (ui::Appearance::current().isDark() ? dark : light).draw(context, rect);
+            return true;
+        });
+    return both;
 }
 
 } // namespace app

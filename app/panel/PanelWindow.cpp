@@ -115,6 +115,8 @@ PanelWindow::PanelWindow(Dependencies dependencies)
     if (!m_deps.isApplicationActive)
         m_deps.isApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
     setLevel(ui::WindowLevel::Floating);
+    // It hangs off the status item: no entry in the task list.
+    setWindowRole(ui::WindowRole::Attached);
     setOpaque(false);
     setBackgroundColor(ui::Color::clear());
     build();
@@ -177,10 +179,17 @@ void PanelWindow::build()
     // The panel and its image buttons are named for screen readers.
     setTitle(m_deps.appName);
     m_closeButton = makeImageButton(QStringLiteral("close_btn_icon"), ui::Rect(0, 0, 20, 20));
+    // Under the dark look the dark ink of these images goes light (non-text contrast).
+    m_closeButton->setImages(PanelPalette::image(QStringLiteral("close_btn_icon")),
+        PanelPalette::image(QStringLiteral("close_btn_icon_hover"), true),
+        PanelPalette::image(QStringLiteral("close_btn_icon_click"), true), std::nullopt);
     m_closeButton->setAccessibilityLabel(PanelWindowLocalizable::closeButtonAccessibilityLabel());
     m_closeButton->setAction([this](QObject*) { closeButtonPressed(); });
     m_background->addSubview(m_closeButton);
     m_settingsButton = makeImageButton(QStringLiteral("settings_icon"), ui::Rect(0, 0, 20, 20));
+    m_settingsButton->setImages(PanelPalette::image(QStringLiteral("settings_icon")),
+        PanelPalette::image(QStringLiteral("settings_icon_hover"), true),
+        PanelPalette::image(QStringLiteral("settings_icon_click"), true), std::nullopt);
     m_settingsButton->setAccessibilityLabel(PanelWindowLocalizable::settingsButtonAccessibilityLabel());
     m_settingsButton->setAction([this](QObject*) {
         if (m_deps.settingsPressed)
@@ -216,13 +225,8 @@ void PanelWindow::build()
 
     m_disclosure = new ZTCustomDisclosureButton(ui::Rect(0, 0, 12, 12));
     {
-        const QString where = platform::Bundle::main().resourcePath();
-        auto load = [&where](const QString& name) -> std::optional<ui::Image> {
-            ui::Image image = ui::Image::named(name, where);
-            return image.isValid() ? std::optional<ui::Image>(image) : std::nullopt;
-        };
-        const auto collapsed = load(QStringLiteral("collapsed_triangle"));
-        const auto expanded = load(QStringLiteral("expanded_triangle"));
+        const auto collapsed = PanelPalette::image(QStringLiteral("collapsed_triangle"));
+        const auto expanded = PanelPalette::image(QStringLiteral("expanded_triangle"));
         m_disclosure->setImages(collapsed, collapsed, expanded, expanded);
     }
     m_disclosure->btn()->setAccessibilityLabel(PanelWindowLocalizable::memoryUsageTitle());

@@ -48,6 +48,8 @@ public:
         setControlsTop(21 + AutostartWC::kArrowHeight);
         setControlsLeading(12);
         setLevel(ui::WindowLevel::Floating);
+        // It hangs off the status item: no entry in the task list.
+        setWindowRole(ui::WindowRole::Attached);
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/controller/FreeUpNotifier.h"
 #include "app/controller/PurgeController.h"
+#include "app/panel/PanelPalette.h"
 #include "app/panel/PanelPlacement.h"
 #include "app/panel/PanelWindow.h"
 #include "app/processes/ProcessListSource.h"
@@ -23,9 +24,12 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/app/StatusItem.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "preferences/settings/PreferencesModel.h"
 #include "preferences/state/PanelWindowDefaults.h"
 #include "preferences/state/ShellDefaults.h"
+#include "styles/FigmaColor.h"
+#include "styles/FigmaTextStyle.h"
 
 using namespace memory;
 using namespace preferences;
@@ -33,6 +37,25 @@ using namespace preferences;
 namespace app {
 
 namespace {
+
+// Qt's menus (the gear's, the tray's) in the panel's colours and face, light or dark with the
+// application's look.
+QString menuStyleSheet()
+{
+    using styles::FigmaColor;
+    const ui::Appearance look = ui::Appearance::application();
+    auto hex = [&look](FigmaColor token) { return PanelPalette::color(token).toQColor(look).name(QColor::HexArgb); };
+    const QFont font = styles::FigmaTextStyle(styles::FigmaTextStyle::caption).font().qfont();
+    return QStringLiteral("QMenu { background: %1; color: %2; border: 1px solid %3; padding: 5px 0px;"
+                          " font-family: \"%4\"; font-size: 13px; }"
+                          " QMenu::item { padding: 4px 22px 4px 14px; margin: 0px 5px; border-radius: 4px; }"
+                          " QMenu::item:selected { background: %5; color: #ffffff; }"
+                          " QMenu::item:disabled { color: %6; }"
+                          " QMenu::separator { height: 1px; background: %7; margin: 5px 10px; }"
+                          " QMenu::indicator { width: 12px; height: 12px; }")
+        .arg(hex(FigmaColor::popup_fill), hex(FigmaColor::text_1), hex(FigmaColor::stroke_1), font.family(),
+            hex(FigmaColor::button_main_state), hex(FigmaColor::text_3), hex(FigmaColor::other_divider));
+}
 
 QString displayName()
 {
@@ -46,6 +69,7 @@ Shell::Shell() : Shell(Hooks()) {}
 
 Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
 {
+    ui::Menu::setStyleSheetProvider(menuStyleSheet);
     m_shellDefaults = std::make_unique<ShellDefaults>();
     m_panelDefaults = std::make_unique<PanelWindowDefaults>();
     m_notifier = FreeUpNotifier::system([] { ShowMainWindowAndMakeActive(); });
@@ -106,7 +130,8 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     panelDeps.hideNewsWindow = m_hooks.hideNewsWindow;
     panelDeps.settingsPressed = [this](const ui::Rect& button) {
         // Just below the button's bottom-left corner.
-        m_menu->menu().popUpAtScreenLocation(ui::Point(button.origin.x - 2, button.origin.y - 5));
+        m_menu->menu().popUpAtScreenLocation(
+            ui::Point(button.origin.x - 2, button.origin.y - 5), nullptr, ui::MenuKind::DropDown);
     };
     m_panel = std::make_unique<PanelWindow>(panelDeps);
 

@@ -139,6 +139,7 @@ void StatusItem::setMenu(Menu* menu)
     }
     if (!m_qmenu) {
         m_qmenu = new QMenu;
+        m_qmenu->setAttribute(Qt::WA_X11NetWmWindowTypePopupMenu);
         connect(m_qmenu, &QMenu::aboutToShow, this, [this] {
             if (m_menu)
                 m_menu->fillQMenu(m_qmenu);
