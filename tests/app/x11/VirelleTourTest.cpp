@@ -443,8 +443,7 @@ TEST_F(VirelleTour, QuitFromTheMenuEndsACopyWithEveryWindowOpen)
     ASSERT_TRUE(QTest::qWaitFor([&] { return windowsOf(m_first.processId()).size() >= 4; }, 10000))
         << "no About window";
     fromGearMenu(QStringLiteral("Up Up Up Return"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowsOf(m_first.processId()).size() >= 5; }, 10000))
-        << "no News window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowsOf(m_first.processId()).size() >= 5; }, 10000)) << "no News window";
     QTest::qWait(500);
     save(screenShot(), QStringLiteral("quit-every-window.png"));
     quitFromTheMenu();
