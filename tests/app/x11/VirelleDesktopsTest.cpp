@@ -223,6 +223,83 @@ INSTANTIATE_TEST_SUITE_P(Trays, VirelleOnATray,
         return QString::fromLatin1(info.param.name).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
     });
 
+QString property(const QString& id, const char* name)
+{
+    return run(QStringLiteral("xprop"), {"-id", id, QString::fromLatin1(name)});
+}
+
+class VirelleWindowKinds : public VirelleProgram {
+protected:
+    bool withWindowManager() const override { return true; }
+    QRect panelRect() override
+    {
+        const auto w = panelOf(m_first.processId());
+        return w ? w->rect : QRect();
+    }
+};
+
+// Each window tells the desktop what it is: the panel stays out of the task list, Settings is a
+// normal window the task list and the window switcher show, the gear's menu a drop-down menu.
+TEST_F(VirelleWindowKinds, EachWindowHasTheTypeADesktopExpects)
+{
+    start(m_first);
+    const qint64 pid = m_first.processId();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_icon = trayerWindow();
+            return m_icon.isValid();
+        },
+        15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runningCopyOwnsTheName(); }, 10000));
+    if (!QTest::qWaitFor([&] { return panelRect().isValid(); }, 3000))
+        ASSERT_TRUE(clickIconUntilPanel(true));
+    QTest::qWait(500);
+    const auto panel = panelOf(pid);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(property(panel->id, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
+        << qPrintable(property(panel->id, "_NET_WM_STATE"));
+
+    // The gear's menu.
+    run(QStringLiteral("xdotool"),
+        {"mousemove", QString::number(panel->rect.left() + 246), QString::number(panel->rect.top() + 33), "click",
+            "1"});
+    std::optional<XWindow> menu;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const XWindow& w : windowsOf(pid))
+                if (isPopup(w.id) && !m_icon.contains(w.rect))
+                    menu = w;
+            return menu.has_value();
+        },
+        5000))
+        << "the gear opened no menu";
+    EXPECT_TRUE(property(menu->id, "_NET_WM_WINDOW_TYPE").contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU")))
+        << qPrintable(property(menu->id, "_NET_WM_WINDOW_TYPE"));
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    QTest::qWait(500);
+
+    // Settings.
+    if (!panelRect().isValid())
+        ASSERT_TRUE(clickIconUntilPanel(true));
+    run(QStringLiteral("xdotool"), {"key", "ctrl+comma"});
+    std::optional<XWindow> settings;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const XWindow& w : windowsOf(pid))
+                if (w.rect.width() > 500 && !isPopup(w.id))
+                    settings = w;
+            return settings.has_value();
+        },
+        15000))
+        << "no Settings window";
+    const QString type = property(settings->id, "_NET_WM_WINDOW_TYPE");
+    EXPECT_TRUE(type.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"))) << qPrintable(type);
+    EXPECT_FALSE(type.contains(QStringLiteral("UTILITY"))) << qPrintable(type);
+    EXPECT_FALSE(property(settings->id, "WM_TRANSIENT_FOR").contains(QStringLiteral("window id")))
+        << "a transient window stays out of the window switcher";
+    EXPECT_FALSE(property(settings->id, "_NET_WM_STATE").contains(QStringLiteral("SKIP_TASKBAR")));
+}
+
 // A status-notifier watcher and host of the test's own: the program registers its item with it
 // instead of embedding an icon in the tray, and the host calls Activate with the click's place.
 class WatcherStub : public QObject {
