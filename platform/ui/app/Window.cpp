@@ -762,9 +762,6 @@ bool Window::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
         keyStateChanged(isKeyWindow());
-    // Qt makes a new native window when some flags change (translucency, the level), and maps
-    // it without a show event: it needs its state too.
-
     return QWidget::event(e);
 }
 
