@@ -8,8 +8,12 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QPainter>
+#include <QWidget>
+
+#include <xcb/xcb.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/ui/app/TrayBackdrop.h"
 
@@ -298,6 +302,88 @@ TEST_F(VirelleWindowKinds, EachWindowHasTheTypeADesktopExpects)
     EXPECT_FALSE(property(settings->id, "WM_TRANSIENT_FOR").contains(QStringLiteral("window id")))
         << "a transient window stays out of the window switcher";
     EXPECT_FALSE(property(settings->id, "_NET_WM_STATE").contains(QStringLiteral("SKIP_TASKBAR")));
+}
+
+// A dock of the test's own along the bottom edge whose strut leaves a work area as short as a
+// netbook's (1024 x 600 less its top tray).
+class ShortWorkArea {
+public:
+    explicit ShortWorkArea(int keptHeight)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const int strut = screen.height() - keptHeight;
+        m_dock.setAttribute(Qt::WA_X11NetWmWindowTypeDock);
+        m_dock.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        m_dock.setGeometry(0, screen.height() - strut, screen.width(), strut);
+        m_dock.show();
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c)
+            return;
+        const QByteArray name("_NET_WM_STRUT_PARTIAL");
+        xcb_intern_atom_reply_t* reply
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+        if (!reply)
+            return;
+        const uint32_t values[12] = {0, 0, 0, uint32_t(strut), 0, 0, 0, 0, 0, 0, 0, uint32_t(screen.width() - 1)};
+        xcb_change_property(
+            c, XCB_PROP_MODE_REPLACE, xcb_window_t(m_dock.winId()), reply->atom, XCB_ATOM_CARDINAL, 32, 12, values);
+        std::free(reply);
+        xcb_flush(c);
+    }
+
+private:
+    QWidget m_dock;
+};
+
+class VirelleOnAShortScreen : public VirelleProgram {
+protected:
+    bool withWindowManager() const override { return true; }
+    QRect panelRect() override
+    {
+        const auto w = panelOf(m_first.processId());
+        return w ? w->rect : QRect();
+    }
+};
+
+// As short as 1024 x 600 with a tray at the top: the panel keeps a margin from the work area's
+// edges, its header stays, and the wheel scrolls what is under the header to its last row.
+TEST_F(VirelleOnAShortScreen, TheHeaderStaysAndTheContentScrolls)
+{
+    // The tour's tray sets no strut of its own: the dock leaves 600 less a tray's 32 pixels.
+    ShortWorkArea area(600 - 32);
+    ASSERT_TRUE(QTest::qWaitFor([] { return workArea().height() <= 600 - 32; }, 5000))
+        << "the window manager kept the work area at " << workArea().height();
+    start(m_first);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_icon = trayerWindow();
+            return m_icon.isValid();
+        },
+        15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runningCopyOwnsTheName(); }, 10000));
+    if (QTest::qWaitFor([&] { return panelRect().isValid(); }, 3000))
+        ASSERT_TRUE(clickIconUntilPanel(false));
+    ASSERT_TRUE(clickIconUntilPanel(true));
+    QTest::qWait(800);
+    const QRect panel = panelRect();
+    const QRect work = workArea();
+    EXPECT_TRUE(work.contains(panel)) << panel.y() << "+" << panel.height() << " in " << work.y() << "+"
+                                      << work.height();
+    EXPECT_LE(panel.bottom(), work.bottom() - 6) << "flush with the work area's edge";
+    const QImage before = screenShot();
+    save(before, QStringLiteral("short-screen.png"));
+    run(QStringLiteral("xdotool"),
+        {"mousemove", QString::number(panel.center().x()), QString::number(panel.bottom() - 60)});
+    for (int i = 0; i < 12; ++i)
+        run(QStringLiteral("xdotool"), {"click", "5"});
+    QTest::qWait(600);
+    const QImage after = screenShot();
+    save(after, QStringLiteral("short-screen-scrolled.png"));
+    const QRect header(panel.left(), panel.top(), panel.width(), 48);
+    const QRect content(panel.left(), panel.top() + 70, panel.width(), panel.height() - 90);
+    EXPECT_EQ(before.copy(header), after.copy(header)) << "the header moved with the content";
+    EXPECT_NE(before.copy(content), after.copy(content)) << "the wheel did not scroll the content";
 }
 
 // A status-notifier watcher and host of the test's own: the program registers its item with it
