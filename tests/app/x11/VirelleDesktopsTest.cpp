@@ -13,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/ui/app/TrayBackdrop.h"
@@ -173,6 +174,8 @@ TEST_P(VirelleOnATray, TheIconReadsAndThePanelHangsBesideIt)
     save(icon.scaled(icon.size() * 8, Qt::KeepAspectRatio, Qt::FastTransformation),
         QStringLiteral("icon-%1.png").arg(QLatin1String(tray.name)));
     const QColor behind = icon.pixelColor(1, 1);
+    std::printf("[ figures  ] %s: %.0f %% of the icon's slot at 4.5 : 1 or more with %s\n", tray.name,
+        100 * strongShare(icon, behind), qPrintable(behind.name()));
     EXPECT_LT(ui::TrayBackdrop::contrast(behind, tray.tint), 1.3) << "the slot's corner is not the tray";
     EXPECT_GE(strongShare(icon, behind), 0.08)
         << "too little of the icon stands out from the " << qPrintable(tray.tint.name()) << " tray";
@@ -511,6 +514,10 @@ TEST_F(VirelleOnAStatusNotifierHost, TheIconCarriesItsContrastAndActivateTellsWh
         }
     }
     save(strip, QStringLiteral("status-notifier-icon.png"));
+    for (int i = 0; i < 3; ++i)
+        std::printf("[ figures  ] status-notifier icon: %.0f %% at 4.5 : 1 or more on %s\n",
+            100 * strongShare(strip.copy(i * icon.width(), 0, icon.width(), icon.height()), trays[i]),
+            qPrintable(trays[i].name()));
     for (int i = 0; i < 3; ++i)
         EXPECT_GE(strongShare(strip.copy(i * icon.width(), 0, icon.width(), icon.height()), trays[i]), 0.08)
             << "the host's icon vanishes on " << qPrintable(trays[i].name());
