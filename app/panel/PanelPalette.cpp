@@ -1,5 +1,11 @@
 #include "app/panel/PanelPalette.h"
 
+#include <QImage>
+
+#include <cmath>
+
+#include "platform/core/Bundle.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "styles/DarkValuePalette.h"
 
 using namespace styles;
@@ -27,6 +33,34 @@ ui::Color PanelPalette::color(FigmaColor token)
         },
         DarkValuePalette::Light::asCatalogued);
     return palette.color(token);
+}
+
+std::optional<ui::Image> PanelPalette::image(const QString& name, bool emphasised)
+{
+    const ui::Image light = ui::Image::named(name, platform::Bundle::main().resourcePath());
+    if (!light.isValid())
+        return std::nullopt;
+    const QColor ink = color(emphasised ? FigmaColor::text_1 : FigmaColor::text_3).toQColor(ui::Appearance::darkAqua());
+    // The dark ink becomes the light one; what is light in the image (a hole drawn in white)
+    // lets the background through, as it did.
+    constexpr double kScale = 3;
+    QImage pixels = light.toQImage(kScale).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QColor c = QColor::fromRgba(line[x]);
+            const double coverage = c.alphaF() * (1.0 - c.lightnessF());
+            line[x] = qRgba(ink.red(), ink.green(), ink.blue(), int(std::lround(255 * coverage * ink.alphaF())));
+        }
+    }
+    ui::Image dark = ui::Image::fromQImage(pixels, kScale);
+    dark.setSize(light.size());
+    ui::Image both = ui::Image::withDrawingHandler(
+        light.size(), false, [light, dark](ui::GraphicsContext& context, const ui::Rect& rect) {
+            (ui::Appearance::current().isDark() ? dark : light).draw(context, rect);
+            return true;
+        });
+    return both;
 }
 
 } // namespace app

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 #include "platform/ui/drawing/Color.h"
+#include "platform/ui/drawing/Image.h"
 #include "styles/FigmaColor.h"
 
 namespace app {
@@ -12,6 +17,10 @@ class PanelPalette {
 public:
     PanelPalette() = delete;
     static ui::Color color(styles::FigmaColor token);
+    // A design image drawn as it is in the light look and in one of the dark look's text colours
+    // in the dark look, where its dark ink would vanish (the gear, the close button, the
+    // disclosure triangle). None for none.
+    static std::optional<ui::Image> image(const QString& name, bool emphasised = false);
 };
 
 } // namespace app

@@ -9,31 +9,65 @@
 
 namespace app {
 
-// Where the docked panel goes, in Qt's global coordinates (y down). The status item is found
-// by the tray's geometry when the tray reports one, else around the pointer of the last click,
-// else in the top-right corner of the primary screen. The panel hangs centred under the item
-// (over it when the tray is at the bottom of its screen) and always stays on that screen.
+// The screen edge the tray sits on. The window placed beside the item faces it with the same
+// side: a tray at the top gets a window below the item with its arrow on its top edge.
+enum class TrayEdge { Top, Bottom, Left, Right };
+
+// Where a window hangs beside the status item: its top-left corner and where along the side that
+// faces the item its arrow points (from the window's left edge for a top or bottom tray, from its
+// top edge for a side tray), in Qt's global coordinates (y down).
+struct PopupPlace {
+    QPoint topLeft;
+    TrayEdge edge = TrayEdge::Top;
+    int arrowCentre = 0;
+};
+
+// Where the docked panel and the windows that hang from the item go. The status item is found by
+// the tray's geometry when the tray reports one, else around the pointer of the last click, else
+// in the top-right corner of the primary screen. The tray's edge is the side of the work area the
+// item lies beyond (the tray's strut), else the nearest side of its screen. The window goes next
+// to the item on that side, inside the work area and a margin away from its edges, with its arrow
+// at the item's centre; it never covers the item.
 struct PanelPlacement {
     static constexpr int kGap = 5;
     static constexpr int kItemSide = 22;
+    // Kept free between a window and the work area's edges.
+    static constexpr int kScreenMargin = 8;
+    // The arrow's centre stays this far from the window's ends: half the arrow and a little; an
+    // arrow over a rounded corner fills the corner under it.
+    static constexpr int kArrowInset = 14;
+    // Beside a side tray the arrow points from the panel's header, near its top.
+    static constexpr int kSideArrowFromTop = 30;
     // Placement waits this many times for a tray that has not reported its geometry yet.
     static constexpr int kMaxRetries = 20;
     static constexpr int kRetryMilliseconds = 10;
 
     std::optional<QRect> trayGeometry; // empty or invalid counts as none
     std::optional<QPoint> clickPosition;
-    std::vector<QRect> screens; // available areas, the primary first
+    std::vector<QRect> screens; // work areas, the primary first
+    // The whole screens in the same order; a missing one counts as its work area.
+    std::vector<QRect> fullScreens;
 
     // The item's rectangle by the fallback chain; none without any screen.
     std::optional<QRect> itemRect() const;
     // Whether the item's place is known from the tray or a click (else the corner is a guess).
     bool knowsItem() const;
-    // The screen holding the item's centre, else the nearest one.
+    // The work area holding the item's centre, else the nearest one.
     std::optional<QRect> screenFor(const QRect& item) const;
-    // The panel's top-left corner.
-    std::optional<QPoint> topLeft(QSize panelSize) const;
+    // The edge the tray is on; Top without any screen.
+    TrayEdge edge() const;
+    // Room for the window's extent away from the item (its height; beside a side tray also its
+    // height, which runs along the edge). None without any screen.
+    std::optional<int> room() const;
+    // Where a window of the given size (arrow included) goes.
+    std::optional<PopupPlace> place(QSize size) const;
+    // The top-left corner of place().
+    std::optional<QPoint> topLeft(QSize size) const;
 
     static QPoint clamped(QPoint topLeft, QSize size, const QRect& screen);
+
+private:
+    std::optional<QRect> fullScreenFor(const QRect& item) const;
 };
 
 } // namespace app

@@ -17,6 +17,7 @@
 #include "app/panel/PanelArrowView.h"
 #include "app/panel/PanelBottomSection.h"
 #include "app/panel/PanelPalette.h"
+#include "app/panel/PanelScrollView.h"
 #include "app/panel/PanelWindowDelegate.h"
 #include "app/processes/ProcessTableviewController.h"
 #include "controls/buttons/CustomButtonStyleDefaultModifier.h"
@@ -63,6 +64,8 @@ constexpr double kFreeUpHeight = 32;
 constexpr double kSectionBottomPadding = 12;
 constexpr double kHeavyTitleHeight = 24;
 constexpr double kAppsHeight = 5 * 26;
+// On a short screen the table keeps two rows; below that the content scrolls instead.
+constexpr double kMinAppsHeight = 2 * 26;
 
 // Places a view by its top edge in a parent of the given height (frames are y up).
 void placeTop(ui::View* view, double parentHeight, double x, double top, double width, double height)
@@ -114,6 +117,8 @@ PanelWindow::PanelWindow(Dependencies dependencies)
     if (!m_deps.isApplicationActive)
         m_deps.isApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
     setLevel(ui::WindowLevel::Floating);
+    // It hangs off the status item: no entry in the task list.
+    setWindowRole(ui::WindowRole::Attached);
     setOpaque(false);
     setBackgroundColor(ui::Color::clear());
     build();
@@ -176,10 +181,17 @@ void PanelWindow::build()
     // The panel and its image buttons are named for screen readers.
     setTitle(m_deps.appName);
     m_closeButton = makeImageButton(QStringLiteral("close_btn_icon"), ui::Rect(0, 0, 20, 20));
+    // Under the dark look the dark ink of these images goes light (non-text contrast).
+    m_closeButton->setImages(PanelPalette::image(QStringLiteral("close_btn_icon")),
+        PanelPalette::image(QStringLiteral("close_btn_icon_hover"), true),
+        PanelPalette::image(QStringLiteral("close_btn_icon_click"), true), std::nullopt);
     m_closeButton->setAccessibilityLabel(PanelWindowLocalizable::closeButtonAccessibilityLabel());
     m_closeButton->setAction([this](QObject*) { closeButtonPressed(); });
     m_background->addSubview(m_closeButton);
     m_settingsButton = makeImageButton(QStringLiteral("settings_icon"), ui::Rect(0, 0, 20, 20));
+    m_settingsButton->setImages(PanelPalette::image(QStringLiteral("settings_icon")),
+        PanelPalette::image(QStringLiteral("settings_icon_hover"), true),
+        PanelPalette::image(QStringLiteral("settings_icon_click"), true), std::nullopt);
     m_settingsButton->setAccessibilityLabel(PanelWindowLocalizable::settingsButtonAccessibilityLabel());
     m_settingsButton->setAction([this](QObject*) {
         if (m_deps.settingsPressed)
@@ -187,12 +199,17 @@ void PanelWindow::build()
     });
     m_background->addSubview(m_settingsButton);
 
+    // Under the header everything scrolls when the screen is too short for it.
+    m_scroll = new PanelScrollView(ui::Rect(0, 0, kWidth, 400));
+    m_background->addSubview(m_scroll);
+    ui::View* document = m_scroll->documentView();
+
     m_memorySection = new ColoredView();
     m_memorySection->setBackgroundColor(PanelPalette::color(FigmaColor::bg_02));
     m_memorySection->setBorderColor(PanelPalette::color(FigmaColor::stroke_1));
     m_memorySection->setBorderWidth(0.5);
     m_memorySection->setCornerRadius(10);
-    m_background->addSubview(m_memorySection);
+    document->addSubview(m_memorySection);
 
     m_colorMarker = new ColoredView();
     m_colorMarker->setBackgroundColor(PanelPalette::color(FigmaColor::bar_pink));
@@ -210,13 +227,8 @@ void PanelWindow::build()
 
     m_disclosure = new ZTCustomDisclosureButton(ui::Rect(0, 0, 12, 12));
     {
-        const QString where = platform::Bundle::main().resourcePath();
-        auto load = [&where](const QString& name) -> std::optional<ui::Image> {
-            ui::Image image = ui::Image::named(name, where);
-            return image.isValid() ? std::optional<ui::Image>(image) : std::nullopt;
-        };
-        const auto collapsed = load(QStringLiteral("collapsed_triangle"));
-        const auto expanded = load(QStringLiteral("expanded_triangle"));
+        const auto collapsed = PanelPalette::image(QStringLiteral("collapsed_triangle"));
+        const auto expanded = PanelPalette::image(QStringLiteral("expanded_triangle"));
         m_disclosure->setImages(collapsed, collapsed, expanded, expanded);
     }
     m_disclosure->btn()->setAccessibilityLabel(PanelWindowLocalizable::memoryUsageTitle());
@@ -292,16 +304,16 @@ void PanelWindow::build()
     m_heavyTitle = makeLabel();
     m_heavyTitle->setAttributedStringValue(
         styled(FigmaTextStyle::title2, FigmaColor::text_1, PanelWindowLocalizable::heavyApplications()));
-    m_background->addSubview(m_heavyTitle);
+    document->addSubview(m_heavyTitle);
 
     m_appsContainer = new ui::View();
-    m_background->addSubview(m_appsContainer);
+    document->addSubview(m_appsContainer);
     m_processes = std::make_unique<ProcessTableviewController>(m_deps.processes);
     m_appsContainer->addSubview(m_processes->view());
     m_processes->updateApps();
 
     m_bottomContainer = new ui::View();
-    m_background->addSubview(m_bottomContainer);
+    document->addSubview(m_bottomContainer);
 
     // The stored docked flag is written back, so a first start stores the docked state.
     showTriangle(isLocked());
@@ -314,50 +326,102 @@ void PanelWindow::relayout()
     const double inner = kWidth - 2 * kPadding;
     const double sectionHeight
         = kHeaderHeight + m_expandHeight + m_freeUpSpacing + kFreeUpHeight + kSectionBottomPadding;
-    const double heavyTop = kSectionTop + sectionHeight + 14;
+    // Tops below are in the scrolled document, which starts under the header.
+    const double heavyTop = sectionHeight + 14;
     const double appsTop = heavyTop + kHeavyTitleHeight + 6;
     const double bottomHeight = m_bottom ? m_bottom->height() : 0;
-    const double wanted = appsTop + kAppsHeight + (m_bottom ? 12 : 0) + bottomHeight + kPadding + kArrowHeight;
+    const double bottomGap = m_bottom ? 12 : 0;
+    const double fullDocument = appsTop + kAppsHeight + bottomGap + bottomHeight;
 
-    // The panel grows within its screen: on a short one the process table gives up height first.
-    const ui::Rect old = frame();
-    const std::optional<ui::Rect> visible = visibleFrameForPanel();
-    double room = visible ? visible->size.height : wanted;
-    // Docked, the panel hangs from the item and must not cover it: only the space beyond it.
-    if (visible && isLocked())
-        if (const auto hang = roomBesideTheItem())
-            room = std::min(room, *hang);
-    const double appsHeight = std::max(0.0, kAppsHeight - std::max(0.0, wanted - room));
-    m_appsHeight = appsHeight;
-    const double bottomTop = appsTop + appsHeight + (m_bottom ? 12 : 0);
-    const double backgroundHeight = bottomTop + bottomHeight + kPadding;
-    const double content = backgroundHeight + kArrowHeight;
-    const double total = std::min(content, room);
+    // Docked, the panel hangs beside the item on the tray's edge; detached, it keeps its place.
+    const PanelPlacement placement = m_deps.placement ? m_deps.placement() : PanelPlacement();
+    const bool beside = isLocked() && placement.itemRect().has_value() && !placement.screens.empty();
+    m_edge = beside ? placement.edge() : TrayEdge::Top;
+    const bool sideways = m_edge == TrayEdge::Left || m_edge == TrayEdge::Right;
+    const double across = sideways ? 0 : kArrowHeight; // the arrow's share of the height
+    const double windowWidth = kWidth + (sideways ? kArrowHeight : 0);
 
-    // Keep the top edge where it is while the height changes, as long as the bottom stays on
-    // the screen; never above the screen's top, so the header stays in sight.
-    double top = old.origin.y + old.size.height;
-    if (visible) {
-        top = std::max(top, visible->origin.y + total);
-        top = std::min(top, visible->origin.y + visible->size.height);
+    // The room the screen leaves: the process table gives up height first, then the rest scrolls.
+    const double wanted = kSectionTop + fullDocument + kPadding + across;
+    double room = wanted;
+    if (beside) {
+        if (const auto r = placement.room())
+            room = *r;
+    } else if (const std::optional<ui::Rect> visible = visibleFrameForPanel()) {
+        room = visible->size.height - 2 * PanelPlacement::kScreenMargin;
     }
-    const bool resized = std::abs(old.size.height - total) > 0.01;
-    if (resized || std::abs(old.origin.y + old.size.height - top) > 0.01) {
+    const double appsHeight = std::max(kMinAppsHeight, kAppsHeight - std::max(0.0, wanted - room));
+    m_appsHeight = appsHeight;
+    const double documentHeight = fullDocument - (kAppsHeight - appsHeight);
+    const double backgroundHeight
+        = std::max(kSectionTop + kPadding + 40, std::min(kSectionTop + documentHeight + kPadding, room - across));
+    const double total = backgroundHeight + across;
+    const QSize windowSize(int(std::ceil(windowWidth)), int(std::ceil(total)));
+
+    const ui::Rect old = frame();
+    std::optional<ui::Rect> target;
+    if (beside) {
+        m_place = placement.place(windowSize);
+        if (m_place) {
+            m_lastPlaced = m_place->topLeft;
+            target = ui::Screen::fromQtGlobal(QRectF(QPointF(m_place->topLeft), QSizeF(windowSize)));
+        }
+    } else {
+        m_place.reset();
+        // Keep the top edge where it is while the height changes, as long as the bottom stays
+        // on the screen; never above the screen's top, so the header stays in sight.
+        double top = old.origin.y + old.size.height;
+        if (const std::optional<ui::Rect> visible = visibleFrameForPanel()) {
+            top = std::max(top, visible->origin.y + total);
+            top = std::min(top, visible->origin.y + visible->size.height);
+        }
+        target = ui::Rect(old.origin.x, top - total, windowWidth, total);
+    }
+    const bool resized = std::abs(old.size.height - total) > 0.01 || std::abs(old.size.width - windowWidth) > 0.01;
+    if (target
+        && (resized || std::abs(old.origin.x - target->origin.x) > 0.01
+            || std::abs(old.origin.y + old.size.height - (target->origin.y + target->size.height)) > 0.01)) {
         const bool wasPlacing = m_placing;
         m_placing = true;
-        setFrame(ui::Rect(old.origin.x, top - total, kWidth, total), true, false);
+        setFrame(*target, true, false);
         m_placing = wasPlacing;
     }
-    // Taller than the screen even so: what does not fit is lost at the bottom, never the header.
-    m_panelView->setFrame(ui::Rect(0, total - content, kWidth, content));
-    m_arrow->setFrame(ui::Rect(kWidth / 2 - 11, backgroundHeight - 1, 22, kArrowHeight + 1));
-    m_background->setFrame(ui::Rect(0, 0, kWidth, backgroundHeight));
+
+    // The arrow on the side that faces the item, at the item's centre; the background beside it.
+    const int arrowCentre = m_place ? m_place->arrowCentre : int(kWidth / 2);
+    m_panelView->setFrame(ui::Rect(0, 0, windowWidth, total));
+    if (auto* arrow = qobject_cast<PanelArrowView*>(m_arrow.data()))
+        arrow->setEdge(m_edge);
+    // The arrow's view reaches into the panel by its skirt, which the panel covers.
+    const double depth = kArrowHeight + 1 + PanelArrowView::kSkirt;
+    const double skirt = PanelArrowView::kSkirt;
+    switch (m_edge) {
+    case TrayEdge::Top:
+        m_background->setFrame(ui::Rect(0, 0, kWidth, backgroundHeight));
+        m_arrow->setFrame(ui::Rect(arrowCentre - 11, backgroundHeight - 1 - skirt, 22, depth));
+        break;
+    case TrayEdge::Bottom:
+        m_background->setFrame(ui::Rect(0, kArrowHeight, kWidth, backgroundHeight));
+        m_arrow->setFrame(ui::Rect(arrowCentre - 11, 0, 22, depth));
+        break;
+    case TrayEdge::Left:
+        m_background->setFrame(ui::Rect(kArrowHeight, 0, kWidth, backgroundHeight));
+        m_arrow->setFrame(ui::Rect(0, total - arrowCentre - 11, depth, 22));
+        break;
+    case TrayEdge::Right:
+        m_background->setFrame(ui::Rect(0, 0, kWidth, backgroundHeight));
+        m_arrow->setFrame(ui::Rect(kWidth - 1 - skirt, total - arrowCentre - 11, depth, 22));
+        break;
+    }
 
     const double bh = backgroundHeight;
     placeTop(m_windowTitle, bh, kPadding, kTitleTop, inner - 30, kTitleHeight);
     placeTop(m_closeButton, bh, kWidth - kPadding - 20, kTitleTop + 1, 20, 20);
     placeTop(m_settingsButton, bh, kWidth - kPadding - 20 - 28, kTitleTop + 1, 20, 20);
-    placeTop(m_memorySection, bh, kPadding, kSectionTop, inner, sectionHeight);
+    placeTop(m_scroll, bh, 0, kSectionTop, kWidth, bh - kSectionTop - kPadding);
+    m_scroll->setDocumentHeight(documentHeight);
+    const double dh = documentHeight;
+    placeTop(m_memorySection, dh, kPadding, 0, inner, sectionHeight);
 
     const double sh = sectionHeight;
     const double sectionInner = inner - 24;
@@ -386,31 +450,19 @@ void PanelWindow::relayout()
     placeTop(m_animatedFreeButton, sh, 12, freeTop, sectionInner, kFreeUpHeight);
     placeTop(m_progressBar, sh, 24, freeTop + kFreeUpHeight - 5, sectionInner - 24, 3);
 
-    placeTop(m_heavyTitle, bh, kPadding, heavyTop, inner, kHeavyTitleHeight);
-    placeTop(m_appsContainer, bh, kPadding, appsTop, inner, appsHeight);
+    placeTop(m_heavyTitle, dh, kPadding, heavyTop, inner, kHeavyTitleHeight);
+    placeTop(m_appsContainer, dh, kPadding, appsTop, inner, appsHeight);
     m_appsContainer->setHidden(appsHeight < 1);
     if (ui::View* table = m_processes->view())
         table->setFrame(ui::Rect(0, 0, inner, appsHeight));
-    placeTop(m_bottomContainer, bh, kPadding, bottomTop, inner, bottomHeight);
+    const double bottomTop = appsTop + appsHeight + bottomGap;
+    placeTop(m_bottomContainer, dh, kPadding, bottomTop, inner, bottomHeight);
     if (m_bottom && m_bottom->view())
         m_bottom->view()->setFrame(ui::Rect(0, 0, inner, bottomHeight));
     // The outline was taken when the window resized, before its views moved: take it again, or
     // the header would stay cut off where no compositor runs.
-    if (resized)
+    if (resized || beside)
         invalidateShadow();
-}
-
-std::optional<double> PanelWindow::roomBesideTheItem() const
-{
-    const PanelPlacement placement = m_deps.placement ? m_deps.placement() : PanelPlacement();
-    const auto item = placement.itemRect();
-    const auto area = item ? placement.screenFor(*item) : std::nullopt;
-    if (!item || !area)
-        return std::nullopt;
-    const bool trayAtBottom = item->center().y() > area->center().y();
-    const int room = trayAtBottom ? item->top() - PanelPlacement::kGap - area->top()
-                                  : area->bottom() + 1 - (item->bottom() + 1 + PanelPlacement::kGap);
-    return room > 0 ? std::optional<double>(room) : std::nullopt;
 }
 
 std::optional<ui::Rect> PanelWindow::visibleFrameForPanel() const
@@ -536,17 +588,8 @@ void PanelWindow::showWindowIfPosible()
 
 void PanelWindow::place()
 {
-    const PanelPlacement placement = m_deps.placement ? m_deps.placement() : PanelPlacement();
+    // Docked, the layout puts the panel beside the item.
     relayout();
-    const ui::Rect f = frame();
-    const QSize size(int(std::ceil(f.size.width)), int(std::ceil(f.size.height)));
-    const auto topLeft = placement.topLeft(size);
-    if (!topLeft)
-        return;
-    m_lastPlaced = topLeft;
-    m_placing = true;
-    setFrameTopLeftPoint(ui::Screen::fromQtGlobal(QPointF(*topLeft)));
-    m_placing = false;
 }
 
 void PanelWindow::showNow()

@@ -11,6 +11,7 @@
 #include "app/panel/ClickableTextfield.h"
 #include "app/panel/DraggableWindow.h"
 #include "app/panel/PanelPlacement.h"
+#include "app/panel/PanelScrollView.h"
 #include "controls/buttons/HoverCustomButton.h"
 #include "diskusage/controls/ZTCustomDisclosureButton.h"
 #include "diskusage/progress/AnimatedFreeUpButton.h"
@@ -168,6 +169,11 @@ public:
     void relayout();
     // The process table's height now: less than its full height on a short screen.
     double processTableHeight() const { return m_appsHeight; }
+    // The content under the header, scrolled on a short screen.
+    PanelScrollView* contentScroll() const { return m_scroll.data(); }
+    // The tray's edge the docked panel faces, and where its arrow points along that side.
+    TrayEdge trayEdge() const { return m_edge; }
+    std::optional<PopupPlace> lastPlace() const { return m_place; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -186,8 +192,6 @@ private:
     void setExpandableHeight(double height);
     void ensureOnSomeScreen();
     std::optional<ui::Rect> visibleFrameForPanel() const;
-    // Height between the status item and the far edge of its screen.
-    std::optional<double> roomBesideTheItem() const;
 
     Dependencies m_deps;
     PanelWindowDelegate* m_delegate = nullptr;
@@ -217,6 +221,7 @@ private:
     QPointer<ui::TextField> m_heavyTitle;
     QPointer<ui::View> m_appsContainer;
     QPointer<ui::View> m_bottomContainer;
+    QPointer<PanelScrollView> m_scroll;
     QPointer<QVariantAnimation> m_expandAnimation;
 
     double m_appsHeight = 0;
@@ -231,6 +236,8 @@ private:
     bool m_placing = false;
     int m_retries = 0;
     std::optional<QPoint> m_lastPlaced;
+    std::optional<PopupPlace> m_place;
+    TrayEdge m_edge = TrayEdge::Top;
     std::optional<memory::MemoryReading> m_pendingReading;
     std::optional<std::pair<qint64, QString>> m_lastFree;
     platform::dispatch::WorkItemPtr m_pendingShow;

@@ -118,7 +118,13 @@ void ProcessTableView::keyDown(const ui::Event& event)
 
 void ProcessTableView::scrollWheel(const ui::Event& event)
 {
-    setScrollOffset(m_scrollOffset - event.scrollingDeltaY());
+    const double before = m_scrollOffset;
+    // A wheel without pixel deltas reports notches: one notch moves a row.
+    const double step = event.hasPreciseScrollingDeltas() ? 1.0 : kRowHeight;
+    setScrollOffset(m_scrollOffset - event.scrollingDeltaY() * step);
+    // At its end the wheel moves what holds the table (a short screen's scrolled panel).
+    if (m_scrollOffset == before)
+        ui::View::scrollWheel(event);
 }
 
 QIcon ProcessTableView::iconFromFile(const QString& path)
@@ -171,6 +177,8 @@ void ProcessTableView::drawRect(const ui::Rect&)
     const QColor selection
         = PanelPalette::color(key ? FigmaColor::row_click : FigmaColor::row_unfocus).resolved(look).toQColor();
     p.setFont(font);
+    const double scale = std::max({1.0, p.device()->devicePixelRatioF() * std::abs(p.worldTransform().m22()),
+        window() ? window()->backingScaleFactor() : 1.0});
     const auto& rows = m_model.rows();
     for (int i = 0; i < int(rows.size()); ++i) {
         const QRectF r(0, i * kRowHeight - m_scrollOffset, w, kRowHeight);
@@ -185,7 +193,8 @@ void ProcessTableView::drawRect(const ui::Rect&)
         const QIcon icon = iconFor(row.url);
         const QRect iconRect(int(r.left()) + 8, int(r.top() + (kRowHeight - 18) / 2), 18, 18);
         if (!icon.isNull() && !icon.availableSizes().isEmpty()) {
-            icon.paint(&p, iconRect);
+            // The theme is asked for the pixels the screen shows, not for points scaled up.
+            p.drawPixmap(iconRect, icon.pixmap(iconRect.size(), scale));
         } else {
             // No icon anywhere: a tile with the name's first letter.
             QPainterPath tile;

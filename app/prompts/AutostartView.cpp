@@ -8,20 +8,50 @@ using namespace styles;
 
 namespace app {
 
+void AutostartView::setArrow(TrayEdge edge, double centre, bool shown)
+{
+    m_edge = edge;
+    m_centre = centre;
+    m_arrowShown = shown;
+    setNeedsDisplay();
+}
+
+double AutostartView::arrowCentre() const
+{
+    const bool sideways = m_edge == TrayEdge::Left || m_edge == TrayEdge::Right;
+    const double length = sideways ? bounds().size.height : bounds().size.width;
+    return m_centre < 0 ? length / 2 : m_centre;
+}
+
 void AutostartView::drawRect(const ui::Rect&)
 {
     ui::GraphicsContext* context = ui::GraphicsContext::current();
-    if (!context)
+    if (!context || !m_arrowShown)
         return;
-    const double mx = bounds().size.width / 2;
-    const double my = bounds().size.height - m_arrowHeight; // the popup's top edge
+    const double w = bounds().size.width;
+    const double h = bounds().size.height;
+    const double c = arrowCentre();
+    // (a, u): a across the arrow from its centre, u up from the popup's edge towards the tip.
+    auto at = [&](double a, double u) {
+        switch (m_edge) {
+        case TrayEdge::Top:
+            return ui::Point(c + a, h - m_arrowHeight + u);
+        case TrayEdge::Bottom:
+            return ui::Point(c + a, m_arrowHeight - u);
+        case TrayEdge::Left:
+            return ui::Point(m_arrowHeight - u, h - c - a);
+        case TrayEdge::Right:
+            return ui::Point(w - m_arrowHeight + u, h - c + a);
+        }
+        return ui::Point(c + a, u);
+    };
     ui::BezierPath path;
-    path.moveTo(ui::Point(mx - 11, my));
-    path.curveTo(ui::Point(mx - 8, my + 1.5), ui::Point(mx - 10, my + 0.25), ui::Point(mx - 9, my + 0.5));
-    path.lineTo(ui::Point(mx - 1.5, my + 8));
-    path.curveTo(ui::Point(mx + 1.5, my + 8), ui::Point(mx - 1, my + 8.5), ui::Point(mx + 1, my + 8.5));
-    path.lineTo(ui::Point(mx + 8, my + 1.5));
-    path.curveTo(ui::Point(mx + 11, my), ui::Point(mx + 9, my + 0.5), ui::Point(mx + 10, my + 0.25));
+    path.moveTo(at(-11, 0));
+    path.curveTo(at(-8, 1.5), at(-10, 0.25), at(-9, 0.5));
+    path.lineTo(at(-1.5, 8));
+    path.curveTo(at(1.5, 8), at(-1, 8.5), at(1, 8.5));
+    path.lineTo(at(8, 1.5));
+    path.curveTo(at(11, 0), at(9, 0.5), at(10, 0.25));
     context->setFillColor(FigmaColor(FigmaColor::popup_fill).color());
     context->fillPath(path);
     path.setLineWidth(1);

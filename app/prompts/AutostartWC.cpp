@@ -1,7 +1,9 @@
 #include "app/prompts/AutostartWC.h"
 
 #include <QGuiApplication>
+
 #include <QScreen>
+#include <cmath>
 
 #include "alerts/alert/ZTAlert.h"
 #include "alerts/background/DrawingConstants.h"
@@ -46,6 +48,8 @@ public:
         setControlsTop(21 + AutostartWC::kArrowHeight);
         setControlsLeading(12);
         setLevel(ui::WindowLevel::Floating);
+        // It hangs off the status item: no entry in the task list.
+        setWindowRole(ui::WindowRole::Attached);
     }
 };
 
@@ -73,6 +77,7 @@ AutostartWC::AutostartWC(ShellDefaults& shellDefaults, PreferencesModel& prefere
     m_window = std::make_unique<AutostartWindow>(ui::Rect(0, 0, kWidth, kHeight + kArrowHeight));
     auto* content = new AutostartView(ui::Rect(0, 0, kWidth, kHeight + kArrowHeight), kArrowHeight);
     m_window->setContentView(content);
+    m_content = content;
     m_background = new PopupWindowMainView(ui::Rect(0, 0, kWidth, kHeight));
     content->addSubview(m_background);
     m_titleLabel = makeLabel(false);
@@ -182,18 +187,59 @@ void AutostartWC::updateCleanedMemoryLabel()
         bridge.convertString(AutostartWCLocalizable::cleanedMemoryLabel(TagweaveBridge::escape(size))));
 }
 
-void AutostartWC::placeUnder(const PanelPlacement& placement)
+void AutostartWC::placeUnder(const PanelPlacement& placement, std::optional<QRect> openPanel)
 {
     const auto item = placement.itemRect();
     if (!item)
         return;
-    const auto screen = placement.screenFor(*item);
-    const QSize size(int(kWidth), int(kHeight + kArrowHeight));
-    QPoint topLeft(item->left() + 17 - size.width() / 2, item->bottom() + 1);
-    if (screen && item->center().y() > screen->center().y())
-        topLeft.setY(item->top() - size.height());
-    if (screen)
-        topLeft = PanelPlacement::clamped(topLeft, size, *screen);
+    const auto area = placement.screenFor(*item);
+    const TrayEdge edge = placement.edge();
+    const int arrow = int(std::ceil(kArrowHeight));
+    // An open panel holds the place under the item: the prompt goes beside the panel, level with
+    // its top (its bottom on a bottom tray), and points at nothing.
+    const bool besidePanel = openPanel && openPanel->isValid() && area;
+    const TrayEdge layout = besidePanel ? TrayEdge::Top : edge;
+    const QSize size = layout == TrayEdge::Left || layout == TrayEdge::Right ? QSize(int(kWidth) + arrow, int(kHeight))
+                                                                             : QSize(int(kWidth), int(kHeight) + arrow);
+    QPoint topLeft;
+    double arrowCentre = -1;
+    if (besidePanel) {
+        const int m = PanelPlacement::kScreenMargin;
+        const int gap = PanelPlacement::kScreenMargin;
+        int x = openPanel->left() - gap - size.width();
+        if (x < area->left() + m)
+            x = openPanel->right() + 1 + gap;
+        int y = edge == TrayEdge::Bottom ? openPanel->bottom() + 1 - size.height() : openPanel->top();
+        topLeft = PanelPlacement::clamped(QPoint(x, y), size, area->adjusted(m, m, -m, -m));
+    } else if (const auto place = placement.place(size)) {
+        topLeft = place->topLeft;
+        arrowCentre = place->arrowCentre;
+    } else {
+        return;
+    }
+    m_edge = layout;
+    m_arrowShown = !besidePanel;
+    m_window->setContentSize(ui::Size(size.width(), size.height()));
+    m_content->setFrame(ui::Rect(0, 0, size.width(), size.height()));
+    m_content->setArrow(layout, arrowCentre, !besidePanel);
+    const double a = kArrowHeight;
+    switch (layout) {
+    case TrayEdge::Top:
+        m_background->setFrame(ui::Rect(0, 0, kWidth, kHeight));
+        break;
+    case TrayEdge::Bottom:
+        m_background->setFrame(ui::Rect(0, size.height() - kHeight, kWidth, kHeight));
+        break;
+    case TrayEdge::Left:
+        m_background->setFrame(ui::Rect(size.width() - kWidth, 0, kWidth, kHeight));
+        break;
+    case TrayEdge::Right:
+        m_background->setFrame(ui::Rect(0, 0, kWidth, kHeight));
+        break;
+    }
+    m_window->setControlsTop(
+        21 + (layout == TrayEdge::Top ? a : 0) + (layout == TrayEdge::Bottom ? size.height() - kHeight - a : 0));
+    m_window->setControlsLeading(12 + (layout == TrayEdge::Left ? size.width() - kWidth : 0));
     m_window->setFrameTopLeftPoint(ui::Screen::fromQtGlobal(QPointF(topLeft)));
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/panel/PanelPlacement.h"
 #include "platform/ui/controls/TextField.h"
 
 namespace ui {
@@ -31,7 +32,7 @@ class ShellDefaults;
 namespace app {
 
 class AutostartWindow;
-class PanelPlacement;
+class AutostartView;
 
 // After a large free-up by hand: the offer to start at login, hanging under the status item.
 // "Yes" turns on launch at login and automatic free-up (and says so when launch at login
@@ -54,8 +55,11 @@ public:
     void setCleanedSize(quint64 bytes);
     std::optional<quint64> cleanedSize() const { return m_cleanedSize; }
     void updateCleanedMemoryLabel();
-    // The window's top-left under the item: centred 17 points right of its left edge.
-    void placeUnder(const PanelPlacement& placement);
+    // Beside the item on the tray's edge with the arrow at the item's centre, inside the work
+    // area; beside the panel instead while the panel is open there (Qt coordinates).
+    void placeUnder(const PanelPlacement& placement, std::optional<QRect> openPanel = std::nullopt);
+    TrayEdge arrowEdge() const { return m_edge; }
+    bool isArrowShown() const { return m_arrowShown; }
     void showWindow();
 
     void mainButtonPressed();
@@ -72,7 +76,10 @@ private:
     preferences::PreferencesModel& m_preferences;
     QString m_appName;
     std::unique_ptr<AutostartWindow> m_window;
+    QPointer<AutostartView> m_content;
     QPointer<alerts::PopupWindowMainView> m_background;
+    TrayEdge m_edge = TrayEdge::Top;
+    bool m_arrowShown = true;
     QPointer<ui::TextField> m_titleLabel;
     QPointer<ui::TextField> m_cleanedLabel;
     QPointer<ui::TextField> m_promptLabel;

@@ -9,6 +9,7 @@
 
 #include "app/controller/FreeUpNotifier.h"
 #include "app/controller/PurgeController.h"
+#include "app/panel/PanelPalette.h"
 #include "app/panel/PanelPlacement.h"
 #include "app/panel/PanelWindow.h"
 #include "app/processes/ProcessListSource.h"
@@ -21,10 +22,14 @@
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
 #include "platform/ui/app/Menu.h"
+#include "platform/ui/app/Screen.h"
 #include "platform/ui/app/StatusItem.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "preferences/settings/PreferencesModel.h"
 #include "preferences/state/PanelWindowDefaults.h"
 #include "preferences/state/ShellDefaults.h"
+#include "styles/FigmaColor.h"
+#include "styles/FigmaTextStyle.h"
 
 using namespace memory;
 using namespace preferences;
@@ -32,6 +37,25 @@ using namespace preferences;
 namespace app {
 
 namespace {
+
+// Qt's menus (the gear's, the tray's) in the panel's colours and face, light or dark with the
+// application's look.
+QString menuStyleSheet()
+{
+    using styles::FigmaColor;
+    const ui::Appearance look = ui::Appearance::application();
+    auto hex = [&look](FigmaColor token) { return PanelPalette::color(token).toQColor(look).name(QColor::HexArgb); };
+    const QFont font = styles::FigmaTextStyle(styles::FigmaTextStyle::caption).font().qfont();
+    return QStringLiteral("QMenu { background: %1; color: %2; border: 1px solid %3; padding: 5px 0px;"
+                          " font-family: \"%4\"; font-size: 13px; }"
+                          " QMenu::item { padding: 4px 22px 4px 14px; margin: 0px 5px; border-radius: 4px; }"
+                          " QMenu::item:selected { background: %5; color: #ffffff; }"
+                          " QMenu::item:disabled { color: %6; }"
+                          " QMenu::separator { height: 1px; background: %7; margin: 5px 10px; }"
+                          " QMenu::indicator { width: 12px; height: 12px; }")
+        .arg(hex(FigmaColor::popup_fill), hex(FigmaColor::text_1), hex(FigmaColor::stroke_1), font.family(),
+            hex(FigmaColor::button_main_state), hex(FigmaColor::text_3), hex(FigmaColor::other_divider));
+}
 
 QString displayName()
 {
@@ -45,6 +69,7 @@ Shell::Shell() : Shell(Hooks()) {}
 
 Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
 {
+    ui::Menu::setStyleSheetProvider(menuStyleSheet);
     m_shellDefaults = std::make_unique<ShellDefaults>();
     m_panelDefaults = std::make_unique<PanelWindowDefaults>();
     m_notifier = FreeUpNotifier::system([] { ShowMainWindowAndMakeActive(); });
@@ -94,18 +119,7 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     panelDeps.processes = ProcessListSource::system();
     panelDeps.appName = displayName();
     panelDeps.freeUp = [this] { m_controller->freeUp(true); };
-    panelDeps.placement = [this] {
-        PanelPlacement p;
-        if (ui::StatusItem* item = m_statusItem->statusItem())
-            p.trayGeometry = item->trayIcon()->geometry();
-        p.clickPosition = m_lastClick;
-        if (QScreen* primary = QGuiApplication::primaryScreen())
-            p.screens.push_back(primary->availableGeometry());
-        for (QScreen* s : QGuiApplication::screens())
-            if (s != QGuiApplication::primaryScreen())
-                p.screens.push_back(s->availableGeometry());
-        return p;
-    };
+    panelDeps.placement = [this] { return placement(); };
     panelDeps.isMouseDownOnStatusItem = [this] {
         if (QGuiApplication::mouseButtons() == Qt::NoButton)
             return false;
@@ -116,7 +130,8 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     panelDeps.hideNewsWindow = m_hooks.hideNewsWindow;
     panelDeps.settingsPressed = [this](const ui::Rect& button) {
         // Just below the button's bottom-left corner.
-        m_menu->menu().popUpAtScreenLocation(ui::Point(button.origin.x - 2, button.origin.y - 5));
+        m_menu->menu().popUpAtScreenLocation(
+            ui::Point(button.origin.x - 2, button.origin.y - 5), nullptr, ui::MenuKind::DropDown);
     };
     m_panel = std::make_unique<PanelWindow>(panelDeps);
 
@@ -219,16 +234,38 @@ void Shell::preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(Prefe
         ProcessTracker::sharedManager().stopTrackingHugeProcesses();
 }
 
+PanelPlacement Shell::placement() const
+{
+    PanelPlacement p;
+    if (ui::StatusItem* item = m_statusItem ? m_statusItem->statusItem() : nullptr) {
+        p.trayGeometry = item->trayIcon()->geometry();
+        // Where the host told us it was clicked (a status-notifier host gives no geometry).
+        if (const auto at = item->lastActivationPoint())
+            p.clickPosition = *at;
+    }
+    if (!p.clickPosition)
+        p.clickPosition = m_lastClick;
+    // The work area leaves out the trays' struts; the whole screen tells which edge a tray is on.
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeAll(primary);
+        screens.prepend(primary);
+    }
+    for (QScreen* s : screens) {
+        p.screens.push_back(s->availableGeometry());
+        p.fullScreens.push_back(s->geometry());
+    }
+    return p;
+}
+
 void Shell::showAutostartPrompt(qint64 freedBytes)
 {
     m_autostart = std::make_unique<AutostartWC>(*m_shellDefaults, PreferencesModel::shared(), displayName());
-    PanelPlacement p;
-    if (ui::StatusItem* item = m_statusItem->statusItem())
-        p.trayGeometry = item->trayIcon()->geometry();
-    p.clickPosition = m_lastClick;
-    for (QScreen* s : QGuiApplication::screens())
-        p.screens.push_back(s->availableGeometry());
-    m_autostart->placeUnder(p);
+    // While the panel is open under the item, the prompt goes beside it.
+    std::optional<QRect> openPanel;
+    if (m_panel->isVisible() && m_panel->isLocked())
+        openPanel = ui::Screen::toQtGlobal(m_panel->frame()).toAlignedRect();
+    m_autostart->placeUnder(placement(), openPanel);
     m_autostart->setCleanedSize(quint64(freedBytes));
     m_autostart->showWindow();
 }

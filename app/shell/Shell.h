@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/panel/PanelPlacement.h"
 #include "app/panel/PanelWindowDelegate.h"
 #include "platform/ui/app/WindowDelegate.h"
 #include "preferences/settings/PreferencesModelShouldCleanupMemoryIfLargeAppQuitsNotifier.h"
@@ -100,6 +101,8 @@ public:
 
 private:
     void showAutostartPrompt(qint64 freedBytes);
+    // Where the status item is now: its tray geometry, the last click, the screens.
+    PanelPlacement placement() const;
 
     Hooks m_hooks;
     std::unique_ptr<preferences::ShellDefaults> m_shellDefaults;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/ui/drawing/Appearance.h"
 #include "styles/FigmaColor.h"
 
 using namespace styles;
@@ -17,8 +18,9 @@ CircularProgressImageGenerator::CircularProgressImageGenerator(bool darkTray)
         progressColor = QColor(0xF2, 0xF0, 0xEE);
         backgroundRingColor = QColor(255, 255, 255, 0x40);
     } else {
-        progressColor = FigmaColor(FigmaColor::other_topbar_progress).color().toQColor();
-        backgroundRingColor = FigmaColor(FigmaColor::other_topbar_progress3).color().toQColor();
+        // The tray's shade decides, not the application's appearance: the light values always.
+        progressColor = FigmaColor(FigmaColor::other_topbar_progress).color().toQColor(ui::Appearance::aqua());
+        backgroundRingColor = FigmaColor(FigmaColor::other_topbar_progress3).color().toQColor(ui::Appearance::aqua());
     }
 }
 

@@ -111,20 +111,60 @@ void MenuBarView::updateLayout()
     m_barWidthRounded = std::round(width);
 }
 
-QString MenuBarView::pictureKey(int pixels, bool darkTray) const
+QString MenuBarView::pictureKey(int pixels, bool darkTray, bool halo, bool pure) const
 {
     const int percent = int(std::lround(CircularProgressImageGenerator::clampedProgress(m_shownProgress) * 100.0));
     const QString number = m_textShown ? StatusItemTitle::iconText(m_text, m_textSizeType) : QString();
     return QStringLiteral("%1|%2|%3|%4|%5|%6")
         .arg(int(m_viewState))
         .arg(pixels)
-        .arg(darkTray ? 1 : 0)
+        .arg((darkTray ? 1 : 0) + (halo ? 2 : 0) + (pure ? 4 : 0))
         .arg(m_viewState == ViewState::Usage ? percent : -1)
         .arg(m_viewState == ViewState::Initial ? QString() : number)
         .arg(m_stale ? 1 : 0);
 }
 
-QImage MenuBarView::render(int pixels, bool darkTray) const
+QImage MenuBarView::render(int pixels, bool darkTray, bool halo, bool pure) const
+{
+    if (!halo)
+        return pure ? toPureInk(renderInk(pixels, darkTray), darkTray) : renderInk(pixels, darkTray);
+    // Drawn smaller inside an outline of the opposite shade: it reads on any tray.
+    const int rim = std::max(1, int(std::lround(pixels * kHaloShare)));
+    const QImage drawn = renderInk(pixels - 2 * rim, darkTray);
+    const QImage ink = pure && !drawn.isNull() ? toPureInk(drawn, darkTray) : drawn;
+    QImage out(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (ink.isNull())
+        return out;
+    QImage shape = ink.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter tint(&shape);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(shape.rect(), darkTray ? Qt::black : Qt::white);
+    }
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The shape stamped round a circle of the rim's radius: a solid outline of that width.
+    constexpr int kStamps = 24;
+    for (int i = 0; i < kStamps; ++i) {
+        const double a = 2 * M_PI * i / kStamps;
+        for (double r : {rim * 0.5, double(rim)})
+            p.drawImage(QPointF(rim + r * std::cos(a), rim + r * std::sin(a)), shape);
+    }
+    p.drawImage(rim, rim, ink);
+    return out;
+}
+
+QImage MenuBarView::toPureInk(const QImage& image, bool darkTray)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter tint(&out);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(out.rect(), darkTray ? Qt::white : Qt::black);
+    return out;
+}
+
+QImage MenuBarView::renderInk(int pixels, bool darkTray) const
 {
     if (m_viewState == ViewState::Initial) {
         QImage icon = namedIcon(QStringLiteral("icon_start"), pixels);

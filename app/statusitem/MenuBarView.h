@@ -53,13 +53,22 @@ public:
 
     // The icon, `pixels` square, for a light or dark tray. The share is drawn to the whole
     // percent, so a picture changes only when the figure the user reads changes.
-    QImage render(int pixels, bool darkTray) const;
+    // With a halo the drawing is outlined in the opposite shade, so that it reads on a tray of
+    // any colour (a host that does not say what is behind the icon).
+    // Pure draws in black (white on a dark tray) instead of the design's ink, for trays of a shade
+    // where the design's ink does not stand out enough.
+    QImage render(int pixels, bool darkTray, bool halo = false, bool pure = false) const;
     // What the picture depends on; equal keys draw equal pictures, so a tick can skip drawing.
-    QString pictureKey(int pixels, bool darkTray) const;
+    QString pictureKey(int pixels, bool darkTray, bool halo = false, bool pure = false) const;
+    // The outline's width as a share of the icon's side.
+    static constexpr double kHaloShare = 0.07;
 
     static constexpr double kImageWidth = 14;
 
 private:
+    QImage renderInk(int pixels, bool darkTray) const;
+    static QImage toPureInk(const QImage& image, bool darkTray);
+
     TextWidth m_textWidth;
     ViewState m_viewState = ViewState::Initial;
     TextSizeType m_textSizeType = TextSizeType::NoText;

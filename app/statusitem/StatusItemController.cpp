@@ -6,12 +6,14 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
+#include "app/statusitem/CircularProgressImageGenerator.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
 #include "memory/figures/MemoryReading.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"
 #include "platform/ui/app/StatusItem.h"
 #include "platform/ui/app/StatusItemButton.h"
+#include "platform/ui/app/TrayBackdrop.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "platform/ui/drawing/Image.h"
 #include "preferences/settings/PreferencesModel.h"
@@ -34,11 +36,15 @@ StatusItemController::StatusItemController(PreferencesModel& preferences, Action
     std::optional<bool> menuOnTray, QObject* parent)
     : QObject(parent), m_preferences(preferences), m_actions(std::move(actions)), m_appName(std::move(appDisplayName))
 {
-    // The tray sits on the desktop's panel, whose shade follows the desktop's colour scheme.
-    m_darkTray = ui::Appearance::application().isDark();
-    connect(&ui::AppearanceMonitor::instance(), &ui::AppearanceMonitor::appearanceChanged, this,
-        [this](ui::Appearance appearance) { setDarkTray(appearance.isDark()); });
+    // Until the tray's colour is seen, the desktop's colour scheme is the best guess.
+    updateLook();
+    connect(&ui::AppearanceMonitor::instance(), &ui::AppearanceMonitor::appearanceChanged, this, [this] {
+        updateLook();
+        pushIcon();
+    });
     m_item = new ui::StatusItem(ui::VariableStatusItemLength, this);
+    connect(
+        m_item, &ui::StatusItem::trayBackgroundChanged, this, [this] { setTrayBackground(m_item->trayBackground()); });
     if (!ui::StatusItem::isAvailable())
         qWarning("StatusItemController: no tray host is there yet; the icon shows once one appears");
     m_view.setAction([this] {
@@ -96,15 +102,44 @@ StatusItemController::~StatusItemController()
         m_item->setMenu(nullptr);
 }
 
+void StatusItemController::setTrayBackground(std::optional<QColor> background)
+{
+    m_background = background;
+    updateLook();
+    pushIcon();
+}
+
 void StatusItemController::setDarkTray(bool dark)
 {
-    m_darkTray = dark;
-    pushIcon();
+    setTrayBackground(dark ? QColor(0x20, 0x20, 0x20) : QColor(0xee, 0xee, 0xee));
+}
+
+void StatusItemController::updateLook()
+{
+    if (!m_background) {
+        // Black or white in an outline of the other: one of the two stands out from any tray.
+        m_darkTray = ui::Appearance::application().isDark();
+        m_halo = true;
+        m_pure = true;
+        return;
+    }
+    const QColor light = CircularProgressImageGenerator(true).progressColor;
+    const QColor dark = CircularProgressImageGenerator(false).progressColor;
+    const double onLight = ui::TrayBackdrop::contrast(light, *m_background);
+    const double onDark = ui::TrayBackdrop::contrast(dark, *m_background);
+    m_darkTray = onLight > onDark;
+    m_halo = false;
+    // A mid-grey tray where neither of the design's shades stands out enough: pure black or
+    // white, the better of the two.
+    m_pure = std::max(onLight, onDark) < kMinimumContrast;
+    if (m_pure)
+        m_darkTray = ui::TrayBackdrop::contrast(Qt::white, *m_background)
+            > ui::TrayBackdrop::contrast(Qt::black, *m_background);
 }
 
 bool StatusItemController::pushIcon()
 {
-    const QString key = m_view.pictureKey(kIconPixels, m_darkTray);
+    const QString key = m_view.pictureKey(kIconPixels, m_darkTray, m_halo, m_pure);
     if (key == m_lastKey)
         return false;
     m_lastKey = key;
@@ -112,7 +147,7 @@ bool StatusItemController::pushIcon()
     if (cached == m_pictures.end()) {
         if (m_pictures.size() >= kKeptPictures)
             m_pictures.clear();
-        cached = m_pictures.emplace(key, m_view.render(kIconPixels, m_darkTray)).first;
+        cached = m_pictures.emplace(key, m_view.render(kIconPixels, m_darkTray, m_halo, m_pure)).first;
     }
     const QImage icon = cached->second;
     if (icon == m_lastIcon)

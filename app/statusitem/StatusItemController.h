@@ -52,9 +52,19 @@ public:
     ui::StatusItem* statusItem() const { return m_item; }
     MenuBarView& view() { return m_view; }
     ui::Menu* menu() const { return m_menu.get(); }
-    // The tray's look; by default read from the desktop's palette.
+    // The colour behind the icon, where the tray lets it be seen (the status item samples it).
+    // Known, the icon takes the shade that stands out most from it; unknown (a status-notifier
+    // host), the icon follows the desktop's colour scheme and carries an outline of the opposite
+    // shade, so that it reads on any tray.
+    void setTrayBackground(std::optional<QColor> background);
+    std::optional<QColor> trayBackground() const { return m_background; }
+    // Shorthand: a typical dark or light tray.
     void setDarkTray(bool dark);
     bool isDarkTray() const { return m_darkTray; }
+    bool hasHalo() const { return m_halo; }
+    bool drawsPureInk() const { return m_pure; }
+    // The contrast the icon's own shade keeps with a known background.
+    static constexpr double kMinimumContrast = 4.5;
 
     // Draws the picture and hands it to the tray when it differs from the last one.
     bool pushIcon();
@@ -79,7 +89,12 @@ private:
     std::unique_ptr<ui::Menu> m_menu;
     ui::MenuItem* m_infoItem = nullptr;
     ui::MenuItem* m_freeItem = nullptr;
+    void updateLook();
+
     bool m_darkTray = false;
+    bool m_halo = true;
+    bool m_pure = true;
+    std::optional<QColor> m_background;
     QImage m_lastIcon;
     QString m_lastKey;
     // Pictures drawn before, by key: a figure that moves between two values draws each once.

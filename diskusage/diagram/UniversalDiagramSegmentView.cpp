@@ -35,6 +35,8 @@ UniversalDiagramSegmentView::UniversalDiagramSegmentView(const ui::Rect& frame)
     m_popover->setContentView(m_popoverFrame);
     m_popover->setContentSize(m_popoverFrame->frame().size);
     m_popover->setBehavior(ui::PopoverBehavior::ApplicationDefined);
+    // A hint by the pointer while it hovers a segment: never managed, never focused.
+    m_popover->setWindowRole(ui::WindowRole::Tooltip);
     connect(m_popover.get(), &ui::Popover::willShow, this, [this] {
         // Only what the frame paints shows: with a compositor the rest is see-through, without
         // one the window is cut to the painted outline.

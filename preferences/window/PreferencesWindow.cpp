@@ -10,6 +10,8 @@ PreferencesWindow::PreferencesWindow(const ui::Rect& contentRect)
     : WindowWithCustomControlsCanBecomeKeyAndMainWindow(contentRect, ui::WindowStyleMaskBorderless)
 {
     setControlsTop(18.0);
+    // A window of its own for the desktop: in the task list and the window switcher.
+    setWindowRole(ui::WindowRole::Document);
 }
 
 void PreferencesWindow::keyPressEvent(QKeyEvent* event)

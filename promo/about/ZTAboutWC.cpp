@@ -157,6 +157,8 @@ void ZTAboutWC::loadWindow()
     if (isWindowLoaded())
         return;
     auto* window = new WindowWithCustomControlsCanBecomeKeyWindow(ui::Rect(0, 0, kWidth, 360));
+    // A window of its own for the desktop: in the task list and the window switcher.
+    window->setWindowRole(ui::WindowRole::Document);
     auto* content = new ContentView(ui::Rect(0, 0, kWidth, 360), *this);
     m_backgroundContainerView = new ui::View(content->bounds());
     content->addSubview(m_backgroundContainerView);

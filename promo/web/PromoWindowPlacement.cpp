@@ -18,6 +18,15 @@ ui::Point PromoWindowPlacement::placementOrigin(
 {
     if (visible.maxX() > main.maxX() + 20 + width)
         return ui::Point(main.maxX() + 20, main.maxY() - height);
+    // No room on the right of an open main window (a panel under a tray at the right): on its
+    // left, where the window leaves the main window's header and controls free.
+    const bool hasMain = main.size.width > 0 && main.size.height > 0;
+    if (hasMain && main.minX() - 20 - width >= visible.minX()) {
+        ui::Point origin(main.minX() - 20 - width, main.maxY() - height);
+        if (origin.y + height > visible.maxY())
+            origin.y -= origin.y + height - visible.maxY();
+        return origin;
+    }
     ui::Point origin(visible.maxX() - 20 - width, main.maxY() - height + 20);
     if (origin.y + height > visible.maxY())
         origin.y -= origin.y + height - visible.maxY();

@@ -12,8 +12,8 @@ namespace promo {
 // the layer's screen coordinates, y up.
 class PromoWindowPlacement {
 public:
-    // Right of the main window when the screen has room there, else 20 points inside the
-    // screen's right edge, kept below its top.
+    // Right of the main window when the screen has room there, else left of it, else 20 points
+    // inside the screen's right edge; kept below the screen's top.
     static ui::Point placementOrigin(
         const ui::Rect& visibleFrame, const ui::Rect& mainWindowFrame, double width, double height);
 

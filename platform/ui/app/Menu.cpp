@@ -123,10 +123,46 @@ void Menu::update()
         m_needsUpdate(*this);
 }
 
+namespace {
+
+class MenuTypeMarker : public QObject {
+public:
+    explicit MenuTypeMarker(bool dropDown) : m_dropDown(dropDown) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* menu = qobject_cast<QMenu*>(watched)) {
+                menu->setAttribute(Qt::WA_X11NetWmWindowTypePopupMenu, !m_dropDown);
+                menu->setAttribute(Qt::WA_X11NetWmWindowTypeDropDownMenu, m_dropDown);
+            }
+        return false;
+    }
+
+private:
+    bool m_dropDown;
+};
+
+std::function<QString()>& styleSheetProvider()
+{
+    static std::function<QString()> provider;
+    return provider;
+}
+} // namespace
+
+void Menu::setStyleSheetProvider(std::function<QString()> provider)
+{
+    styleSheetProvider() = std::move(provider);
+}
+
 void Menu::fillQMenu(QMenu* qmenu)
 {
     update();
     qmenu->clear();
+    if (const auto& provider = styleSheetProvider()) {
+        const QString sheet = provider();
+        if (qmenu->styleSheet() != sheet)
+            qmenu->setStyleSheet(sheet);
+    }
     qmenu->setTitle(m_title);
     for (MenuItem* item : m_items) {
         if (item->isHidden())
@@ -167,9 +203,14 @@ void Menu::fillQMenu(QMenu* qmenu)
     }
 }
 
-bool Menu::popUpAtScreenLocation(Point location, QWidget* parent)
+bool Menu::popUpAtScreenLocation(Point location, QWidget* parent, MenuKind kind)
 {
     QMenu qmenu(parent);
+    // The desktop is told what kind of menu it is (Qt says nothing for a menu of its own).
+    // Qt marks every menu it opens by itself a pop-up menu; one opened from a button is a
+    // drop-down menu: told when it shows, before it is mapped, after Qt has chosen.
+    MenuTypeMarker marker(kind == MenuKind::DropDown);
+    qmenu.installEventFilter(&marker);
     fillQMenu(&qmenu);
     bool chosen = false;
     QObject::connect(this, &Menu::itemChosen, &qmenu, [&chosen] { chosen = true; });

@@ -21,6 +21,8 @@ class View;
 namespace ui {
 
 // A menu: an ordered list of items it owns. Shown as a Qt menu built afresh each time it opens.
+enum class MenuKind { Context, DropDown };
+
 class Menu : public QObject {
     Q_OBJECT
 public:
@@ -61,7 +63,12 @@ public:
     // Fills a Qt menu with the current items (clearing it first); used each time it opens.
     void fillQMenu(QMenu* menu);
     // Shows the menu at a point of the screen (y up) and waits; true when an item was chosen.
-    bool popUpAtScreenLocation(Point location, QWidget* parent = nullptr);
+    // A drop-down menu opens from a button, a context menu from a click.
+    bool popUpAtScreenLocation(Point location, QWidget* parent = nullptr, MenuKind kind = MenuKind::Context);
+
+    // How the application's menus look: a style sheet given to every Qt menu when it is filled,
+    // asked for each time (it may follow the appearance). None: Qt's own look.
+    static void setStyleSheetProvider(std::function<QString()> provider);
     // The same at a point of a view (in the view's coordinates), as a context menu.
     bool popUpAtLocation(Point locationInView, View* view);
 

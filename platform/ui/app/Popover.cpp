@@ -23,6 +23,7 @@ void Popover::ensurePanel()
         return;
     m_panel = new Panel(Rect(0, 0, m_contentSize.width, m_contentSize.height), WindowStyleMaskBorderless);
     m_panel->setExtraWindowFlags(m_behavior == PopoverBehavior::Transient ? Qt::Popup : Qt::WindowFlags());
+    m_panel->setWindowRole(m_role);
     // Closed by us or, when transient, by a click outside: both pass through the panel's close.
     connect(m_panel, &Window::willClose, this, [this] {
         Q_EMIT willClose();
@@ -30,6 +31,13 @@ void Popover::ensurePanel()
     });
     if (m_content)
         m_panel->setContentView(m_content);
+}
+
+void Popover::setWindowRole(WindowRole role)
+{
+    m_role = role;
+    if (m_panel)
+        m_panel->setWindowRole(role);
 }
 
 void Popover::setBehavior(PopoverBehavior behavior)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/app/Window.h"
 #include "platform/ui/views/Geometry.h"
 
 #include <QObject>
@@ -27,6 +28,8 @@ public:
     View* contentView() const { return m_content; }
     Size contentSize() const { return m_contentSize; }
     void setContentSize(Size size);
+    // What the desktop is told its window is (a hover hint is a tooltip).
+    void setWindowRole(WindowRole role);
     bool animates() const { return m_animates; }
     void setAnimates(bool on) { m_animates = on; }
 
@@ -50,6 +53,7 @@ private:
     QPointer<View> m_content;
     Size m_contentSize{200, 100};
     bool m_animates = true;
+    WindowRole m_role = WindowRole::Automatic;
     Panel* m_panel = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/Screen.h"
+#include "platform/ui/app/StatusNotifierActivation.h"
+#include "platform/ui/app/TrayBackdrop.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -61,7 +63,52 @@ StatusItem::StatusItem(double length, QObject* parent)
     // A tip that changes every second draws no picture.
     connect(m_button, &StatusItemButton::toolTipChanged, this, &StatusItem::pushToolTip);
     connect(m_tray, &QSystemTrayIcon::activated, this, &StatusItem::onActivated);
+    StatusNotifierActivation::install();
+    // The tray's colour is looked at soon after the icon docks, again a little later (some trays
+    // paint their background after embedding), and whenever the slot moves; between those only
+    // the slot's geometry is compared.
+    m_sampleTimer = new QTimer(this);
+    m_sampleTimer->setSingleShot(true);
+    connect(m_sampleTimer, &QTimer::timeout, this, [this] {
+        static constexpr int kSteps[] = {300, 1500, 5000};
+        const QRect slot = m_tray->geometry();
+        if (slot != m_sampledGeometry) {
+            m_sampledGeometry = slot;
+            m_sampleStep = 0;
+        }
+        if (m_sampleStep < int(std::size(kSteps))) {
+            sampleTrayBackground();
+            m_sampleTimer->start(kSteps[m_sampleStep++]);
+        } else {
+            m_sampleTimer->start(kGeometryCheckMilliseconds);
+        }
+    });
+    connect(qGuiApp, &QGuiApplication::paletteChanged, this, [this] {
+        m_sampleStep = 0;
+        m_sampleTimer->start(300);
+    });
     setNeedsDisplay();
+}
+
+void StatusItem::sampleTrayBackground()
+{
+    std::optional<QColor> found;
+    const QRect slot = m_tray->geometry();
+    if (slot.isValid() && !slot.isEmpty()) {
+        found = TrayBackdrop::behindSlot(slot);
+        // Behind the icon there is nothing to read: the tray's own word on its foreground.
+        if (!found)
+            if (const auto fg = TrayBackdrop::managerForeground())
+                found = TrayBackdrop::luminance(*fg) > 0.4 ? QColor(0x20, 0x20, 0x20) : QColor(0xf0, 0xf0, 0xf0);
+    }
+    if (!found && m_trayBackground)
+        return; // a look that failed (a tooltip over the slot) keeps what was seen
+    if (found && m_trayBackground && TrayBackdrop::contrast(*found, *m_trayBackground) < 1.1)
+        return;
+    if (!found && !m_trayBackground)
+        return;
+    m_trayBackground = found;
+    Q_EMIT trayBackgroundChanged();
 }
 
 StatusItem::~StatusItem()
@@ -92,6 +139,7 @@ void StatusItem::setMenu(Menu* menu)
     }
     if (!m_qmenu) {
         m_qmenu = new QMenu;
+        m_qmenu->setAttribute(Qt::WA_X11NetWmWindowTypePopupMenu);
         connect(m_qmenu, &QMenu::aboutToShow, this, [this] {
             if (m_menu)
                 m_menu->fillQMenu(m_qmenu);
@@ -195,8 +243,11 @@ bool StatusItem::refresh()
         m_tray->setIcon(icon);
         ++m_pushCount;
     }
-    if (m_visible && !m_tray->isVisible())
+    if (m_visible && !m_tray->isVisible()) {
         m_tray->show();
+        m_sampleStep = 0;
+        m_sampleTimer->start(300);
+    }
     return changed;
 }
 
@@ -233,7 +284,14 @@ void StatusItem::simulateClick(QSystemTrayIcon::ActivationReason reason)
 
 void StatusItem::onActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    m_lastClickPos = QCursor::pos();
+    // A status-notifier host says where it was clicked; the pointer is the next best guess.
+    const quint64 activations = StatusNotifierActivation::count();
+    m_lastActivationPoint.reset();
+    if (activations != m_activationsSeen) {
+        m_activationsSeen = activations;
+        m_lastActivationPoint = StatusNotifierActivation::lastPoint();
+    }
+    m_lastClickPos = m_lastActivationPoint.value_or(QCursor::pos());
     switch (reason) {
     case QSystemTrayIcon::Trigger:
         m_button->sendAction();

@@ -4,6 +4,7 @@
 #include "platform/ui/app/StatusItemButton.h"
 #include "platform/ui/views/Geometry.h"
 
+#include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QMenu;
+class QTimer;
 class QWidget;
 
 namespace ui {
@@ -67,9 +69,20 @@ public:
     QImage currentImage() const { return m_lastImage; }
     int pushCount() const { return m_pushCount; }
 
-    // Where the item is on screen, y up: the tray's geometry when known, else the pointer
+    // Where the item is on screen, y up: the tray's geometry when known, else the position the
+    // host gave with the last click (a status-notifier host's activation), else the pointer
     // position at the last click, else the top-right corner of the screen. Never waits.
     Rect frame() const;
+    // The screen position (Qt's global coordinates) a status-notifier host handed over with the
+    // last click, when it gave one.
+    std::optional<QPoint> lastActivationPoint() const { return m_lastActivationPoint; }
+
+    // The colour behind the icon in its tray: sampled around the icon's slot where the tray
+    // embeds it (XEmbed), else the foreground the tray asks for tells its shade; none where
+    // the host draws the icon itself (a status-notifier host) or before the icon is placed.
+    std::optional<QColor> trayBackground() const { return m_trayBackground; }
+    // Samples again now (also done by itself after the icon is placed and when it moves).
+    void sampleTrayBackground();
 
     // For tests: acts as the tray's click would.
     void simulateClick(QSystemTrayIcon::ActivationReason reason);
@@ -77,6 +90,9 @@ public:
     QSystemTrayIcon* trayIcon() const { return m_tray; }
 
     static constexpr int kIconPixels = 64;
+
+Q_SIGNALS:
+    void trayBackgroundChanged();
 
 private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
@@ -94,6 +110,13 @@ private:
     QString m_lastToolTip;
     int m_pushCount = 0;
     std::optional<QPoint> m_lastClickPos;
+    std::optional<QPoint> m_lastActivationPoint;
+    quint64 m_activationsSeen = 0;
+    std::optional<QColor> m_trayBackground;
+    QRect m_sampledGeometry;
+    QTimer* m_sampleTimer = nullptr;
+    int m_sampleStep = 0;
+    static constexpr int kGeometryCheckMilliseconds = 5000;
 };
 
 } // namespace ui

@@ -18,11 +18,84 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace ui {
+
+namespace {
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply
+        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t a = reply->atom;
+    std::free(reply);
+    return a;
+}
+
+// Keeps an unmapped X11 window out of the task list and the pager.
+void addX11SkipStates(WId id)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !id)
+        return;
+    const xcb_window_t window = xcb_window_t(id);
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> atoms;
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 1024), nullptr)) {
+        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            atoms.assign(data, data + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t)));
+        }
+        std::free(reply);
+    }
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t a = internAtom(connection, name);
+        if (a != XCB_ATOM_NONE && std::find(atoms.begin(), atoms.end(), a) == atoms.end())
+            atoms.push_back(a);
+    }
+    xcb_change_property(
+        connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, uint32_t(atoms.size()), atoms.data());
+}
+
+// The same for a window the manager has mapped: it is asked, as the desktop's rules say.
+void requestX11SkipStates(WId id)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !id)
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(id);
+    event.type = internAtom(connection, "_NET_WM_STATE");
+    event.data.data32[0] = 1; // add
+    event.data.data32[1] = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    event.data.data32[2] = internAtom(connection, "_NET_WM_STATE_SKIP_PAGER");
+    event.data.data32[3] = 1; // from an application
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen)
+        return;
+    xcb_send_event(connection, 0, screen->root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+} // namespace
 
 Window::Window(const Rect& contentRect, unsigned styleMask) : QWidget(nullptr, Qt::Window), m_styleMask(styleMask)
 {
@@ -145,6 +218,12 @@ void Window::setExtraWindowFlags(Qt::WindowFlags flags)
     updateWindowFlags();
 }
 
+void Window::setWindowRole(WindowRole role)
+{
+    m_role = role;
+    updateWindowFlags();
+}
+
 bool Window::canBecomeKeyWindow() const
 {
     return (m_styleMask & WindowStyleMaskTitled) || isSheet();
@@ -161,7 +240,11 @@ void Window::updateWindowFlags()
     const ActivationPolicy policy = Application::shared().activationPolicy();
     if (m_extraFlags & Qt::Popup)
         flags = Qt::Popup;
-    else if (policy != ActivationPolicy::Regular)
+    else if (m_role == WindowRole::Tooltip)
+        flags = Qt::ToolTip | Qt::WindowDoesNotAcceptFocus;
+    else if (m_role == WindowRole::Document)
+        flags = Qt::Window;
+    else if (policy != ActivationPolicy::Regular || m_role == WindowRole::Attached)
         flags = Qt::Tool;
     // A window that draws its own title bar asks for no frame: button hints beside it would make
     // Qt put the desktop's title bar back.
@@ -185,7 +268,8 @@ void Window::updateWindowFlags()
     if (!m_hasShadow)
         flags |= Qt::NoDropShadowWindowHint;
     flags |= (m_extraFlags & ~Qt::WindowType_Mask);
-    setAttribute(Qt::WA_ShowWithoutActivating, bool(m_styleMask & WindowStyleMaskNonactivatingPanel));
+    setAttribute(Qt::WA_ShowWithoutActivating,
+        bool(m_styleMask & WindowStyleMaskNonactivatingPanel) || m_role == WindowRole::Tooltip);
     if (flags == windowFlags())
         return;
     // Changing the flags hides the window: show it again where it was.
@@ -867,6 +951,22 @@ void Window::showEvent(QShowEvent* e)
                                           : nullptr;
     if (parentHandle && windowHandle())
         windowHandle()->setTransientParent(parentHandle);
+    // The window manager drops the state when a window is withdrawn: set again at every show,
+    // before the window is mapped (Qt keeps what it finds there).
+    if (m_role == WindowRole::Attached)
+        keepOutOfTaskList();
+}
+
+void Window::keepOutOfTaskList()
+{
+    addX11SkipStates(winId());
+    // Once mapped the window manager keeps the state; a window mapped before the property was
+    // there is asked for it as the desktop's rules say.
+    QPointer<Window> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible() && self->m_role == WindowRole::Attached)
+            requestX11SkipStates(self->winId());
+    });
 }
 
 } // namespace ui

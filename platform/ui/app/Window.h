@@ -34,6 +34,13 @@ enum WindowStyleMask : unsigned {
 
 enum class WindowLevel : int { Normal = 0, Floating = 3, ModalPanel = 8, StatusBar = 25, PopUpMenu = 101 };
 enum class WindowOrderingMode { Below = -1, Out = 0, Above = 1 };
+// What the desktop is told the window is, beyond what style and level say.
+enum class WindowRole {
+    Automatic, // by the activation policy: an accessory application's windows are tool windows
+    Document, // a normal window, in the task list and the window switcher whatever the policy
+    Attached, // a popup that hangs off the status item: out of the task list and the pager
+    Tooltip, // a hint by the pointer: the window manager never manages or focuses it
+};
 
 // Notice names, posted on platform::NotificationCenter::defaultCenter() with the window as object.
 inline const QString WindowDidBecomeKeyNotification = QStringLiteral("NSWindowDidBecomeKeyNotification");
@@ -90,6 +97,8 @@ public:
     void updateWindowFlags();
     // Extra Qt flags (a transient popover is a popup).
     void setExtraWindowFlags(Qt::WindowFlags flags);
+    WindowRole windowRole() const { return m_role; }
+    void setWindowRole(WindowRole role);
 
     // --- geometry (global, y up) ------------------------------------------------------------
     Rect frame() const;
@@ -212,6 +221,8 @@ private:
     void keyStateChanged(bool key);
     QMargins frameMargins() const;
     void ensureNativeHandle();
+    // Asks the desktop to leave the window out of the task list and the pager (X11).
+    void keepOutOfTaskList();
     // Without a compositor see-through pixels come out black: a window that is not opaque is
     // then drawn opaque and cut to what it draws, plus the area of the sheet attached to it.
     void updateShapeWithoutCompositing();
@@ -230,6 +241,7 @@ private:
     bool m_closing = false;
     bool m_wasKey = false;
     Qt::WindowFlags m_extraFlags;
+    WindowRole m_role = WindowRole::Automatic;
     QPoint m_lastPos;
     bool m_havePos = false;
     Size m_minSize;

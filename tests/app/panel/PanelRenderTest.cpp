@@ -12,6 +12,7 @@
 #include "memory/figures/MemoryReading.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
+#include "platform/ui/app/TrayBackdrop.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "preferences/state/PanelWindowDefaults.h"
 #include "tests/app/AppTestSupport.h"
@@ -98,7 +99,31 @@ TEST(PanelRenderTest, PanelWithSampleRows)
     QDir().mkpath(dir);
     EXPECT_TRUE(f.panel->contentView()->renderToImage(2.0).save(dir + QStringLiteral("/panel-sample-light.png")));
     f.panel->contentView()->setAppearance(ui::Appearance::darkAqua());
-    EXPECT_TRUE(f.panel->contentView()->renderToImage(2.0).save(dir + QStringLiteral("/panel-sample-dark.png")));
+    const QImage dark = f.panel->contentView()->renderToImage(2.0);
+    EXPECT_TRUE(dark.save(dir + QStringLiteral("/panel-sample-dark.png")));
+
+    // In both looks the gear, the close button and the disclosure triangle stand out from what
+    // is behind them by 3 : 1 (the strongest of their pixels against the corner's colour).
+    for (const bool inDark : {false, true}) {
+        f.panel->contentView()->setAppearance(inDark ? ui::Appearance::darkAqua() : ui::Appearance::aqua());
+        const QImage shot = f.panel->contentView()->renderToImage(2.0);
+        const ui::View* parts[] = {f.panel->settingsButton(), f.panel->memoryDisclosure()};
+        for (const ui::View* part : parts) {
+            const ui::Rect r = part->convertRectToView(part->bounds(), f.panel->contentView());
+            const double h = f.panel->contentView()->bounds().size.height;
+            const QRect inShot
+                = QRectF(r.origin.x * 2, (h - r.origin.y - r.size.height) * 2, r.size.width * 2, r.size.height * 2)
+                      .toAlignedRect()
+                      .intersected(shot.rect());
+            ASSERT_FALSE(inShot.isEmpty());
+            const QColor behind = shot.pixelColor(inShot.topLeft());
+            double best = 1;
+            for (int y = inShot.top(); y <= inShot.bottom(); ++y)
+                for (int x = inShot.left(); x <= inShot.right(); ++x)
+                    best = std::max(best, ui::TrayBackdrop::contrast(shot.pixelColor(x, y), behind));
+            EXPECT_GE(best, 3.0) << (inDark ? "dark" : "light") << " look, part at " << r.origin.x << "," << r.origin.y;
+        }
+    }
     f.panel->close();
 }
 

@@ -16,6 +16,7 @@
 #include "app/panel/MemoryUsageDiagram.h"
 #include "app/panel/PanelBottomSection.h"
 #include "app/panel/PanelPlacement.h"
+#include "app/panel/PanelScrollView.h"
 #include "app/panel/PanelWindowDelegate.h"
 #include "app/panel/PanelWindowInfoLabel.h"
 #include "diskusage/progress/AnimatedFreeUpButton.h"
@@ -39,6 +40,7 @@ TEST(PanelPlacementTest, UnderTheItemByTheFallbackChainAndAlwaysOnScreen)
 {
     const QSize panel(300, 500);
     const QRect screen(0, 0, 1920, 1080);
+    const int m = PanelPlacement::kScreenMargin;
     struct Case {
         const char* name;
         std::optional<QRect> tray;
@@ -47,8 +49,10 @@ TEST(PanelPlacementTest, UnderTheItemByTheFallbackChainAndAlwaysOnScreen)
         QPoint expected;
     };
     const Case cases[] = {
+        // At the very end of the edge the window gives up its margin so that its arrow reaches.
         {"icon at the left", QRect(4, 0, 22, 22), std::nullopt, {screen}, QPoint(0, 27)},
-        {"icon at the right", QRect(1890, 0, 22, 22), std::nullopt, {screen}, QPoint(1620, 27)},
+        {"icon at the right", QRect(1890, 0, 22, 22), std::nullopt, {screen}, QPoint(1614, 27)},
+        {"icon near the right", QRect(1800, 0, 22, 22), std::nullopt, {screen}, QPoint(1920 - m - 300, 27)},
         {"icon near the top right", QRect(1700, 2, 22, 22), std::nullopt, {screen}, QPoint(1560, 29)},
         {"empty tray geometry: the click", QRect(), QPoint(1000, 12), {screen}, QPoint(849, 28)},
         {"nothing known: the top-right corner", std::nullopt, std::nullopt, {screen}, QPoint(1620, 27)},
@@ -67,6 +71,83 @@ TEST(PanelPlacementTest, UnderTheItemByTheFallbackChainAndAlwaysOnScreen)
     }
     PanelPlacement none;
     EXPECT_FALSE(none.topLeft(panel)) << "no screen at all";
+}
+
+// Trays on every edge of a 1440 x 900 screen, the icon at the end and in the middle of the edge,
+// with the tray's strut taken from the work area: the window is beside the icon inside the work
+// area, its arrow on the side that faces the icon at the icon's centre, and it never covers it.
+TEST(PanelPlacementTest, BesideTheIconOnEveryTrayEdgeInsideTheWorkArea)
+{
+    const QRect full(0, 0, 1440, 900);
+    const int m = PanelPlacement::kScreenMargin;
+    struct Case {
+        const char* name;
+        QRect icon;
+        QRect workArea;
+        QSize window;
+        TrayEdge edge;
+    };
+    const Case cases[] = {
+        {"top, at the right end", QRect(1410, 5, 22, 22), QRect(0, 32, 1440, 868), QSize(300, 560), TrayEdge::Top},
+        {"top, in the middle", QRect(709, 5, 22, 22), QRect(0, 32, 1440, 868), QSize(300, 560), TrayEdge::Top},
+        {"bottom, at the right end", QRect(1410, 873, 22, 22), QRect(0, 0, 1440, 868), QSize(300, 560),
+            TrayEdge::Bottom},
+        {"bottom, in the middle", QRect(709, 873, 22, 22), QRect(0, 0, 1440, 868), QSize(300, 560), TrayEdge::Bottom},
+        {"right, half-way down", QRect(1413, 439, 22, 22), QRect(0, 0, 1408, 900), QSize(308, 560), TrayEdge::Right},
+        {"right, at the bottom end", QRect(1413, 873, 22, 22), QRect(0, 0, 1408, 900), QSize(308, 560),
+            TrayEdge::Right},
+        {"left, at the top end", QRect(5, 5, 22, 22), QRect(32, 0, 1408, 900), QSize(308, 560), TrayEdge::Left},
+        {"top, no strut, at the right end", QRect(1410, 5, 22, 22), full, QSize(300, 560), TrayEdge::Top},
+        {"right, no strut, half-way down", QRect(1413, 439, 22, 22), full, QSize(308, 560), TrayEdge::Right},
+    };
+    for (const Case& c : cases) {
+        PanelPlacement p;
+        p.trayGeometry = c.icon;
+        p.screens = {c.workArea};
+        p.fullScreens = {full};
+        EXPECT_EQ(p.edge(), c.edge) << c.name;
+        const auto place = p.place(c.window);
+        ASSERT_TRUE(place) << c.name;
+        const QRect window(place->topLeft, c.window);
+        EXPECT_EQ(place->edge, c.edge) << c.name;
+        EXPECT_TRUE(c.workArea.contains(window)) << c.name << ": " << window.x() << "," << window.y();
+        EXPECT_FALSE(window.intersects(c.icon)) << c.name << ": the window covers the icon";
+        // The arrow's tip, on the window's side that faces the icon, at the icon's centre.
+        const QPoint centre = c.icon.center();
+        switch (c.edge) {
+        case TrayEdge::Top:
+            EXPECT_LE(std::abs(window.left() + place->arrowCentre - centre.x()), 4) << c.name;
+            EXPECT_EQ(window.top(), c.icon.bottom() + 1 + PanelPlacement::kGap) << c.name;
+            break;
+        case TrayEdge::Bottom:
+            EXPECT_LE(std::abs(window.left() + place->arrowCentre - centre.x()), 4) << c.name;
+            EXPECT_EQ(window.bottom() + 1, std::min(c.icon.top() - PanelPlacement::kGap, c.workArea.bottom() + 1))
+                << c.name;
+            break;
+        case TrayEdge::Left:
+        case TrayEdge::Right:
+            EXPECT_LE(std::abs(window.top() + place->arrowCentre - centre.y()), 5) << c.name;
+            EXPECT_GE(window.top(), c.workArea.top()) << c.name;
+            EXPECT_LE(window.bottom() + 1, c.workArea.bottom() + 1) << c.name;
+            break;
+        }
+    }
+    // An icon in the middle keeps the window off the screen's edges; one at the very end of the
+    // edge takes the margin, and the arrow stays off the window's rounded corners.
+    PanelPlacement middle;
+    middle.trayGeometry = QRect(1300, 5, 22, 22);
+    middle.screens = {QRect(0, 32, 1440, 868)};
+    ASSERT_TRUE(middle.place(QSize(300, 400)));
+    EXPECT_EQ(middle.place(QSize(300, 400))->topLeft.x(), 1440 - m - 300);
+    PanelPlacement corner;
+    corner.trayGeometry = QRect(1435, 5, 4, 22);
+    corner.screens = {QRect(0, 32, 1440, 868)};
+    const auto place = corner.place(QSize(300, 400));
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->topLeft.x(), 1140);
+    EXPECT_EQ(place->arrowCentre, 300 - PanelPlacement::kArrowInset);
+    // Room for the window's height: to the far edge of the work area, less the margin.
+    EXPECT_EQ(corner.room(), 900 - m - (27 + PanelPlacement::kGap));
 }
 
 TEST(DraggableWindowTest, TallerThanTheVisibleAreaIsCutToIt)
@@ -599,14 +680,24 @@ TEST(PanelWindowTest, TheHeaderStaysInTheWindowAndTheProcessTableGivesUpHeightFi
         bool tableShrinks;
     };
     // An opened disk row makes the section taller: the panel grows until the screen ends, then
-    // the table gives up its rows, then what is left at the bottom is cut, never the header.
+    // the table gives up its rows down to two, then the content under the header scrolls; the
+    // header never leaves the window.
     for (const Case c : {Case{120, false}, Case{180, true}, Case{300, true}, Case{700, true}}) {
         disk->h = c.diskHeight;
         f.panel->relayout();
         const ui::Rect frame = f.panel->frame();
-        // Docked, it hangs below the item and never covers it.
-        EXPECT_LE(frame.size.height, 660 - 27 + 0.5) << c.diskHeight;
+        // Docked, it hangs below the item, never covers it and keeps off the screen's edge.
+        EXPECT_LE(frame.size.height, 660 - 27 - PanelPlacement::kScreenMargin + 0.5) << c.diskHeight;
         EXPECT_EQ(f.panel->processTableHeight() < fullTable, c.tableShrinks) << c.diskHeight;
+        EXPECT_GE(f.panel->processTableHeight(), 2 * 26) << c.diskHeight;
+        PanelScrollView* scroll = f.panel->contentScroll();
+        EXPECT_EQ(scroll->isScrollable(), c.diskHeight >= 300) << c.diskHeight;
+        // Scrolled to its end, the disk section's last row is in the clip.
+        scroll->setScrollOffset(scroll->maxScrollOffset());
+        const ui::Rect diskOnScreen = disk->v->convertRectToScreen(disk->v->bounds());
+        const ui::Rect clip = scroll->convertRectToScreen(scroll->bounds());
+        EXPECT_GE(diskOnScreen.origin.y, clip.origin.y - 0.5) << "the last row stays out of reach at " << c.diskHeight;
+        scroll->setScrollOffset(0);
         const ui::Rect gear = f.panel->settingsButton()->convertRectToScreen(f.panel->settingsButton()->bounds());
         EXPECT_LE(gear.origin.y + gear.size.height, frame.origin.y + frame.size.height + 0.5)
             << "the header left the window at a disk section of " << c.diskHeight;
@@ -614,6 +705,9 @@ TEST(PanelWindowTest, TheHeaderStaysInTheWindowAndTheProcessTableGivesUpHeightFi
     }
 
     // Shown: the same on the screen it really is on.
+    const QRect real = QGuiApplication::primaryScreen()->availableGeometry();
+    f.placement.screens = {real};
+    f.placement.trayGeometry = QRect(real.right() - 80, real.top(), 22, 22);
     disk->h = 300;
     f.panel->processActionOfStatusItem(true);
     f.queue.drain();
@@ -626,7 +720,8 @@ TEST(PanelWindowTest, TheHeaderStaysInTheWindowAndTheProcessTableGivesUpHeightFi
     EXPECT_LE(frame.origin.y + frame.size.height, visible.origin.y + visible.size.height + 0.5);
     const ui::Rect gear = f.panel->settingsButton()->convertRectToScreen(f.panel->settingsButton()->bounds());
     EXPECT_LE(gear.origin.y + gear.size.height, frame.origin.y + frame.size.height + 0.5);
-    EXPECT_EQ(f.panel->processTableHeight(), 0);
+    EXPECT_EQ(f.panel->processTableHeight(), 2 * 26);
+    EXPECT_TRUE(f.panel->contentScroll()->isScrollable());
     // Where no compositor runs the window is cut to what it draws: the header is inside the cut.
     const QPoint gearInWindow = f.panel->mapFromGlobal(
         ui::Screen::toQtGlobal(ui::Point(gear.origin.x + gear.size.width / 2, gear.origin.y + gear.size.height / 2))

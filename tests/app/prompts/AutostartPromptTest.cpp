@@ -57,8 +57,11 @@ TEST(AutostartPromptTest, HangsUnderTheItemAndShowsTheFreedAmount)
     p.trayGeometry = QRect(1000, 0, 22, 22);
     prompt.placeUnder(p);
     const QRectF frame = ui::Screen::toQtGlobal(prompt.window()->frame());
-    EXPECT_NEAR(frame.left(), 1000 + 17 - AutostartWC::kWidth / 2, 1);
-    EXPECT_NEAR(frame.top(), 22, 1);
+    // Centred on the item, its arrow there, just below it.
+    EXPECT_NEAR(frame.left(), 1010 - AutostartWC::kWidth / 2, 1);
+    EXPECT_NEAR(frame.top(), 22 + PanelPlacement::kGap, 1);
+    EXPECT_EQ(prompt.arrowEdge(), TrayEdge::Top);
+    EXPECT_TRUE(prompt.isArrowShown());
     prompt.setCleanedSize(157286400);
     EXPECT_TRUE(prompt.cleanedMemoryLabel()->stringValue().contains(QStringLiteral("150 MB")))
         << qPrintable(prompt.cleanedMemoryLabel()->stringValue());
@@ -75,6 +78,53 @@ TEST(AutostartPromptTest, HangsUnderTheItemAndShowsTheFreedAmount)
     const QString dir = QStringLiteral(VIRELLE_BUILD_DIR "/test-output/prompts");
     QDir().mkpath(dir);
     EXPECT_TRUE(prompt.window()->contentView()->renderToImage(2.0).save(dir + QStringLiteral("/autostart.png")));
+}
+
+// On a bottom or side tray the prompt stands next to the icon with its arrow towards it; with the
+// panel open under the icon it stands beside the panel, over none of its header.
+TEST(AutostartPromptTest, FacesTheIconOnEveryEdgeAndStandsBesideAnOpenPanel)
+{
+    TestSettings settings;
+    AutostartWC prompt(settings.shell, settings.model);
+    const QRect full(0, 0, 1440, 900);
+    struct Case {
+        const char* name;
+        QRect icon;
+        QRect workArea;
+        TrayEdge edge;
+    };
+    const Case cases[] = {
+        {"bottom", QRect(1410, 873, 22, 22), QRect(0, 0, 1440, 868), TrayEdge::Bottom},
+        {"right", QRect(1413, 439, 22, 22), QRect(0, 0, 1408, 900), TrayEdge::Right},
+        {"top", QRect(1410, 5, 22, 22), QRect(0, 32, 1440, 868), TrayEdge::Top},
+    };
+    const QString dir = QStringLiteral(VIRELLE_BUILD_DIR "/test-output/prompts");
+    QDir().mkpath(dir);
+    for (const Case& c : cases) {
+        PanelPlacement p;
+        p.trayGeometry = c.icon;
+        p.screens = {c.workArea};
+        p.fullScreens = {full};
+        prompt.placeUnder(p);
+        const QRect frame = ui::Screen::toQtGlobal(prompt.window()->frame()).toAlignedRect();
+        EXPECT_EQ(prompt.arrowEdge(), c.edge) << c.name;
+        EXPECT_TRUE(c.workArea.contains(frame)) << c.name;
+        EXPECT_FALSE(frame.intersects(c.icon)) << c.name;
+        EXPECT_TRUE(prompt.window()->contentView()->renderToImage(2.0).save(
+            dir + QStringLiteral("/autostart-%1.png").arg(QLatin1String(c.name))));
+
+        // The panel open beside the icon: the prompt keeps clear of it.
+        const QRect panel(c.edge == TrayEdge::Right ? 1100 : 1132, c.edge == TrayEdge::Bottom ? 868 - 8 - 560 : 40,
+            c.edge == TrayEdge::Right ? 308 : 300, 560);
+        prompt.placeUnder(p, panel);
+        const QRect beside = ui::Screen::toQtGlobal(prompt.window()->frame()).toAlignedRect();
+        EXPECT_FALSE(beside.intersects(panel)) << c.name << ": over the panel";
+        EXPECT_TRUE(c.workArea.contains(beside)) << c.name;
+        EXPECT_FALSE(prompt.isArrowShown()) << c.name;
+        EXPECT_LE(std::abs(beside.top() - panel.top()) + std::abs(beside.bottom() - panel.bottom()),
+            panel.height() - beside.height() + 1)
+            << c.name << ": level with the panel";
+    }
 }
 
 } // namespace

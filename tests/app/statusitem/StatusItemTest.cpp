@@ -10,6 +10,7 @@
 #include "app/statusitem/StatusItemTitle.h"
 #include "memory/figures/MemoryReading.h"
 #include "platform/ui/app/StatusItem.h"
+#include "platform/ui/app/TrayBackdrop.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -239,16 +240,59 @@ TEST_F(StatusItemControllerTest, TrayIconFillsTheSlotAtEverySizeAndScale)
     }
 }
 
-TEST_F(StatusItemControllerTest, IconFollowsTheDesktopColourSchemeLive)
+// The share of the icon, laid on a tray of the colour, that stands out from it by 4.5 : 1.
+double strongShareOn(const QImage& icon, const QColor& tray)
+{
+    QImage shown(icon.size(), QImage::Format_RGB32);
+    shown.fill(tray);
+    QPainter(&shown).drawImage(0, 0, icon);
+    int strong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            strong += ui::TrayBackdrop::contrast(shown.pixelColor(x, y), tray) >= 4.5 ? 1 : 0;
+    return double(strong) / (shown.width() * shown.height());
+}
+
+// The icon takes its shade from the tray behind it, not from the desktop's colour scheme: on a
+// dark, a light and a mid-grey tray, under a light, a dark and no scheme, ring and figure keep
+// 4.5 : 1 with the tray; where the tray's colour is unknown (a status-notifier host), the icon
+// carries an outline and reads on all of them.
+TEST_F(StatusItemControllerTest, IconStandsOutFromAnyTrayUnderAnyScheme)
 {
     auto c = make();
-    c->memoryFiguresChanged(readingWithUsed(0.4), false);
+    const QColor trays[] = {QColor(0x20, 0x20, 0x20), QColor(0x2b, 0x2b, 0x2b), QColor(0xee, 0xee, 0xee),
+        QColor(0xd6, 0xd6, 0xd6), QColor(0x80, 0x80, 0x80), QColor(0x3c, 0x5a, 0x99)};
+    const std::optional<ui::Appearance> schemes[] = {ui::Appearance::aqua(), ui::Appearance::darkAqua(), std::nullopt};
+    for (qint64 mode : {0, 1}) {
+        settings.model.visionIndex()->setValue(mode);
+        for (const auto& scheme : schemes) {
+            ui::Appearance::setOverrideForTesting(scheme);
+            for (const QColor& tray : trays) {
+                c->setTrayBackground(tray);
+                c->memoryFiguresChanged(readingWithUsed(0.62), false);
+                EXPECT_FALSE(c->hasHalo()) << qPrintable(tray.name());
+                EXPECT_GE(strongShareOn(c->lastIcon(), tray), 0.10)
+                    << "mode " << mode << " on " << qPrintable(tray.name()) << " under "
+                    << (scheme ? (scheme->isDark() ? "a dark" : "a light") : "no") << " scheme";
+            }
+            c->setTrayBackground(std::nullopt);
+            c->memoryFiguresChanged(readingWithUsed(0.62), false);
+            EXPECT_TRUE(c->hasHalo());
+            for (const QColor& tray : trays)
+                EXPECT_GE(strongShareOn(c->lastIcon(), tray), 0.10)
+                    << "outlined, mode " << mode << " on " << qPrintable(tray.name());
+        }
+    }
+    ui::Appearance::setOverrideForTesting(std::nullopt);
+    // A dark scheme on a light tray keeps the dark figure, and the reverse.
     ui::Appearance::setOverrideForTesting(ui::Appearance::darkAqua());
-    EXPECT_TRUE(c->isDarkTray());
-    EXPECT_TRUE(drawnInLightColour(c->lastIcon())) << "a dark panel needs a light figure";
-    ui::Appearance::setOverrideForTesting(ui::Appearance::aqua());
+    c->setTrayBackground(QColor(0xee, 0xee, 0xee));
     EXPECT_FALSE(c->isDarkTray());
     EXPECT_FALSE(drawnInLightColour(c->lastIcon()));
+    ui::Appearance::setOverrideForTesting(ui::Appearance::aqua());
+    c->setTrayBackground(QColor(0x20, 0x20, 0x20));
+    EXPECT_TRUE(c->isDarkTray());
+    EXPECT_TRUE(drawnInLightColour(c->lastIcon())) << "a dark tray needs a light figure";
     ui::Appearance::setOverrideForTesting(std::nullopt);
 }
 
@@ -276,6 +320,22 @@ TEST_F(StatusItemControllerTest, RendersEveryModeForAPerson)
             const QString name = QStringLiteral("%1/mode%2-%3.png").arg(dir).arg(mode).arg(dark ? "dark" : "light");
             ASSERT_TRUE(strip.save(name)) << qPrintable(name);
         }
+    }
+    // Outlined, as a status-notifier host gets it, on a dark, a mid-grey and a light tray.
+    c->setTrayBackground(std::nullopt);
+    for (qint64 mode : {0, 1}) {
+        settings.model.visionIndex()->setValue(mode);
+        c->memoryFiguresChanged(readingWithUsed(0.62), false);
+        QImage strip(3 * 76, 104, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&strip);
+        const QColor trays[] = {QColor(0x20, 0x20, 0x20), QColor(0x80, 0x80, 0x80), QColor(0xee, 0xee, 0xee)};
+        for (int i = 0; i < 3; ++i) {
+            p.fillRect(QRect(i * 76, 0, 76, 104), trays[i]);
+            p.drawImage(i * 76 + 6, 6, c->lastIcon());
+            p.drawImage(QRectF(i * 76 + 27, 76, 22, 22), c->lastIcon());
+        }
+        p.end();
+        ASSERT_TRUE(strip.save(QStringLiteral("%1/mode%2-outlined.png").arg(dir).arg(mode)));
     }
     c->setDarkTray(false);
     MenuBarView initial;

@@ -165,7 +165,7 @@ inline bool setUpInstallsTools()
         && !QStandardPaths::findExecutable(QStringLiteral("apt-get")).isEmpty();
 }
 
-#define VIRELLE_NEED(present, what)                                                                                  \
+#define VIRELLE_NEED(present, what)                                                                                    \
     do {                                                                                                               \
         if (!(present)) {                                                                                              \
             if (programtest::setUpInstallsTools())                                                                     \
@@ -234,9 +234,8 @@ protected:
             ASSERT_TRUE(m_windowManager.waitForStarted(5000));
             ASSERT_TRUE(QTest::qWaitFor([] { return windowManagerRuns(); }, 10000)) << "openbox did not start";
         }
-        m_trayer.start(QStringLiteral("trayer"),
-            {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32", "--SetDockType", "true",
-                "--transparent", "false"});
+        beforeTheProgram();
+        m_trayer.start(QStringLiteral("trayer"), trayerArguments());
         ASSERT_TRUE(m_trayer.waitForStarted(5000));
         // An empty trayer has no visible window: give it a moment to take the tray.
         QTest::qWait(1000);
@@ -262,6 +261,14 @@ protected:
     }
 
     virtual bool withWindowManager() const { return false; }
+    // The tray host's command line: a light tray along the top edge at the right.
+    virtual QStringList trayerArguments() const
+    {
+        return {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32", "--SetDockType",
+            "true", "--transparent", "false"};
+    }
+    // Runs once the test's bus is up, before the tray host and the program start.
+    virtual void beforeTheProgram() {}
     // The prompt after a large free-up stays away unless a test asks for it.
     virtual bool autostartPromptAllowed() const { return false; }
 

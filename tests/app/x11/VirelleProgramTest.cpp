@@ -176,9 +176,10 @@ TEST_F(VirelleProgram, ScreenReaderReadsTheOpenPanel)
     EXPECT_TRUE(has(rows, QStringLiteral("label"), QStringLiteral("Memory Usage"))) << qPrintable(tree);
     // The disk section's rows: each category a label and a button that opens it.
     for (const char* category : {"Junk Files", "Duplicate Files", "Applications", "Large & Old Files"}) {
-        EXPECT_TRUE(has(rows, QStringLiteral("label"), QLatin1String(category))) << category << "\n" << qPrintable(tree);
-        EXPECT_TRUE(has(rows, QStringLiteral("push button"), QLatin1String(category)))
-            << category << "\n" << qPrintable(tree);
+        EXPECT_TRUE(has(rows, QStringLiteral("label"), QLatin1String(category))) << category << "\n"
+                                                                                 << qPrintable(tree);
+        EXPECT_TRUE(has(rows, QStringLiteral("push button"), QLatin1String(category))) << category << "\n"
+                                                                                       << qPrintable(tree);
     }
     bool usedFigure = false;
     for (const QString& row : rows) {
@@ -203,6 +204,5 @@ TEST_F(VirelleProgram, ScreenReaderReadsTheOpenPanel)
     if (!atspi.waitForFinished(3000))
         atspi.kill();
 }
-
 
 } // namespace

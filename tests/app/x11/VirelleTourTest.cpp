@@ -426,7 +426,7 @@ protected:
     bool autostartPromptAllowed() const override { return true; }
 };
 
-TEST_F(VirelleTourPrompt, TheAutostartPromptIsAnUndecoratedPopupUnderTheIcon)
+TEST_F(VirelleTourPrompt, TheAutostartPromptIsAnUndecoratedPopupBesideThePanel)
 {
     startAndWaitForTheIcon();
     const qint64 pid = m_first.processId();
@@ -454,9 +454,13 @@ TEST_F(VirelleTourPrompt, TheAutostartPromptIsAnUndecoratedPopupUnderTheIcon)
     EXPECT_TRUE(std::all_of(extents.begin(), extents.end(), [](int e) { return e == 0; }))
         << "the prompt got the window manager's frame";
     const QRect r = geometryOf(prompt->id);
-    EXPECT_LE(std::abs(r.top() - (m_icon.bottom() + 1)), 12) << r.top() << " vs " << m_icon.bottom();
-    EXPECT_TRUE(r.left() <= m_icon.center().x() && m_icon.center().x() <= r.right() + 1)
-        << r.left() << ".." << r.right() << " vs " << m_icon.center().x();
+    // The panel is open under the icon: the prompt stands beside it, level with its top, over
+    // none of its header.
+    const QRect open = panel();
+    ASSERT_TRUE(open.isValid()) << "the panel closed when the prompt came";
+    EXPECT_FALSE(r.intersects(open)) << r.x() << "," << r.y() << " over the panel at " << open.x() << "," << open.y();
+    EXPECT_LE(std::abs(r.top() - open.top()), 12) << r.top() << " vs " << open.top();
+    EXPECT_FALSE(r.intersects(m_icon)) << "over the icon";
 }
 
 } // namespace

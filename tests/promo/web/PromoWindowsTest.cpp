@@ -19,11 +19,18 @@ TEST(PromoWindowPlacement, BesideTheMainWindowOrInsideTheScreensRightEdge)
     // Room on the right: 20 points right of the main window, top-aligned with it.
     EXPECT_EQ(
         PromoWindowPlacement::placementOrigin(visible, ui::Rect(100, 300, 400, 500), 380, 349), ui::Point(520, 451));
-    // No room: 20 points inside the screen's right edge, raised 20 points, kept below the top.
+    // No room on the right (a panel under a tray at the right): on its left, its header free.
     EXPECT_EQ(
-        PromoWindowPlacement::placementOrigin(visible, ui::Rect(900, 300, 400, 500), 380, 349), ui::Point(1040, 471));
+        PromoWindowPlacement::placementOrigin(visible, ui::Rect(900, 300, 400, 500), 380, 349), ui::Point(500, 451));
     EXPECT_EQ(
-        PromoWindowPlacement::placementOrigin(visible, ui::Rect(900, 500, 400, 375), 380, 349), ui::Point(1040, 526));
+        PromoWindowPlacement::placementOrigin(visible, ui::Rect(900, 500, 400, 375), 380, 349), ui::Point(500, 526));
+    // Room on neither side: 20 points inside the screen's right edge, raised 20 points, kept
+    // below the top.
+    const ui::Rect narrow(0, 0, 1024, 875);
+    EXPECT_EQ(
+        PromoWindowPlacement::placementOrigin(narrow, ui::Rect(300, 300, 400, 500), 380, 349), ui::Point(624, 471));
+    EXPECT_EQ(
+        PromoWindowPlacement::placementOrigin(narrow, ui::Rect(300, 500, 400, 375), 380, 349), ui::Point(624, 526));
 }
 
 TEST(PromoWindowPlacement, SavedFrameBelongsToItsScreenSize)
