@@ -385,6 +385,9 @@ void PanelWindow::relayout()
         m_placing = true;
         setFrame(*target, true, false);
         m_placing = wasPlacing;
+        // A move by the program stores the place as a drag does; a height change alone does not.
+        if (beside)
+            m_deps.panelDefaults->saveWindowFramePosition(this);
     }
 
     // The arrow on the side that faces the item, at the item's centre; the background beside it.

@@ -267,6 +267,14 @@ void Shell::showAutostartPrompt(qint64 freedBytes)
         openPanel = ui::Screen::toQtGlobal(m_panel->frame()).toAlignedRect();
     m_autostart->placeUnder(placement(), openPanel);
     m_autostart->setCleanedSize(quint64(freedBytes));
+    // The panel it stood beside takes the keyboard back once the prompt closes.
+    if (openPanel) {
+        QPointer<PanelWindow> panel(m_panel.get());
+        QObject::connect(m_autostart->window(), &ui::Window::willClose, m_autostart->window(), [panel] {
+            if (panel && panel->isVisible())
+                panel->makeKeyAndOrderFront();
+        }, Qt::QueuedConnection);
+    }
     m_autostart->showWindow();
 }
 
