@@ -253,10 +253,10 @@ platform::dispatch::ThreadQueue& background()
     return queue;
 }
 
-std::uint64_t ourWalk(const QString& root)
+std::uint64_t ourWalk(const QString& root, int helpers = FolderWalker::defaultHelperThreads())
 {
     WalkOptions options;
-    options.helperThreads = FolderWalker::defaultHelperThreads();
+    options.helperThreads = helpers;
     options.backgroundPriority = false;
     return FolderWalker::walk(QFile::encodeName(root).toStdString(), options, walkers()).allocatedBytes;
 }
@@ -522,6 +522,12 @@ void printComparison()
     if (image.prepare()) {
         auto ours = [&](const std::string& at) { return measureSelf([&] { ourWalk(QString::fromStdString(at)); }); };
         const Figures coldWalk = median(5, [&] { return image.cold(ours); });
+        // The same walk on the calling thread alone: its CPU against du's is the work per entry;
+        // what the parallel walk adds on top is the kernel's cost of creating inodes and
+        // dentries from several threads at once.
+        auto oursAlone
+            = [&](const std::string& at) { return measureSelf([&] { ourWalk(QString::fromStdString(at), 0); }); };
+        const Figures coldAlone = median(5, [&] { return image.cold(oursAlone); });
         const Figures coldDu = median(5, [&] {
             return image.cold([](const std::string& at) { return runChild({"du", "-s", "-B1", "-x", at}); });
         });
@@ -533,6 +539,7 @@ void printComparison()
             : Figures{};
         std::printf("cold (a freshly mounted ext4 loop image holding a copy of %s; medians of 5)\n", r.c_str());
         row("folder walk, cold", coldWalk);
+        row("folder walk, cold, one thread", coldAlone);
         row("du -s -B1 -x, cold", coldDu);
         if (haveGdu)
             row("gdu -n -p -s, cold", coldGdu);
@@ -541,6 +548,8 @@ void printComparison()
             printBudget("walk wall time / gdu wall time", coldWalk.wall / coldGdu.wall, 0.8, "x");
         printBudget("walk CPU / du CPU", coldWalk.cpu / coldDu.cpu, 1.0, "x");
         printBudget("walk extra peak memory", coldWalk.rssMB, 32, "MB");
+        std::printf("  %-44s %9.3f x (one thread %.3f x)\n", "walk CPU / du CPU, parallel", coldWalk.cpu / coldDu.cpu,
+            coldAlone.cpu / coldDu.cpu);
     }
     std::printf("\n");
 }
