@@ -13,7 +13,9 @@ GASecondStep::GASecondStep() : m_view(new FlippedView(ui::Rect(0, 0, 120, 56)))
     m_bgImageView->setImage(GAStyles::image(QStringLiteral("pref_ga_2help_bg")));
     m_bgImageView->setAutoresizingMask(ui::View::WidthSizable | ui::View::HeightSizable);
     m_view->addSubview(m_bgImageView);
-    m_titleLabel = GAHelpText::label(ui::Rect(8, 6, 76, 50),
+    // Between the lock circle at the left and the step badge at the top right; the lines stay
+    // inside the callout's rounded ends.
+    m_titleLabel = GAHelpText::label(ui::Rect(24, 4, 60, 48),
         GAHelpText::make(GrantAccessHelpViewLocalizable::lockDescription(), 13, GAStyles::secondStepTitleColor()));
     m_titleLabel->setLineBreakMode(ui::LineBreakMode::ByWordWrapping);
     m_titleLabel->setAlignment(ui::TextAlignment::Left);

@@ -2,6 +2,7 @@
 
 #include "diskaccess/help/GAHelpLayoutViewController.h"
 #include "diskaccess/help/GAMagnifiedContainer.h"
+#include "diskaccess/help/GASecondStep.h"
 #include "diskaccess/help/GASectionCellView.h"
 #include "diskaccess/help/GASectionRowView.h"
 #include "diskaccess/help/GASectionsTable.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -220,3 +223,29 @@ TEST(HelpPane, ImageLookupNeverComesBackEmpty)
     EXPECT_TRUE(GAStyles::image(QStringLiteral("no-such-picture")).isValid());
     EXPECT_NEAR(GAStyles::textColor().toQColor().redF(), 101 / 256.0, 1e-4);
 }
+
+namespace {
+
+// The second step's callout: its text stays whole between the lock circle and the step badge and
+// inside the callout's rounded ends (it had run out of the callout and under the badge).
+TEST(HelpPane, SecondStepTextFitsBetweenTheLockAndTheBadge)
+{
+    GASecondStep step;
+    const ui::TextField* label = step.titleLabel();
+    ASSERT_TRUE(label);
+    const ui::Rect frame = label->frame();
+    const ui::Size callout = step.view()->bounds().size;
+    const double badgeLeft = callout.width - 3 - GAMagnifiedContainer::kBadgeSize;
+    EXPECT_LE(frame.maxX(), badgeLeft + 2) << "under the badge";
+    EXPECT_GE(frame.x(), 20) << "over the lock circle";
+    const ui::Rect needed = label->attributedStringValue().boundingRect(ui::Size(frame.width(), 1000));
+    EXPECT_LE(needed.height(), frame.height()) << "the text runs out of its label";
+    // Each line's ends stay inside the capsule: at the lowest line the left end is rounded.
+    const double radius = callout.height / 2;
+    const double bottom = frame.y() + needed.height();
+    const double dy = std::max(0.0, bottom - radius);
+    EXPECT_GE(frame.x(), radius - std::sqrt(std::max(0.0, radius * radius - dy * dy)));
+    EXPECT_LE(bottom, callout.height);
+}
+
+} // namespace
