@@ -1,5 +1,7 @@
 #include "platform/ui/app/Compositing.h"
 
+#include "platform/ui/app/DisplayServer.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 
@@ -17,27 +19,9 @@ std::optional<bool>& overridden()
     return value;
 }
 
-// The screen number of DISPLAY (":0.1" → 1); 0 when it names none.
-int displayScreen()
-{
-    const QByteArray display = qgetenv("DISPLAY");
-    const qsizetype colon = display.lastIndexOf(':');
-    const qsizetype dot = display.indexOf('.', colon < 0 ? 0 : colon);
-    if (dot < 0)
-        return 0;
-    bool ok = false;
-    const int screen = display.mid(dot + 1).toInt(&ok);
-    return ok && screen >= 0 ? screen : 0;
-}
-
 bool x11SelectionHasOwner(xcb_connection_t* connection, const QByteArray& name)
 {
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    const xcb_atom_t selection = atom->atom;
-    std::free(atom);
+    const xcb_atom_t selection = DisplayServer::atom(connection, name, true);
     if (selection == XCB_ATOM_NONE)
         return false; // never interned: nobody ever owned it
     xcb_get_selection_owner_reply_t* owner
@@ -58,7 +42,8 @@ bool Compositing::isActive()
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return true;
-    return x11SelectionHasOwner(x11->connection(), "_NET_WM_CM_S" + QByteArray::number(displayScreen()));
+    return x11SelectionHasOwner(
+        x11->connection(), "_NET_WM_CM_S" + QByteArray::number(DisplayServer::screenNumber(qgetenv("DISPLAY"))));
 }
 
 void Compositing::setOverride(std::optional<bool> active)

@@ -1,5 +1,7 @@
 #include "platform/ui/app/TrayBackdrop.h"
 
+#include "platform/ui/app/DisplayServer.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,27 +19,9 @@ namespace ui {
 
 namespace {
 
-int displayScreen()
-{
-    const QByteArray display = qgetenv("DISPLAY");
-    const qsizetype colon = display.lastIndexOf(':');
-    const qsizetype dot = display.indexOf('.', colon < 0 ? 0 : colon);
-    if (dot < 0)
-        return 0;
-    bool ok = false;
-    const int screen = display.mid(dot + 1).toInt(&ok);
-    return ok && screen >= 0 ? screen : 0;
-}
-
 xcb_atom_t atom(xcb_connection_t* connection, const QByteArray& name)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t a = reply->atom;
-    std::free(reply);
-    return a;
+    return DisplayServer::atom(connection, name, true);
 }
 
 double channel(int value)
@@ -54,7 +38,8 @@ std::optional<QColor> TrayBackdrop::managerForeground()
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return std::nullopt;
-    const xcb_atom_t selection = atom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(displayScreen()));
+    const xcb_atom_t selection
+        = atom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(DisplayServer::screenNumber(qgetenv("DISPLAY"))));
     const xcb_atom_t colors = atom(connection, "_NET_SYSTEM_TRAY_COLORS");
     if (selection == XCB_ATOM_NONE || colors == XCB_ATOM_NONE)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "platform/ui/app/Window.h"
 
+#include "platform/ui/app/DisplayServer.h"
+
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
 #include "platform/ui/app/Compositing.h"
@@ -34,13 +36,7 @@ namespace {
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply
-        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t a = reply->atom;
-    std::free(reply);
-    return a;
+    return DisplayServer::atom(connection, QByteArray(name), false);
 }
 
 // Keeps an unmapped X11 window out of the task list and the pager.
