@@ -5,6 +5,16 @@
 
 namespace platform::kernel {
 
+namespace {
+
+// Seconds since the process started; very old when the uptime is unknown.
+double ageOf(const ProcessRecord& record, std::optional<double> uptime)
+{
+    return uptime ? *uptime - double(record.startTime) / double(clockTicksPerSecond()) : 1e9;
+}
+
+} // namespace
+
 ProcessTable::ProcessTable(std::filesystem::path root) : m_root(std::move(root)) {}
 
 std::shared_ptr<const ProcessIdentity> ProcessTable::identityOf(
@@ -18,8 +28,7 @@ std::shared_ptr<const ProcessIdentity> ProcessTable::identityOf(
         known.startTime = record.startTime;
         known.name = record.name;
         known.identity = std::make_shared<const ProcessIdentity>(ProcessIdentity::read(record.pid, m_root));
-        const double age = uptime ? *uptime - double(record.startTime) / double(clockTicksPerSecond()) : 1e9;
-        known.settled = age >= 1.0;
+        known.settled = ageOf(record, uptime) >= 1.0;
         ++m_identityReads;
     }
     return known.identity;
@@ -33,10 +42,23 @@ const std::vector<ProcessEntry>& ProcessTable::refresh(std::optional<uid_t> uid)
     const std::optional<double> uptime = m_proc->uptime();
     ProcessReadOptions statOnly;
     statOnly.readStatus = false;
-    for (pid_t pid : m_proc->pids()) {
-        auto record = m_proc->read(pid, statOnly);
+    statOnly.includeKernelThreads = true;
+    m_proc->listEntries(m_listing);
+    for (const ProcEntry& entry : m_listing) {
+        if (auto kt = m_kernelThreads.find(entry.pid); kt != m_kernelThreads.end() && kt->second.inode == entry.inode) {
+            kt->second.generation = m_generation;
+            continue;
+        }
+        ++m_statReads;
+        auto record = m_proc->read(entry.pid, statOnly);
         if (!record)
             continue;
+        if (record->isKernelThread()) {
+            // Just after its start it may still be a helper the kernel is about to run a program in.
+            if (entry.inode != 0 && ageOf(*record, uptime) >= 1.0)
+                m_kernelThreads[entry.pid] = {entry.inode, m_generation};
+            continue;
+        }
         auto identity = identityOf(*record, uptime);
         if (uid && identity->uid != uid)
             continue;
@@ -46,6 +68,8 @@ const std::vector<ProcessEntry>& ProcessTable::refresh(std::optional<uid_t> uid)
     // Forget processes that are gone, so a reused pid never meets an old identity.
     for (auto it = m_known.begin(); it != m_known.end();)
         it = it->second.generation == m_generation ? std::next(it) : m_known.erase(it);
+    for (auto it = m_kernelThreads.begin(); it != m_kernelThreads.end();)
+        it = it->second.generation == m_generation ? std::next(it) : m_kernelThreads.erase(it);
     return m_entries;
 }
 

@@ -24,7 +24,8 @@ struct ProcessEntry {
 // process is read again when its command name changed (it ran another program) and while it is
 // less than a second old (a desktop moves a new process into its scope, a login drops to the
 // user's uid, just after the start). The footprint (status) is read only for the processes a
-// caller asks for. One owner, one thread.
+// caller asks for. A kernel thread is read until it is a second old, then passed over while its
+// /proc entry stays the same: it never runs a program of its own. One owner, one thread.
 class ProcessTable {
 public:
     explicit ProcessTable(std::filesystem::path root = "/");
@@ -42,8 +43,9 @@ public:
     // One process with its stat figures, read now; none when it is gone.
     std::optional<ProcessEntry> read(pid_t pid);
 
-    // How many identities were read from /proc so far.
+    // How many identities and stat files were read from /proc so far.
     size_t identityReads() const { return m_identityReads; }
+    size_t statReads() const { return m_statReads; }
 
 private:
     std::shared_ptr<const ProcessIdentity> identityOf(const ProcessRecord& record, std::optional<double> uptime);
@@ -59,12 +61,19 @@ private:
         uint64_t vmRssBytes = 0, rssAnonBytes = 0, rssShmemBytes = 0;
         bool hasRssBreakdown = false;
     };
+    struct KernelThread {
+        uint64_t inode = 0; // of its /proc entry
+        uint64_t generation = 0;
+    };
     std::filesystem::path m_root;
     std::unique_ptr<ProcDirectory> m_proc; // open from one refresh to the next
     std::unordered_map<pid_t, Known> m_known;
+    std::unordered_map<pid_t, KernelThread> m_kernelThreads; // settled ones, passed over
+    std::vector<ProcEntry> m_listing;
     std::vector<ProcessEntry> m_entries;
     uint64_t m_generation = 0;
     size_t m_identityReads = 0;
+    size_t m_statReads = 0;
 };
 
 } // namespace platform::kernel

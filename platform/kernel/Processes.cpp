@@ -25,13 +25,24 @@ ProcDirectory::~ProcDirectory()
 
 std::vector<pid_t> ProcDirectory::pids() const
 {
+    std::vector<ProcEntry> entries;
+    listEntries(entries);
     std::vector<pid_t> pids;
+    pids.reserve(entries.size());
+    for (const ProcEntry& e : entries)
+        pids.push_back(e.pid);
+    return pids;
+}
+
+void ProcDirectory::listEntries(std::vector<ProcEntry>& out) const
+{
+    out.clear();
     const int fd = m_fd >= 0 ? ::dup(m_fd) : -1;
     DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
     if (!dir) {
         if (fd >= 0)
             ::close(fd);
-        return pids;
+        return;
     }
     ::rewinddir(dir);
     while (dirent* entry = ::readdir(dir)) {
@@ -39,11 +50,10 @@ std::vector<pid_t> ProcDirectory::pids() const
             continue;
         auto v = parseUnsigned(entry->d_name);
         if (v && *v > 0 && *v <= static_cast<uint64_t>(INT_MAX))
-            pids.push_back(static_cast<pid_t>(*v));
+            out.push_back({static_cast<pid_t>(*v), static_cast<uint64_t>(entry->d_ino)});
     }
     ::closedir(dir);
-    std::sort(pids.begin(), pids.end());
-    return pids;
+    std::sort(out.begin(), out.end(), [](const ProcEntry& a, const ProcEntry& b) { return a.pid < b.pid; });
 }
 
 std::optional<ProcessRecord> ProcDirectory::read(pid_t pid, const ProcessReadOptions& options) const

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/ProcessRecord.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -12,6 +13,13 @@ struct ProcessReadOptions {
     bool includeKernelThreads = false;
     bool includeZombies = false;
     bool readStatus = true; // uid and Rss figures
+};
+
+// One numeric entry of /proc: the pid and the entry's inode number. On procfs a process gets a
+// new inode when it starts, so another process under a reused pid has another number.
+struct ProcEntry {
+    pid_t pid = 0;
+    uint64_t inode = 0;
 };
 
 // /proc below a root, open for one pass over its processes: files are opened relative to it.
@@ -25,6 +33,9 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     // The numeric entries, sorted.
     std::vector<pid_t> pids() const;
+    // The numeric entries with their inode numbers, sorted by pid, into `out` (its storage is
+    // kept from one pass to the next).
+    void listEntries(std::vector<ProcEntry>& out) const;
     std::optional<ProcessRecord> read(pid_t pid, const ProcessReadOptions& options = {}) const;
     // Fills uid and the Rss figures of `record` from its status file; false when it is gone.
     bool readStatus(ProcessRecord& record) const;

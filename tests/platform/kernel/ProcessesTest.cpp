@@ -142,16 +142,35 @@ void writeText(const std::filesystem::path& path, const std::string& text)
     f.write(text.data(), qint64(text.size()));
 }
 
-void writeProcess(const std::filesystem::path& root, pid_t pid, uint64_t start, uid_t uid, const std::string& cgroup,
+void writeStat(const std::filesystem::path& dir, pid_t pid, uint64_t start, const std::string& name, uint64_t flags = 0,
+    pid_t ppid = 1)
+{
+    writeText(dir / "stat",
+        std::to_string(pid) + " (" + name + ") S " + std::to_string(ppid) + " 1 1 0 -1 " + std::to_string(flags)
+            + " 0 0 0 0 0 0 0 0 20 0 1 0 " + std::to_string(start) + " 0 0\n");
+}
+
+void writeProcessIn(const std::filesystem::path& dir, pid_t pid, uint64_t start, uid_t uid, const std::string& cgroup,
     const std::string& name = "app")
 {
-    const auto dir = root / "proc" / std::to_string(pid);
-    writeText(dir / "stat",
-        std::to_string(pid) + " (" + name + ") S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " + std::to_string(start)
-            + " 0 0\n");
+    writeStat(dir, pid, start, name);
     writeText(
         dir / "status", "Name:\tapp\nUid:\t" + std::to_string(uid) + "\t0\t0\t0\nRssAnon:\t10 kB\nRssShmem:\t0 kB\n");
     writeText(dir / "cgroup", "0::" + cgroup + "\n");
+}
+
+void writeProcess(const std::filesystem::path& root, pid_t pid, uint64_t start, uid_t uid, const std::string& cgroup,
+    const std::string& name = "app")
+{
+    writeProcessIn(root / "proc" / std::to_string(pid), pid, start, uid, cgroup, name);
+}
+
+std::vector<pid_t> pidsOf(const std::vector<ProcessEntry>& list)
+{
+    std::vector<pid_t> out;
+    for (const auto& e : list)
+        out.push_back(e.record.pid);
+    return out;
 }
 
 } // namespace
@@ -165,12 +184,6 @@ TEST(ProcessTable, IdentityIsReadOncePerProcessAndOnlyTheUsersProcessesAreListed
     writeProcess(root, 12, 700, 0, "/system.slice/x.service");
     ProcessTable table(root);
 
-    auto pidsOf = [](const std::vector<ProcessEntry>& list) {
-        std::vector<pid_t> out;
-        for (const auto& e : list)
-            out.push_back(e.record.pid);
-        return out;
-    };
     EXPECT_EQ(pidsOf(table.refresh(1000)), (std::vector<pid_t>{10, 11}));
     EXPECT_EQ(pidsOf(table.refresh()), (std::vector<pid_t>{10, 11, 12}));
     EXPECT_EQ(table.identityReads(), 3u);
@@ -224,4 +237,30 @@ TEST(ProcessTable, NewProcessesAndOnesThatRanAnotherProgramAreReadAgain)
     writeProcess(root, 11, 5 * hz, 1000, "/app.slice/app-org.example.C-3.scope", "other");
     EXPECT_EQ(table.refresh()[1].identity->scope->appId, "org.example.C");
     EXPECT_EQ(table.identityReads(), 5u);
+}
+
+TEST(ProcessTable, SettledKernelThreadsAreReadOnceAndAReusedPidIsSeen)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    const uint64_t hz = clockTicksPerSecond();
+    constexpr uint64_t kThread = 0x00200000; // PF_KTHREAD
+    writeText(root / "proc/uptime", "100.00 350.00\n");
+    writeProcess(root, 10, 5 * hz, 1000, "/user.slice/session-1.scope");
+    writeStat(root / "proc/20", 20, 2 * hz, "kworker/0:1", kThread, 2);
+    writeStat(root / "proc/21", 21, 100 * hz - hz / 2, "kworker/1:2", kThread, 2); // half a second old
+    ProcessTable table(root);
+    EXPECT_EQ(pidsOf(table.refresh()), (std::vector<pid_t>{10}));
+    EXPECT_EQ(pidsOf(table.refresh()), (std::vector<pid_t>{10}));
+    EXPECT_EQ(table.statReads(), 3u + 2u); // the settled thread is passed over the second time
+
+    // The young one ran a program (as a helper the kernel starts does) under the same entry.
+    writeStat(root / "proc/21", 21, 100 * hz - hz / 2, "modprobe", 0, 2);
+    EXPECT_EQ(pidsOf(table.refresh()), (std::vector<pid_t>{10, 21}));
+
+    // The thread ended and a process took its pid: a new entry, so it is read and listed.
+    writeProcessIn(root / "proc/20.new", 20, 99 * hz, 1000, "/user.slice/session-1.scope");
+    std::filesystem::remove_all(root / "proc/20");
+    std::filesystem::rename(root / "proc/20.new", root / "proc/20");
+    EXPECT_EQ(pidsOf(table.refresh()), (std::vector<pid_t>{10, 20, 21}));
 }
