@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev libgl-dev
   libplist-dev libzip-dev zlib1g-dev libssl-dev libglib2.0-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   libxcb1-dev
   xvfb xauth dbus dbus-x11 trayer openbox xdotool x11-utils
   fonts-dejavu-core fonts-inter fonts-jetbrains-mono

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -325,7 +326,8 @@ CensusResult HomeCensus::run(
     };
 
     CensusResult merged;
-    std::vector<WalkResult> walks;
+    // A deque: later walks are added while the home walk's result is still read by reference.
+    std::deque<WalkResult> walks;
     walks.push_back(FolderWalker::walk(QFile::encodeName(options.home).toStdString(), home, walkQueue));
     const WalkResult& homeWalk = walks.front();
 
