@@ -1,15 +1,27 @@
 #pragma once
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "app/panel/PanelWindow.h"
 #include "app/processes/ProcessListSource.h"
 #include "platform/core/dispatch/ManualExecutor.h"
+#include "platform/ui/layers/AnimationClock.h"
 #include "preferences/state/PanelWindowDefaults.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace apptest {
+
+// Moves a manual animation clock on in 50 ms frames, then lets the events of those frames run.
+inline void advanceAnimations(ui::AnimationClock& clock, double seconds)
+{
+    for (double t = 0; t < seconds - 1e-9; t += 0.05)
+        clock.advance(std::min(0.05, seconds - t));
+    QCoreApplication::processEvents();
+}
 
 // Hands out lists only when the test says so.
 struct HeldProcessList : app::ProcessListSource {

@@ -986,20 +986,10 @@ bool View::acceptsFirstResponder() const
 {
     if (!isAccessibilityElement() || !isAccessibilityEnabled())
         return false;
-    switch (accessibilityRole()) {
-    case AccessibilityRole::Button:
-    case AccessibilityRole::CheckBox:
-    case AccessibilityRole::RadioButton:
-    case AccessibilityRole::PopUpButton:
-    case AccessibilityRole::MenuButton:
-    case AccessibilityRole::DisclosureTriangle:
-    case AccessibilityRole::Slider:
-    case AccessibilityRole::Link:
-    case AccessibilityRole::Table:
-        return true;
-    default:
-        return false;
-    }
+    // What a press acts on, and the two controls the arrow keys move.
+    const AccessibilityRole role = accessibilityRole();
+    return AccessibilityElement::accessibilitySupportsPress() || role == AccessibilityRole::Slider
+        || role == AccessibilityRole::Table;
 }
 
 void View::setAccessibilityFocused(bool focused)

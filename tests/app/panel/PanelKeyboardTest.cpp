@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "platform/ui/accessibility/AccessibilityNoticeRecorder.h"
-#include "platform/ui/layers/AnimationClock.h"
 #include "tests/app/PanelFixture.h"
 
 namespace {
@@ -35,11 +34,7 @@ TEST(PanelKeyboard, TheFocusComesBackToTheFreeUpButtonWhenItShowsAgain)
     ui::AnimationClock& clock = ui::AnimationClock::shared();
     clock.setManual(true);
     clock.setTime(1000);
-    auto advance = [&](double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.05)
-            clock.advance(std::min(0.05, seconds - t));
-        QCoreApplication::processEvents();
-    };
+    auto advance = [&](double seconds) { apptest::advanceAnimations(clock, seconds); };
     apptest::PanelFixture f;
     f.panel->showWindowIfPosible();
     f.panel->activateWindow();

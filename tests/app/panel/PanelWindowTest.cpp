@@ -529,11 +529,7 @@ TEST(PanelWindowTest, FreeUpCornerFadesInFollowsTheProgressAndFadesOutOnceTheBar
     ui::AnimationClock& clock = ui::AnimationClock::shared();
     clock.setManual(true);
     clock.setTime(1000);
-    auto advance = [&](double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.05)
-            clock.advance(std::min(0.05, seconds - t));
-        QCoreApplication::processEvents();
-    };
+    auto advance = [&](double seconds) { advanceAnimations(clock, seconds); };
     PanelFixture f;
     f.panel->relayout();
     FreeUpButton* button = f.panel->freeUpButton();

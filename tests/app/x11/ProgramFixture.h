@@ -109,6 +109,29 @@ inline QRect largestWindowOf(qint64 pid, QString* windowId = nullptr)
     return best.width() >= 200 && best.height() >= 200 ? best : QRect();
 }
 
+// A window of the program with its place on screen.
+struct XWindow {
+    QString id;
+    QRect rect;
+};
+
+inline QList<XWindow> windowsOf(qint64 pid)
+{
+    QList<XWindow> out;
+    for (const QString& id : windowIdsOf(pid)) {
+        const QRect r = geometryOf(id);
+        if (r.isValid())
+            out << XWindow{id, r};
+    }
+    return out;
+}
+
+// A popup (a menu, the tray icon's own window) is one the window manager does not manage.
+inline bool isPopup(const QString& id)
+{
+    return run(QStringLiteral("xwininfo"), {"-id", id}).contains(QStringLiteral("Override Redirect State: yes"));
+}
+
 inline QString largestWindowIdOf(qint64 pid)
 {
     QString id;

@@ -22,27 +22,6 @@ using namespace programtest;
 
 namespace {
 
-struct XWindow {
-    QString id;
-    QRect rect;
-};
-
-QList<XWindow> windowsOf(qint64 pid)
-{
-    QList<XWindow> out;
-    for (const QString& id : windowIdsOf(pid)) {
-        const QRect r = geometryOf(id);
-        if (r.isValid())
-            out << XWindow{id, r};
-    }
-    return out;
-}
-
-bool isPopup(const QString& id)
-{
-    return run(QStringLiteral("xwininfo"), {"-id", id}).contains(QStringLiteral("Override Redirect State: yes"));
-}
-
 QImage screenShot()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();

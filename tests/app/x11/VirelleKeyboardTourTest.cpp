@@ -203,9 +203,7 @@ protected:
     {
         for (const QString& id : windowIdsOf(m_first.processId())) {
             const QRect r = geometryOf(id);
-            if (r.width() >= 200 && r.height() >= 150 && r.width() != 300
-                && !run(QStringLiteral("xwininfo"), {"-id", id})
-                        .contains(QStringLiteral("Override Redirect State: yes")))
+            if (r.width() >= 200 && r.height() >= 150 && r.width() != 300 && !isPopup(id))
                 return id;
         }
         return {};

@@ -15,28 +15,6 @@ namespace {
 // then. The bound is wide because the machine running the tour may be busy.
 constexpr double kIdleShare = 0.15;
 
-struct XWindow {
-    QString id;
-    QRect rect;
-};
-
-QList<XWindow> windowsOf(qint64 pid)
-{
-    QList<XWindow> out;
-    for (const QString& id : windowIdsOf(pid)) {
-        const QRect r = geometryOf(id);
-        if (r.isValid())
-            out << XWindow{id, r};
-    }
-    return out;
-}
-
-// A popup (a menu, the tray icon's own window) is one the window manager does not manage.
-bool isPopup(const QString& id)
-{
-    return run(QStringLiteral("xwininfo"), {"-id", id}).contains(QStringLiteral("Override Redirect State: yes"));
-}
-
 // The program's window that is neither the panel, the tray icon nor a popup, once one shows.
 std::optional<XWindow> otherWindow(qint64 pid, const QRect& tray)
 {
