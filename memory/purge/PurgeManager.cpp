@@ -171,7 +171,11 @@ void PurgeManager::allocatePurgeableData()
         allocatePurgeableDataBlocksCount(count, size);
     }
 
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    // The wait gives released memory time to show. Where nothing was released (a budget at the
+    // floor, a refused first step) nothing can show, and waiting would only hold the button.
+    const bool released = m_running.method == PurgeReport::Method::Fill ? m_running.blocksFilled > 0
+                                                                         : m_running.bytesReclaimed > 0;
+    for (int attempt = 0; released && attempt < 20; ++attempt) {
         updateSystemInfo();
         if (getFreeMemory() > startEstimate)
             break;

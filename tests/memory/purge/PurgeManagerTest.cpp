@@ -203,6 +203,33 @@ TEST_F(PurgeFixture, NoBudgetFillsNothingAndStillReportsTheThreeMarks)
     EXPECT_EQ(progress(), (std::vector<float>{0.0f, 0.5f, 1.0f}));
     EXPECT_EQ(engine->lastReport().blocksPlanned, 0u);
     EXPECT_EQ(engine->lastReport().blocksFilled, 0u);
+    // Nothing was released, so there is no effect to wait for: only the hold.
+    EXPECT_EQ(sleeps, (std::vector<double>{1.0}));
+}
+
+TEST_F(PurgeFixture, TheWaitForTheEffectEndsAtTheFirstGrowthOrAfterTwentyTries)
+{
+    // Free memory never grows: twenty tries a quarter of a second apart.
+    make();
+    ASSERT_TRUE(runToCompletion());
+    ASSERT_EQ(sleeps.size(), 21u);
+    EXPECT_EQ(sleeps.front(), 1.0);
+    EXPECT_TRUE(std::all_of(sleeps.begin() + 1, sleeps.end(), [](double s) { return s == 0.25; }));
+
+    // It grows at the third reading after the fill: two tries.
+    source = std::make_shared<ScriptedMemorySource>();
+    int fillReadings = -1;
+    source->stats = [&](int n) {
+        if (fillReadings < 0 && !sleeps.empty())
+            fillReadings = n;
+        const bool grown = fillReadings >= 0 && n >= fillReadings + 2;
+        return ScriptedMemorySource::machine(16 * GiB, 12 * GiB, grown ? 1 * GiB : 4 * GiB);
+    };
+    sleeps.clear();
+    events.clear();
+    make();
+    ASSERT_TRUE(runToCompletion());
+    EXPECT_EQ(sleeps, (std::vector<double>{1.0, 0.25, 0.25}));
 }
 
 TEST_F(PurgeFixture, CgroupLimitCapsTheBudget)
