@@ -383,10 +383,24 @@ public:
         });
     }
 
+    // avg10 is a ten-second average: the state just built, or the method before, would still show
+    // in it and stop a free-up at its first block. Each method starts from a settled machine.
+    static void settlePressure()
+    {
+        const double deadline = now() + 40;
+        while (now() < deadline) {
+            const auto p = kernel::readMemoryPressure();
+            if (!p || p->some.avg10 < 1.0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    }
+
     Row run(const std::string& method)
     {
         Row row;
         buildState();
+        settlePressure();
         GroupMachine machine(m_machine);
         const double hotBefore = hotRead(group("hot"), m_data / "hot");
         const uint64_t hotKeptBefore = number(readText(group("hot") / "memory.usage_in_bytes"));
