@@ -51,6 +51,7 @@
 #include <map>
 #include <string>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -259,6 +260,29 @@ double hotRead(const fs::path& group, const fs::path& file)
     return s;
 }
 
+// The share of the file's pages in the page cache: a re-read's time on a busy machine is noisy,
+// this is what decides it.
+double cachedShare(const fs::path& file)
+{
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    struct stat st {};
+    double share = 0;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* p = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+        if (p != MAP_FAILED) {
+            const size_t pages = (size_t(st.st_size) + 4095) / 4096;
+            std::vector<unsigned char> in(pages);
+            if (::mincore(p, size_t(st.st_size), in.data()) == 0)
+                share = double(std::count_if(in.begin(), in.end(), [](unsigned char c) { return c & 1; })) / double(pages);
+            ::munmap(p, size_t(st.st_size));
+        }
+    }
+    ::close(fd);
+    return share;
+}
+
 void stop(pid_t& pid)
 {
     if (pid > 0) {
@@ -270,7 +294,7 @@ void stop(pid_t& pid)
 
 struct Row {
     double wall = 0, cpu = 0, gained = 0, counted = -1, hotRatio = 0, pressureMax = 0, stalledShare = 0;
-    double swappedOut = 0, otherGroupKept = 0;
+    double swappedOut = 0, otherGroupKept = 0, hotCached = 0;
     uint64_t oomKills = 0;
     std::string note;
 };
@@ -441,6 +465,7 @@ public:
         row.otherGroupKept = hotKeptBefore
             ? double(number(readText(group("hot") / "memory.usage_in_bytes"))) / double(hotKeptBefore)
             : 0;
+        row.hotCached = cachedShare(m_data / "hot") * 100;
         const double hotAfter = hotRead(group("hot"), m_data / "hot");
         row.hotRatio = hotBefore > 0 ? hotAfter / hotBefore : 0;
         row.pressureMax = pressureMax;
@@ -540,8 +565,8 @@ void BM_FreeUpMethodsSideBySide(benchmark::State& state)
         (unsigned long long)(bench.idleBytes / MiB), (unsigned long long)(bench.hotBytes / MiB),
         (unsigned long long)(swap ? swap->swapTotal / MiB : 0), rounds);
     std::printf("| method | wall s | CPU s | free figure gained MiB | counted MiB | swapped out MiB | hot re-read × "
-                "| hot group kept | PSI some avg10 max | stalled %% | OOM kills | note |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+                "| hot group kept | hot file cached % | PSI some avg10 max | stalled %% | OOM kills | note |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& m : methods) {
         const auto& v = rows[m];
         auto col = [&](double Row::*f) {
@@ -557,14 +582,15 @@ void BM_FreeUpMethodsSideBySide(benchmark::State& state)
         char countedText[32] = "–";
         if (counted >= 0)
             std::snprintf(countedText, sizeof countedText, "%.0f", counted / double(MiB));
-        std::printf("| %s | %.3f | %.3f | %.0f | %s | %.0f | %.2f | %.2f | %.2f | %.1f | %llu | %s |\n", m.c_str(),
+        std::printf("| %s | %.3f | %.3f | %.0f | %s | %.0f | %.2f | %.2f | %.0f | %.2f | %.1f | %llu | %s |\n", m.c_str(),
             col(&Row::wall), col(&Row::cpu), col(&Row::gained) / double(MiB), countedText,
-            col(&Row::swappedOut) / double(MiB), col(&Row::hotRatio), col(&Row::otherGroupKept), col(&Row::pressureMax),
+            col(&Row::swappedOut) / double(MiB), col(&Row::hotRatio), col(&Row::otherGroupKept), col(&Row::hotCached),
+            col(&Row::pressureMax),
             col(&Row::stalledShare), (unsigned long long)ooms, v.empty() ? "" : v.back().note.c_str());
         state.counters[m + " wall"] = col(&Row::wall);
     }
     const std::string reclaim = bench.reclaimNote();
-    std::printf("| free-up (reclaim) | – | – | – | – | – | – | – | – | – | – | %s |\n\n",
+    std::printf("| free-up (reclaim) | – | – | – | – | – | – | – | – | – | – | – | %s |\n\n",
         reclaim.empty() ? "offered: run the program by hand" : ("skipped: " + reclaim).c_str());
 }
 BENCHMARK(BM_FreeUpMethodsSideBySide)->Iterations(1)->Unit(benchmark::kSecond);
