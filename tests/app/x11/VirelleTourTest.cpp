@@ -258,7 +258,14 @@ protected:
 
     void closeByItsDot(const XWindow& w, const char* what)
     {
-        const QPoint dot = closeDotIn(screenShot(), w.rect);
+        // On a busy machine the window can still be drawing its first frame.
+        QPoint dot;
+        QTest::qWaitFor(
+            [&] {
+                dot = closeDotIn(screenShot(), w.rect);
+                return !dot.isNull();
+            },
+            5000);
         ASSERT_FALSE(dot.isNull()) << what << ": no close dot found";
         click(dot);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !otherWindow(m_first.processId(), m_icon).has_value(); }, 5000))
