@@ -955,13 +955,16 @@ void Window::showEvent(QShowEvent* e)
 
 void Window::keepOutOfTaskList()
 {
-    addX11SkipStates(winId());
+    // The window's own handle: after a change of flags Qt makes a new native window but the
+    // widget's winId() can still name the one it destroyed.
+    auto nativeId = [](const Window* w) { return w->windowHandle() ? w->windowHandle()->winId() : w->winId(); };
+    addX11SkipStates(nativeId(this));
     // Once mapped the window manager keeps the state; a window mapped before the property was
     // there is asked for it as the desktop's rules say.
     QPointer<Window> self(this);
-    QTimer::singleShot(0, this, [self] {
+    QTimer::singleShot(0, this, [self, nativeId] {
         if (self && self->isVisible() && self->m_role == WindowRole::Attached)
-            requestX11SkipStates(self->winId());
+            requestX11SkipStates(nativeId(self.data()));
     });
 }
 

@@ -284,6 +284,17 @@ TEST_F(VirelleWindowKinds, EachWindowHasTheTypeADesktopExpects)
     EXPECT_FALSE(property(settings->id, "WM_TRANSIENT_FOR").contains(QStringLiteral("window id")))
         << "a transient window stays out of the window switcher";
     EXPECT_FALSE(property(settings->id, "_NET_WM_STATE").contains(QStringLiteral("SKIP_TASKBAR")));
+
+    // Settings lowers the panel's level, for which Qt makes the panel a new native window: that one
+    // stays out of the task list too.
+    const auto lowered = panelOf(pid);
+    ASSERT_TRUE(lowered) << "the panel closed when Settings opened";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return property(lowered->id, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
+        },
+        3000))
+        << qPrintable(property(lowered->id, "_NET_WM_STATE"));
 }
 
 // A dock of the test's own along the bottom edge whose strut leaves a work area as short as a
