@@ -567,12 +567,32 @@ void Window::orderBack()
 
 void Window::orderOut()
 {
+    const bool wasKey = isVisible() && isKeyWindow();
     if (m_attachedSheet)
         m_attachedSheet->hide();
     for (const auto& c : m_children)
         if (c)
             c->hide();
     hide();
+    if (wasKey)
+        passKeyOn();
+}
+
+void Window::passKeyOn()
+{
+    // The key window going away hands the keyboard to the newest other window of the program, as
+    // the desktop's own rule does. Window managers pick by rules of their own (openbox passes over
+    // windows kept out of the task list), which can leave a keyboard user with no window at all.
+    if (!Application::exists())
+        return;
+    const QList<Window*> windows = Application::shared().windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        Window* w = *it;
+        if (w != this && w->isVisible() && w->canBecomeKeyWindow() && w->m_role != WindowRole::Tooltip) {
+            w->makeKeyWindow();
+            return;
+        }
+    }
 }
 
 void Window::makeKeyWindow()

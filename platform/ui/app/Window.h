@@ -219,6 +219,7 @@ private:
     void placeSheet(Window* sheet);
     void presentSheet(Window* sheet);
     void keyStateChanged(bool key);
+    void passKeyOn();
     QMargins frameMargins() const;
     void ensureNativeHandle();
     // Asks the desktop to leave the window out of the task list and the pager (X11).

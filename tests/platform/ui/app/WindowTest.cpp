@@ -55,6 +55,27 @@ TEST(Window, KeyNoticesFollowActivation)
     center.removeObserver(t2);
 }
 
+TEST(Window, TheKeyWindowGoingAwayHandsTheKeyboardToTheNewestOtherWindow)
+{
+    Window older(Rect(0, 0, 200, 100));
+    Window tip(Rect(0, 300, 100, 30));
+    Window panel(Rect(300, 0, 200, 100));
+    Window settings(Rect(600, 0, 200, 100));
+    tip.setWindowRole(WindowRole::Tooltip);
+    older.orderFront();
+    panel.orderFront();
+    tip.orderFront();
+    settings.makeKeyAndOrderFront();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isKeyWindow(); }));
+    settings.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.isKeyWindow(); })) << "the newest window other than a tool tip";
+
+    // A window that was not key leaves the key window alone.
+    older.orderOut();
+    QTest::qWait(50);
+    EXPECT_TRUE(panel.isKeyWindow());
+}
+
 TEST(Window, StyleAndLevelMapToFlags)
 {
     Window w(Rect(0, 0, 100, 100), WindowStyleMaskBorderless);
