@@ -3,6 +3,7 @@
 #include "platform/ui/app/Window.h"
 #include "platform/web/WebEngineFactory.h"
 #include "platform/web/WebEngineLoader.h"
+#include "platform/web/WebHostProcess.h"
 #include "platform/web/WebView.h"
 
 #include <QCoreApplication>
@@ -20,9 +21,10 @@ namespace {
 
 using namespace ui;
 
-bool engineMapped()
+// Whether Qt WebEngine is mapped into this process (or into `pid`).
+bool engineMapped(qint64 pid = 0)
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
+    QFile maps(pid ? QStringLiteral("/proc/%1/maps").arg(pid) : QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
 }
 
@@ -87,8 +89,9 @@ protected:
     bool loadedOk = false;
 };
 
-// The program maps the engine only once a page loads; the module then registers the bridge's
-// scheme although the application object exists already, so page scripts reach the host.
+// The program never maps the engine: the first page starts the web host from the bundle, and
+// the host maps the module; the module registers the bridge's scheme although the host's
+// application object exists already, so page scripts reach the view.
 TEST_F(WebEngineModuleTest, FirstPageLoadsTheModuleFromTheBundle)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -106,7 +109,11 @@ TEST_F(WebEngineModuleTest, FirstPageLoadsTheModuleFromTheBundle)
                             "window.webkit.messageHandlers.bridge.postMessage({n: 7});"
                             "</script></body></html>"));
     ASSERT_TRUE(loadedOk) << view->unavailableMessage().toStdString();
-    EXPECT_TRUE(engineMapped());
+    const qint64 host = WebHostProcess::runningPid();
+    ASSERT_NE(host, 0) << "the page runs in the web host";
+    EXPECT_TRUE(QFile::exists(WebHostProcess::hostPath()));
+    EXPECT_TRUE(engineMapped(host));
+    EXPECT_FALSE(engineMapped());
     EXPECT_TRUE(view->hasEngine());
     EXPECT_TRUE(view->unavailableMessage().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.bodies.isEmpty(); }, 10000));
