@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
@@ -12,30 +13,46 @@
 namespace ui {
 
 HostedWebEngine::HostedWebEngine(WebEngineHost& host, WebHostProcess& process, int id)
-    : m_host(host), m_process(&process), m_id(id), m_socket(new QWindow)
+    : m_host(host), m_process(&process), m_id(id), m_holder(new QWidget)
 {
-    // A plain native window the host's page window is put into.
-    m_socket->setFlag(Qt::FramelessWindowHint);
-    m_container = QWidget::createWindowContainer(m_socket);
-    m_container->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_container->installEventFilter(this);
-    const QSize size = m_container->size();
-    send(QStringLiteral("create"), {qulonglong(m_socket->winId()), size.width(), size.height()});
+    // The view embeds the holder; the host's page window goes into it once the host says
+    // which it is, and again whenever the host made it anew.
+    auto* layout = new QHBoxLayout(m_holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QSize size = m_holder->size();
+    send(QStringLiteral("create"), {size.width(), size.height()});
 }
 
 HostedWebEngine::~HostedWebEngine()
 {
-    // The socket window leaves the container first: destroyed with it, it would take the
-    // host's page window along before the host let go of it.
-    if (m_socket) {
-        m_socket->hide();
-        m_socket->setParent(static_cast<QWindow*>(nullptr));
-    }
-    delete m_container.data();
+    dropPageWindow();
+    delete m_holder.data();
     if (m_process)
-        m_process->engineClosed(m_id, m_socket);
-    else
-        delete m_socket;
+        m_process->engineClosed(m_id);
+}
+
+void HostedWebEngine::dropPageWindow()
+{
+    // Unmapped first: Qt gives a foreign window back to the root window when its container
+    // goes, where it would show until the host closed it.
+    if (m_pageWindow)
+        m_pageWindow->hide();
+    delete m_container.data();
+    m_pageWindow = nullptr;
+}
+
+void HostedWebEngine::embedPageWindow(WId window)
+{
+    if (!m_holder)
+        return;
+    dropPageWindow();
+    m_pageWindow = QWindow::fromWinId(window);
+    if (!m_pageWindow)
+        return;
+    m_container = QWidget::createWindowContainer(m_pageWindow, m_holder);
+    m_container->setFocusPolicy(Qt::NoFocus);
+    m_holder->layout()->addWidget(m_container);
+    m_container->show();
 }
 
 void HostedWebEngine::send(const QString& command, QVariantList args)
@@ -49,7 +66,7 @@ void HostedWebEngine::send(const QString& command, QVariantList args)
 
 QWidget* HostedWebEngine::widget() const
 {
-    return m_container.data();
+    return m_holder.data();
 }
 
 void HostedWebEngine::setHtml(const QString& html, const QUrl& baseURL)
@@ -109,32 +126,6 @@ void HostedWebEngine::setDrawsBackground(bool on)
     send(QStringLiteral("background"), {on});
 }
 
-void HostedWebEngine::sendSize()
-{
-    if (m_container)
-        send(QStringLiteral("size"), {m_container->width(), m_container->height()});
-}
-
-bool HostedWebEngine::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_container) {
-        switch (event->type()) {
-        case QEvent::Resize:
-            sendSize();
-            break;
-        case QEvent::Show:
-            send(QStringLiteral("visible"), {true});
-            break;
-        case QEvent::Hide:
-            send(QStringLiteral("visible"), {false});
-            break;
-        default:
-            break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void HostedWebEngine::received(const QString& command, const QVariantList& message)
 {
     // message: command, id, arguments...
@@ -153,6 +144,8 @@ void HostedWebEngine::received(const QString& command, const QVariantList& messa
             process->send(answer + QVariantList{allow});
     } else if (command == QLatin1String("message")) {
         m_host.deliverScriptMessage(arg(0).toString(), arg(1));
+    } else if (command == QLatin1String("frame")) {
+        embedPageWindow(WId(arg(0).toULongLong()));
     } else if (command == QLatin1String("state")) {
         m_url = arg(0).toUrl();
         m_title = arg(1).toString();
@@ -166,13 +159,14 @@ void HostedWebEngine::received(const QString& command, const QVariantList& messa
         if (auto done = m_pendingScripts.take(arg(0).toInt()))
             done(arg(1));
     } else if (command == QLatin1String("key")) {
-        // A key the page did not take goes on through the view's own widgets, as from an
-        // engine in this process.
-        if (!m_container)
+        // A key the host's page window had goes to the view's window as a key typed there
+        // would: its event monitors, then its focus widget and on up (no shortcut is tried).
+        QWindow* window = m_holder ? m_holder->window()->windowHandle() : nullptr;
+        if (!window)
             return;
         const auto type = arg(0).toBool() ? QEvent::KeyPress : QEvent::KeyRelease;
         QKeyEvent key(type, arg(1).toInt(), Qt::KeyboardModifiers(arg(2).toInt()), arg(3).toString(), arg(4).toBool());
-        QCoreApplication::sendEvent(m_container, &key);
+        QCoreApplication::sendEvent(window, &key);
     }
 }
 

@@ -6,17 +6,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-
-class QWindow;
+#include <QWindow>
 
 namespace ui {
 
 class WebEngineHost;
 class WebHostProcess;
 
-// A view's engine whose page runs in the web host (see WebHostProcess). The widget is a
-// container for a native window the host puts its page window into; the page's input goes
-// straight to the host. Calls go to the host without waiting; the url and title are the host's
+// A view's engine whose page runs in the web host (see WebHostProcess). The widget embeds the
+// host's page window (a foreign window in a window container); the page's input goes straight
+// to the host. Calls go to the host without waiting; the url and title are the host's
 // last report; what the page reports reaches the view's host, and keys the page did not take
 // come back to the widget, as they would from an engine in this process.
 class HostedWebEngine : public QObject, public WebEngine {
@@ -41,18 +40,18 @@ public:
     // The host is gone, or cannot show pages.
     void hostEnded(const QString& reason);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void send(const QString& command, QVariantList args = {});
-    void sendSize();
+    void embedPageWindow(WId window);
+    void dropPageWindow();
 
     WebEngineHost& m_host;
     QPointer<WebHostProcess> m_process;
     const int m_id;
-    QWindow* m_socket = nullptr;
+    QPointer<QWidget> m_holder;
+    // The host's page window and the container that embeds it in the holder.
     QPointer<QWidget> m_container;
+    QPointer<QWindow> m_pageWindow;
     QUrl m_url;
     QString m_title;
     QHash<int, std::function<void(const QVariant&)>> m_pendingScripts;

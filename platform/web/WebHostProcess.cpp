@@ -4,6 +4,7 @@
 #include "platform/web/WebEngineLoader.h"
 #include "platform/web/WebHostChannel.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +12,12 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTimer>
-#include <QWindow>
+#include <QWidget>
 
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 Q_LOGGING_CATEGORY(lcWebHost, "virelle.webhost")
 
@@ -39,6 +41,24 @@ void sayOnce(const QString& why)
 
 // A host told to end gets this long before it is made to.
 constexpr int kEndGraceMs = 3000;
+
+// A click in a hosted page gives the keyboard to the host's window, inside ours: for the X
+// server that is focus going into a child window, and Qt would take it for the window losing
+// focus. The window stays the key window instead, as it would with the page in this process;
+// focus leaving it for another window still reaches Qt.
+class KeepKeyWindowFilter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_FOCUS_OUT)
+            return false;
+        const auto* focus = static_cast<const xcb_focus_out_event_t*>(message);
+        return focus->detail == XCB_NOTIFY_DETAIL_INFERIOR && WebHostProcess::showsPageIn(WId(focus->event));
+    }
+};
 
 } // namespace
 
@@ -82,19 +102,39 @@ std::unique_ptr<WebEngine> WebHostProcess::createEngine(WebEngineHost& host)
     return engine;
 }
 
+bool WebHostProcess::showsPageIn(WId window)
+{
+    if (!s_current)
+        return false;
+    for (HostedWebEngine* engine : std::as_const(s_current->m_engines)) {
+        QWidget* widget = engine->widget();
+        QWindow* top = widget ? widget->window()->windowHandle() : nullptr;
+        if (top && top->handle() && top->winId() == window)
+            return true;
+    }
+    return false;
+}
+
 qint64 WebHostProcess::runningPid()
 {
     return s_current && s_current->m_process ? s_current->m_process->processId() : 0;
 }
 
-WebHostProcess::WebHostProcess() : QObject(QCoreApplication::instance()) {}
+WebHostProcess::WebHostProcess() : QObject(QCoreApplication::instance())
+{
+    // Once for the program's life, like the hosts it serves.
+    static auto* filter = [] {
+        auto* f = new KeepKeyWindowFilter;
+        QCoreApplication::instance()->installNativeEventFilter(f);
+        return f;
+    }();
+    Q_UNUSED(filter);
+}
 
 WebHostProcess::~WebHostProcess()
 {
     for (HostedWebEngine* engine : std::as_const(m_engines))
         engine->hostEnded(QStringLiteral("the program is ending"));
-    for (const QPointer<QWindow>& socket : std::as_const(m_closingSockets))
-        delete socket.data();
     if (m_process && m_process->state() != QProcess::NotRunning) {
         m_process->disconnect(this);
         m_process->kill();
@@ -155,7 +195,7 @@ void WebHostProcess::received(const QVariantList& message)
     }
     const int id = message.value(1).toInt();
     if (command == QLatin1String("closed")) {
-        delete m_closingSockets.take(id).data();
+        m_closing.remove(id);
         finishWhenIdle();
         return;
     }
@@ -166,14 +206,13 @@ void WebHostProcess::received(const QVariantList& message)
         send({QStringLiteral("decided"), id, message.value(2), false});
 }
 
-void WebHostProcess::engineClosed(int id, QWindow* socket)
+void WebHostProcess::engineClosed(int id)
 {
-    m_engines.remove(id);
-    if (m_channel && m_channel->isOpen() && socket) {
-        m_closingSockets.insert(id, socket);
+    if (!m_engines.remove(id))
+        return;
+    if (m_channel && m_channel->isOpen()) {
+        m_closing.insert(id);
         send({QStringLiteral("close"), id});
-    } else {
-        delete socket;
     }
     finishWhenIdle();
 }
@@ -194,15 +233,13 @@ void WebHostProcess::finishWhenIdle()
 {
     if (!m_engines.isEmpty() || m_ending)
         return;
-    // Pages still leaving their windows get their answer first, unless the host is gone.
-    if (!m_closingSockets.isEmpty() && m_channel && m_channel->isOpen())
+    // Pages still closing are let go of first, unless the host is gone.
+    if (!m_closing.isEmpty() && m_channel && m_channel->isOpen())
         return;
     m_ending = true;
     if (s_current == this)
         s_current = nullptr;
-    for (const QPointer<QWindow>& socket : std::as_const(m_closingSockets))
-        delete socket.data();
-    m_closingSockets.clear();
+    m_closing.clear();
     // The host ends when its end of the socket closes; its page processes end with it.
     if (m_channel)
         m_channel->close();

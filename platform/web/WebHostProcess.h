@@ -3,13 +3,14 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
+#include <QWindow>
 
 #include <memory>
 
 class QProcess;
-class QWindow;
 
 namespace ui {
 
@@ -34,15 +35,16 @@ public:
     // cannot run there (no X11 display to embed them in, no host or module installed, the host
     // failed to start before), and the caller then loads the module itself.
     static std::unique_ptr<WebEngine> createEngine(WebEngineHost& host);
+    // Whether the top-level window `window` shows a page of the running host.
+    static bool showsPageIn(WId window);
     // The running host's process id (0 when none runs or it is ending).
     static qint64 runningPid();
 
     ~WebHostProcess() override;
 
     void send(const QVariantList& message);
-    // A view's engine went: the host closes its page; `socket`, the window its page was shown
-    // in, goes once the page left it.
-    void engineClosed(int id, QWindow* socket);
+    // A view's engine went: the host closes its page.
+    void engineClosed(int id);
 
 private:
     WebHostProcess();
@@ -54,7 +56,8 @@ private:
     QProcess* m_process = nullptr;
     WebHostChannel* m_channel = nullptr;
     QHash<int, HostedWebEngine*> m_engines;
-    QHash<int, QPointer<QWindow>> m_closingSockets;
+    // Pages the host was told to close and has not answered for.
+    QSet<int> m_closing;
     int m_nextId = 1;
     bool m_ending = false;
 };

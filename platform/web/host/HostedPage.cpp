@@ -16,13 +16,27 @@ namespace ui {
 
 namespace {
 
+// The keys that close the program's window (see ui::Window::keyPressEvent). The engine takes
+// Escape's press itself, so these go to the program as they reach the page.
+bool closesTheWindow(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers held
+        = e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return (e.key() == Qt::Key_Escape && held == Qt::NoModifier)
+        || (e.key() == Qt::Key_W && held == Qt::ControlModifier);
+}
+
 // The page's top widget: keys the page does not take come here, and go back to the program.
 class PageFrame : public QWidget {
 public:
     explicit PageFrame(std::function<void(const QKeyEvent&)> forward) : m_forward(std::move(forward)) {}
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override { m_forward(*e); }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (!closesTheWindow(*e))
+            m_forward(*e);
+    }
     void keyReleaseEvent(QKeyEvent* e) override { m_forward(*e); }
 
 private:
@@ -31,11 +45,14 @@ private:
 
 } // namespace
 
-HostedPage::HostedPage(int id, WebHostChannel& channel, WebEngineFactory& factory, WId socket, QSize size)
-    : m_id(id), m_channel(channel), m_socket(QWindow::fromWinId(socket))
+HostedPage::HostedPage(int id, WebHostChannel& channel, WebEngineFactory& factory, QSize size)
+    : m_id(id), m_channel(channel)
 {
     m_frame = std::make_unique<PageFrame>([this](const QKeyEvent& key) { forwardKey(key); });
-    m_frame->setWindowFlag(Qt::FramelessWindowHint);
+    // The program puts the frame's window into its view; until then, and whenever Qt makes it
+    // again, it waits off the screen, never the window manager's.
+    m_frame->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    m_frame->move(-20000, -20000);
     m_engine = factory.createEngine(*this);
     if (!m_engine) {
         m_stopped = true;
@@ -50,37 +67,32 @@ HostedPage::HostedPage(int id, WebHostChannel& channel, WebEngineFactory& factor
     connect(page, SIGNAL(urlChanged(QUrl)), this, SLOT(reportState()));
     connect(page, SIGNAL(titleChanged(QString)), this, SLOT(reportState()));
     m_frame->resize(std::max(1, size.width()), std::max(1, size.height()));
-    embed();
     m_frame->show();
+    reportFrame();
 }
 
-void HostedPage::embed()
+void HostedPage::reportFrame()
 {
-    // A child of the program's window from the start: never a window of its own that the
-    // window manager would take. Qt makes the frame's window again when the page first draws
-    // through GL; the new one goes in too.
-    m_frame->winId();
-    QWindow* window = m_frame->windowHandle();
-    if (window && window->parent() != m_socket.get()) {
-        window->setParent(m_socket.get());
-        window->setPosition(0, 0);
-    }
+    const WId frame = m_frame->windowHandle() ? m_frame->winId() : 0;
+    if (m_leaving || !frame || frame == m_reportedFrame)
+        return;
+    m_reportedFrame = frame;
+    send(QStringLiteral("frame"), {qulonglong(frame)});
 }
 
 HostedPage::~HostedPage()
 {
-    leaveSocket();
+    leave();
     m_engine.reset();
     m_frame.reset();
 }
 
-void HostedPage::leaveSocket()
+void HostedPage::leave()
 {
-    if (!m_frame || !m_frame->windowHandle() || m_frame->windowHandle()->parent() != m_socket.get())
+    if (m_leaving || !m_frame)
         return;
     m_leaving = true;
     m_frame->hide();
-    m_frame->windowHandle()->setParent(nullptr);
 }
 
 void HostedPage::send(const QString& command, QVariantList args)
@@ -126,10 +138,6 @@ void HostedPage::received(const QString& command, const QVariantList& message)
         });
     } else if (command == QLatin1String("background")) {
         m_engine->setDrawsBackground(arg(0).toBool());
-    } else if (command == QLatin1String("size")) {
-        m_frame->resize(std::max(1, arg(0).toInt()), std::max(1, arg(1).toInt()));
-    } else if (command == QLatin1String("visible")) {
-        m_frame->setVisible(arg(0).toBool());
     }
 }
 
@@ -204,12 +212,26 @@ bool HostedPage::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WinIdChange:
+        // Qt makes the frame's window again when the page first draws through GL: the
+        // program embeds the new one, once Qt has finished making it.
         if (watched == m_frame.get() && !m_leaving)
-            embed();
+            QMetaObject::invokeMethod(
+                this, [this] { reportFrame(); }, Qt::QueuedConnection);
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
+        // Qt gives no keyboard to a window the manager does not handle: a click in the page
+        // takes it, as it would in a window of the program's.
+        if (QWindow* window = m_frame->windowHandle(); window && !window->isActive())
+            window->requestActivate();
+        m_lastGesture.start();
+        break;
     case QEvent::KeyPress:
+        if (watched != m_frame.get() && closesTheWindow(*static_cast<QKeyEvent*>(event))
+            && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            forwardKey(*static_cast<QKeyEvent*>(event));
+        m_lastGesture.start();
+        break;
+    case QEvent::MouseButtonRelease:
     case QEvent::TouchBegin:
         m_lastGesture.start();
         break;

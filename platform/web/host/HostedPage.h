@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSize>
 #include <QVariantList>
+#include <QWidget>
 #include <QWindow>
 
 #include <memory>
@@ -16,8 +17,8 @@ class WebEngine;
 class WebEngineFactory;
 class WebHostChannel;
 
-// In the web host: one program view's page. Its window goes into the native window the program
-// gave for it; what the page reports goes back over the channel, and a navigation waits there
+// In the web host: one program view's page. The program embeds its window in the view; what
+// the page reports goes back over the channel, and a navigation waits there
 // for the program's decision (refused when none comes in time). Clicks and keys now reach this
 // process, so the gestures are told here.
 class HostedPage : public QObject, public WebEngineHost {
@@ -25,13 +26,13 @@ class HostedPage : public QObject, public WebEngineHost {
 public:
     static constexpr int kDecisionTimeoutMs = 5000;
 
-    HostedPage(int id, WebHostChannel& channel, WebEngineFactory& factory, WId socket, QSize size);
+    HostedPage(int id, WebHostChannel& channel, WebEngineFactory& factory, QSize size);
     ~HostedPage() override;
 
     // A command of the program for this page.
     void received(const QString& command, const QVariantList& message);
-    // Takes the page's window out of the program's before the page goes.
-    void leaveSocket();
+    // Hides the page's window before the page goes.
+    void leave();
 
     bool decideNavigation(const NavigationAction& action) override;
     bool hadRecentUserGesture() const override;
@@ -48,20 +49,21 @@ private Q_SLOTS:
 
 private:
     void send(const QString& command, QVariantList args = {});
-    void embed();
+    // Tells the program the frame's window, which it embeds.
+    void reportFrame();
     void watchInput(QObject* object);
     void forwardKey(const QKeyEvent& key);
 
     const int m_id;
     WebHostChannel& m_channel;
-    // Declared in the order they must go: the page, its frame, the program's window.
-    std::unique_ptr<QWindow> m_socket;
+    // The page goes before its frame.
     std::unique_ptr<QWidget> m_frame;
     std::unique_ptr<WebEngine> m_engine;
     QElapsedTimer m_lastGesture;
     int m_nextDecision = 1;
     bool m_stopped = false;
     bool m_leaving = false;
+    WId m_reportedFrame = 0;
 };
 
 } // namespace ui

@@ -44,17 +44,15 @@ void WebHostServer::received(const QVariantList& message)
             m_channel->send({QStringLiteral("stopped"), id, m_unavailable});
             return;
         }
-        const QSize size(message.value(3).toInt(), message.value(4).toInt());
-        m_pages[id]
-            = std::make_unique<HostedPage>(id, *m_channel, *m_factory, WId(message.value(2).toULongLong()), size);
+        const QSize size(message.value(2).toInt(), message.value(3).toInt());
+        m_pages[id] = std::make_unique<HostedPage>(id, *m_channel, *m_factory, size);
         return;
     }
     const auto it = m_pages.find(id);
     if (it == m_pages.end())
         return;
     if (command == QLatin1String("close")) {
-        // Out of the program's window first; the program drops that window on the answer.
-        it->second->leaveSocket();
+        it->second->leave();
         m_pages.erase(it);
         m_channel->send({QStringLiteral("closed"), id});
         return;
