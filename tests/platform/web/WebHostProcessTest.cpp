@@ -29,9 +29,14 @@ using virelle::test::descendantsWith;
 using virelle::test::engineMapped;
 using virelle::test::parents;
 
+// Gone or ended (a helper whose parent went first may wait as a zombie for whoever adopted it).
 bool running(qint64 pid)
 {
-    return QFile::exists(QStringLiteral("/proc/%1").arg(pid));
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
 }
 
 struct Recorder : WebViewNavigationDelegate, ScriptMessageHandler {
@@ -142,9 +147,14 @@ TEST_F(WebHostProcessTest, APageRunsInTheHostAndEverythingCrossesIt)
     QTest::qWait(500);
     EXPECT_TRUE(running(host));
     EXPECT_EQ(second.evaluate("1 + 1").toInt(), 2);
+    // The engine's own processes: the pages' and, with the sandbox on, its zygotes.
+    const QList<int> helpers = descendantsWith("QtWebEngineProcess");
+    EXPECT_FALSE(helpers.isEmpty());
     second.view->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !running(host); }, 5000)) << "the host outlived the last view";
-    EXPECT_TRUE(descendantsWith("QtWebEngineProcess").isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::none_of(helpers.begin(), helpers.end(), [](int pid) { return running(pid); }); }, 5000))
+        << "an engine process outlived the host";
     EXPECT_EQ(WebHostProcess::runningPid(), 0);
 }
 
