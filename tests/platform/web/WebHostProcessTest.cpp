@@ -117,7 +117,6 @@ TEST_F(WebHostProcessTest, APageRunsInTheHostAndEverythingCrossesIt)
     PageWindow page;
     ASSERT_TRUE(page.load("<html><head><title>Hosted</title></head><body><script>"
                           "window.webkit.messageHandlers.bridge.postMessage({n: 7});"
-                          "setTimeout(function () { location.href = 'https://example.invalid/script'; }, 50);"
                           "</script></body></html>"))
         << page.view->unavailableMessage().toStdString();
     const qint64 host = WebHostProcess::runningPid();
@@ -129,6 +128,7 @@ TEST_F(WebHostProcessTest, APageRunsInTheHostAndEverythingCrossesIt)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.recorder.messages.isEmpty(); }, 10000));
     EXPECT_EQ(page.recorder.messages.first().toMap().value("n").toInt(), 7);
+    page.evaluate("setTimeout(function () { location.href = 'https://example.invalid/script'; }, 0); true");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.recorder.saw("/script"); }, 10000));
     QString error;
     EXPECT_EQ(page.evaluate("6 * 7", &error).toInt(), 42);
