@@ -42,6 +42,9 @@ virelle_install_strip_notes(${launcher_contents}/MacOS/VirelleLauncher program)
 if(TARGET VirelleWebEngine)
   install(TARGETS VirelleWebEngine LIBRARY DESTINATION ${bundle_contents}/PlugIns COMPONENT web)
   virelle_install_strip_notes(${bundle_contents}/PlugIns/libVirelleWebEngine.so web)
+  # The helper program the pages run in, beside the module.
+  install(TARGETS VirelleWebHost RUNTIME DESTINATION ${bundle_contents}/PlugIns COMPONENT web)
+  virelle_install_strip_notes(${bundle_contents}/PlugIns/VirelleWebHost web)
 endif()
 install(DIRECTORY ${VIRELLE_APP_DIR}/ DESTINATION ${VIRELLE_INSTALL_BUNDLE}
   USE_SOURCE_PERMISSIONS

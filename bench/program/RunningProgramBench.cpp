@@ -433,7 +433,8 @@ QString describeThreads(qint64 pid)
     return parts.join(", ");
 }
 
-// The web engine's helper processes: children of the program (and theirs).
+// The web helper processes: the web host and the engine's own, children of the program (and
+// theirs).
 std::vector<qint64> webHelpersOf(qint64 pid)
 {
     std::vector<qint64> out;
@@ -448,7 +449,8 @@ std::vector<qint64> webHelpersOf(qint64 pid)
             const QList<QByteArray> f = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
             if (f.size() > 1 && f[1].toLongLong() == parents[i]) {
                 parents.push_back(child);
-                if (readFile(QStringLiteral("/proc/%1/cmdline").arg(child)).contains("QtWebEngineProcess"))
+                const QByteArray cmdline = readFile(QStringLiteral("/proc/%1/cmdline").arg(child));
+                if (cmdline.contains("QtWebEngineProcess") || cmdline.contains("VirelleWebHost"))
                     out.push_back(child);
             }
         }

@@ -5,6 +5,7 @@
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebEngineFactory.h"
 #include "platform/web/WebEngineLoader.h"
+#include "platform/web/WebHostProcess.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ void WebView::deliverScriptMessage(const QString& name, const QVariant& body)
 void WebView::engineDidStartLoading()
 {
     m_loading = true;
+    m_loadRequested = false;
     if (m_delegate)
         m_delegate->didStartNavigation(*this);
 }
@@ -69,6 +71,7 @@ void WebView::engineDidStartLoading()
 void WebView::engineDidFinishLoading(bool ok)
 {
     m_loading = false;
+    m_loadRequested = false;
     if (m_delegate) {
         if (ok)
             m_delegate->didFinishNavigation(*this);
@@ -81,7 +84,9 @@ void WebView::engineDidFinishLoading(bool ok)
 void WebView::engineDidStop(const QString& reason)
 {
     qCWarning(lcWebView) << "the page stopped:" << reason;
-    const bool wasLoading = m_loading;
+    // A load asked for and not begun fails too (a web host that cannot show pages says so
+    // before any load began).
+    const bool wasLoading = m_loading || m_loadRequested;
     // Not from inside the engine's own signal: the engine goes on the next turn.
     QPointer<WebView> self(this);
     QMetaObject::invokeMethod(
@@ -101,12 +106,17 @@ bool WebView::ensureEngine()
 {
     if (m_engine)
         return true;
-    WebEngineFactory* factory = WebEngineLoader::factory();
-    QString reason = factory ? factory->unavailableReason() : WebEngineLoader::loadError();
-    if (factory && reason.isEmpty()) {
-        m_engine = factory->createEngine(*this);
-        if (!m_engine)
-            reason = QStringLiteral("the web engine could not start");
+    // In the web host where it can be; in this process, as the module is loaded here, otherwise.
+    m_engine = WebHostProcess::createEngine(*this);
+    QString reason;
+    if (!m_engine) {
+        WebEngineFactory* factory = WebEngineLoader::factory();
+        reason = factory ? factory->unavailableReason() : WebEngineLoader::loadError();
+        if (factory && reason.isEmpty()) {
+            m_engine = factory->createEngine(*this);
+            if (!m_engine)
+                reason = QStringLiteral("the web engine could not start");
+        }
     }
     if (!m_engine) {
         showUnavailable(reason);
@@ -130,6 +140,7 @@ void WebView::releaseEngine()
     m_engine.reset();
     delete m_host;
     m_loading = false;
+    m_loadRequested = false;
 }
 
 void WebView::showUnavailable(const QString& reason)
@@ -204,18 +215,22 @@ void WebView::applyScripts()
 
 void WebView::loadHTMLString(const QString& html, const QUrl& baseURL)
 {
-    if (ensureEngine())
+    if (ensureEngine()) {
+        m_loadRequested = true;
         m_engine->setHtml(html, baseURL);
-    else
+    } else {
         failLoadLater();
+    }
 }
 
 void WebView::load(const QUrl& url)
 {
-    if (ensureEngine())
+    if (ensureEngine()) {
+        m_loadRequested = true;
         m_engine->load(url);
-    else
+    } else {
         failLoadLater();
+    }
 }
 
 void WebView::failLoadLater()

@@ -120,6 +120,7 @@ private:
     QHash<QString, ScriptMessageHandler*> m_handlers;
     bool m_drawsBackground = true;
     bool m_loading = false;
+    bool m_loadRequested = false;
     QElapsedTimer m_lastGesture;
 };
 

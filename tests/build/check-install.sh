@@ -35,9 +35,12 @@ for f in Contents/Info.plist Contents/MacOS/Virelle Contents/Resources/AppIcon.s
     need "$app/$f"
 done
 [[ -x $app/Contents/MacOS/Virelle ]] || fail "the program is not executable"
-# The web engine module, when the build has one, where the web view loads it from.
+# The web engine module, when the build has one, where the web view loads it from, and the web
+# host beside it that runs the pages.
 if [[ -e $build/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so ]]; then
     need "$app/Contents/PlugIns/libVirelleWebEngine.so"
+    need "$app/Contents/PlugIns/VirelleWebHost"
+    [[ -x $app/Contents/PlugIns/VirelleWebHost ]] || fail "the web host is not executable"
 fi
 [[ -L $prefix/bin/virelle && $(realpath "$prefix/bin/virelle") == "$(realpath "$app/Contents/MacOS/Virelle")" ]] \
     || fail "bin/virelle does not lead to the bundle's program"

@@ -92,8 +92,10 @@ if [[ $web == yes ]]; then
     [[ $web_depends == *"virelle (= $(dpkg-deb -f "$deb" Version))"* ]] || fail "virelle-web does not depend on its virelle: $web_depends"
     dpkg-deb -c "$web_deb" | awk '{print $6}' | grep -v '/$' >"$work/web-files"
     grep -q 'lib/virelle/Virelle.app/Contents/PlugIns/libVirelleWebEngine.so$' "$work/web-files" || fail "virelle-web lacks the plug-in"
-    extra=$(grep -v -e 'PlugIns/libVirelleWebEngine.so$' -e '/usr/share/doc/virelle-web/' "$work/web-files" || true)
-    [[ -z $extra ]] || fail "virelle-web carries more than the plug-in: $extra"
+    grep -q 'lib/virelle/Virelle.app/Contents/PlugIns/VirelleWebHost$' "$work/web-files" || fail "virelle-web lacks the web host"
+    extra=$(grep -v -e 'PlugIns/libVirelleWebEngine.so$' -e 'PlugIns/VirelleWebHost$' -e '/usr/share/doc/virelle-web/' \
+        "$work/web-files" || true)
+    [[ -z $extra ]] || fail "virelle-web carries more than the plug-in and the web host: $extra"
 fi
 
 # virelle alone, as unpacked, answers and starts; a page it cannot show does not stop it.

@@ -13,6 +13,7 @@
 #include "platform/desktop/Workspace.h"
 #include "platform/ui/app/Window.h"
 #include "platform/web/WebView.h"
+#include "tests/support/WebPageInput.h"
 
 using namespace controls;
 
@@ -103,9 +104,7 @@ TEST(WebBridgePageTest, LinkClicksInACachedPageAreDecidedByTheBridge)
     evaluate(QStringLiteral("document.getElementById('scripted').click(); true"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.seen.size() > before; }, 10000));
     EXPECT_TRUE(opened.isEmpty());
-    QWidget* input = view->engineWidget()->focusProxy();
-    ASSERT_NE(input, nullptr);
-    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(virelle::test::clickInPage(*view, QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().host(), QStringLiteral("maker.example"));

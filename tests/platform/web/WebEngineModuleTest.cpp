@@ -3,7 +3,9 @@
 #include "platform/ui/app/Window.h"
 #include "platform/web/WebEngineFactory.h"
 #include "platform/web/WebEngineLoader.h"
+#include "platform/web/WebHostProcess.h"
 #include "platform/web/WebView.h"
+#include "tests/platform/web/EngineProcesses.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,41 +21,8 @@
 namespace {
 
 using namespace ui;
-
-bool engineMapped()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
-}
-
-// Processes below this one whose command line holds `marker`.
-QList<int> descendantsWith(const QByteArray& marker)
-{
-    QHash<int, int> parent;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool ok = false;
-        const int pid = entry.toInt(&ok);
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!ok || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1)
-            parent.insert(pid, fields[1].toInt());
-    }
-    QList<int> found;
-    for (auto it = parent.cbegin(); it != parent.cend(); ++it) {
-        int p = it.value();
-        while (p > 1 && p != ::getpid())
-            p = parent.value(p, 0);
-        if (p != ::getpid())
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(it.key()));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(marker))
-            found << it.key();
-    }
-    return found;
-}
+using virelle::test::descendantsWith;
+using virelle::test::engineMapped;
 
 struct Messages : ScriptMessageHandler {
     QList<QVariant> bodies;
@@ -87,8 +56,9 @@ protected:
     bool loadedOk = false;
 };
 
-// The program maps the engine only once a page loads; the module then registers the bridge's
-// scheme although the application object exists already, so page scripts reach the host.
+// The program never maps the engine: the first page starts the web host from the bundle, and
+// the host maps the module; the module registers the bridge's scheme although the host's
+// application object exists already, so page scripts reach the view.
 TEST_F(WebEngineModuleTest, FirstPageLoadsTheModuleFromTheBundle)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -106,7 +76,11 @@ TEST_F(WebEngineModuleTest, FirstPageLoadsTheModuleFromTheBundle)
                             "window.webkit.messageHandlers.bridge.postMessage({n: 7});"
                             "</script></body></html>"));
     ASSERT_TRUE(loadedOk) << view->unavailableMessage().toStdString();
-    EXPECT_TRUE(engineMapped());
+    const qint64 host = WebHostProcess::runningPid();
+    ASSERT_NE(host, 0) << "the page runs in the web host";
+    EXPECT_TRUE(QFile::exists(WebHostProcess::hostPath()));
+    EXPECT_TRUE(engineMapped(host));
+    EXPECT_FALSE(engineMapped());
     EXPECT_TRUE(view->hasEngine());
     EXPECT_TRUE(view->unavailableMessage().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.bodies.isEmpty(); }, 10000));

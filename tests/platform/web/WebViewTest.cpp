@@ -2,6 +2,7 @@
 
 #include "platform/ui/app/Window.h"
 #include "platform/web/WebView.h"
+#include "tests/support/WebPageInput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -212,9 +213,7 @@ TEST_F(WebViewTest, OnlyAClickCarriesAUserGesture)
     EXPECT_FALSE(blocker.find("/script")->userGesture);
     EXPECT_FALSE(blocker.find("/script")->isUserLinkClick());
 
-    QWidget* input = view->engineWidget()->focusProxy();
-    ASSERT_NE(input, nullptr);
-    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(virelle::test::clickInPage(*view, QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return blocker.find("/click") != nullptr; }, 10000));
     const NavigationAction& click = *blocker.find("/click");
     EXPECT_EQ(click.type, NavigationType::LinkActivated);

@@ -11,6 +11,7 @@
 #include "platform/ui/app/Window.h"
 #include "platform/web/WebView.h"
 #include "promo/web/HTMLControllerHandlerImpBase.h"
+#include "tests/support/WebPageInput.h"
 
 using namespace promo;
 
@@ -87,12 +88,10 @@ TEST(DefaultPageHandlerPage, ScriptClicksDoNothingAndTheUsersClickActs)
     EXPECT_TRUE(opened.isEmpty()) << opened.value(0).toString().toStdString();
     EXPECT_TRUE(copied.isEmpty()) << copied.join(u',').toStdString();
 
-    QWidget* input = view->engineWidget()->focusProxy();
-    ASSERT_NE(input, nullptr);
-    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(virelle::test::clickInPage(*view, QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !copied.isEmpty(); }, 10000));
     EXPECT_EQ(copied, QStringList{QStringLiteral("by-click")});
-    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 150));
+    ASSERT_TRUE(virelle::test::clickInPage(*view, QPoint(10, 150)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().path(), QStringLiteral("/click"));

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QTest>
 
 using namespace promo;
@@ -66,10 +68,15 @@ protected:
         ui::WebEngineLoader::setModulePathOverride({});
     }
 
-    // The window's own pixel in the middle of its page.
+    // The window's pixel in the middle of its page, as the screen shows it: the page is a
+    // window of the web host's inside it, so the window is brought onto the screen first.
     QColor middlePixel()
     {
-        const QImage shot = news.window()->grab().toImage();
+        ui::Window* window = news.window();
+        const QRect screen = window->windowHandle()->screen()->geometry();
+        if (!screen.contains(window->frameGeometry()))
+            window->move(screen.topLeft());
+        const QImage shot = window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
         return shot.pixelColor(shot.width() / 2, shot.height() * 3 / 4);
     }
 

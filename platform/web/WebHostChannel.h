@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QVariantList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+class QLocalSocket;
+
+namespace ui {
+
+// One end of the private socket between the program and its web host: messages are variant
+// lists (a command name first), each sent as a length and a QDataStream of the list. Messages
+// arrive one by one through messageReceived, in order, also when a wait took some ahead of them.
+class WebHostChannel : public QObject {
+    Q_OBJECT
+public:
+    // Takes the connected socket `fd` (one end of a socketpair).
+    explicit WebHostChannel(int fd, QObject* parent = nullptr);
+    ~WebHostChannel() override;
+
+    bool isOpen() const;
+    void send(const QVariantList& message);
+    // Blocks up to `timeoutMs` for the first message `wanted` accepts, and takes it out; the
+    // others keep their turn. None when the time ran out or the other end went.
+    std::optional<QVariantList> waitFor(const std::function<bool(const QVariantList&)>& wanted, int timeoutMs);
+    void close();
+
+Q_SIGNALS:
+    void messageReceived(const QVariantList& message);
+    // The other end closed or the socket failed; sent once.
+    void disconnected();
+
+private:
+    void readAvailable();
+    void dispatchLater();
+    void dispatch();
+    void lost();
+
+    QLocalSocket* m_socket = nullptr;
+    QByteArray m_buffer;
+    std::deque<QVariantList> m_inbox;
+    bool m_dispatchQueued = false;
+    bool m_dispatching = false;
+    bool m_lost = false;
+};
+
+} // namespace ui
