@@ -2,7 +2,8 @@
 // folder, warm cache, normal priority): the folder walk beside du and gdu, warm and on a freshly
 // mounted loop image, a full scan of the four categories beside one find pass, the scan's
 // main-thread stalls and how fast a walk stops. VIRELLE_BENCH_TREE names a real folder to compare
-// the walk on instead.
+// the walk on instead; VIRELLE_BENCH_FILES sets the generated home's size (a multiple of 1,000);
+// VIRELLE_BENCH_HELPERS lists further helper counts to walk the cold image with (e.g. "3,5,9").
 #include "diskusage/apps/AppInventory.h"
 #include "diskusage/model/DiskUsageSettings.h"
 #include "diskusage/search/CacheAndDownloadsSearcher.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -41,10 +43,24 @@ extern char** environ;
 
 namespace {
 
-constexpr int kTopFolders = 200;
 constexpr int kSubFolders = 10;
-constexpr int kFilesPerFolder = 100; // 200 × 10 × 100 = 200,000 files
+constexpr int kFilesPerFolder = 100; // 200 top folders × 10 × 100 = 200,000 files by default
+constexpr int kDefaultFiles = 200'000;
 const char* const kMarker = ".virelle-bench-tree-v1";
+
+// The generated home's size in files: whole top folders of 1,000.
+int benchFiles()
+{
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("VIRELLE_BENCH_FILES", &ok);
+    const int perTop = kSubFolders * kFilesPerFolder;
+    return ok && asked >= perTop ? asked / perTop * perTop : kDefaultFiles;
+}
+
+int topFolders()
+{
+    return benchFiles() / (kSubFolders * kFilesPerFolder);
+}
 
 struct Figures {
     double wall = 0; // seconds
@@ -83,9 +99,16 @@ void resetPeak()
         f.write("5");
 }
 
+// Other sizes get a home and an image of their own, so the default ones are never remade.
+QString sizeSuffix()
+{
+    const int files = benchFiles();
+    return files == kDefaultFiles ? QString() : u'-' + QString::number(files);
+}
+
 QString treeRoot()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-home");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-home") + sizeSuffix();
 }
 
 // The folder the walk is compared on, warm and cold: the generated tree, or a real one named by
@@ -123,7 +146,7 @@ void makeTreeOnce()
     const char* tops[]
         = {"Documents", "Projects", "Pictures", "Music", ".cache", ".local/share/Trash/files", "Downloads"};
     int made = 0;
-    for (int d = 0; d < kTopFolders; ++d) {
+    for (int d = 0; d < topFolders(); ++d) {
         const std::string top = (root + u'/' + QLatin1String(tops[d % 7])).toStdString();
         for (int s = 0; s < kSubFolders; ++s) {
             const std::string folder = top + "/d" + std::to_string(d) + "/s" + std::to_string(s);
@@ -224,6 +247,35 @@ Figures median(int runs, F&& measure)
     return all[all.size() / 2];
 }
 
+// Medians (by wall time) of `runs` rounds, each round running every measurement once in turn, so
+// that a change in the machine's load falls on all of them alike.
+std::vector<Figures> interleaved(int runs, const std::vector<std::function<Figures()>>& measures)
+{
+    std::vector<std::vector<Figures>> all(measures.size());
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t m = 0; m < measures.size(); ++m)
+            all[m].push_back(measures[m]());
+    std::vector<Figures> medians;
+    for (auto& figures : all) {
+        std::sort(figures.begin(), figures.end(), [](const Figures& a, const Figures& b) { return a.wall < b.wall; });
+        medians.push_back(figures.empty() ? Figures{} : figures[figures.size() / 2]);
+    }
+    return medians;
+}
+
+// The further helper counts the cold image is walked with.
+std::vector<int> extraHelperCounts()
+{
+    std::vector<int> counts;
+    for (const QString& part : qEnvironmentVariable("VIRELLE_BENCH_HELPERS").split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (ok && n >= 0 && n <= 64)
+            counts.push_back(n);
+    }
+    return counts;
+}
+
 template <typename F>
 Figures measureSelf(F&& work)
 {
@@ -241,8 +293,13 @@ Figures measureSelf(F&& work)
 
 platform::dispatch::ThreadQueue& walkers()
 {
-    static platform::dispatch::ThreadQueue queue(
-        QStringLiteral("bench.walk"), FolderWalker::defaultHelperThreads() + 1, platform::dispatch::QoS::Default);
+    static const int threads = [] {
+        int most = FolderWalker::defaultHelperThreads();
+        for (int n : extraHelperCounts())
+            most = std::max(most, n);
+        return most + 1;
+    }();
+    static platform::dispatch::ThreadQueue queue(QStringLiteral("bench.walk"), threads, platform::dispatch::QoS::Default);
     return queue;
 }
 
@@ -373,7 +430,7 @@ double stopLatencyMs()
 struct ColdImage {
     // One image per compared folder, so a real tree never reuses the generated tree's image.
     QString image = QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-cold")
-        + (walkRoot() == treeRoot() ? QString() : QString(walkRoot()).replace(u'/', u'-')) + QStringLiteral(".img");
+        + (walkRoot() == treeRoot() ? sizeSuffix() : QString(walkRoot()).replace(u'/', u'-')) + QStringLiteral(".img");
     QString mountPoint = QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-cold-mnt");
     bool ready = false;
 
@@ -406,8 +463,12 @@ struct ColdImage {
         if (!QFile::exists(marker)) {
             std::fprintf(stderr, "making the cold image %s ...\n", qPrintable(image));
             QFile::remove(image);
-            if (!run({"truncate", "-s", "3G", image.toStdString()})
-                || !run({"mkfs.ext4", "-q", "-F", "-N", "400000", image.toStdString()})
+            // 3 GB and 400,000 inodes per 200,000 files: room for every file and folder twice over.
+            const int scale = (benchFiles() + kDefaultFiles - 1) / kDefaultFiles;
+            const std::string size = std::to_string(3 * scale) + "G";
+            const std::string inodes = std::to_string(400'000 * scale);
+            if (!run({"truncate", "-s", size, image.toStdString()})
+                || !run({"mkfs.ext4", "-q", "-F", "-N", inodes, image.toStdString()})
                 || !run({"mount", "-o", "loop", image.toStdString(), mountPoint.toStdString()})) {
                 std::printf("cold runs skipped: cannot make or mount a loop image here\n");
                 return false;
@@ -456,10 +517,11 @@ void printComparison()
     const Figures first = measureSelf([&] { ourWalk(root); }); // threads and buffers made here
     const bool haveGdu = runChild({"gdu", "--version"}).wall > 0;
 
-    const Figures walk = median(5, [&] { return measureSelf([&] { ourWalk(root); }); });
-    const Figures du = median(5, [&] { return runChild({"du", "-s", "-B1", "-x", r}); });
-    const Figures gdu = haveGdu ? median(5, [&] { return runChild({"gdu", "-n", "-p", "-s", r}); }) : Figures{};
-    const Figures find = median(5, [&] { return runChild({"find", r, "-xdev"}); });
+    const auto warm = interleaved(5,
+        {[&] { return measureSelf([&] { ourWalk(root); }); }, [&] { return runChild({"du", "-s", "-B1", "-x", r}); },
+            [&] { return haveGdu ? runChild({"gdu", "-n", "-p", "-s", r}) : Figures{}; },
+            [&] { return runChild({"find", r, "-xdev"}); }});
+    const Figures &walk = warm[0], &du = warm[1], &gdu = warm[2], &find = warm[3];
     ScanRig rig;
     const Figures work = median(5, [&] { return measureSelf([&] { fullScanWork(rig); }); });
     double stall = 0, worstStall = 0;
@@ -473,9 +535,9 @@ void printComparison()
         stops.push_back(stopLatencyMs());
     std::sort(stops.begin(), stops.end());
 
-    std::printf("\nDisk usage engine: walks on %s, scans on %s (200,000 files); warm cache, normal priority; "
-                "medians\n",
-        r.c_str(), qPrintable(treeRoot()));
+    std::printf("\nDisk usage engine: walks on %s, scans on %s (%d files); warm cache, normal priority; "
+                "medians of 5 interleaved\n",
+        r.c_str(), qPrintable(treeRoot()), benchFiles());
     std::printf("%-34s %9s %9s %9s\n", "", "wall s", "cpu s", "rss MB");
     auto row = [](const char* name, const Figures& f) {
         std::printf("%-34s %9.3f %9.3f %9.1f\n", name, f.wall, f.cpu, f.rssMB);
@@ -505,10 +567,13 @@ void printComparison()
     // The deep chain, warm.
     const std::string deep = deepRoot().toStdString();
     runChild({"du", "-s", "-B1", "-x", deep});
-    const Figures deepWalk = median(5, [&] { return measureSelf([&] { ourWalk(deepRoot()); }); });
-    const Figures deepDu = median(5, [&] { return runChild({"du", "-s", "-B1", "-x", deep}); });
-    const Figures deepGdu = haveGdu ? median(5, [&] { return runChild({"gdu", "-n", "-p", "-s", deep}); }) : Figures{};
-    std::printf("deep tree (%d nested folders, a 1000-byte file in each; warm; medians of 5)\n", kDeepLevels);
+    const auto deepFigures = interleaved(5,
+        {[&] { return measureSelf([&] { ourWalk(deepRoot()); }); },
+            [&] { return runChild({"du", "-s", "-B1", "-x", deep}); },
+            [&] { return haveGdu ? runChild({"gdu", "-n", "-p", "-s", deep}) : Figures{}; }});
+    const Figures &deepWalk = deepFigures[0], &deepDu = deepFigures[1], &deepGdu = deepFigures[2];
+    std::printf("deep tree (%d nested folders, a 1000-byte file in each; warm; medians of 5 interleaved)\n",
+        kDeepLevels);
     row("folder walk, deep", deepWalk);
     row("du -s -B1 -x, deep", deepDu);
     if (haveGdu)
@@ -520,29 +585,46 @@ void printComparison()
 
     ColdImage image;
     if (image.prepare()) {
-        auto ours = [&](const std::string& at) { return measureSelf([&] { ourWalk(QString::fromStdString(at)); }); };
-        const Figures coldWalk = median(5, [&] { return image.cold(ours); });
+        auto ours = [&](int helpers) {
+            return [&, helpers] {
+                return image.cold([&](const std::string& at) {
+                    return measureSelf([&] { ourWalk(QString::fromStdString(at), helpers); });
+                });
+            };
+        };
+        auto theirs = [&](std::vector<std::string> argv) {
+            return [&, argv] {
+                return image.cold([&](const std::string& at) {
+                    std::vector<std::string> args = argv;
+                    args.push_back(at);
+                    return runChild(args);
+                });
+            };
+        };
         // The same walk on the calling thread alone: its CPU against du's is the work per entry;
         // what the parallel walk adds on top is the kernel's cost of creating inodes and
         // dentries from several threads at once.
-        auto oursAlone
-            = [&](const std::string& at) { return measureSelf([&] { ourWalk(QString::fromStdString(at), 0); }); };
-        const Figures coldAlone = median(5, [&] { return image.cold(oursAlone); });
-        const Figures coldDu = median(5, [&] {
-            return image.cold([](const std::string& at) { return runChild({"du", "-s", "-B1", "-x", at}); });
-        });
-        const Figures coldGdu = haveGdu
-            ? median(5,
-                [&] {
-                    return image.cold([](const std::string& at) { return runChild({"gdu", "-n", "-p", "-s", at}); });
-                })
-            : Figures{};
-        std::printf("cold (a freshly mounted ext4 loop image holding a copy of %s; medians of 5)\n", r.c_str());
+        const std::vector<int> extra = extraHelperCounts();
+        std::vector<std::function<Figures()>> measures{ours(FolderWalker::defaultHelperThreads()), ours(0),
+            theirs({"du", "-s", "-B1", "-x"}),
+            haveGdu ? theirs({"gdu", "-n", "-p", "-s"}) : std::function<Figures()>([] { return Figures{}; })};
+        for (int n : extra)
+            measures.push_back(ours(n));
+        const auto cold = interleaved(5, measures);
+        const Figures &coldWalk = cold[0], &coldAlone = cold[1], &coldDu = cold[2], &coldGdu = cold[3];
+        std::printf("cold (a freshly mounted ext4 loop image holding a copy of %s; medians of 5 interleaved)\n",
+            r.c_str());
         row("folder walk, cold", coldWalk);
         row("folder walk, cold, one thread", coldAlone);
         row("du -s -B1 -x, cold", coldDu);
         if (haveGdu)
             row("gdu -n -p -s, cold", coldGdu);
+        for (std::size_t i = 0; i < extra.size(); ++i) {
+            const Figures& f = cold[4 + i];
+            std::printf("%-34s %9.3f %9.3f %9.1f   cpu/du %.2f wall/gdu %.2f\n",
+                ("folder walk, cold, " + std::to_string(extra[i]) + " helpers").c_str(), f.wall, f.cpu, f.rssMB,
+                f.cpu / coldDu.cpu, haveGdu ? f.wall / coldGdu.wall : 0.0);
+        }
         std::printf("budgets (cold):\n");
         if (haveGdu)
             printBudget("walk wall time / gdu wall time", coldWalk.wall / coldGdu.wall, 0.8, "x");
