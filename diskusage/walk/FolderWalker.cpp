@@ -511,7 +511,7 @@ bool FolderWalker::isNetworkOrFuse(long type)
 int FolderWalker::defaultHelperThreads()
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return int(std::min(7u, cores - 1));
+    return int(std::min(9u, cores - 1));
 }
 
 platform::dispatch::Queue& FolderWalker::sharedQueue()

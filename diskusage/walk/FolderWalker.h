@@ -111,9 +111,10 @@ public:
     // progress even when the queue is busy. Returns when the tree is done or the walk cancelled.
     static WalkResult walk(const std::string& root, const WalkOptions& options, platform::dispatch::Queue& queue);
 
-    // The queue shared by the application's walks (nice +10 threads, one per core up to 8).
+    // The queue shared by the application's walks (nice +10 threads: the helpers and one more).
     static platform::dispatch::Queue& sharedQueue();
-    // Helper threads suited to the machine (cores − 1, at most 7).
+    // Helper threads suited to the machine (cores − 1, at most 9: on a cold disk more add CPU
+    // and no speed).
     static int defaultHelperThreads();
 
     // Idle I/O class and nice +10 for the calling thread (Linux sets both per thread).
