@@ -51,7 +51,7 @@ endif()
 install(DIRECTORY ${VIRELLE_APP_DIR}/ DESTINATION ${VIRELLE_INSTALL_BUNDLE}
   USE_SOURCE_PERMISSIONS
   PATTERN "Contents/MacOS/*" EXCLUDE
-  # The web package brings the folder with the plug-in.
+  # The modules come as the targets above, the web engine in its own package.
   PATTERN "Contents/PlugIns" EXCLUDE)
 
 string(TIMESTAMP VIRELLE_RELEASE_DATE "%Y-%m-%d" UTC)
