@@ -47,6 +47,11 @@ int main(int argc, char** argv)
     // Windows must be placed next to the tray icon, which Wayland does not allow.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // Repaints go to the X server as plain images: through shared memory, every frame of the
+    // memory bar's animation would first wait for the server to finish reading the last one (a
+    // round trip and a wake-up per frame), for a few kilobytes that are cheaper sent.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     // Qt's X11 plugin aborts (a core dump) when it has no display to open.
     const QString platformName =
         reading.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : reading.platform;

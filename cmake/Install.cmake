@@ -38,6 +38,11 @@ install(TARGETS Virelle RUNTIME DESTINATION ${bundle_contents}/MacOS)
 virelle_install_strip_notes(${bundle_contents}/MacOS/Virelle program)
 install(TARGETS VirelleLauncher RUNTIME DESTINATION ${launcher_contents}/MacOS)
 virelle_install_strip_notes(${launcher_contents}/MacOS/VirelleLauncher program)
+# The zip and network modules, loaded on the first unpack and the first request.
+foreach(module VirelleZip VirelleNetwork)
+  install(TARGETS ${module} LIBRARY DESTINATION ${bundle_contents}/PlugIns COMPONENT program)
+  virelle_install_strip_notes(${bundle_contents}/PlugIns/lib${module}.so program)
+endforeach()
 # The web engine, loaded by the web view on its first page.
 if(TARGET VirelleWebEngine)
   install(TARGETS VirelleWebEngine LIBRARY DESTINATION ${bundle_contents}/PlugIns COMPONENT web)
@@ -49,7 +54,7 @@ endif()
 install(DIRECTORY ${VIRELLE_APP_DIR}/ DESTINATION ${VIRELLE_INSTALL_BUNDLE}
   USE_SOURCE_PERMISSIONS
   PATTERN "Contents/MacOS/*" EXCLUDE
-  # The web package brings the folder with the plug-in.
+  # The modules come as the targets above, the web engine in its own package.
   PATTERN "Contents/PlugIns" EXCLUDE)
 
 string(TIMESTAMP VIRELLE_RELEASE_DATE "%Y-%m-%d" UTC)

@@ -249,7 +249,7 @@ void PurgeController::onPurged()
     tick(false);
 }
 
-void PurgeController::updateLastFreeLabel()
+std::pair<qint64, QString> PurgeController::lastFreeLabel() const
 {
     qint64 size = -1;
     QString text;
@@ -259,9 +259,25 @@ void PurgeController::updateLastFreeLabel()
         const QDateTime current = QDateTime::fromMSecsSinceEpoch(qint64(now() * 1000.0));
         text = DateExtensions::timeDescriptionIfSameDay(when, current).value_or(QString());
     }
+    return {size, text};
+}
+
+void PurgeController::updateLastFreeLabel()
+{
+    const auto [size, text] = lastFreeLabel();
     const auto listeners = m_listeners;
     for (PurgeControllerListener* listener : listeners)
         listener->lastFreeChanged(size, text);
+}
+
+void PurgeController::sendStateTo(PurgeControllerListener& listener) const
+{
+    if (m_hasReading)
+        listener.memoryFiguresChanged(m_reading, m_stale);
+    const auto [size, text] = lastFreeLabel();
+    listener.lastFreeChanged(size, text);
+    if (m_purging)
+        listener.purgeStarted();
 }
 
 } // namespace app

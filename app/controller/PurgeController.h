@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "memory/figures/MemoryReading.h"
@@ -72,6 +73,9 @@ public:
     // Not owned; removed before they go.
     void addListener(PurgeControllerListener* listener);
     void removeListener(PurgeControllerListener* listener);
+    // What a listener added late has missed: the last figures, the last free-up and a free-up
+    // that is running now.
+    void sendStateTo(PurgeControllerListener& listener) const;
 
     // One free-up; dropped while one runs. `byHand` when the user pressed a button.
     void freeUp(bool byHand);
@@ -91,6 +95,7 @@ public:
 
     // Size -1 when nothing was freed yet; the time text is empty on another day.
     void updateLastFreeLabel();
+    std::pair<qint64, QString> lastFreeLabel() const;
 
 private:
     bool measure();

@@ -12,6 +12,7 @@
 #include "app/shell/Shell.h"
 #include "app/shell/ShellMenu.h"
 #include "app/shell/ShellPromoState.h"
+#include "app/statusitem/StatusItemController.h"
 #include "app/update/ZTUpdateAlertPresenter.h"
 #include "controls/web/ZTCocoaPackageHTMLControllerHandlerImp.h"
 #include "controls/windows/WindowPlacement.h"
@@ -149,7 +150,7 @@ void SystemLaunchSteps::loadMainObjects()
     m_diskAccessOpener = std::make_unique<PreferencesDiskAccessOpener>();
     diskaccess::PreferencesOpener::setShared(m_diskAccessOpener.get());
     Shell::Hooks hooks;
-    hooks.openPreferences = [this] { PreferencesWC::showPreferences(PreferencesMainViewTab::general, m_panelLevel); };
+    hooks.openPreferences = [this] { PreferencesWC::showPreferences(PreferencesMainViewTab::general, panelLevel()); };
     hooks.showRateDialog = [] { RateDialgoWC::showWindowAutomaticallyIfNeeded(); };
     hooks.quit = [] { ui::Application::shared().terminate(nullptr); };
     hooks.about = [this] { showAbout(); };
@@ -207,13 +208,23 @@ void SystemLaunchSteps::loadMainObjects()
     // No support address, no Contact Us.
     if (ui::MenuItem* contact = m_shell->menu().menu().itemWithTag(5))
         contact->setHidden(!SupportDialogWindowPresenter::isAvailable());
-    m_panelLevel = std::make_shared<PanelLevelAdapter>(&m_shell->panel());
-    // The tray icon shows now; its first picture is drawn before the rest is built.
+    // The tray icon shows now; the panel and the rest are built once its first picture is on
+    // the tray, and launching finishes after them.
+    ui::Application::shared().holdLaunching();
     QPointer<Shell> shell(m_shell.get());
-    platform::dispatch::main().asyncAfterWaitingEvents([this, shell] {
-        if (shell)
-            finishLoadingMainObjects();
+    m_shell->statusItem().statusItem()->whenFirstDrawn([this, shell] {
+        if (!shell)
+            return;
+        finishLoadingMainObjects();
+        ui::Application::shared().resumeLaunching();
     });
+}
+
+std::shared_ptr<PanelLevelAdapter> SystemLaunchSteps::panelLevel()
+{
+    if (!m_panelLevel && m_shell)
+        m_panelLevel = std::make_shared<PanelLevelAdapter>(&m_shell->panel());
+    return m_panelLevel;
 }
 
 void SystemLaunchSteps::finishLoadingMainObjects()
@@ -264,7 +275,7 @@ void SystemLaunchSteps::buildMainMenu()
     m_checkForUpdatesItem->setHidden(true);
     appMenu->addItemWithTitle(
         QStringLiteral("Preferences..."),
-        [this](QObject*) { PreferencesWC::showPreferences(PreferencesMainViewTab::general, m_panelLevel); },
+        [this](QObject*) { PreferencesWC::showPreferences(PreferencesMainViewTab::general, panelLevel()); },
         QStringLiteral(","));
     m_helpDeskMenuItem2
         = appMenu->addItemWithTitle(Titles::helpDeskMenuItemTitle(), [this](QObject*) { openHelpURL(); });

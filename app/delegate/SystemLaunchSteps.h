@@ -52,8 +52,8 @@ public:
     ~SystemLaunchSteps() override;
 
     // Builds the shell and the main menu and starts the memory loop: the objects that exist
-    // before launching finishes. The disk section and the loop's start follow on the main
-    // loop's next pass, once the tray icon's first picture is drawn.
+    // before launching finishes. The panel with its disk section and the loop's start follow
+    // once the tray icon's first picture is drawn; launching finishes after them.
     void loadMainObjects();
     // The update checker asks the delegate for its feed and the remind-later rule.
     void setUpdaterDelegate(platform::update::UpdaterDelegate* delegate) { m_updaterDelegate = delegate; }
@@ -94,6 +94,8 @@ public:
 
 private:
     void finishLoadingMainObjects();
+    // The panel's level for the preferences window; the panel is built on first use.
+    std::shared_ptr<PanelLevelAdapter> panelLevel();
     // Presented and centred on the active screen, once made.
     void showAbout();
     bool hasUpdateFeed() const;

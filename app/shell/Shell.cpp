@@ -112,33 +112,10 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     actions.isPurging = [this] { return m_controller->isPurging(); };
     m_statusItem = std::make_unique<StatusItemController>(model, actions, displayName());
 
-    PanelWindow::Dependencies panelDeps;
-    panelDeps.preferences = &model;
-    panelDeps.shellDefaults = m_shellDefaults.get();
-    panelDeps.panelDefaults = m_panelDefaults.get();
-    panelDeps.processes = ProcessListSource::system();
-    panelDeps.appName = displayName();
-    panelDeps.freeUp = [this] { m_controller->freeUp(true); };
-    panelDeps.placement = [this] { return placement(); };
-    panelDeps.isMouseDownOnStatusItem = [this] {
-        if (QGuiApplication::mouseButtons() == Qt::NoButton)
-            return false;
-        const QRect tray = m_statusItem->statusItem()->trayIcon()->geometry();
-        return tray.isValid() && tray.contains(QCursor::pos());
-    };
-    panelDeps.isNewsWindowVisible = m_hooks.isNewsWindowVisible;
-    panelDeps.hideNewsWindow = m_hooks.hideNewsWindow;
-    panelDeps.settingsPressed = [this](const ui::Rect& button) {
-        // Just below the button's bottom-left corner.
-        m_menu->menu().popUpAtScreenLocation(
-            ui::Point(button.origin.x - 2, button.origin.y - 5), nullptr, ui::MenuKind::DropDown);
-    };
-    m_panel = std::make_unique<PanelWindow>(panelDeps);
-
     ShellMenu::Actions menuActions;
     menuActions.freeUp = [this] { m_controller->freeUp(false); };
     menuActions.isPurging = [this] { return m_controller->isPurging(); };
-    menuActions.rescan = [this] { m_panel->rescan(); };
+    menuActions.rescan = [this] { panel().rescan(); };
     menuActions.preferences = m_hooks.openPreferences;
     menuActions.about = m_hooks.about;
     menuActions.checkForUpdates = m_hooks.checkForUpdates;
@@ -155,12 +132,7 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     menuActions.quit = actions.quit;
     m_menu = std::make_unique<ShellMenu>(menuActions);
 
-    m_controller->addListener(m_panel.get());
     m_controller->addListener(m_statusItem.get());
-    m_panel->setPanelWindowDelegate(this);
-    m_panel->setDelegate(this);
-    connect(m_panel.get(), &ui::Window::willClose, this,
-        [this] { m_shellDefaults->saveBoolValue(false, QStringLiteral("ShowInfo")); });
 
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, ShowMainWindowAndMakeActiveNotificationName(), nullptr,
@@ -180,9 +152,47 @@ Shell::~Shell()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     if (m_controller) {
-        m_controller->removeListener(m_panel.get());
+        if (m_panel)
+            m_controller->removeListener(m_panel.get());
         m_controller->removeListener(m_statusItem.get());
     }
+}
+
+PanelWindow& Shell::panel()
+{
+    if (m_panel)
+        return *m_panel;
+    PanelWindow::Dependencies panelDeps;
+    panelDeps.preferences = &PreferencesModel::shared();
+    panelDeps.shellDefaults = m_shellDefaults.get();
+    panelDeps.panelDefaults = m_panelDefaults.get();
+    panelDeps.processes = ProcessListSource::system();
+    panelDeps.appName = displayName();
+    panelDeps.freeUp = [this] { m_controller->freeUp(true); };
+    panelDeps.placement = [this] { return placement(); };
+    panelDeps.isMouseDownOnStatusItem = [this] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            return false;
+        const QRect tray = m_statusItem->statusItem()->trayIcon()->geometry();
+        return tray.isValid() && tray.contains(QCursor::pos());
+    };
+    panelDeps.isNewsWindowVisible = m_hooks.isNewsWindowVisible;
+    panelDeps.hideNewsWindow = m_hooks.hideNewsWindow;
+    panelDeps.settingsPressed = [this](const ui::Rect& button) {
+        // Just below the button's bottom-left corner.
+        m_menu->menu().popUpAtScreenLocation(
+            ui::Point(button.origin.x - 2, button.origin.y - 5), nullptr, ui::MenuKind::DropDown);
+    };
+
+    m_panel = std::make_unique<PanelWindow>(panelDeps);
+    m_panel->setPanelWindowDelegate(this);
+    m_panel->setDelegate(this);
+    connect(m_panel.get(), &ui::Window::willClose, this,
+        [this] { m_shellDefaults->saveBoolValue(false, QStringLiteral("ShowInfo")); });
+    // Built after the loop may have measured: it starts from the controller's figures.
+    m_controller->addListener(m_panel.get());
+    m_controller->sendStateTo(*m_panel);
+    return *m_panel;
 }
 
 void Shell::start()
@@ -196,7 +206,7 @@ void Shell::start()
         m_shellDefaults->saveBoolValue(true, QStringLiteral("Initialized"));
     }
     m_controller->start();
-    m_panel->showWindowIfNotLocked();
+    panel().showWindowIfNotLocked();
     if (m_hooks.showNewsAutomatically) {
         platform::dispatch::Queue& queue = m_hooks.queue ? *m_hooks.queue : platform::dispatch::main();
         QPointer<Shell> self(this);
@@ -209,16 +219,16 @@ void Shell::start()
 
 void Shell::statusItemAction()
 {
-    m_panel->processActionOfStatusItem(true);
+    panel().processActionOfStatusItem(true);
 }
 
 void Shell::showMainWindowAndMakeActive()
 {
-    if (m_panel->isVisible()) {
+    if (panel().isVisible()) {
         m_panel->makeKeyAndOrderFront();
         return;
     }
-    platform::dispatch::main().after(0.1, [this] { m_panel->processActionOfStatusItem(false); });
+    platform::dispatch::main().after(0.1, [this] { panel().processActionOfStatusItem(false); });
 }
 
 void Shell::ShowMainWindowAndMakeActive()
@@ -263,7 +273,7 @@ void Shell::showAutostartPrompt(qint64 freedBytes)
     m_autostart = std::make_unique<AutostartWC>(*m_shellDefaults, PreferencesModel::shared(), displayName());
     // While the panel is open under the item, the prompt goes beside it.
     std::optional<QRect> openPanel;
-    if (m_panel->isVisible() && m_panel->isLocked())
+    if (m_panel && m_panel->isVisible() && m_panel->isLocked())
         openPanel = ui::Screen::toQtGlobal(m_panel->frame()).toAlignedRect();
     m_autostart->placeUnder(placement(), openPanel);
     m_autostart->setCleanedSize(quint64(freedBytes));

@@ -80,7 +80,9 @@ public:
 
     PurgeController& purgeController() { return *m_controller; }
     StatusItemController& statusItem() { return *m_statusItem; }
-    PanelWindow& panel() { return *m_panel; }
+    // Built on first use: the status item's first picture does not wait for it.
+    PanelWindow& panel();
+    bool hasPanel() const { return m_panel != nullptr; }
     AutostartWC* autostartPrompt() const { return m_autostart.get(); }
     ShellMenu& menu() { return *m_menu; }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <memory>
 
 #include "app/statusitem/CircularProgressImageGenerator.h"
 #include "platform/core/Bundle.h"
@@ -46,9 +47,30 @@ QImage namedIcon(const QString& name, int pixels)
 MenuBarView::MenuBarView(TextWidth textWidth) : m_textWidth(std::move(textWidth))
 {
     if (!m_textWidth) {
-        m_textWidth = [](const QString& text) { return QFontMetricsF(titleFont()).horizontalAdvance(text); };
+        m_textWidth = cachedWidth(titleFont,
+            [](const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); });
     }
     updateLayout();
+}
+
+MenuBarView::TextWidth MenuBarView::cachedWidth(
+    std::function<QFont()> font, std::function<double(const QString&, const QFont&)> measure)
+{
+    struct Last {
+        QString text;
+        QFont font;
+        std::optional<double> width;
+    };
+    return [font = std::move(font), measure = std::move(measure), last = std::make_shared<Last>()](
+               const QString& text) {
+        const QFont now = font();
+        if (!last->width || last->text != text || last->font != now) {
+            last->width = measure(text, now);
+            last->text = text;
+            last->font = now;
+        }
+        return *last->width;
+    };
 }
 
 void MenuBarView::setViewState(ViewState state)

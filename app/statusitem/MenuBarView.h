@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -21,8 +22,12 @@ public:
     using TextSizeType = StatusItemTitle::TextSizeType;
     using TextWidth = std::function<double(const QString&)>;
 
-    // `textWidth` measures the title (default: the title font).
+    // `textWidth` measures the title (default: the title font, through cachedWidth).
     explicit MenuBarView(TextWidth textWidth = {});
+    // A measurer that asks `measure` again only when the text or the font `font` gives changed:
+    // the layout runs every second, and shaping the same title again is most of its cost.
+    static TextWidth cachedWidth(
+        std::function<QFont()> font, std::function<double(const QString&, const QFont&)> measure);
 
     ViewState viewState() const { return m_viewState; }
     // The same state again lays out only for Usage, which redraws the ring each second.

@@ -1,5 +1,7 @@
 #include "foundation/archives/ZipArchive.h"
 
+#include "foundation/archives/ZipFunctions.h"
+#include "foundation/archives/ZipLibrary.h"
 #include "platform/core/FileManager.h"
 
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <zip.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -26,16 +27,22 @@ namespace {
 
 using platform::Status;
 
+// Loaded by unpack() before anything here runs.
+const ZipFunctions& zip()
+{
+    return *ZipLibrary::functions();
+}
+
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { zip().discard(archive); }
 };
 struct FileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { zip().fclose(file); }
 };
 
 class Fd {
@@ -165,10 +172,10 @@ Status writeEntry(zip_t* archive, zip_uint64_t index, int rootFd, const QStringL
         return Status::failure(error);
     const QByteArray leaf = QFile::encodeName(components.last());
 
-    std::unique_ptr<zip_file_t, FileCloser> in(zip_fopen_index(archive, index, 0));
+    std::unique_ptr<zip_file_t, FileCloser> in(zip().fopenIndex(archive, index, 0));
     if (!in)
         return Status::failure(QStringLiteral("cannot read the entry %1: %2")
-                                   .arg(components.join(QLatin1Char('/')), QString::fromUtf8(zip_strerror(archive))));
+                                   .arg(components.join(QLatin1Char('/')), QString::fromUtf8(zip().strerror(archive))));
 
     // A later entry of the same name replaces an earlier one; a folder is never replaced.
     int fd = ::openat(parent.get(), leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -183,11 +190,11 @@ Status writeEntry(zip_t* archive, zip_uint64_t index, int rootFd, const QStringL
 
     char buffer[64 * 1024];
     for (;;) {
-        const zip_int64_t n = zip_fread(in.get(), buffer, sizeof buffer);
+        const zip_int64_t n = zip().fread(in.get(), buffer, sizeof buffer);
         if (n < 0)
             return Status::failure(
                 QStringLiteral("the entry %1 is damaged: %2")
-                    .arg(components.join(QLatin1Char('/')), QString::fromUtf8(zip_file_strerror(in.get()))));
+                    .arg(components.join(QLatin1Char('/')), QString::fromUtf8(zip().fileStrerror(in.get()))));
         if (n == 0)
             break;
         zip_int64_t done = 0;
@@ -209,14 +216,14 @@ Status writeEntry(zip_t* archive, zip_uint64_t index, int rootFd, const QStringL
 
 Status readLinkTarget(zip_t* archive, zip_uint64_t index, QByteArray& target)
 {
-    std::unique_ptr<zip_file_t, FileCloser> in(zip_fopen_index(archive, index, 0));
+    std::unique_ptr<zip_file_t, FileCloser> in(zip().fopenIndex(archive, index, 0));
     if (!in)
-        return Status::failure(QString::fromUtf8(zip_strerror(archive)));
+        return Status::failure(QString::fromUtf8(zip().strerror(archive)));
     char buffer[4096];
     for (;;) {
-        const zip_int64_t n = zip_fread(in.get(), buffer, sizeof buffer);
+        const zip_int64_t n = zip().fread(in.get(), buffer, sizeof buffer);
         if (n < 0)
-            return Status::failure(QString::fromUtf8(zip_file_strerror(in.get())));
+            return Status::failure(QString::fromUtf8(zip().fileStrerror(in.get())));
         if (n == 0)
             break;
         target.append(buffer, int(n));
@@ -349,9 +356,9 @@ Status unpackInto(zip_t* archive, const QString& staging)
     std::vector<PendingMode> folders;
     const mode_t umask = currentUmask();
 
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = zip().getNumEntries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* rawName = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const char* rawName = zip().getName(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         if (!rawName)
             return Status::failure(QStringLiteral("entry %1 has no name").arg(i));
         const QString name = QString::fromUtf8(rawName);
@@ -363,15 +370,15 @@ Status unpackInto(zip_t* archive, const QString& staging)
         const QStringList components = path->split(QLatin1Char('/'));
 
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0)
+        zip().statInit(&st);
+        if (zip().statIndex(archive, zip_uint64_t(i), 0, &st) != 0)
             return Status::failure(QStringLiteral("cannot read the entry \"%1\"").arg(name));
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
             return Status::failure(QStringLiteral("the entry \"%1\" is encrypted").arg(name));
 
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
-        zip_file_get_external_attributes(archive, zip_uint64_t(i), 0, &opsys, &attributes);
+        zip().fileGetExternalAttributes(archive, zip_uint64_t(i), 0, &opsys, &attributes);
         const bool unixMode = opsys == ZIP_OPSYS_UNIX && (attributes >> 16) != 0;
         const mode_t mode = unixMode ? mode_t(attributes >> 16) : 0;
         const bool isFolder = name.endsWith(QLatin1Char('/')) || (unixMode && S_ISDIR(mode));
@@ -437,14 +444,17 @@ std::optional<QString> ZipArchive::normalizedEntryPath(const QString& name)
 
 platform::Status ZipArchive::unpack(const QString& archivePath, const QString& destinationFolder)
 {
+    QString missing;
+    if (!ZipLibrary::functions(&missing))
+        return Status::failure(QStringLiteral("cannot unpack %1: %2").arg(archivePath, missing));
     int error = 0;
     std::unique_ptr<zip_t, ArchiveCloser> archive(
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error));
+        zip().open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error));
     if (!archive) {
         zip_error_t ze;
-        zip_error_init_with_code(&ze, error);
-        const QString why = QString::fromUtf8(zip_error_strerror(&ze));
-        zip_error_fini(&ze);
+        zip().errorInitWithCode(&ze, error);
+        const QString why = QString::fromUtf8(zip().errorStrerror(&ze));
+        zip().errorFini(&ze);
         return Status::failure(QStringLiteral("cannot open the archive %1: %2").arg(archivePath, why));
     }
 

@@ -8,7 +8,8 @@
 
 namespace foundation {
 
-// Zip archives over libzip; the system's one unpacker (no external unzip tool).
+// Zip archives over libzip (through the bundle's zip module, ZipLibrary); the system's one
+// unpacker (no external unzip tool).
 class ZipArchive {
 public:
     // Unpacks every entry of `archivePath` into `destinationFolder` (created with its parents

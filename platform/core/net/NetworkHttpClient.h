@@ -6,12 +6,11 @@
 
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace platform::net {
 
-// The HTTP client over Qt Network. Lives on the main thread; certificates are always verified.
+// The HTTP client of the program: the network module's client over Qt Network, loaded from the
+// bundle on the first request (HttpModule.h). Lives on the main thread; certificates are always
+// verified. Without the module every request fails with Error::Network.
 class NetworkHttpClient final : public QObject, public HttpClient {
     Q_OBJECT
 public:
@@ -22,14 +21,12 @@ public:
 
     void send(const HttpRequest& request, Completion completion) override;
 
-private:
-    struct Exchange;
-    void start(const std::shared_ptr<Exchange>& exchange, const QUrl& url);
-    void finish(const std::shared_ptr<Exchange>& exchange, HttpResponse response);
-    // Takes what arrived into the body or its file, within the cap.
-    static void take(Exchange& exchange, QNetworkReply& reply);
+    // Where the module is looked for: Contents/PlugIns of the main bundle.
+    static QString modulePath();
+    static constexpr char kModuleFileName[] = "libVirelleNetwork.so";
 
-    QNetworkAccessManager* m_manager;
+private:
+    std::unique_ptr<HttpClient> m_client;
 };
 
 } // namespace platform::net

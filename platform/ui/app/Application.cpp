@@ -135,13 +135,28 @@ void Application::announceWillTerminate()
 int Application::run()
 {
     announceWillFinishLaunching();
+    m_loopStarted = true;
+    if (m_launchHolds == 0)
+        postFinishLaunching();
+    return QApplication::exec();
+}
+
+void Application::resumeLaunching()
+{
+    if (m_launchHolds == 0 || --m_launchHolds > 0)
+        return;
+    if (m_loopStarted)
+        postFinishLaunching();
+}
+
+void Application::postFinishLaunching()
+{
     // The tray icon's first picture is drawn before the launch's last steps.
     QPointer<Application> self(this);
     platform::dispatch::main().asyncAfterWaitingEvents([self] {
         if (self)
             self->finishLaunching();
     });
-    return QApplication::exec();
 }
 
 void Application::finishLaunching()

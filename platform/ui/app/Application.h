@@ -58,6 +58,10 @@ public:
     int run();
     // Both launch notices at once, for code that does not call run(). Runs once.
     void finishLaunching();
+    // Keeps run() from posting did-finish until as many resumeLaunching() calls: the objects
+    // that exist before launching finishes are still being built.
+    void holdLaunching() { ++m_launchHolds; }
+    void resumeLaunching();
     bool isRunning() const { return m_didFinish; }
 
     // Asks the delegate, posts will-terminate, then leaves the loop.
@@ -125,6 +129,7 @@ private:
     ~Application() override;
     void postNotice(const QString& name);
     void announceWillFinishLaunching();
+    void postFinishLaunching();
     void announceWillTerminate();
     void doTerminate();
     void applyPolicyToWindows();
@@ -133,6 +138,8 @@ private:
     ActivationPolicy m_policy = ActivationPolicy::Regular;
     bool m_willFinish = false;
     bool m_didFinish = false;
+    int m_launchHolds = 0;
+    bool m_loopStarted = false;
     bool m_terminating = false;
     bool m_willTerminatePosted = false;
     std::vector<Window*> m_windows;

@@ -1,10 +1,13 @@
 #include "platform/ui/app/StatusItem.h"
 
+#include "platform/core/dispatch/Dispatch.h"
+#include "platform/core/dispatch/MainQueue.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/app/StatusNotifierActivation.h"
 #include "platform/ui/app/TrayBackdrop.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,6 +21,7 @@
 #include <xcb/xcb.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace ui {
 
@@ -53,6 +57,46 @@ QImage renderTitle(const QString& title, QFont font, const QColor& color, int he
     p.drawText(QRect(0, 0, width, height), Qt::AlignCenter, title);
     return image;
 }
+
+// Calls back after the watched widget painted while a window other than the root holds it:
+// the tray embedded it, so its picture is on the tray (a paint before that draws nowhere seen).
+class EmbeddedPaintWatch : public QObject {
+public:
+    EmbeddedPaintWatch(QWidget* widget, std::function<void()> painted)
+        : QObject(widget), m_painted(std::move(painted))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !m_painted || !isEmbedded(static_cast<QWidget*>(watched)))
+            return false;
+        // After this paint the backing store goes to the server; the callback comes after that.
+        auto painted = std::move(m_painted);
+        m_painted = nullptr;
+        watched->removeEventFilter(this);
+        platform::dispatch::main().asyncAfterWaitingEvents(std::move(painted));
+        return false;
+    }
+
+private:
+    static bool isEmbedded(QWidget* widget)
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection() || !widget->internalWinId())
+            return false;
+        xcb_connection_t* c = x11->connection();
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(c, xcb_query_tree(c, xcb_window_t(widget->internalWinId())), nullptr);
+        if (!tree)
+            return false;
+        const bool embedded = tree->parent != XCB_NONE && tree->parent != tree->root;
+        std::free(tree);
+        return embedded;
+    }
+
+    std::function<void()> m_painted;
+};
 
 } // namespace
 
@@ -249,6 +293,52 @@ bool StatusItem::refresh()
         m_sampleTimer->start(300);
     }
     return changed;
+}
+
+QWidget* StatusItem::embeddedWidget() const
+{
+    // Qt's X11 tray icon is a top-level widget of its own (a status-notifier icon has none).
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qstrcmp(w->metaObject()->className(), "QSystemTrayIconSys") == 0)
+            return w;
+    return nullptr;
+}
+
+void StatusItem::whenFirstDrawn(std::function<void()> block, double timeoutSeconds)
+{
+    if (!block)
+        return;
+    QWidget* widget = m_drawn || !m_visible || !isAvailable() ? nullptr : embeddedWidget();
+    if (!widget) {
+        m_drawn = true;
+        platform::dispatch::main().async(std::move(block));
+        return;
+    }
+    m_whenDrawn.push_back(std::move(block));
+    if (!m_paintWatch) {
+        QPointer<StatusItem> self(this);
+        m_paintWatch = new EmbeddedPaintWatch(widget, [self] {
+            if (self)
+                self->drawnOnce();
+        });
+    }
+    QPointer<StatusItem> self(this);
+    QTimer::singleShot(int(std::max(0.0, timeoutSeconds) * 1000), this, [self] {
+        if (self)
+            self->drawnOnce();
+    });
+}
+
+void StatusItem::drawnOnce()
+{
+    m_drawn = true;
+    delete m_paintWatch.data();
+    auto blocks = std::move(m_whenDrawn);
+    m_whenDrawn.clear();
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
+        xcb_flush(x11->connection());
+    for (auto& block : blocks)
+        block();
 }
 
 void StatusItem::showNow()

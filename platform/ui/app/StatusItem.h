@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QMenu;
 class QTimer;
@@ -63,6 +65,13 @@ public:
     // Renders and shows now, and sends the request to the display server at once: the tray
     // host docks the icon while the rest of the program is still being built.
     void showNow();
+    // Runs `block` once on the main loop after the icon's picture was first painted inside the
+    // tray that embeds it (XEmbed): what is not needed for the icon can wait until then. At once
+    // (on the loop's next pass) where nothing is to be waited for: no tray host, a host that
+    // draws the icon itself, the item hidden; and after `timeoutSeconds` at the latest.
+    void whenFirstDrawn(std::function<void()> block, double timeoutSeconds = kFirstDrawnTimeoutSeconds);
+    bool hasBeenDrawn() const { return m_drawn; }
+    static constexpr double kFirstDrawnTimeoutSeconds = 0.5;
     // Hands the button's tip (or its title) to the tray when it changed.
     void pushToolTip();
     // The last picture pushed, at 64 px.
@@ -97,6 +106,9 @@ Q_SIGNALS:
 private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
     QImage render() const;
+    // The widget the X11 tray embeds, when Qt drew the icon into one.
+    QWidget* embeddedWidget() const;
+    void drawnOnce();
 
     double m_length;
     StatusItemButton* m_button;
@@ -116,6 +128,9 @@ private:
     QRect m_sampledGeometry;
     QTimer* m_sampleTimer = nullptr;
     int m_sampleStep = 0;
+    bool m_drawn = false;
+    std::vector<std::function<void()>> m_whenDrawn;
+    QPointer<QObject> m_paintWatch;
     static constexpr int kGeometryCheckMilliseconds = 5000;
 };
 

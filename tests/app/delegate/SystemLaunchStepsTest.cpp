@@ -77,8 +77,9 @@ TEST(SystemLaunchSteps, NoNewsFeedNoNewsItems)
     EXPECT_FALSE(steps.shell().menu().validate(*news));
 }
 
-// The tray icon comes first: the disk section and the memory loop follow on the main loop's
-// next pass, before launching finishes; steps gone by then leave nothing behind to run.
+// The tray icon comes first: the disk section and the memory loop follow once its picture is
+// drawn (on the loop's next pass without a tray), before launching finishes; steps gone by then
+// leave nothing behind to run.
 TEST(SystemLaunchSteps, TheDiskSectionAndTheLoopFollowOnTheNextPass)
 {
     {

@@ -14,6 +14,7 @@
 #include "platform/ui/app/MenuItem.h"
 #include "platform/ui/app/Window.h"
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
+#include "tests/app/AppTestSupport.h"
 
 using namespace preferences;
 using namespace app;
@@ -138,6 +139,50 @@ TEST(ShellTest, StartsTheLoopAndShowsThePanelOnRequest)
     shell.statusItemAction();
     spin(50);
     EXPECT_FALSE(shell.panel().isVisible());
+}
+
+// The panel is built on first use, after the loop has measured and freed: it shows the figures,
+// the last free-up and a free-up still running as if it had heard them all.
+TEST(ShellTest, APanelBuiltLateShowsWhatTheControllerKnows)
+{
+    auto statistics = std::make_shared<apptest::ScriptedStatistics>();
+    auto engine = std::make_shared<apptest::HeldPurgeEngine>();
+    Shell::Hooks hooks;
+    hooks.statistics = statistics;
+    hooks.engine = engine;
+    Shell shell(hooks);
+    EXPECT_FALSE(shell.hasPanel()) << "the status item does not wait for the panel";
+    statistics->current = apptest::statsWithFreeBytes(2ull << 30);
+    shell.purgeController().tick(false);
+    // An automatic free-up that frees 400 MiB; the next one is still running.
+    shell.purgeController().freeUp(false);
+    statistics->current = apptest::statsWithFreeBytes((2ull << 30) + (400ull << 20));
+    engine->finish();
+    shell.purgeController().freeUp(false);
+    ASSERT_TRUE(shell.purgeController().isPurging());
+    EXPECT_FALSE(shell.hasPanel());
+
+    PanelWindow& panel = shell.panel();
+    EXPECT_TRUE(shell.hasPanel());
+    EXPECT_EQ(&shell.panel(), &panel) << "built once";
+    // A hidden panel shows its figures when it is shown.
+    shell.showMainWindowAndMakeActive();
+    spin(700);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.ramUsedLabel()->stringValue(), QStringLiteral("40%")); // 1.6 of 4 GiB
+    EXPECT_TRUE(panel.usedSizeString().contains(QStringLiteral("1.6"))) << qPrintable(panel.usedSizeString());
+    EXPECT_TRUE(panel.cleanedSizeString().contains(QStringLiteral("400"))) << qPrintable(panel.cleanedSizeString());
+    EXPECT_FALSE(panel.freeUpButton()->isEnabled()) << "the running free-up shows";
+
+    // From now on it hears the controller itself.
+    engine->finish();
+    EXPECT_TRUE(panel.freeUpButton()->isEnabled());
+    statistics->current = apptest::statsWithFreeBytes(1ull << 30);
+    shell.purgeController().tick(false);
+    EXPECT_EQ(panel.ramUsedLabel()->stringValue(), QStringLiteral("75%"));
+    shell.statusItemAction();
+    spin(50);
+    EXPECT_FALSE(panel.isVisible());
 }
 
 } // namespace

@@ -120,6 +120,43 @@ TEST(MenuBarViewTest, WidthsFollowTheTextAndStateRules)
     EXPECT_FALSE(view.isHighlighted());
 }
 
+// The title is shaped again only when its text or its font changed, never for the same pair.
+TEST(MenuBarViewTest, TheTitleIsMeasuredAgainOnlyWhenItsTextOrFontChanged)
+{
+    QFont font(QStringLiteral("Sans"), 12);
+    int measured = 0;
+    const MenuBarView::TextWidth width = MenuBarView::cachedWidth([&] { return font; },
+        [&](const QString& text, const QFont& f) {
+            ++measured;
+            return double(text.size() * f.pointSize());
+        });
+    EXPECT_EQ(width(QStringLiteral("42%")), 36);
+    EXPECT_EQ(width(QStringLiteral("42%")), 36);
+    EXPECT_EQ(measured, 1);
+    EXPECT_EQ(width(QStringLiteral("100%")), 48);
+    EXPECT_EQ(measured, 2);
+    font.setPointSize(14);
+    EXPECT_EQ(width(QStringLiteral("100%")), 56);
+    EXPECT_EQ(measured, 3);
+    font.setBold(true);
+    width(QStringLiteral("100%"));
+    EXPECT_EQ(measured, 4) << "any change of the font counts";
+    EXPECT_EQ(width(QStringLiteral("42%")), 42);
+    EXPECT_EQ(measured, 5);
+
+    // The view's own measurer follows the same rule through the layout.
+    MenuBarView view;
+    view.setTextSizeType(StatusItemTitle::SizeText);
+    view.setText(QStringLiteral("8.00 GB"));
+    view.setViewState(MenuBarView::ViewState::Usage);
+    const double first = view.barWidth();
+    view.setViewState(MenuBarView::ViewState::Usage);
+    EXPECT_EQ(view.barWidth(), first);
+    view.setText(QStringLiteral("18.00 GB and more"));
+    view.setViewState(MenuBarView::ViewState::Usage);
+    EXPECT_GT(view.barWidth(), first) << "a longer text is measured, not taken from before";
+}
+
 TEST(CircularProgressTest, RingAtZeroHalfFullAndOutOfRange)
 {
     CircularProgressImageGenerator ring;

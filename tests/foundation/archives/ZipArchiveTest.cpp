@@ -1,4 +1,5 @@
 #include "foundation/archives/ZipArchive.h"
+#include "platform/core/Bundle.h"
 #include "tests/foundation/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,20 @@ TEST_F(ZipArchiveTest, FailsOnMissingOrDamagedArchive)
     junk.write("PK\x03\x04 this is not really a zip archive");
     junk.close();
     EXPECT_FALSE(ZipArchive::unpack(path(QStringLiteral("junk.zip")), path(QStringLiteral("out"))).ok());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("out"))));
+}
+
+// A bundle without the zip module: an unpack fails and says why, the destination untouched.
+TEST_F(ZipArchiveTest, WithoutTheZipModuleAnUnpackFailsAndSaysWhy)
+{
+    QTemporaryDir bundle;
+    ASSERT_TRUE(QDir(bundle.path()).mkpath(QStringLiteral("Contents/MacOS")));
+    const QString previous = platform::Bundle::mainBundleOverride();
+    platform::Bundle::setMainBundleOverride(bundle.path());
+    const platform::Status status = ZipArchive::unpack(path(QStringLiteral("none.zip")), path(QStringLiteral("out")));
+    platform::Bundle::setMainBundleOverride(previous);
+    EXPECT_FALSE(status.ok());
+    EXPECT_TRUE(status.error().contains(QStringLiteral("the zip component is not installed"))) << qPrintable(status.error());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("out"))));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Bundle.h"
 #include "platform/core/net/NetworkHttpClient.h"
 #include "platform/core/net/UrlPolicy.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -331,6 +333,29 @@ TEST_F(HttpClientTest, PlainHttpToAnotherMachineIsRefusedWithoutConnecting)
     other.allowedHosts = {QStringLiteral("feeds.example.org")};
     EXPECT_EQ(run(client, other).error, HttpResponse::Error::RefusedUrl);
     EXPECT_EQ(server.requests, 0);
+}
+
+// A bundle without the network module: every request fails as a network error, on a later turn
+// of the main queue, and says why; nothing crashes for want of Qt Network.
+TEST(NetworkHttpClientModule, WithoutTheModuleARequestFailsAndSaysWhy)
+{
+    QTemporaryDir bundle;
+    ASSERT_TRUE(QDir(bundle.path()).mkpath(QStringLiteral("Contents/MacOS")));
+    const QString previous = platform::Bundle::mainBundleOverride();
+    platform::Bundle::setMainBundleOverride(bundle.path());
+    NetworkHttpClient client;
+    HttpRequest r;
+    r.url = QUrl(QStringLiteral("https://feeds.example.org/a.xml"));
+    bool inside = true;
+    std::optional<HttpResponse> result;
+    client.send(r, [&](const HttpResponse& response) { result = response; });
+    inside = result.has_value();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+    platform::Bundle::setMainBundleOverride(previous);
+    EXPECT_FALSE(inside) << "never inside send()";
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->error, HttpResponse::Error::Network);
+    EXPECT_EQ(result->message, QStringLiteral("the network component is not installed"));
 }
 
 } // namespace

@@ -20,6 +20,30 @@ namespace {
 
 using namespace ui;
 
+// run() holds did-finish back while something is still being built, and posts it once the last
+// hold is let go.
+TEST(Application, ALaunchHeldBackFinishesOnceResumed)
+{
+    Application& app = Application::shared();
+    ASSERT_FALSE(app.isRunning());
+    app.holdLaunching();
+    app.holdLaunching();
+    bool finishedWhileHeld = true;
+    QTimer::singleShot(100, &app, [&] {
+        finishedWhileHeld = app.isRunning();
+        app.resumeLaunching();
+    });
+    QTimer::singleShot(200, &app, [&] {
+        finishedWhileHeld = finishedWhileHeld || app.isRunning();
+        app.resumeLaunching();
+        app.resumeLaunching(); // one too many changes nothing
+    });
+    QTimer::singleShot(400, &app, [] { QCoreApplication::exit(0); });
+    app.run();
+    EXPECT_FALSE(finishedWhileHeld);
+    EXPECT_TRUE(app.isRunning());
+}
+
 TEST(Application, LaunchNoticesInOrderAndTerminateAsksTheDelegate)
 {
     struct Delegate : ApplicationDelegate {

@@ -96,6 +96,50 @@ TEST(StatusItemX11, NoTrayHostReportsUnavailableAndFallsBackToTheScreenCorner)
     EXPECT_DOUBLE_EQ(f.maxY(), Screen::fromQtGlobal(QRectF(avail)).maxY());
 }
 
+// What waits for the icon runs once its picture is on the tray, not before; later askers and a
+// hidden item (nothing to wait for) are answered on the loop's next pass.
+TEST(StatusItemX11, WhatWaitsForTheFirstPictureRunsOnceItIsOnTheTray)
+{
+    if (!onX11())
+        GTEST_SKIP() << "needs an X display";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    {
+        StatusItem hidden;
+        hidden.setVisible(false);
+        bool ran = false;
+        hidden.whenFirstDrawn([&] { ran = true; }, 10);
+        EXPECT_FALSE(ran) << "never inside the call";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 1000));
+    }
+    TrayHost host;
+    ASSERT_TRUE(host.start()) << "trayer did not become the tray host";
+    StatusItem item;
+    item.button()->setImage(squareImage(Qt::blue));
+    item.showNow();
+    int blueWhenRun = -1;
+    item.whenFirstDrawn(
+        [&] {
+            const QRect dock = trayerWindow();
+            const QImage shot = QGuiApplication::primaryScreen()
+                                    ->grabWindow(0, dock.x(), dock.y(), dock.width(), dock.height())
+                                    .toImage();
+            blueWhenRun = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    blueWhenRun += shot.pixelColor(x, y) == QColor(Qt::blue) ? 1 : 0;
+        },
+        10);
+    EXPECT_FALSE(item.hasBeenDrawn());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blueWhenRun >= 0; }, 12000));
+    EXPECT_GT(blueWhenRun, 50) << "the picture was not on the tray yet";
+    EXPECT_TRUE(item.hasBeenDrawn());
+    bool later = false;
+    item.whenFirstDrawn([&] { later = true; });
+    EXPECT_FALSE(later);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later; }, 1000));
+}
+
 TEST(StatusItemX11, IconInTheTrayAndItsClicksReachTheActions)
 {
     if (!onX11())
