@@ -2,10 +2,15 @@
 
 #include <QDataStream>
 #include <QDeadlineTimer>
-#include <QLocalSocket>
+#include <QIODevice>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QtEndian>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace ui {
@@ -17,28 +22,33 @@ constexpr quint32 kMaxMessageBytes = 64u << 20;
 
 } // namespace
 
-WebHostChannel::WebHostChannel(int fd, QObject* parent) : QObject(parent), m_socket(new QLocalSocket(this))
+WebHostChannel::WebHostChannel(int fd, QObject* parent) : QObject(parent), m_fd(fd)
 {
-    if (!m_socket->setSocketDescriptor(fd)) {
-        ::close(fd);
+    // A plain descriptor with notifiers: a socket class would bring Qt Network into the program.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (fd < 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        m_fd = -1;
         m_lost = true;
         return;
     }
-    connect(m_socket, &QLocalSocket::readyRead, this, [this] { readAvailable(); });
-    connect(m_socket, &QLocalSocket::disconnected, this, [this] { lost(); });
-    connect(m_socket, &QLocalSocket::errorOccurred, this, [this] { lost(); });
+    m_readable = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_readable, &QSocketNotifier::activated, this, [this] { readAvailable(); });
+    m_writable = new QSocketNotifier(fd, QSocketNotifier::Write, this);
+    m_writable->setEnabled(false);
+    connect(m_writable, &QSocketNotifier::activated, this, [this] { flushOut(); });
 }
 
 WebHostChannel::~WebHostChannel()
 {
     m_lost = true;
-    m_socket->disconnect(this);
-    m_socket->abort();
+    shut();
 }
 
 bool WebHostChannel::isOpen() const
 {
-    return !m_lost && m_socket->state() == QLocalSocket::ConnectedState;
+    return !m_lost && m_fd >= 0;
 }
 
 void WebHostChannel::send(const QVariantList& message)
@@ -52,14 +62,61 @@ void WebHostChannel::send(const QVariantList& message)
         out << message;
     }
     const quint32 size = qToBigEndian(quint32(payload.size()));
-    m_socket->write(reinterpret_cast<const char*>(&size), sizeof size);
-    m_socket->write(payload);
-    m_socket->flush();
+    m_out.append(reinterpret_cast<const char*>(&size), sizeof size);
+    m_out.append(payload);
+    flushOut();
+}
+
+void WebHostChannel::flushOut()
+{
+    while (!m_out.isEmpty() && m_fd >= 0) {
+        const ssize_t n = ::send(m_fd, m_out.constData(), size_t(m_out.size()), MSG_NOSIGNAL);
+        if (n > 0) {
+            m_out.remove(0, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            m_writable->setEnabled(true);
+            return;
+        }
+        lost();
+        return;
+    }
+    if (m_writable)
+        m_writable->setEnabled(false);
+}
+
+void WebHostChannel::shut()
+{
+    if (m_readable)
+        m_readable->setEnabled(false);
+    if (m_writable)
+        m_writable->setEnabled(false);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
 }
 
 void WebHostChannel::readAvailable()
 {
-    m_buffer += m_socket->readAll();
+    bool ended = false;
+    char chunk[65536];
+    while (m_fd >= 0) {
+        const ssize_t n = ::read(m_fd, chunk, sizeof chunk);
+        if (n > 0) {
+            m_buffer.append(chunk, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        ended = true; // the other end closed, or the socket failed
+        break;
+    }
     const qsizetype before = qsizetype(m_inbox.size());
     while (m_buffer.size() >= qsizetype(sizeof(quint32))) {
         const quint32 size = qFromBigEndian<quint32>(m_buffer.constData());
@@ -82,6 +139,8 @@ void WebHostChannel::readAvailable()
     }
     if (qsizetype(m_inbox.size()) > before)
         dispatchLater();
+    if (ended)
+        lost();
 }
 
 std::optional<QVariantList> WebHostChannel::waitFor(
@@ -98,10 +157,16 @@ std::optional<QVariantList> WebHostChannel::waitFor(
         }
         if (!isOpen() || deadline.hasExpired())
             return std::nullopt;
-        if (m_socket->waitForReadyRead(int(deadline.remainingTime())))
-            readAvailable();
-        else if (m_socket->state() != QLocalSocket::ConnectedState)
+        pollfd p{m_fd, short(POLLIN | (m_out.isEmpty() ? 0 : POLLOUT)), 0};
+        const int ready = ::poll(&p, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno != EINTR) {
             lost();
+        } else if (ready > 0) {
+            if (p.revents & POLLOUT)
+                flushOut();
+            if (p.revents & (POLLIN | POLLHUP | POLLERR))
+                readAvailable();
+        }
     }
 }
 
@@ -133,9 +198,10 @@ void WebHostChannel::dispatch()
 
 void WebHostChannel::close()
 {
+    // What is still queued goes out if the socket takes it now; the other end reads it before the end.
+    flushOut();
     m_lost = true;
-    m_socket->disconnectFromServer();
-    m_socket->abort();
+    shut();
 }
 
 void WebHostChannel::lost()
@@ -143,7 +209,7 @@ void WebHostChannel::lost()
     if (m_lost)
         return;
     m_lost = true;
-    m_socket->abort();
+    shut();
     QPointer<WebHostChannel> self(this);
     // What came before the end still arrives first.
     QMetaObject::invokeMethod(

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace ui {
 
@@ -36,12 +36,17 @@ Q_SIGNALS:
 
 private:
     void readAvailable();
+    void flushOut();
+    void shut();
     void dispatchLater();
     void dispatch();
     void lost();
 
-    QLocalSocket* m_socket = nullptr;
+    int m_fd = -1;
+    QSocketNotifier* m_readable = nullptr;
+    QSocketNotifier* m_writable = nullptr;
     QByteArray m_buffer;
+    QByteArray m_out;
     std::deque<QVariantList> m_inbox;
     bool m_dispatchQueued = false;
     bool m_dispatching = false;
