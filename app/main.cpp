@@ -3,6 +3,7 @@
 // application runs its launch sequence through its delegate.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -44,14 +45,21 @@ int main(int argc, char** argv)
         break;
     }
 
+    // Settings for Qt alone: the programs Virelle starts (the file manager, a disk analyser, the
+    // browser) must not inherit them, so they are taken back once Qt has read them.
+    QList<const char*> ownSettings;
     // Windows must be placed next to the tray icon, which Wayland does not allow.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
+        ownSettings << "QT_QPA_PLATFORM";
+    }
     // Repaints go to the X server as plain images: through shared memory, every frame of the
     // memory bar's animation would first wait for the server to finish reading the last one (a
     // round trip and a wake-up per frame), for a few kilobytes that are cheaper sent.
-    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
+        ownSettings << "QT_XCB_NO_MITSHM";
+    }
     // Qt's X11 plugin aborts (a core dump) when it has no display to open.
     const QString platformName =
         reading.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : reading.platform;
@@ -65,6 +73,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication qtApp(argc, argv);
+    for (const char* name : std::as_const(ownSettings))
+        qunsetenv(name);
     // The arguments are known now, so a relaunch passes them on.
     if (AppBundleRenameService::relaunchIfRenamed())
         return 0;
