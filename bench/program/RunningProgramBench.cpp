@@ -293,9 +293,44 @@ struct Session {
         return start;
     }
 
+    // The bundle as built, with a news host named in its Info.plist: a default build has no news
+    // feed, so its gear menu has no News item to open. The copy is of hard links, beside the
+    // build, with only the Info.plist its own. Only the News figures come from it: a news feed
+    // also brings the feed's download at start.
+    QString newsProgram;
+    bool prepareNewsBundle()
+    {
+        const QString built = QFileInfo(kProgram).absoluteDir().absoluteFilePath("../..");
+        const QString copy = QStringLiteral(VIRELLE_BENCH_DIR "/program-bundle/Virelle.app");
+        QDir(QFileInfo(copy).path()).removeRecursively();
+        QDir().mkpath(QFileInfo(copy).path());
+        if (QProcess::execute("cp", {"-al", QDir::cleanPath(built), copy}) != 0
+            && QProcess::execute("cp", {"-a", QDir::cleanPath(built), copy}) != 0)
+            return false;
+        const QString info = copy + "/Contents/Info.plist";
+        QByteArray plist = readFile(info);
+        const qsizetype end = plist.lastIndexOf("</dict>");
+        if (end < 0 || !QFile::remove(info))
+            return false;
+        plist.insert(end, "\t<key>ZTPromoDownloadHost</key>\n\t<string>promo.invalid</string>\n");
+        QFile out(info);
+        if (!out.open(QIODevice::WriteOnly) || out.write(plist) != plist.size())
+            return false;
+        newsProgram = copy + "/Contents/MacOS/Virelle";
+        return true;
+    }
+    bool restartWith(const QString& program)
+    {
+        stop(virelle);
+        const Start v = startAndWaitForIcon(virelle, program, {});
+        sinceStart.start();
+        QThread::msleep(3000); // the start-up settles
+        return v.docked >= 0;
+    }
+
     bool start()
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") || !QFile::exists(kProgram) || !x.ok())
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || !QFile::exists(kProgram) || !x.ok() || !prepareNewsBundle())
             return false;
         if (stillFigures() && !snapshotFigures())
             return false;
@@ -661,7 +696,7 @@ void BM_ThreadsAfterDiskScan(benchmark::State& state)
         return std::make_pair(threads, ticks);
     };
     for (auto _ : state) {
-        s.fromGearMenu(6); // Rescan Disk Usage: above Settings, About, News, the news switch and Quit
+        s.fromGearMenu(4); // Rescan Disk Usage: above Settings, About and Quit
         QThread::msleep(500);
         s.setPanelOpen(false);
         // The scan ended when its threads stopped using the processor (their pool lets them go
@@ -728,6 +763,10 @@ void BM_MemoryAfterNewsClosed(benchmark::State& state)
     if (!needSession(state))
         return;
     Session& s = *g_session;
+    if (!s.restartWith(s.newsProgram)) {
+        state.SkipWithError("the program with a news feed did not start");
+        return;
+    }
     const qint64 pid = s.virelle.processId();
     for (auto _ : state) {
         const int before = s.visibleWindowCount();
