@@ -328,6 +328,20 @@ protected:
 
     bool runningCopyOwnsTheName() { return m_bus.interface()->isServiceRegistered(kBundleId); }
 
+    // Starts the first copy and waits until its icon docked and it owns the bus name.
+    void startAndWaitForTheIcon()
+    {
+        start(m_first);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                m_icon = trayerWindow();
+                return m_icon.isValid();
+            },
+            15000))
+            << "the icon never docked";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return runningCopyOwnsTheName(); }, 10000));
+    }
+
     // Where the panel is on the screen; invalid while it is closed.
     virtual QRect panelRect() { return largestWindowOf(m_first.processId()); }
 

@@ -95,14 +95,8 @@ std::optional<XWindow> panelOf(qint64 pid)
     return std::nullopt;
 }
 
-struct Tray {
-    const char* name;
-    const char* edge;
-    const char* align;
-    QColor tint;
-};
-
-class VirelleOnATray : public VirelleProgram, public ::testing::WithParamInterface<Tray> {
+// The program under openbox; its panel is found by its size among its windows.
+class VirelleUnderAWindowManager : public VirelleProgram {
 protected:
     bool withWindowManager() const override { return true; }
     QRect panelRect() override
@@ -110,6 +104,17 @@ protected:
         const auto w = panelOf(m_first.processId());
         return w ? w->rect : QRect();
     }
+};
+
+struct Tray {
+    const char* name;
+    const char* edge;
+    const char* align;
+    QColor tint;
+};
+
+class VirelleOnATray : public VirelleUnderAWindowManager, public ::testing::WithParamInterface<Tray> {
+protected:
     QStringList trayerArguments() const override
     {
         const Tray& t = GetParam();
@@ -214,29 +219,14 @@ QString property(const QString& id, const char* name)
     return run(QStringLiteral("xprop"), {"-id", id, QString::fromLatin1(name)});
 }
 
-class VirelleWindowKinds : public VirelleProgram {
-protected:
-    bool withWindowManager() const override { return true; }
-    QRect panelRect() override
-    {
-        const auto w = panelOf(m_first.processId());
-        return w ? w->rect : QRect();
-    }
-};
+class VirelleWindowKinds : public VirelleUnderAWindowManager {};
 
 // Each window tells the desktop what it is: the panel stays out of the task list, Settings is a
 // normal window the task list and the window switcher show, the gear's menu a drop-down menu.
 TEST_F(VirelleWindowKinds, EachWindowHasTheTypeADesktopExpects)
 {
-    start(m_first);
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheIcon());
     const qint64 pid = m_first.processId();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            m_icon = trayerWindow();
-            return m_icon.isValid();
-        },
-        15000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runningCopyOwnsTheName(); }, 10000));
     if (!QTest::qWaitFor([&] { return panelRect().isValid(); }, 3000))
         ASSERT_TRUE(clickIconUntilPanel(true));
     QTest::qWait(500);
@@ -329,15 +319,7 @@ private:
     QWidget m_dock;
 };
 
-class VirelleOnAShortScreen : public VirelleProgram {
-protected:
-    bool withWindowManager() const override { return true; }
-    QRect panelRect() override
-    {
-        const auto w = panelOf(m_first.processId());
-        return w ? w->rect : QRect();
-    }
-};
+class VirelleOnAShortScreen : public VirelleUnderAWindowManager {};
 
 // As short as 1024 x 600 with a tray at the top: the panel keeps a margin from the work area's
 // edges, its header stays, and the wheel scrolls what is under the header to its last row.
@@ -347,14 +329,7 @@ TEST_F(VirelleOnAShortScreen, TheHeaderStaysAndTheContentScrolls)
     ShortWorkArea area(600 - 32);
     ASSERT_TRUE(QTest::qWaitFor([] { return workArea().height() <= 600 - 32; }, 5000))
         << "the window manager kept the work area at " << workArea().height();
-    start(m_first);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            m_icon = trayerWindow();
-            return m_icon.isValid();
-        },
-        15000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runningCopyOwnsTheName(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheIcon());
     if (QTest::qWaitFor([&] { return panelRect().isValid(); }, 3000))
         ASSERT_TRUE(clickIconUntilPanel(false));
     ASSERT_TRUE(clickIconUntilPanel(true));

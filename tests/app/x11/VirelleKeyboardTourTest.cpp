@@ -230,14 +230,7 @@ protected:
 
 TEST_F(VirelleKeyboardTour, EveryWindowWorksFromTheKeyboard)
 {
-    start(m_first);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            m_icon = trayerWindow();
-            return m_icon.isValid();
-        },
-        15000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runningCopyOwnsTheName(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheIcon());
     openPanelByTheIcon();
 
     // Shown, the panel gives the free-up button the focus.

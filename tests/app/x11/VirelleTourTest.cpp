@@ -223,18 +223,6 @@ protected:
         }
     }
 
-    void startAndWaitForTheIcon()
-    {
-        start(m_first);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                m_icon = trayerWindow();
-                return m_icon.isValid();
-            },
-            15000))
-            << "the icon never docked";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return runningCopyOwnsTheName(); }, 10000));
-    }
 
     void quitFromTheMenu()
     {
@@ -275,7 +263,7 @@ protected:
 
 TEST_F(VirelleTour, AsAUserMeetsIt)
 {
-    startAndWaitForTheIcon();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheIcon());
     const qint64 pid = m_first.processId();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
 
@@ -388,13 +376,13 @@ TEST_F(VirelleTour, AsAUserMeetsIt)
 
 TEST_F(VirelleTour, QuitFromTheMenuEndsAFreshCopy)
 {
-    startAndWaitForTheIcon();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheIcon());
     quitFromTheMenu();
 }
 
 TEST_F(VirelleTour, QuitFromTheMenuEndsACopyWithEveryWindowOpen)
 {
-    startAndWaitForTheIcon();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheIcon());
     openPanel();
     key(QStringLiteral("ctrl+comma"));
     ASSERT_TRUE(waitForOtherWindow(QStringLiteral("quit-settings.png"))) << "no Settings window";
@@ -413,7 +401,7 @@ protected:
 
 TEST_F(VirelleTourPrompt, TheAutostartPromptIsAnUndecoratedPopupBesideThePanel)
 {
-    startAndWaitForTheIcon();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheIcon());
     const qint64 pid = m_first.processId();
     openPanel();
     const QRect p = panel();
