@@ -291,10 +291,14 @@ int Application::runModalForWindow(Window* window)
     session.window = window;
     m_modalSessions.push_back(&session);
     const Qt::WindowModality oldModality = window->windowModality();
+    const WindowLevel oldLevel = window->level();
     // A window not yet shown is centred first; a shown one keeps its place.
     const bool wasVisible = window->isVisible();
     window->hide();
     window->setWindowModality(Qt::ApplicationModal);
+    // Above the floating windows (the tray's panel), as a modal panel stands on the desktop.
+    if (int(oldLevel) < int(WindowLevel::ModalPanel))
+        window->setLevel(WindowLevel::ModalPanel);
     if (!wasVisible)
         window->center();
     window->makeKeyAndOrderFront();
@@ -314,6 +318,7 @@ int Application::runModalForWindow(Window* window)
         const bool visible = session.window->isVisible();
         session.window->hide();
         session.window->setWindowModality(oldModality);
+        session.window->setLevel(oldLevel);
         if (visible)
             session.window->show();
     }

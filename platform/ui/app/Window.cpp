@@ -971,6 +971,17 @@ void Window::showEvent(QShowEvent* e)
     // before the window is mapped (Qt keeps what it finds there).
     if (m_role == WindowRole::Attached)
         keepOutOfTaskList();
+    // A window of ours shown while a modal one runs (the panel opening at start) would stand over
+    // it among the windows kept on top; the modal window is put back in front.
+    const Qt::WindowType type = windowType();
+    if (Application::exists() && type != Qt::Popup && type != Qt::ToolTip) {
+        QPointer<Window> modal = Application::shared().modalWindow();
+        if (modal && modal != this)
+            QTimer::singleShot(0, modal, [modal] {
+                if (modal && modal->isVisible())
+                    modal->raise();
+            });
+    }
 }
 
 void Window::keepOutOfTaskList()

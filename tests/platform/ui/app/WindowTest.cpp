@@ -179,6 +179,23 @@ TEST(Application, ModalSessionReturnsTheStopCode)
     Application::shared().stopModal();
 }
 
+TEST(Application, AModalWindowStandsAboveTheFloatingOnesWhileItRuns)
+{
+    Window modal(Rect(0, 0, 200, 100));
+    Window panel(Rect(300, 0, 200, 100));
+    panel.setLevel(WindowLevel::Floating);
+    bool onTop = false;
+    QTimer::singleShot(0, [&] {
+        onTop = modal.level() == WindowLevel::ModalPanel && (modal.windowFlags() & Qt::WindowStaysOnTopHint);
+        panel.orderFront(); // shown meanwhile: the modal one is raised again, which offscreen cannot show
+        QTimer::singleShot(20, [] { Application::shared().stopModalWithCode(ModalResponse::OK); });
+    });
+    EXPECT_EQ(Application::shared().runModalForWindow(&modal), ModalResponse::OK);
+    EXPECT_TRUE(onTop);
+    EXPECT_EQ(modal.level(), WindowLevel::Normal);
+    EXPECT_FALSE(modal.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
 TEST(WindowController, LoadsItsNibOnFirstUse)
 {
     struct Controller : WindowController {
