@@ -119,6 +119,8 @@ PanelWindow::PanelWindow(Dependencies dependencies)
     setLevel(ui::WindowLevel::Floating);
     // It hangs off the status item: no entry in the task list.
     setWindowRole(ui::WindowRole::Attached);
+    // Closed most of the session: its window and pixels are not kept while nobody sees it.
+    setReleasesNativeWindowWhenHidden(true);
     setOpaque(false);
     setBackgroundColor(ui::Color::clear());
     build();

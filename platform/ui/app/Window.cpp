@@ -15,6 +15,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +25,10 @@
 #include <QWindow>
 
 #include <xcb/xcb.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -982,6 +987,32 @@ void Window::showEvent(QShowEvent* e)
                     modal->raise();
             });
     }
+}
+
+void Window::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    // Our own hide only: a window the desktop minimised or unmapped comes back as it was.
+    if (!m_releasesWhenHidden || e->spontaneous())
+        return;
+    // Not at once: a panel closed and opened again straight away keeps its window.
+    constexpr int kReleaseDelayMs = 2000;
+    QTimer::singleShot(kReleaseDelayMs, this, [self = QPointer<Window>(this)] {
+        if (self && !self->isVisible() && self->m_releasesWhenHidden)
+            self->releaseNativeWindow();
+    });
+}
+
+void Window::releaseNativeWindow()
+{
+    if (!testAttribute(Qt::WA_WState_Created))
+        return;
+    // Destroys the native window and the backing store with it; the next show creates both.
+    destroy(true, true);
+#ifdef __GLIBC__
+    // The backing store's buffers were large blocks of the heap: hand the freed pages back.
+    malloc_trim(0);
+#endif
 }
 
 void Window::keepOutOfTaskList()

@@ -169,6 +169,10 @@ public:
 
     // Closes without asking the delegate: will-close notice, then hidden.
     void close();
+    // A window hidden for a while gives back its native window and the pixels kept for it, which
+    // it makes again at the next show; for a window that is hidden most of the session.
+    void setReleasesNativeWindowWhenHidden(bool release) { m_releasesWhenHidden = release; }
+    bool releasesNativeWindowWhenHidden() const { return m_releasesWhenHidden; }
     // Closes as the close button does: asks the delegate first.
     void performClose();
     bool isClosing() const { return m_closing; }
@@ -206,6 +210,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Keys that reach the window unhandled: Escape and Ctrl+W (see above).
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -222,6 +227,7 @@ private:
     void passKeyOn();
     QMargins frameMargins() const;
     void ensureNativeHandle();
+    void releaseNativeWindow();
     // Asks the desktop to leave the window out of the task list and the pager (X11).
     void keepOutOfTaskList();
     // Without a compositor see-through pixels come out black: a window that is not opaque is
@@ -241,6 +247,7 @@ private:
     bool m_transparentTitlebar = false;
     bool m_closing = false;
     bool m_wasKey = false;
+    bool m_releasesWhenHidden = false;
     Qt::WindowFlags m_extraFlags;
     WindowRole m_role = WindowRole::Automatic;
     QPoint m_lastPos;

@@ -14,6 +14,8 @@
 #include <QUrlQuery>
 #include <QWidget>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
@@ -46,22 +48,30 @@ protected:
 
     bool loadAndWait(const QString& html)
     {
+        // Later loads (a link the page follows) still signal: the slot must not outlive this call.
         bool finished = false;
-        QObject::connect(view, &WebView::loadFinished, view, [&finished](bool) { finished = true; });
+        const auto connection
+            = QObject::connect(view, &WebView::loadFinished, view, [&finished](bool) { finished = true; });
         view->loadHTMLString(html, QUrl("https://virelle.invalid/"));
-        return QTest::qWaitFor([&] { return finished; }, 30000);
+        const bool ok = QTest::qWaitFor([&] { return finished; }, 30000);
+        QObject::disconnect(connection);
+        return ok;
     }
 
     QVariant evaluate(const QString& script)
     {
-        QVariant out;
-        bool done = false;
-        view->evaluateJavaScript(script, [&](const QVariant& r, const QString&) {
-            out = r;
-            done = true;
+        // Shared, so a result that comes after the wait gave up writes nowhere it should not.
+        struct Result {
+            QVariant value;
+            bool done = false;
+        };
+        auto result = std::make_shared<Result>();
+        view->evaluateJavaScript(script, [result](const QVariant& r, const QString&) {
+            result->value = r;
+            result->done = true;
         });
-        (void)QTest::qWaitFor([&] { return done; }, 10000);
-        return out;
+        (void)QTest::qWaitFor([&] { return result->done; }, 10000);
+        return result->value;
     }
 
     std::unique_ptr<Window> window;

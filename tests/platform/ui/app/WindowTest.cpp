@@ -76,6 +76,37 @@ TEST(Window, TheKeyWindowGoingAwayHandsTheKeyboardToTheNewestOtherWindow)
     EXPECT_TRUE(panel.isKeyWindow());
 }
 
+TEST(Window, AWindowHiddenForAWhileGivesBackItsNativeWindowAndMakesItAgainWhenShown)
+{
+    Window keeps(Rect(0, 0, 200, 100));
+    Window releases(Rect(300, 0, 200, 100));
+    Window reopened(Rect(600, 0, 200, 100));
+    releases.setReleasesNativeWindowWhenHidden(true);
+    reopened.setReleasesNativeWindowWhenHidden(true);
+    Rect shownFrame;
+    for (Window* w : {&keeps, &releases, &reopened}) {
+        w->orderFront();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        if (w == &releases)
+            shownFrame = w->frame();
+        w->orderOut();
+    }
+    // Shown again before the delay ends: the window it has is kept.
+    QTest::qWait(500);
+    reopened.orderFront();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !releases.testAttribute(Qt::WA_WState_Created); }, 5000));
+    EXPECT_TRUE(keeps.testAttribute(Qt::WA_WState_Created));
+    EXPECT_TRUE(reopened.testAttribute(Qt::WA_WState_Created));
+    EXPECT_NE(reopened.windowHandle(), nullptr);
+    EXPECT_EQ(releases.windowHandle(), nullptr);
+
+    // The next show makes a window again, where it was, with its content drawn.
+    releases.orderFront();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&releases));
+    EXPECT_EQ(releases.frame(), shownFrame);
+    EXPECT_EQ(releases.grab().size(), QSize(200, 100));
+}
+
 TEST(Window, StyleAndLevelMapToFlags)
 {
     Window w(Rect(0, 0, 100, 100), WindowStyleMaskBorderless);
