@@ -19,7 +19,11 @@ namespace {
 
 QFont titleFont()
 {
-    return FigmaTextStyle(FigmaTextStyle::nano1).font().qfont();
+    QFont font = FigmaTextStyle(FigmaTextStyle::nano1).font().qfont();
+    // Digits and a unit: the face's shaping rules change no pixel of them, and the tables that
+    // shaping loads cost about a quarter of a megabyte for each size the tray draws.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
 }
 
 QImage namedIcon(const QString& name, int pixels)
