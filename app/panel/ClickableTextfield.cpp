@@ -7,7 +7,7 @@ using namespace foundation;
 
 namespace app {
 
-ClickableTextfield::ClickableTextfield(const ui::Rect& frame) : ui::TextField(frame)
+ClickableTextfield::ClickableTextfield(const ui::Rect& frame) : ui::TextField(frame, Kind::label)
 {
     setEditable(false);
     setSelectable(false);

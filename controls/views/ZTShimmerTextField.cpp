@@ -21,7 +21,7 @@ void ZTShimmerTextField::setScreenScaleProviderForTesting(std::function<std::opt
     screenScaleProvider() = std::move(provider);
 }
 
-ZTShimmerTextField::ZTShimmerTextField(const ui::Rect& frame) : ui::TextField(frame)
+ZTShimmerTextField::ZTShimmerTextField(const ui::Rect& frame) : ui::TextField(frame, Kind::label)
 {
     setEditable(false);
     setSelectable(false);

@@ -2,7 +2,7 @@
 
 namespace diskusage {
 
-ClickableHoverableTextfield::ClickableHoverableTextfield(const ui::Rect& frame) : ui::TextField(frame)
+ClickableHoverableTextfield::ClickableHoverableTextfield(const ui::Rect& frame) : ui::TextField(frame, Kind::label)
 {
     setEditable(false);
     setSelectable(false);

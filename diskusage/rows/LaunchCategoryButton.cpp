@@ -14,7 +14,7 @@ namespace diskusage {
 LaunchCategoryButton::LaunchCategoryButton(const ui::Rect& frame, Origin origin)
     : HoverCustomButton(frame, origin),
       m_stackView(new ui::StackView(ui::Rect(0, 0, 100, 100))),
-      m_textField(new ui::TextField(ui::Rect(0, 0, 100, 100))),
+      m_textField(new ui::TextField(ui::Rect(0, 0, 100, 100), ui::TextField::Kind::label)),
       m_imageView(new ui::ImageView(ui::Rect(0, 0, 100, 100)))
 {
 }

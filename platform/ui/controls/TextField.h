@@ -26,6 +26,10 @@ class TextField : public Control {
     Q_OBJECT
 public:
     explicit TextField(const Rect& frame = Rect(0, 0, 120, 22));
+    // A field that shows text and never edits it starts as a label: no editor is made for it
+    // (one made and dropped loads a face only to lay out its empty line).
+    enum class Kind { field, label };
+    TextField(const Rect& frame, Kind kind);
     ~TextField() override;
 
     static TextField* labelWithString(const QString& text);
@@ -119,8 +123,6 @@ public:
     bool isAccessibilityEnabled() const override;
 
 private:
-    enum class Kind { field, label };
-    TextField(const Rect& frame, Kind kind);
     TextAttributes baseAttributes() const;
     void rebuildPlainValue();
     void updateEditor();
