@@ -11,6 +11,7 @@ foreach(program ${APP}/Contents/MacOS/Virelle
   endif()
   string(REGEX MATCHALL "(libzip|libcrypto|libQt6Network|libgio-2\\.0|libmount)\\.so[^ \t\n]*" pulled "${loaded}")
   if(pulled)
+    list(REMOVE_DUPLICATES pulled)
     message(FATAL_ERROR "${program} loads ${pulled} at start")
   endif()
 endforeach()
