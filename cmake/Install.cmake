@@ -38,8 +38,9 @@ install(TARGETS Virelle RUNTIME DESTINATION ${bundle_contents}/MacOS)
 virelle_install_strip_notes(${bundle_contents}/MacOS/Virelle program)
 install(TARGETS VirelleLauncher RUNTIME DESTINATION ${launcher_contents}/MacOS)
 virelle_install_strip_notes(${launcher_contents}/MacOS/VirelleLauncher program)
-# The zip and network modules, loaded on the first unpack and the first request.
-foreach(module VirelleZip VirelleNetwork)
+# The zip, network and desktop modules, loaded on the first unpack, the first request and the
+# first trash, open or launch.
+foreach(module VirelleZip VirelleNetwork VirelleDesktop)
   install(TARGETS ${module} LIBRARY DESTINATION ${bundle_contents}/PlugIns COMPONENT program)
   virelle_install_strip_notes(${bundle_contents}/PlugIns/lib${module}.so program)
 endforeach()

@@ -61,7 +61,7 @@ QStringList WorkspaceSiblingDesktop::idsInCategories(const QStringList& categori
     QStringList ids;
     if (categories.isEmpty())
         return ids;
-    platform::GioDesktopEntryRegistry registry;
+    platform::XdgDesktopEntryRegistry registry;
     for (const platform::DesktopEntry& entry : registry.allEntries()) {
         if (entry.noDisplay)
             continue;
@@ -78,7 +78,7 @@ QStringList WorkspaceSiblingDesktop::idsInCategories(const QStringList& categori
 
 QString WorkspaceSiblingDesktop::displayName(const QString& id) const
 {
-    platform::GioDesktopEntryRegistry registry;
+    platform::XdgDesktopEntryRegistry registry;
     if (auto entry = registry.entryForId(id))
         return entry->name;
     return {};

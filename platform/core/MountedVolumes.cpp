@@ -5,9 +5,6 @@
 
 #include <sys/statvfs.h>
 
-#undef signals
-#include <gio/gunixmounts.h>
-
 namespace platform {
 
 namespace {
@@ -41,38 +38,34 @@ bool isLocalDiskType(const QString& type)
     return types.contains(type);
 }
 
-// Local: not a network file system, not one of GIO's system file systems (proc, tmpfs, …), and
-// a disk file system or backed by a device.
+// Local: not a network file system, not a system file system (proc, tmpfs, …), and a disk file
+// system or backed by a device.
 bool isLocalVolume(const MountedVolume& v)
 {
     return !MountedVolumes::isNetworkFileSystem(v.fileSystemType)
-        && !g_unix_is_system_fs_type(v.fileSystemType.toUtf8().constData())
+        && !MountedVolumes::isSystemFileSystem(v.fileSystemType)
         && (isLocalDiskType(v.fileSystemType) || v.source.startsWith(QStringLiteral("/dev/")));
 }
 
-// This process's mount table through GIO (libmount underneath).
-std::vector<MountedVolume> systemMounts()
-{
-    std::vector<MountedVolume> volumes;
-    GList* mounts = g_unix_mounts_get(nullptr);
-    for (GList* l = mounts; l; l = l->next) {
-        auto* entry = static_cast<GUnixMountEntry*>(l->data);
-        MountedVolume v;
-        v.mountPath = QString::fromUtf8(g_unix_mount_get_mount_path(entry));
-        if (!v.mountPath.startsWith(QLatin1Char('/')))
-            continue;
-        v.source = QString::fromUtf8(g_unix_mount_get_device_path(entry));
-        v.fileSystemType = QString::fromUtf8(g_unix_mount_get_fs_type(entry));
-        v.mountOptions = QString::fromUtf8(g_unix_mount_get_options(entry)).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        v.readOnlyMount = g_unix_mount_is_readonly(entry);
-        v.isLocal = isLocalVolume(v);
-        volumes.push_back(v);
-    }
-    g_list_free_full(mounts, reinterpret_cast<GDestroyNotify>(g_unix_mount_free));
-    return volumes;
-}
-
 } // namespace
+
+bool MountedVolumes::isSystemFileSystem(const QString& type)
+{
+    // The desktop's own list (what its file managers never show as a volume), kernel and BSD
+    // pseudo file systems alike.
+    static const QSet<QString> types{QStringLiteral("adfs"), QStringLiteral("afs"), QStringLiteral("auto"),
+        QStringLiteral("autofs"), QStringLiteral("autofs4"), QStringLiteral("cgroup"), QStringLiteral("configfs"),
+        QStringLiteral("cxfs"), QStringLiteral("debugfs"), QStringLiteral("devfs"), QStringLiteral("devpts"),
+        QStringLiteral("devtmpfs"), QStringLiteral("ecryptfs"), QStringLiteral("fdescfs"), QStringLiteral("fusectl"),
+        QStringLiteral("gfs"), QStringLiteral("gfs2"), QStringLiteral("gpfs"), QStringLiteral("hugetlbfs"),
+        QStringLiteral("kernfs"), QStringLiteral("linprocfs"), QStringLiteral("linsysfs"), QStringLiteral("lustre"),
+        QStringLiteral("lustre_lite"), QStringLiteral("mfs"), QStringLiteral("mqueue"), QStringLiteral("ncpfs"),
+        QStringLiteral("nfsd"), QStringLiteral("nullfs"), QStringLiteral("ocfs2"), QStringLiteral("overlay"),
+        QStringLiteral("proc"), QStringLiteral("procfs"), QStringLiteral("pstore"), QStringLiteral("ptyfs"),
+        QStringLiteral("rootfs"), QStringLiteral("rpc_pipefs"), QStringLiteral("securityfs"),
+        QStringLiteral("selinuxfs"), QStringLiteral("sysfs"), QStringLiteral("tmpfs"), QStringLiteral("usbfs")};
+    return types.contains(type);
+}
 
 bool MountedVolumes::isNetworkFileSystem(const QString& type)
 {
@@ -97,10 +90,19 @@ std::vector<MountedVolume> MountedVolumes::parseMountInfo(const QString& text)
         v.mountPath = unescape(f[4]);
         if (!v.mountPath.startsWith(QLatin1Char('/')))
             continue;
-        v.mountOptions = f[5].split(QLatin1Char(','));
-        v.readOnlyMount = v.mountOptions.contains(QStringLiteral("ro"));
         v.fileSystemType = unescape(f[dash + 1]);
         v.source = unescape(f[dash + 2]);
+        // The mount's options, then its file system's (the super options), with one "ro" or "rw"
+        // in front: read-only when the mount is, or the file system under it.
+        const QStringList mount = f[5].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList super = dash + 3 < f.size() ? f[dash + 3].split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                                      : QStringList();
+        v.readOnlyMount = mount.contains(QStringLiteral("ro")) || super.contains(QStringLiteral("ro"));
+        v.mountOptions = QStringList{v.readOnlyMount ? QStringLiteral("ro") : QStringLiteral("rw")};
+        for (const QStringList* options : {&mount, &super})
+            for (const QString& option : *options)
+                if (option != QLatin1String("ro") && option != QLatin1String("rw"))
+                    v.mountOptions << option;
         v.isLocal = isLocalVolume(v);
         volumes.push_back(v);
     }
@@ -109,8 +111,6 @@ std::vector<MountedVolume> MountedVolumes::parseMountInfo(const QString& text)
 
 std::vector<MountedVolume> MountedVolumes::read(const QString& mountInfoPath)
 {
-    if (mountInfoPath == QLatin1String(kSystemMountInfo))
-        return systemMounts();
     QFile file(mountInfoPath);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 #undef signals
-#include <gio/gdesktopappinfo.h>
-#include <gio/gio.h>
+#include <glib.h>
 
 namespace platform {
 
@@ -27,23 +27,95 @@ QString idFromFileId(QString fileId)
     return fileId;
 }
 
-DesktopEntry entryFrom(GDesktopAppInfo* info, const QString& fileId)
+// A program as the session finds it: a path as it is, a bare name on PATH.
+bool programFound(const char* program)
 {
-    DesktopEntry e;
-    e.id = idFromFileId(fileId);
-    e.path = fromUtf8(g_desktop_app_info_get_filename(info));
-    e.name = fromUtf8(g_app_info_get_name(G_APP_INFO(info)));
-    char* icon = g_desktop_app_info_get_string(info, "Icon");
-    e.iconName = fromUtf8(icon);
-    g_free(icon);
-    char* exec = g_desktop_app_info_get_string(info, "Exec");
-    e.exec = fromUtf8(exec);
-    g_free(exec);
-    char* tryExec = g_desktop_app_info_get_string(info, "TryExec");
-    e.tryExec = fromUtf8(tryExec);
+    char* found = g_find_program_in_path(program);
+    g_free(found);
+    return found != nullptr;
+}
+
+// What the desktop's own loader also asks of an installed entry: the main group first, and the
+// programs of TryExec and Exec there (Exec split by shell rules).
+bool isLaunchable(GKeyFile* file)
+{
+    const char* group = G_KEY_FILE_DESKTOP_GROUP;
+    char* start = g_key_file_get_start_group(file);
+    const bool first = start && qstrcmp(start, group) == 0;
+    g_free(start);
+    if (!first)
+        return false;
+    bool ok = true;
+    char* tryExec = g_key_file_get_string(file, group, G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, nullptr);
+    if (tryExec && *tryExec)
+        ok = programFound(tryExec);
     g_free(tryExec);
-    e.noDisplay = g_desktop_app_info_get_nodisplay(info);
-    return e;
+    char* exec = ok ? g_key_file_get_string(file, group, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr) : nullptr;
+    if (exec && *exec) {
+        int argc = 0;
+        char** argv = nullptr;
+        ok = g_shell_parse_argv(exec, &argc, &argv, nullptr) && argc > 0 && programFound(argv[0]);
+        g_strfreev(argv);
+    }
+    g_free(exec);
+    return ok;
+}
+
+std::optional<DesktopEntry> readEntry(const QString& path, bool installed)
+{
+    GKeyFile* file = g_key_file_new();
+    std::optional<DesktopEntry> result;
+    const char* group = G_KEY_FILE_DESKTOP_GROUP;
+    if (g_key_file_load_from_file(file, QFile::encodeName(path).constData(), G_KEY_FILE_NONE, nullptr)
+        && g_key_file_has_group(file, group)) {
+        auto text = [&](const char* key, bool localized) {
+            char* v = localized ? g_key_file_get_locale_string(file, group, key, nullptr, nullptr)
+                                : g_key_file_get_string(file, group, key, nullptr);
+            QString out = fromUtf8(v);
+            g_free(v);
+            return out;
+        };
+        auto flag = [&](const char* key) { return bool(g_key_file_get_boolean(file, group, key, nullptr)); };
+        if (text(G_KEY_FILE_DESKTOP_KEY_TYPE, false) == QLatin1String("Application")
+            && !flag(G_KEY_FILE_DESKTOP_KEY_HIDDEN) && (!installed || isLaunchable(file))) {
+            DesktopEntry e;
+            e.id = idFromFileId(QFileInfo(path).fileName());
+            e.path = QFileInfo(path).absoluteFilePath();
+            e.name = text(G_KEY_FILE_DESKTOP_KEY_NAME, true);
+            e.iconName = text(G_KEY_FILE_DESKTOP_KEY_ICON, false);
+            e.exec = text(G_KEY_FILE_DESKTOP_KEY_EXEC, false);
+            e.tryExec = text(G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, false);
+            e.noDisplay = flag(G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY);
+            result = e;
+        }
+    }
+    g_key_file_free(file);
+    return result;
+}
+
+// The ids below one folder, files before subfolders; a linked folder is walked once.
+void collectIds(const QString& folder, const QString& prefix, QSet<QString>& walked,
+    QList<QPair<QString, QString>>& out, QSet<QString>& seen)
+{
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty() || walked.contains(canonical))
+        return;
+    walked.insert(canonical);
+    const QDir dir(folder);
+    const QFileInfoList items = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& item : items) {
+        if (!item.fileName().endsWith(QLatin1String(".desktop")))
+            continue;
+        const QString id = prefix + idFromFileId(item.fileName());
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            out.append({id, dir.filePath(item.fileName())});
+        }
+    }
+    for (const QFileInfo& item : items)
+        if (!item.fileName().endsWith(QLatin1String(".desktop")) && item.isDir())
+            collectIds(dir.filePath(item.fileName()), prefix + item.fileName() + QLatin1Char('-'), walked, out, seen);
 }
 
 } // namespace
@@ -72,83 +144,58 @@ std::optional<DesktopEntry> DesktopEntryRegistry::entryForId(const QString& id) 
     return std::nullopt;
 }
 
-GioDesktopEntryRegistry::GioDesktopEntryRegistry(QStringList folders) : m_folders(std::move(folders)) {}
+XdgDesktopEntryRegistry::XdgDesktopEntryRegistry(QStringList folders) : m_folders(std::move(folders)) {}
 
-QStringList GioDesktopEntryRegistry::folders() const
+QStringList XdgDesktopEntryRegistry::folders() const
 {
     if (!m_folders.isEmpty())
         return m_folders;
     return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
 }
 
-std::optional<DesktopEntry> GioDesktopEntryRegistry::readFile(const QString& path)
+std::optional<DesktopEntry> XdgDesktopEntryRegistry::readFile(const QString& path)
 {
-    // Read as a key file: GIO's loader also refuses entries whose programs are not installed,
-    // which a folder of given entries must not depend on.
-    GKeyFile* file = g_key_file_new();
-    std::optional<DesktopEntry> result;
-    const char* group = G_KEY_FILE_DESKTOP_GROUP;
-    if (g_key_file_load_from_file(file, QFile::encodeName(path).constData(), G_KEY_FILE_NONE, nullptr)
-        && g_key_file_has_group(file, group)) {
-        auto text = [&](const char* key, bool localized) {
-            char* v = localized ? g_key_file_get_locale_string(file, group, key, nullptr, nullptr)
-                                : g_key_file_get_string(file, group, key, nullptr);
-            QString out = fromUtf8(v);
-            g_free(v);
-            return out;
-        };
-        auto flag = [&](const char* key) { return bool(g_key_file_get_boolean(file, group, key, nullptr)); };
-        if (text(G_KEY_FILE_DESKTOP_KEY_TYPE, false) == QLatin1String("Application")
-            && !flag(G_KEY_FILE_DESKTOP_KEY_HIDDEN)) {
-            DesktopEntry e;
-            e.id = idFromFileId(QFileInfo(path).fileName());
-            e.path = QFileInfo(path).absoluteFilePath();
-            e.name = text(G_KEY_FILE_DESKTOP_KEY_NAME, true);
-            e.iconName = text(G_KEY_FILE_DESKTOP_KEY_ICON, false);
-            e.exec = text(G_KEY_FILE_DESKTOP_KEY_EXEC, false);
-            e.tryExec = text(G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, false);
-            e.noDisplay = flag(G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY);
-            result = e;
-        }
-    }
-    g_key_file_free(file);
-    return result;
+    // Read as a key file, without asking for the programs: a folder of given entries must not
+    // depend on what is installed.
+    return readEntry(path, false);
 }
 
-QList<DesktopEntry> GioDesktopEntryRegistry::allEntries() const
+QList<QPair<QString, QString>> XdgDesktopEntryRegistry::fileIds(const QStringList& folders)
+{
+    QList<QPair<QString, QString>> out;
+    QSet<QString> seen;
+    for (const QString& folder : folders) {
+        // Each folder is its own tree: a folder linked into two of them counts in both.
+        QSet<QString> walked;
+        collectIds(folder, QString(), walked, out, seen);
+    }
+    return out;
+}
+
+std::optional<DesktopEntry> XdgDesktopEntryRegistry::read(const QString& id, const QString& path) const
+{
+    auto e = readEntry(path, m_folders.isEmpty());
+    if (e)
+        e->id = id;
+    return e;
+}
+
+QList<DesktopEntry> XdgDesktopEntryRegistry::allEntries() const
 {
     QList<DesktopEntry> result;
-    if (!m_folders.isEmpty()) {
-        for (const QString& folder : m_folders) {
-            const QStringList files = QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
-            for (const QString& f : files)
-                if (auto e = readFile(QDir(folder).filePath(f)))
-                    result.append(*e);
-        }
-        return result;
-    }
-    GList* all = g_app_info_get_all();
-    for (GList* l = all; l; l = l->next) {
-        GAppInfo* app = G_APP_INFO(l->data);
-        // A Hidden entry stands for a deleted one.
-        if (G_IS_DESKTOP_APP_INFO(app) && !g_desktop_app_info_get_is_hidden(G_DESKTOP_APP_INFO(app)))
-            result.append(entryFrom(G_DESKTOP_APP_INFO(app), fromUtf8(g_app_info_get_id(app))));
-    }
-    g_list_free_full(all, g_object_unref);
+    for (const auto& [id, path] : fileIds(folders()))
+        if (auto e = read(id, path))
+            result.append(*e);
     return result;
 }
 
-std::optional<DesktopEntry> GioDesktopEntryRegistry::entryForId(const QString& id) const
+std::optional<DesktopEntry> XdgDesktopEntryRegistry::entryForId(const QString& id) const
 {
-    if (!m_folders.isEmpty())
-        return DesktopEntryRegistry::entryForId(id);
-    const QByteArray fileId = (id + QLatin1String(".desktop")).toUtf8();
-    GDesktopAppInfo* info = g_desktop_app_info_new(fileId.constData());
-    if (!info)
-        return std::nullopt;
-    DesktopEntry e = entryFrom(info, QString::fromUtf8(fileId));
-    g_object_unref(info);
-    return e;
+    const QString wanted = idFromFileId(id);
+    for (const auto& [fileId, path] : fileIds(folders()))
+        if (fileId == wanted)
+            return read(fileId, path);
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QPair>
 #include <QStringList>
 
 #include <optional>
@@ -33,20 +34,32 @@ public:
     virtual QStringList folders() const { return {}; }
 };
 
-// Entries read through GIO: the installed applications, or only the files of `folders` when given.
-class GioDesktopEntryRegistry final : public DesktopEntryRegistry {
+// The installed applications as the Desktop Entry rules find them: every "*.desktop" below the
+// XDG applications folders ($XDG_DATA_HOME first, then $XDG_DATA_DIRS), or below `folders` when
+// given. A file's id is its path under its folder with '/' as '-' ("kde4/app.desktop" is
+// "kde4-app"); the first folder holding an id wins, and when that file is Hidden or not an
+// Application the id has no entry (a deleted one). Installed entries also need their programs
+// (TryExec, Exec) on PATH, as the desktop's menus do; given folders are read as they are.
+class XdgDesktopEntryRegistry final : public DesktopEntryRegistry {
 public:
-    explicit GioDesktopEntryRegistry(QStringList folders = {});
+    explicit XdgDesktopEntryRegistry(QStringList folders = {});
     QList<DesktopEntry> allEntries() const override;
     std::optional<DesktopEntry> entryForId(const QString& id) const override;
     // `folders`, else the XDG applications folders.
     QStringList folders() const override;
 
-    // Reads one file; none when GIO refuses it (hidden, wrong type, unparsable).
+    // Reads one file; none when it is not a shown application (hidden, wrong type, unparsable).
     static std::optional<DesktopEntry> readFile(const QString& path);
+    // Each id of `folders` with the file that defines it, by folder precedence, then by id.
+    static QList<QPair<QString, QString>> fileIds(const QStringList& folders);
 
 private:
+    std::optional<DesktopEntry> read(const QString& id, const QString& path) const;
+
     QStringList m_folders;
 };
+
+// The former name, still used by callers that have not moved over.
+using GioDesktopEntryRegistry = XdgDesktopEntryRegistry;
 
 } // namespace platform

@@ -121,7 +121,7 @@ struct InstalledApplications::Index {
 };
 
 InstalledApplications::InstalledApplications(std::shared_ptr<const DesktopEntryRegistry> entries)
-    : m_entries(entries ? std::move(entries) : std::make_shared<GioDesktopEntryRegistry>())
+    : m_entries(entries ? std::move(entries) : std::make_shared<XdgDesktopEntryRegistry>())
 {
     for (const QString& folder : m_entries->folders()) {
         if (!QFileInfo(folder).isDir())

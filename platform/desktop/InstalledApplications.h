@@ -23,7 +23,7 @@ class FileWatcher;
 // event loop delivers) or after `reload`. Thread-safe.
 class InstalledApplications final : public kernel::ApplicationCatalog {
 public:
-    // Default: every installed entry (GIO).
+    // Default: every installed entry (XdgDesktopEntryRegistry).
     explicit InstalledApplications(std::shared_ptr<const DesktopEntryRegistry> entries = {});
     ~InstalledApplications() override;
 

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// The user's Trash (freedesktop Trash specification, through GIO).
+// The user's Trash (freedesktop Trash specification), through the desktop module: without it
+// every move fails and says why.
 class Trash {
 public:
     // Moves the item (a link as a link) into the Trash of its file system.

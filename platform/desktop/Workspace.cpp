@@ -1,5 +1,8 @@
 #include "platform/desktop/Workspace.h"
 
+#include "platform/desktop/DefaultApplications.h"
+#include "platform/desktop/DesktopActions.h"
+#include "platform/desktop/DesktopActionsModule.h"
 #include "platform/kernel/ProcessGrouping.h"
 
 #include <QCoreApplication>
@@ -13,9 +16,6 @@
 #include <QMetaMethod>
 #include <QProcess>
 #include <QTimer>
-
-#undef signals
-#include <gio/gdesktopappinfo.h>
 
 #include <algorithm>
 #include <unistd.h>
@@ -48,13 +48,13 @@ Workspace::Workspace(std::shared_ptr<InstalledApplications> applications, std::f
       m_allowedSchemes{
           QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"), QStringLiteral("file")},
       m_opener([](const QUrl& url) {
-          // GIO picks the user's default handler, as the desktop's own "open" does.
-          const QByteArray uri = url.toEncoded();
-          GError* error = nullptr;
-          const bool ok = g_app_info_launch_default_for_uri(uri.constData(), nullptr, &error);
-          if (error)
-              g_error_free(error);
-          return ok;
+          // The user's default handler, as the desktop's own "open" picks it.
+          QString why;
+          const DesktopActions* actions = DesktopActionsModule::actions(&why);
+          const Status status = actions ? actions->openUri(url.toEncoded()) : Status::failure(why);
+          if (!status)
+              qCWarning(lcWorkspace) << "cannot open a URL of scheme" << url.scheme() << ":" << status.error();
+          return status.ok();
       }),
       m_busNamePid([](const QString& name) -> std::optional<qint64> {
           QDBusConnection bus = QDBusConnection::sessionBus();
@@ -264,37 +264,30 @@ bool Workspace::launchApplication(const QString& identifierOrPath, const QString
         qCWarning(lcWorkspace) << "no application to launch for" << identifierOrPath;
         return false;
     }
-    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(entryPath).constData());
-    if (!info)
+    QString why;
+    const DesktopActions* actions = DesktopActionsModule::actions(&why);
+    if (!actions) {
+        qCWarning(lcWorkspace) << "cannot launch" << entryPath << ":" << why;
         return false;
-    bool ok = false;
-    if (arguments.isEmpty()) {
-        GError* error = nullptr;
-        ok = g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, &error);
-        if (error) {
-            qCWarning(lcWorkspace) << "launch failed:" << error->message;
-            g_error_free(error);
-        }
-    } else {
-        // Arguments go to the entry's program as they are; field codes are dropped.
-        const char* exe = g_app_info_get_executable(G_APP_INFO(info));
-        if (exe && *exe)
-            ok = QProcess::startDetached(QString::fromUtf8(exe), arguments);
     }
-    g_object_unref(info);
-    return ok;
+    if (arguments.isEmpty()) {
+        const Status status = actions->launchEntry(entryPath);
+        if (!status)
+            qCWarning(lcWorkspace) << "launch failed:" << status.error();
+        return status.ok();
+    }
+    // Arguments go to the entry's program as they are; field codes are dropped.
+    const QString exe = actions->entryExecutable(entryPath);
+    return !exe.isEmpty() && QProcess::startDetached(exe, arguments);
 }
 
 QString Workspace::defaultApplicationForContentType(const QString& contentType) const
 {
-    GAppInfo* info = g_app_info_get_default_for_type(contentType.toUtf8().constData(), FALSE);
-    if (!info)
-        return {};
-    QString id = QString::fromUtf8(g_app_info_get_id(info));
-    g_object_unref(info);
-    if (id.endsWith(QLatin1String(".desktop")))
-        id.chop(8);
-    return id;
+    // Read from the lists themselves: the disk rows ask whenever they show.
+    const XdgDesktopEntryRegistry installed;
+    return DefaultApplications(DefaultApplications::systemListFolders(), DefaultApplications::systemMimeFolders(),
+        DefaultApplications::currentDesktops(), installed)
+        .forContentType(contentType);
 }
 
 void Workspace::setPollInterval(int milliseconds)

@@ -45,7 +45,8 @@ public:
     bool openFile(const QString& path);
     // Shows the items in the file manager (FileManager1.ShowItems), else opens their folder.
     bool activateFileViewerSelectingURLs(const QList<QUrl>& urls);
-    // Test seam: what actually hands a URL to the desktop (default: GIO, the desktop's default handler).
+    // Test seam: what actually hands a URL to the desktop (default: the desktop's default handler,
+    // through the desktop module; false without it).
     void setUrlOpener(UrlOpener opener);
 
     // --- Applications ---------------------------------------------------------------------
@@ -62,12 +63,13 @@ public:
     std::optional<RunningApplication> runningApplicationForPid(qint64 pid) const;
 
     // The desktop-file id of the user's default application for a content type
-    // ("inode/directory": the file manager), or empty when there is none.
+    // ("inode/directory": the file manager), or empty when there is none (DefaultApplications).
     QString defaultApplicationForContentType(const QString& contentType) const;
     // The desktop entry file of the application, or an empty URL.
     QUrl urlForApplicationWithBundleIdentifier(const QString& identifier) const;
     // By identifier, by a desktop entry or bundle folder path, or by an executable path. The
-    // arguments reach the program as they are (no shell). True when a launch was started.
+    // arguments reach the program as they are (no shell). True when a launch was started; a desktop
+    // entry needs the desktop module.
     bool launchApplication(const QString& identifierOrPath, const QStringList& arguments = {});
 
     // Launch and termination notices: /proc is polled only while one of the signals is connected.

@@ -61,6 +61,10 @@ protected:
         m_launcherProgram = launcherContents + QStringLiteral("/MacOS/VirelleLauncher");
         QDir().mkpath(QFileInfo(m_launcherProgram).path());
         ASSERT_TRUE(QFile::copy(QStringLiteral(VIRELLE_LAUNCHER_PROGRAM), m_launcherProgram));
+        // As in the real bundle: a desktop entry starts through the bundle's desktop module.
+        QDir().mkpath(m_mainBundle + QStringLiteral("/Contents/PlugIns"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VIRELLE_DESKTOP_MODULE),
+            m_mainBundle + QStringLiteral("/Contents/PlugIns/libVirelleDesktop.so")));
         m_dataHome = m_dir.filePath(QStringLiteral("data"));
         QDir().mkpath(m_dataHome + QStringLiteral("/applications"));
     }

@@ -96,7 +96,7 @@ TEST(ZTFullDiskAccessManagerTest, AnswersAsTheSharedProbeAndLinksWhereTheWorkspa
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     platform::Workspace workspace(std::make_shared<platform::InstalledApplications>(
-        std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{dir.path()})));
+        std::make_shared<platform::XdgDesktopEntryRegistry>(QStringList{dir.path()})));
     QList<QUrl> opened;
     workspace.setUrlOpener([&](const QUrl& url) {
         opened << url;

@@ -36,7 +36,7 @@ TEST(WorkspaceSiblingDesktop, TheFirstRunningIdFollowsTheOrderOfTheIds)
         ASSERT_EQ(::symlink(exe, QFile::encodeName(d + "/exe").constData()), 0);
     }
     platform::Workspace workspace(std::make_shared<platform::InstalledApplications>(
-                                      std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{apps})),
+                                      std::make_shared<platform::XdgDesktopEntryRegistry>(QStringList{apps})),
         dir.path().toStdString());
     const diskusage::WorkspaceSiblingDesktop desktop(workspace);
 

@@ -77,7 +77,36 @@ TEST(KeyboardLeds, CapsLockFollowsAnyLitCapsLockLed)
     EXPECT_FALSE(platform::KeyboardLeds::isCapsLockOn(QStringLiteral("/nonexistent/leds")));
 }
 
-TEST(MountedVolumes, SystemTableThroughGioAgreesWithTheKernelsList)
+// Read-only comes from the mount or from the file system under it; system file systems are never
+// local, whatever backs them.
+TEST(MountedVolumes, ReadOnlyAndSystemFileSystems)
+{
+    const char* table = R"(40 1 8:2 / /data rw,relatime shared:1 - ext4 /dev/sda3 ro,errors=remount-ro
+41 1 8:2 / /bind ro,relatime shared:1 - ext4 /dev/sda3 rw
+42 1 8:2 / /plain rw,relatime shared:1 - ext4 /dev/sda4 rw
+43 1 0:40 / /run/user/1000 rw,nosuid - tmpfs /dev/shm rw,size=100k
+44 1 0:41 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw
+45 1 0:42 / /merged rw - overlay /dev/overlay rw,lowerdir=/a
+46 1 0:43 / /proc/sys/fs/binfmt_misc rw - autofs /dev/autofs rw
+)";
+    const auto all = MountedVolumes::parseMountInfo(QString::fromUtf8(table));
+    ASSERT_EQ(all.size(), 7u);
+    const bool readOnly[] = {true, true, false, false, false, false, false};
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i].readOnlyMount, readOnly[i]) << all[i].mountPath.toStdString();
+    EXPECT_EQ(all[0].mountOptions, (QStringList{"ro", "relatime", "errors=remount-ro"}));
+    QStringList local;
+    for (const auto& v : MountedVolumes::localVolumes(all))
+        local << v.mountPath;
+    // cgroup2 is not on the desktop's list, yet nothing local backs it.
+    EXPECT_EQ(local, (QStringList{"/data", "/bind", "/plain"}));
+    for (const char* type : {"proc", "sysfs", "tmpfs", "devtmpfs", "overlay", "autofs", "fusectl", "rootfs"})
+        EXPECT_TRUE(MountedVolumes::isSystemFileSystem(QString::fromLatin1(type))) << type;
+    for (const char* type : {"ext4", "btrfs", "vfat", "fuseblk", "nfs4", "squashfs", "cgroup2"})
+        EXPECT_FALSE(MountedVolumes::isSystemFileSystem(QString::fromLatin1(type))) << type;
+}
+
+TEST(MountedVolumes, SystemTableAgreesWithTheKernelsList)
 {
     QFile file(QStringLiteral("/proc/self/mountinfo"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -58,7 +58,7 @@ TEST(DesktopEntryText, LoginItemReadsBackWhatWasWritten)
     const QStringList arguments{"--from", "a\tb", "50%"};
     const QString name = " Virelle\t\\ launcher";
     ASSERT_TRUE(items.setEnabled("app.virelle.Virelle.launcher", true, program, arguments, name));
-    const auto entry = platform::GioDesktopEntryRegistry::readFile(items.entryPath("app.virelle.Virelle.launcher"));
+    const auto entry = platform::XdgDesktopEntryRegistry::readFile(items.entryPath("app.virelle.Virelle.launcher"));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->name, name);
     EXPECT_EQ(entry->execProgram(), program);
@@ -121,7 +121,7 @@ TEST_F(InstallDesktopEntryScript, BundlePathWithReservedCharactersRunsThatProgra
     EXPECT_EQ(writtenFiles(),
         (QStringList{
             "applications/app.virelle.Virelle.desktop", "icons/hicolor/scalable/apps/app.virelle.Virelle.svg"}));
-    const auto entry = platform::GioDesktopEntryRegistry::readFile(data + "/applications/app.virelle.Virelle.desktop");
+    const auto entry = platform::XdgDesktopEntryRegistry::readFile(data + "/applications/app.virelle.Virelle.desktop");
     ASSERT_TRUE(entry);
     const QString program = bundle + "/Contents/MacOS/Virelle";
     EXPECT_EQ(DesktopEntryText::execArguments(entry->exec), QStringList{program});

@@ -27,7 +27,7 @@ TEST(DesktopEntryWriter, ApplicationEntryReadsBackThroughGio)
     c.startupNotify = false;
     const QString path = dir.filePath("app.virelle.Virelle.desktop");
     ASSERT_TRUE(DesktopEntryWriter::write(path, c));
-    const auto entry = platform::GioDesktopEntryRegistry::readFile(path);
+    const auto entry = platform::XdgDesktopEntryRegistry::readFile(path);
     ASSERT_TRUE(entry);
     EXPECT_EQ(platform::DesktopEntryText::execArguments(entry->exec), (QStringList{c.program, "50%"}));
     EXPECT_EQ(entry->tryExec, c.program);
@@ -93,7 +93,7 @@ TEST(DesktopEntryWriter, RepointMovesAnEntryFromTheOldProgramToTheNewOne)
     const auto moved = DesktopEntryWriter::repoint(path, from, to);
     ASSERT_TRUE(moved.ok()) << qPrintable(moved.error());
     EXPECT_TRUE(moved.value());
-    const auto entry = platform::GioDesktopEntryRegistry::readFile(path);
+    const auto entry = platform::XdgDesktopEntryRegistry::readFile(path);
     ASSERT_TRUE(entry);
     EXPECT_EQ(platform::DesktopEntryText::execArguments(entry->exec), (QStringList{to, "--flag", "%U"}));
     EXPECT_EQ(entry->tryExec, to);

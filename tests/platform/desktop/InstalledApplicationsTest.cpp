@@ -30,7 +30,7 @@ TEST(InstalledApplications, EntriesByIdAndByProgram)
     write(QStringLiteral("flat.desktop"),
         "[Desktop Entry]\nType=Application\nName=Flat\nExec=/usr/bin/flatpak run org.example.Flat\n");
 
-    platform::InstalledApplications apps(std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{dir.path()}));
+    platform::InstalledApplications apps(std::make_shared<platform::XdgDesktopEntryRegistry>(QStringList{dir.path()}));
     auto tool = apps.entry(QStringLiteral("vendor-tool"));
     ASSERT_TRUE(tool);
     EXPECT_EQ(tool->name, QStringLiteral("Tool"));

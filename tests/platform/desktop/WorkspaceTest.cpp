@@ -63,7 +63,7 @@ protected:
     {
         if (!applications)
             applications = std::make_shared<platform::InstalledApplications>(
-                std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{apps}));
+                std::make_shared<platform::XdgDesktopEntryRegistry>(QStringList{apps}));
         return applications;
     }
     platform::Workspace workspace() { return platform::Workspace(installed(), dir.path().toStdString()); }
@@ -180,7 +180,7 @@ TEST_F(WorkspaceFixture, ApplicationUrlByIdentifier)
 TEST(Workspace, ReadsThisProcessFromTheRealProc)
 {
     platform::Workspace ws(std::make_shared<platform::InstalledApplications>(
-        std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{"/nonexistent"})));
+        std::make_shared<platform::XdgDesktopEntryRegistry>(QStringList{"/nonexistent"})));
     const auto self = ws.runningApplicationForPid(::getpid());
     ASSERT_TRUE(self);
     EXPECT_TRUE(self->isCurrentApplication());
@@ -197,7 +197,7 @@ TEST(Workspace, ReadsThisProcessFromTheRealProc)
 TEST(Workspace, OpensOnlyAllowedSchemes)
 {
     platform::Workspace ws(std::make_shared<platform::InstalledApplications>(
-        std::make_shared<platform::GioDesktopEntryRegistry>(QStringList{"/nonexistent"})));
+        std::make_shared<platform::XdgDesktopEntryRegistry>(QStringList{"/nonexistent"})));
     QList<QUrl> opened;
     ws.setUrlOpener([&](const QUrl& u) {
         opened << u;

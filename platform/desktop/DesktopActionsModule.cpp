@@ -1,0 +1,64 @@
+#include "platform/desktop/DesktopActionsModule.h"
+
+#include "platform/core/Bundle.h"
+#include "platform/desktop/DesktopActions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <mutex>
+
+namespace platform {
+
+QStringList DesktopActionsModule::modulePaths()
+{
+    const QString contents = Bundle::main().contentsPath();
+    if (contents.isEmpty())
+        return {};
+    const QString file = QStringLiteral("PlugIns/") + QLatin1String(kModuleFileName);
+    QStringList paths{QDir(contents).filePath(file)};
+    // <outer>.app/Contents/Library/<kind>/<own>.app/Contents
+    const QString library = QDir::cleanPath(contents + QStringLiteral("/../../.."));
+    if (QFileInfo(library).fileName() == QLatin1String("Library")
+        && QFileInfo(QFileInfo(library).path()).fileName() == QLatin1String("Contents"))
+        paths << QDir::cleanPath(library + QStringLiteral("/../") + file);
+    return paths;
+}
+
+const DesktopActions* DesktopActionsModule::actions(QString* error)
+{
+    // Trash moves may run on background queues: the first call loads, the others wait for it.
+    static std::once_flag once;
+    static const DesktopActions* loaded = nullptr;
+    static QString failure;
+    std::call_once(once, [] {
+        QString path;
+        for (const QString& candidate : modulePaths())
+            if (QFileInfo(candidate).isFile()) {
+                path = candidate;
+                break;
+            }
+        if (path.isEmpty()) {
+            failure = QStringLiteral("the desktop component is not installed");
+            return;
+        }
+        // Never unloaded, nor is the library object freed: the actions live as long as the process.
+        auto* library = new QLibrary(path);
+        library->setLoadHints(QLibrary::PreventUnloadHint);
+        const auto entry = reinterpret_cast<DesktopActionsEntry>(library->resolve(kDesktopActionsSymbol));
+        if (!entry) {
+            failure = QStringLiteral("the desktop component cannot be loaded: %1").arg(library->errorString());
+            delete library;
+            return;
+        }
+        loaded = entry();
+        if (!loaded)
+            failure = QStringLiteral("the desktop component is not this program's");
+    });
+    if (!loaded && error)
+        *error = failure;
+    return loaded;
+}
+
+} // namespace platform
