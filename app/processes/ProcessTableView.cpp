@@ -145,7 +145,7 @@ QIcon ProcessTableView::iconFor(const QString& path)
         return *it;
     QIcon icon;
     if (!path.isEmpty()) {
-        if (const auto entry = platform::GioDesktopEntryRegistry::readFile(path); entry && !entry->iconName.isEmpty()) {
+        if (const auto entry = platform::XdgDesktopEntryRegistry::readFile(path); entry && !entry->iconName.isEmpty()) {
             if (entry->iconName.startsWith(QLatin1Char('/')))
                 icon = iconFromFile(entry->iconName);
             else

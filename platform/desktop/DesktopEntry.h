@@ -59,7 +59,4 @@ private:
     QStringList m_folders;
 };
 
-// The former name, still used by callers that have not moved over.
-using GioDesktopEntryRegistry = XdgDesktopEntryRegistry;
-
 } // namespace platform
