@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
-#include <QRegularExpression>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -61,12 +60,6 @@ int main(int argc, char** argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
         ownSettings << "QT_XCB_NO_MITSHM";
     }
-    // Regular expressions are matched without a compiler of their own: the few the program runs
-    // are short, and the JIT compiler kept a third of a megabyte of its code resident.
-    if (qEnvironmentVariableIsEmpty("QT_ENABLE_REGEXP_JIT")) {
-        qputenv("QT_ENABLE_REGEXP_JIT", "0");
-        ownSettings << "QT_ENABLE_REGEXP_JIT";
-    }
     // Qt's X11 plugin aborts (a core dump) when it has no display to open.
     const QString platformName =
         reading.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : reading.platform;
@@ -80,9 +73,6 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication qtApp(argc, argv);
-    // Qt reads the JIT setting at the first expression it compiles: one is compiled before the
-    // setting goes.
-    QRegularExpression(QStringLiteral("^$")).optimize();
     for (const char* name : std::as_const(ownSettings))
         qunsetenv(name);
     // The arguments are known now, so a relaunch passes them on.

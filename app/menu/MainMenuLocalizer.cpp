@@ -7,7 +7,6 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"
 
-#include <QRegularExpression>
 
 using namespace foundation;
 
@@ -44,13 +43,21 @@ void MainMenuLocalizer::loadLocalizedKeys(QString region)
         return;
 
     // The first quoted run of letters, full stops, spaces and slashes on a line is its key.
-    static const QRegularExpression keyPattern(QStringLiteral("\"[a-zA-Z. /]*\""));
+    const auto keyCharacter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'.' || c == u' ' || c == u'/';
+    };
     for (const QString& line : text.value().split(QLatin1Char('\n'))) {
         if (line.isEmpty() || line.startsWith(QLatin1String("/*")))
             continue;
-        const QRegularExpressionMatch match = keyPattern.match(line);
-        if (match.hasMatch())
-            m_locelizedStrings.insert(match.captured().mid(1, match.capturedLength() - 2));
+        for (qsizetype open = line.indexOf(u'"'); open >= 0; open = line.indexOf(u'"', open + 1)) {
+            qsizetype close = open + 1;
+            while (close < line.size() && keyCharacter(line.at(close)))
+                ++close;
+            if (close < line.size() && line.at(close) == u'"') {
+                m_locelizedStrings.insert(line.mid(open + 1, close - open - 1));
+                break;
+            }
+        }
     }
 }
 

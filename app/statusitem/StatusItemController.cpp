@@ -3,7 +3,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QtDebug>
 
 #include "app/statusitem/CircularProgressImageGenerator.h"
@@ -25,6 +24,22 @@ using namespace memory;
 using namespace preferences;
 
 namespace app {
+
+namespace {
+
+// "45.20" → "45.2", "45.00" → "45": the trailing zeros and a separator left bare. This runs every
+// second, so by hand rather than through an expression.
+QString withoutTrailingZeros(const QString& number)
+{
+    qsizetype end = number.size();
+    while (end > 0 && number.at(end - 1) == u'0')
+        --end;
+    if (end < number.size() && end > 0 && (number.at(end - 1) == u'.' || number.at(end - 1) == u','))
+        --end;
+    return number.left(end);
+}
+
+} // namespace
 
 bool StatusItemController::statusNotifierHostPresent()
 {
@@ -177,10 +192,8 @@ void StatusItemController::memoryFiguresChanged(const MemoryReading& reading, bo
     m_view.setViewState(MenuBarView::ViewState::Usage);
 
     QLocale locale;
-    // Compiled once: this runs every second.
-    static const QRegularExpression trailingZeros(QStringLiteral("[.,]?0+$"));
     const QString percent
-        = locale.toString(reading.usedFraction() * 100.0, 'f', 2).remove(trailingZeros) + QLatin1Char('%');
+        = withoutTrailingZeros(locale.toString(reading.usedFraction() * 100.0, 'f', 2)) + QLatin1Char('%');
     const QString total = ByteCountFormatterExtension::localizedSizeFromCountStyle(
         quint64(reading.totalBytes()), ByteCountFormatter::CountStyle::Memory);
     m_infoItem->setTitle(PanelWindowContextualMenuLocalizable::memoryInfoMenuItemTitle(percent, total));

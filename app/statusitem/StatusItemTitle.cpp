@@ -1,7 +1,5 @@
 #include "app/statusitem/StatusItemTitle.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 #include "foundation/text/ByteCountFormatterExtension.h"
@@ -47,15 +45,26 @@ QString StatusItemTitle::iconText(const QString& text, TextSizeType type)
 {
     if (type == NoText || text.isEmpty())
         return QString();
-    static const QRegularExpression number(QStringLiteral("[0-9]+([.,][0-9]+)?"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
+    // The first number: ASCII digits, and a fraction after a full stop or a comma. Scanned by
+    // hand, so the tray's every tick compiles and runs no expression.
+    const auto digit = [&](qsizetype i) { return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; };
+    qsizetype start = 0;
+    while (start < text.size() && !digit(start))
+        ++start;
+    if (start == text.size())
         return QString();
-    QString digits = match.captured(0);
+    qsizetype end = start;
+    while (digit(end))
+        ++end;
+    qsizetype separator = -1;
+    if (end < text.size() && (text.at(end) == u'.' || text.at(end) == u',') && digit(end + 1)) {
+        separator = end - start;
+        for (++end; digit(end);)
+            ++end;
+    }
+    const QString digits = text.mid(start, end - start);
     if (type == PercentText)
         return digits;
-    static const QRegularExpression decimalSeparator(QStringLiteral("[.,]"));
-    const int separator = digits.indexOf(decimalSeparator);
     if (separator < 0)
         return digits.left(3);
     if (separator >= 2)

@@ -79,6 +79,25 @@ TEST(StatusItemTitleTest, ModesAndPercentRules)
     EXPECT_EQ(StatusItemTitle::iconText(QStringLiteral("12.30 GB"), StatusItemTitle::SizeText), QStringLiteral("12"));
 }
 
+TEST(StatusItemTitleTest, TheIconShowsTheFirstNumberOfTheTitle)
+{
+    const struct {
+        const char* title;
+        StatusItemTitle::TextSizeType type;
+        const char* icon;
+    } cases[] = {
+        {"100%", StatusItemTitle::PercentText, "100"},
+        {"no figure", StatusItemTitle::PercentText, ""},
+        {"1234 MB", StatusItemTitle::SizeText, "123"},
+        {"0,75 GB", StatusItemTitle::SizeText, "0,7"},
+        {"1. GB", StatusItemTitle::SizeText, "1"},
+        {"v2.5x 7", StatusItemTitle::SizeText, "2.5"},
+        {"5.21 GB", StatusItemTitle::NoText, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StatusItemTitle::iconText(QString::fromUtf8(c.title), c.type), QString::fromUtf8(c.icon)) << c.title;
+}
+
 TEST(MenuBarViewTest, WidthsFollowTheTextAndStateRules)
 {
     double width = 30;
@@ -235,6 +254,19 @@ TEST_F(StatusItemControllerTest, IconIsPushedOnlyWhenItsPictureChanges)
     EXPECT_EQ(c->toolTip().count(QLatin1Char('\n')) >= 2, true) << qPrintable(c->toolTip());
     EXPECT_TRUE(c->memoryInfoTitle().startsWith(QStringLiteral("62% of 16"))) << qPrintable(c->memoryInfoTitle());
     EXPECT_TRUE(c->memoryInfoTitle().endsWith(QStringLiteral(" GB used")));
+}
+
+TEST_F(StatusItemControllerTest, TheInformationItemDropsTrailingZerosOfThePercentage)
+{
+    auto c = make();
+    const struct {
+        double used;
+        const char* starts;
+    } cases[] = {{0.62, "62% of"}, {0.625, "62.5% of"}, {0.6254, "62.54% of"}, {0.1, "10% of"}, {0.0, "0% of"}};
+    for (const auto& k : cases) {
+        c->memoryFiguresChanged(readingWithUsed(k.used), false);
+        EXPECT_TRUE(c->memoryInfoTitle().startsWith(QString::fromUtf8(k.starts))) << qPrintable(c->memoryInfoTitle());
+    }
 }
 
 TEST_F(StatusItemControllerTest, ClickTogglesThePanelAndPurgeShowsTheCleaningIcon)
