@@ -7,6 +7,7 @@
 #include "platform/ui/app/Compositing.h"
 #include "platform/ui/app/WindowDelegate.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/drawing/Image.h"
 #include "platform/ui/views/FocusRing.h"
 #include "platform/ui/views/KeyViewLoop.h"
 #include "platform/ui/views/View.h"
@@ -1009,6 +1010,8 @@ void Window::releaseNativeWindow()
         return;
     // Destroys the native window and the backing store with it; the next show creates both.
     destroy(true, true);
+    // The pictures it drew are drawn again for the next show.
+    Image::discardNamedRenderings();
 #ifdef __GLIBC__
     // The backing store's buffers were large blocks of the heap: hand the freed pages back.
     malloc_trim(0);

@@ -49,13 +49,39 @@ QString existing(const QStringList& candidates)
 
 } // namespace
 
+namespace {
+
+// Views ask for the same pictures at every state change: each file is read once.
+struct NamedImages {
+    QMutex mutex;
+    QHash<QString, Image> images;
+};
+
+NamedImages& namedImages()
+{
+    static NamedImages named;
+    return named;
+}
+
+} // namespace
+
+void Image::discardNamedRenderings()
+{
+    NamedImages& named = namedImages();
+    QMutexLocker lock(&named.mutex);
+    for (const Image& image : std::as_const(named.images)) {
+        QMutexLocker cacheLock(&image.m_data->cacheMutex);
+        image.m_data->cached = QImage();
+        image.m_data->cacheKey.clear();
+    }
+}
+
 Image Image::named(const QString& name, const QString& folder)
 {
     if (name.isEmpty() || folder.isEmpty())
         return Image();
-    // Views ask for the same pictures at every state change: read each file once.
-    static QMutex mutex;
-    static QHash<QString, Image> cache;
+    QMutex& mutex = namedImages().mutex;
+    QHash<QString, Image>& cache = namedImages().images;
     const QString key = folder + QLatin1Char('\n') + name;
     {
         QMutexLocker lock(&mutex);

@@ -22,6 +22,8 @@ public:
     // Looks in folder (and its "Images" subfolder) for name.svg, name.png and name@2x.png. A name
     // ending in "Template" makes a template image. Each (folder, name) is read once.
     static Image named(const QString& name, const QString& folder);
+    // Drops the renderings the named pictures keep; each is drawn again when next asked for.
+    static void discardNamedRenderings();
     static Image fromFile(const QString& path);
     // scale: device pixels per point of the picture.
     static Image fromQImage(const QImage& image, double scale = 1.0);

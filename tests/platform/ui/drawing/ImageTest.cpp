@@ -52,6 +52,18 @@ TEST_F(ImageFolder, NamedImagePicksTheRepresentationForTheScale)
     EXPECT_EQ(dot.size(), Size(5, 5)) << "a 2× picture alone counts half";
 }
 
+TEST_F(ImageFolder, ANamedPictureDrawsTheSameAfterItsRenderingWasDropped)
+{
+    const Image ring = Image::named("ring", dir.path());
+    const QImage first = ring.toQImage(2);
+    EXPECT_EQ(ring.toQImage(2).constBits(), first.constBits()) << "the rendering is kept";
+    Image::discardNamedRenderings();
+    const QImage again = ring.toQImage(2);
+    EXPECT_NE(again.constBits(), first.constBits()) << "drawn anew";
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(QColor(drawAt(ring, 2).pixel(10, 10)), QColor(Qt::blue));
+}
+
 TEST_F(ImageFolder, MissingImagesAreEmptyAndDrawNothing)
 {
     const Image missing = Image::named("nothing", dir.path());
