@@ -2,10 +2,9 @@
 
 #include "foundation/archives/ZipFunctions.h"
 #include "platform/core/Bundle.h"
+#include "platform/core/BundleModule.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 #include <mutex>
 
@@ -26,20 +25,10 @@ const ZipFunctions* ZipLibrary::functions(QString* error)
     static const ZipFunctions* loaded = nullptr;
     static QString failure;
     std::call_once(once, [] {
-        const QString path = modulePath();
-        if (path.isEmpty() || !QFileInfo(path).isFile()) {
-            failure = QStringLiteral("the zip component is not installed");
+        const auto entry = reinterpret_cast<ZipFunctionsEntry>(
+            platform::BundleModule::entry({modulePath()}, kZipFunctionsSymbol, QStringLiteral("zip"), &failure));
+        if (!entry)
             return;
-        }
-        // Never unloaded, nor is the library object freed: the functions live as long as the process.
-        auto* library = new QLibrary(path);
-        library->setLoadHints(QLibrary::PreventUnloadHint);
-        const auto entry = reinterpret_cast<ZipFunctionsEntry>(library->resolve(kZipFunctionsSymbol));
-        if (!entry) {
-            failure = QStringLiteral("the zip component cannot be loaded: %1").arg(library->errorString());
-            delete library;
-            return;
-        }
         loaded = entry();
         if (!loaded)
             failure = QStringLiteral("the zip component is not this program's");

@@ -1,11 +1,11 @@
 #include "platform/desktop/DesktopActionsModule.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/core/BundleModule.h"
 #include "platform/desktop/DesktopActions.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include <mutex>
 
@@ -33,25 +33,10 @@ const DesktopActions* DesktopActionsModule::actions(QString* error)
     static const DesktopActions* loaded = nullptr;
     static QString failure;
     std::call_once(once, [] {
-        QString path;
-        for (const QString& candidate : modulePaths())
-            if (QFileInfo(candidate).isFile()) {
-                path = candidate;
-                break;
-            }
-        if (path.isEmpty()) {
-            failure = QStringLiteral("the desktop component is not installed");
+        const auto entry = reinterpret_cast<DesktopActionsEntry>(
+            BundleModule::entry(modulePaths(), kDesktopActionsSymbol, QStringLiteral("desktop"), &failure));
+        if (!entry)
             return;
-        }
-        // Never unloaded, nor is the library object freed: the actions live as long as the process.
-        auto* library = new QLibrary(path);
-        library->setLoadHints(QLibrary::PreventUnloadHint);
-        const auto entry = reinterpret_cast<DesktopActionsEntry>(library->resolve(kDesktopActionsSymbol));
-        if (!entry) {
-            failure = QStringLiteral("the desktop component cannot be loaded: %1").arg(library->errorString());
-            delete library;
-            return;
-        }
         loaded = entry();
         if (!loaded)
             failure = QStringLiteral("the desktop component is not this program's");

@@ -1,12 +1,11 @@
 #include "platform/core/net/NetworkHttpClient.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/core/BundleModule.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/net/HttpModule.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcNetworkModule, "virelle.network")
@@ -18,20 +17,12 @@ namespace {
 // The module's entry, resolved once; none when the module is missing or not this program's.
 HttpClientEntry moduleEntry()
 {
-    static const HttpClientEntry entry = [] () -> HttpClientEntry {
-        const QString path = NetworkHttpClient::modulePath();
-        if (path.isEmpty() || !QFileInfo(path).isFile()) {
-            qCWarning(lcNetworkModule) << "the network component is not installed:" << path;
-            return nullptr;
-        }
-        // Never unloaded, nor is the library object freed: its clients live as long as the process.
-        auto* library = new QLibrary(path);
-        library->setLoadHints(QLibrary::PreventUnloadHint);
-        const auto found = reinterpret_cast<HttpClientEntry>(library->resolve(kHttpClientSymbol));
-        if (!found) {
-            qCWarning(lcNetworkModule) << "cannot load" << path << ":" << library->errorString();
-            delete library;
-        }
+    static const HttpClientEntry entry = [] {
+        QString why;
+        const auto found = reinterpret_cast<HttpClientEntry>(BundleModule::entry(
+            {NetworkHttpClient::modulePath()}, kHttpClientSymbol, QStringLiteral("network"), &why));
+        if (!found)
+            qCWarning(lcNetworkModule).noquote() << why << NetworkHttpClient::modulePath();
         return found;
     }();
     return entry;
