@@ -6,8 +6,6 @@
 
 #include <QDir>
 
-#include <mutex>
-
 namespace foundation {
 
 QString ZipLibrary::modulePath()
@@ -21,21 +19,8 @@ QString ZipLibrary::modulePath()
 const ZipFunctions* ZipLibrary::functions(QString* error)
 {
     // Unpacks run on background queues: the first one loads, the others wait for it.
-    static std::once_flag once;
-    static const ZipFunctions* loaded = nullptr;
-    static QString failure;
-    std::call_once(once, [] {
-        const auto entry = reinterpret_cast<ZipFunctionsEntry>(
-            platform::BundleModule::entry({modulePath()}, kZipFunctionsSymbol, QStringLiteral("zip"), &failure));
-        if (!entry)
-            return;
-        loaded = entry();
-        if (!loaded)
-            failure = QStringLiteral("the zip component is not this program's");
-    });
-    if (!loaded && error)
-        *error = failure;
-    return loaded;
+    return platform::BundleModule::table<ZipFunctions>(
+        [] { return QStringList{modulePath()}; }, kZipFunctionsSymbol, QStringLiteral("zip"), error);
 }
 
 } // namespace foundation

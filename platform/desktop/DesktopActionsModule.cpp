@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <mutex>
-
 namespace platform {
 
 QStringList DesktopActionsModule::modulePaths()
@@ -29,21 +27,7 @@ QStringList DesktopActionsModule::modulePaths()
 const DesktopActions* DesktopActionsModule::actions(QString* error)
 {
     // Trash moves may run on background queues: the first call loads, the others wait for it.
-    static std::once_flag once;
-    static const DesktopActions* loaded = nullptr;
-    static QString failure;
-    std::call_once(once, [] {
-        const auto entry = reinterpret_cast<DesktopActionsEntry>(
-            BundleModule::entry(modulePaths(), kDesktopActionsSymbol, QStringLiteral("desktop"), &failure));
-        if (!entry)
-            return;
-        loaded = entry();
-        if (!loaded)
-            failure = QStringLiteral("the desktop component is not this program's");
-    });
-    if (!loaded && error)
-        *error = failure;
-    return loaded;
+    return BundleModule::table<DesktopActions>(modulePaths, kDesktopActionsSymbol, QStringLiteral("desktop"), error);
 }
 
 } // namespace platform
