@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
+#include <QPair>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -46,23 +47,38 @@ int main(int argc, char** argv)
     }
 
     // Settings for Qt alone: the programs Virelle starts (the file manager, a disk analyser, the
-    // browser) must not inherit them, so they are taken back once Qt has read them.
-    QList<const char*> ownSettings;
-    // Windows must be placed next to the tray icon, which Wayland does not allow.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        ownSettings << "QT_QPA_PLATFORM";
+    // browser) must not inherit them, so they are given back once Qt has read them.
+    QList<QPair<const char*, QByteArray>> ownSettings;
+    const auto setForQt = [&ownSettings](const char* name, const QByteArray& value) {
+        ownSettings.append({name, qgetenv(name)});
+        qputenv(name, value);
+    };
+    // Windows must be placed next to the tray icon, which Wayland does not allow: a session
+    // that asks Qt for Wayland (sway exports it) gets X11 through XWayland instead.
+    const QString envPlatform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString envPlatformUsed = CommandLine::platformToUse(envPlatform);
+    if (envPlatformUsed != envPlatform)
+        setForQt("QT_QPA_PLATFORM", envPlatformUsed.toLocal8Bit());
+    // "-platform" on the command line wins over the environment in Qt, so it is mended too.
+    static QByteArray argumentPlatform;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--" || arg == "--webEngineArgs")
+            break;
+        if (arg != "-platform" && arg != "--platform")
+            continue;
+        argumentPlatform = CommandLine::platformToUse(QString::fromLocal8Bit(argv[i + 1])).toLocal8Bit();
+        argv[i + 1] = argumentPlatform.data();
+        ++i;
     }
     // Repaints go to the X server as plain images: through shared memory, every frame of the
     // memory bar's animation would first wait for the server to finish reading the last one (a
     // round trip and a wake-up per frame), for a few kilobytes that are cheaper sent.
-    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) {
-        qputenv("QT_XCB_NO_MITSHM", "1");
-        ownSettings << "QT_XCB_NO_MITSHM";
-    }
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+        setForQt("QT_XCB_NO_MITSHM", "1");
     // Qt's X11 plugin aborts (a core dump) when it has no display to open.
-    const QString platformName =
-        reading.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : reading.platform;
+    const QString platformName = reading.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM")
+                                                            : CommandLine::platformToUse(reading.platform);
     const QString display = reading.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : reading.display;
     if (CommandLine::lacksDisplay(platformName, display)) {
         std::fputs(CommandLine::noDisplayText().toLocal8Bit().constData(), stderr);
@@ -73,8 +89,12 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication qtApp(argc, argv);
-    for (const char* name : std::as_const(ownSettings))
-        qunsetenv(name);
+    for (const auto& [name, before] : std::as_const(ownSettings)) {
+        if (before.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, before);
+    }
     // The arguments are known now, so a relaunch passes them on.
     if (AppBundleRenameService::relaunchIfRenamed())
         return 0;

@@ -30,9 +30,18 @@ echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   run=()
 elif command -v sudo >/dev/null 2>&1; then
-  run=(sudo)
+  # sudo resets the environment: the front end is handed to apt through env.
+  run=(sudo env DEBIAN_FRONTEND=noninteractive)
+  # Without a terminal sudo cannot ask for a password: say what to run instead of its own error.
+  if ! [ -t 0 ] && ! sudo -n true 2>/dev/null; then
+    echo "These packages are missing: ${missing[*]}" >&2
+    echo "sudo needs a password and there is no terminal to ask on; as root, run:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
 else
   echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  echo "As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive

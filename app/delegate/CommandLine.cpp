@@ -68,6 +68,16 @@ bool CommandLine::usesX11(const QString& platform)
     return platform.section(u';', 0, 0).section(u':', 0, 0).trimmed() == QLatin1String("xcb");
 }
 
+QString CommandLine::platformToUse(const QString& requested)
+{
+    const QStringList entries = requested.split(u';', Qt::SkipEmptyParts);
+    for (const QString& entry : entries) {
+        if (entry.section(u':', 0, 0).trimmed().startsWith(QLatin1String("wayland")))
+            return QStringLiteral("xcb");
+    }
+    return requested.trimmed().isEmpty() ? QStringLiteral("xcb") : requested;
+}
+
 bool CommandLine::lacksDisplay(const QString& platform, const QString& display)
 {
     return usesX11(platform) && display.trimmed().isEmpty();
@@ -75,12 +85,13 @@ bool CommandLine::lacksDisplay(const QString& platform, const QString& display)
 
 QString CommandLine::noDisplayText()
 {
-    return QStringLiteral("no display: set DISPLAY or WAYLAND_DISPLAY\n");
+    return QStringLiteral("no X11 display: set DISPLAY (on Wayland, Virelle runs through XWayland)\n");
 }
 
 QString CommandLine::unreachableDisplayText(const QString& display)
 {
-    return QStringLiteral("cannot open display %1: set DISPLAY or WAYLAND_DISPLAY\n").arg(display);
+    return QStringLiteral("cannot open X11 display %1: set DISPLAY (on Wayland, Virelle runs through XWayland)\n")
+        .arg(display);
 }
 
 QString CommandLine::versionText(const QString& version)

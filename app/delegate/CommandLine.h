@@ -28,6 +28,10 @@ public:
     static bool lacksDisplay(const QString& platform, const QString& display);
     // Whether Qt's platform (as above) is X11.
     static bool usesX11(const QString& platform);
+    // The platform the program runs on when asked for `requested` (the -platform option or
+    // QT_QPA_PLATFORM): X11 when nothing or any Wayland plugin is asked for, since the panel is
+    // placed next to the tray icon and Wayland does not allow that; the headless plugins stay.
+    static QString platformToUse(const QString& requested);
     static QString noDisplayText();
     static QString unreachableDisplayText(const QString& display);
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QEvent>
 #include <QPalette>
@@ -102,7 +103,7 @@ AppearanceMonitor::AppearanceMonitor()
         qRegisterMetaType<QDBusVariant>();
         bus.connect(kPortalService, kPortalPath, kPortalInterface, "SettingChanged", this,
             SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
-        m_portal = readPortal();
+        askPortal();
     }
     if (qApp)
         qApp->installEventFilter(this);
@@ -123,7 +124,7 @@ void AppearanceMonitor::refresh()
 void AppearanceMonitor::reloadFromDesktop()
 {
     if (QDBusConnection::sessionBus().isConnected())
-        m_portal = readPortal();
+        askPortal();
     refresh();
 }
 
@@ -143,6 +144,8 @@ void AppearanceMonitor::portalSettingChanged(const QString& ns, const QString& k
 {
     if (ns != QLatin1String(kAppearanceNamespace) || key != QLatin1String(kColorSchemeKey))
         return;
+    // A change is newer than any answer still on its way.
+    ++m_portalQuestion;
     m_portal = fromPortalValue(value.variant());
     refresh();
 }
@@ -171,15 +174,24 @@ std::optional<Appearance> AppearanceMonitor::fromPortalValue(const QVariant& val
     return std::nullopt;
 }
 
-std::optional<Appearance> AppearanceMonitor::readPortal() const
+void AppearanceMonitor::askPortal()
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInterface, "Read");
     call << QString::fromLatin1(kAppearanceNamespace) << QString::fromLatin1(kColorSchemeKey);
-    // Short: a missing portal must not hold up start-up.
-    QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 300);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return std::nullopt;
-    return fromPortalValue(reply.arguments().constFirst());
+    // Asked without waiting: at the first start of a session the portal is still being started,
+    // and the tray's own colours serve until it answers.
+    const quint64 question = ++m_portalQuestion;
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, question] {
+        watcher->deleteLater();
+        if (question != m_portalQuestion)
+            return;
+        const QDBusMessage reply = watcher->reply();
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return;
+        m_portal = fromPortalValue(reply.arguments().constFirst());
+        refresh();
+    });
 }
 
 Appearance AppearanceMonitor::fromPalette()

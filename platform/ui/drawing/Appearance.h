@@ -62,7 +62,7 @@ public:
     Appearance appearance() const;
     // Applies the known desktop setting (portal, else palette) and announces a change.
     void refresh();
-    // Asks the portal again, then refreshes.
+    // Asks the portal again without waiting; its answer refreshes when it comes.
     void reloadFromDesktop();
 
 Q_SIGNALS:
@@ -76,12 +76,13 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void apply(Appearance appearance);
     static std::optional<Appearance> fromPortalValue(const QVariant& value);
-    std::optional<Appearance> readPortal() const;
+    void askPortal();
     static Appearance fromPalette();
 
     Appearance m_appearance;
     std::optional<Appearance> m_portal;
     std::optional<Appearance> m_override;
+    quint64 m_portalQuestion = 0;
     friend class Appearance;
 };
 

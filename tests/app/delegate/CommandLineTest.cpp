@@ -59,6 +59,27 @@ TEST(CommandLine, OnlyX11WithoutADisplayLacksOne)
             << c.platform << " [" << c.display << "]";
 }
 
+TEST(CommandLine, WaylandIsRunThroughX11AndHeadlessPluginsStay)
+{
+    const struct {
+        const char* requested;
+        const char* used;
+    } cases[] = {
+        {"", "xcb"},
+        {"xcb", "xcb"},
+        {"wayland", "xcb"},
+        {"wayland-egl", "xcb"},
+        {"wayland;xcb", "xcb"},
+        {"xcb;wayland", "xcb"},
+        {"wayland:nowcg", "xcb"},
+        {"offscreen", "offscreen"},
+        {"minimal", "minimal"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLine::platformToUse(QString::fromLatin1(c.requested)), QString::fromLatin1(c.used))
+            << c.requested;
+}
+
 struct Outcome {
     int status = -1;
     QString out, err;
@@ -105,18 +126,35 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay)
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("Usage:"))) << qPrintable(unknown.err);
 
     // A plain start says what is missing instead of aborting in Qt's X11 plugin.
-    for (const QString& platform : {QString(), QStringLiteral("xcb")}) {
-        const Outcome start = runWithoutDisplay({}, platform);
-        EXPECT_EQ(start.status, 1) << qPrintable(platform) << qPrintable(start.err);
-        EXPECT_EQ(start.err, QStringLiteral("no display: set DISPLAY or WAYLAND_DISPLAY\n")) << qPrintable(start.err);
+    // A session that asks Qt for Wayland (in the environment or on the command line) is no
+    // different: the program runs on X11 only, and Qt would abort on a missing Wayland plugin.
+    const struct {
+        QStringList args;
+        QString platform;
+    } starts[] = {
+        {{}, {}},
+        {{}, QStringLiteral("xcb")},
+        {{}, QStringLiteral("wayland")},
+        {{QStringLiteral("-platform"), QStringLiteral("wayland")}, {}},
+        {{QStringLiteral("-platform"), QStringLiteral("wayland")}, QStringLiteral("xcb")},
+    };
+    const QString noDisplay
+        = QStringLiteral("no X11 display: set DISPLAY (on Wayland, Virelle runs through XWayland)\n");
+    for (const auto& s : starts) {
+        const Outcome start = runWithoutDisplay(s.args, s.platform);
+        EXPECT_EQ(start.status, 1) << qPrintable(s.args.join(' ') + " " + s.platform) << qPrintable(start.err);
+        EXPECT_EQ(start.err, noDisplay) << qPrintable(start.err);
         EXPECT_TRUE(start.out.isEmpty());
     }
 
     // A display that names no running X server: the same, instead of Qt's abort.
-    const Outcome unreachable = runWithoutDisplay({}, {}, QStringLiteral(":4093"));
-    EXPECT_EQ(unreachable.status, 1) << qPrintable(unreachable.err);
-    EXPECT_EQ(unreachable.err, QStringLiteral("cannot open display :4093: set DISPLAY or WAYLAND_DISPLAY\n"))
-        << qPrintable(unreachable.err);
+    for (const auto& s : starts) {
+        const Outcome unreachable = runWithoutDisplay(s.args, s.platform, QStringLiteral(":4093"));
+        EXPECT_EQ(unreachable.status, 1) << qPrintable(s.platform) << qPrintable(unreachable.err);
+        EXPECT_EQ(unreachable.err,
+            QStringLiteral("cannot open X11 display :4093: set DISPLAY (on Wayland, Virelle runs through XWayland)\n"))
+            << qPrintable(unreachable.err);
+    }
 }
 
 } // namespace

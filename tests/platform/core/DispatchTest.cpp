@@ -16,8 +16,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <semaphore>
 #include <vector>
@@ -286,10 +288,11 @@ TEST(ManualClock, AdvancesWallAndSteadyTimeTogether)
 
 namespace {
 
-// Sleeps and preemptions of this process's threads with the given name (each one a wake-up).
-double switchesOfThreadsNamed(const QString& name)
+// How often each of this process's threads with the given name went to sleep (voluntary
+// switches: one a wake-up). Preemptions on a busy machine are left out.
+std::map<QString, qint64> sleepsOfThreadsNamed(const QString& name)
 {
-    double sum = 0;
+    std::map<QString, qint64> sleeps;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
@@ -299,42 +302,59 @@ double switchesOfThreadsNamed(const QString& name)
         if (!status.open(QIODevice::ReadOnly))
             continue;
         for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.contains("ctxt_switches:"))
-                sum += line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                sleeps[tid] = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
     }
-    return sum;
+    return sleeps;
+}
+
+// The threads whose sleeps changed between two readings: the ones that woke.
+int threadsThatWoke(const std::map<QString, qint64>& before, const std::map<QString, qint64>& after)
+{
+    int woke = 0;
+    for (const auto& [tid, count] : after) {
+        const auto it = before.find(tid);
+        if (it == before.end() || it->second != count)
+            ++woke;
+    }
+    return woke;
 }
 
 } // namespace
 
 // A pool of many threads waits for a delayed block with one thread, not all of them: each block
-// wakes a couple of threads, where every thread woke before.
+// wakes a couple of threads, where every thread woke before. Counted as threads, not as time, so
+// a busy machine does not change the answer.
 TEST(ThreadQueue, ADelayedBlockWakesOneWorkerOfThePoolNotAll)
 {
     const QString name = QStringLiteral("pool-wake-test");
-    ThreadQueue pool(name, 8, QoS::Default);
-    std::counting_semaphore<8> done(0);
-    for (int i = 0; i < 8; ++i)
+    constexpr int kWorkers = 8;
+    ThreadQueue pool(name, kWorkers, QoS::Default);
+    std::counting_semaphore<kWorkers> done(0);
+    for (int i = 0; i < kWorkers; ++i)
         pool.async([&] { done.release(); });
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kWorkers; ++i)
         ASSERT_TRUE(done.try_acquire_for(std::chrono::seconds(10)));
     QThread::msleep(50);
-    const double before = switchesOfThreadsNamed(name);
-    ASSERT_GT(before, 0) << "the pool's threads carry its name";
+    ASSERT_FALSE(sleepsOfThreadsNamed(name).empty()) << "the pool's threads carry its name";
     constexpr int kBlocks = 20;
+    std::vector<int> woke;
     for (int i = 0; i < kBlocks; ++i) {
+        const auto before = sleepsOfThreadsNamed(name);
         pool.after(0.005, [&] { done.release(); });
         ASSERT_TRUE(done.try_acquire_for(std::chrono::seconds(10)));
+        QThread::msleep(20);
+        woke.push_back(threadsThatWoke(before, sleepsOfThreadsNamed(name)));
     }
-    QThread::msleep(50);
-    const double perBlock = (switchesOfThreadsNamed(name) - before) / kBlocks;
-    // Waking all eight for the new deadline and again when it is due is about 16.
-    EXPECT_LT(perBlock, 5.0);
+    // Waking every worker for the new deadline gives all eight in each block; a late reading
+    // may count the last block's worker once more.
+    std::sort(woke.begin(), woke.end());
+    EXPECT_LE(woke[kBlocks / 2], 3) << "median of threads woken per block";
 
     // Idle, the pool sleeps.
-    const double idle = switchesOfThreadsNamed(name);
+    const auto idle = sleepsOfThreadsNamed(name);
     QThread::msleep(300);
-    EXPECT_EQ(switchesOfThreadsNamed(name), idle);
+    EXPECT_EQ(threadsThatWoke(idle, sleepsOfThreadsNamed(name)), 0);
 }
 
 namespace {
