@@ -835,11 +835,14 @@ void PanelWindow::refreshFigures()
 
 void PanelWindow::purgeStarted()
 {
-    // Hiding the focused button moves the focus on; it comes back when the button does.
+    // Hiding the focused button would move the focus on (a second Space then opens the gear
+    // menu): the cleaning button in its place holds it, and it comes back when the button does.
     m_freeButtonHadFocus = m_freeButton && m_freeButton->hasFocus();
     beginProgress();
     m_freeButton->setEnabled(false);
     m_animatedFreeButton->setTitle(PanelWindowLocalizable::cleaningBtnTitle());
+    if (m_freeButtonHadFocus)
+        makeFirstResponder(m_animatedFreeButton);
 }
 
 void PanelWindow::purgeProgress(float progress)
@@ -893,7 +896,10 @@ void PanelWindow::endProgress()
                 // A free-up started meanwhile keeps its bar.
                 if (!self->m_freeButton->isHidden()) {
                     self->m_progressBar->setHidden(true);
-                    if (self->m_freeButtonHadFocus && self->isVisible())
+                    // Unless the user moved the focus meanwhile.
+                    const QWidget* focus = self->firstResponder();
+                    if (self->m_freeButtonHadFocus && self->isVisible()
+                        && (!focus || focus == self->m_animatedFreeButton || focus == self->m_freeButton))
                         self->makeFirstResponder(self->m_freeButton);
                     self->m_freeButtonHadFocus = false;
                 }

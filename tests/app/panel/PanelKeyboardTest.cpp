@@ -24,11 +24,10 @@ TEST(PanelKeyboard, TheFreeUpButtonTakesTheFocusJustAfterTheShowingAndSpaceOrRet
     QTest::keyClick(f.panel->windowHandle(), Qt::Key_Space);
     QTest::keyClick(f.panel->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(f.freeUps, 2);
-
 }
 
-// A free-up hides the button, which sends the focus on; the focus comes back with the button,
-// so a second Space frees again instead of opening whatever took the focus meanwhile.
+// A free-up hides the button; the focus waits on the cleaning button in its place and comes back
+// with the button, so a second Space never opens the gear menu.
 TEST(PanelKeyboard, TheFocusComesBackToTheFreeUpButtonWhenItShowsAgain)
 {
     ui::AnimationClock& clock = ui::AnimationClock::shared();
@@ -44,7 +43,11 @@ TEST(PanelKeyboard, TheFocusComesBackToTheFreeUpButtonWhenItShowsAgain)
 
     f.panel->purgeStarted();
     advance(0.2);
-    EXPECT_NE(QApplication::focusWidget(), f.panel->freeUpButton());
+    // Meanwhile the cleaning button in its place holds the focus, and Space there does nothing.
+    EXPECT_EQ(QApplication::focusWidget(), f.panel->animatedFreeUpButton());
+    QTest::keyClick(f.panel->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(f.freeUps, 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.panel->animatedFreeUpButton());
     f.panel->purgeEnded();
     for (int i = 0; i < 40; ++i) {
         advance(0.05);
