@@ -41,7 +41,8 @@ struct InodeKey {
 struct InodeKeyHash {
     std::size_t operator()(const InodeKey& k) const
     {
-        return std::hash<std::uint64_t>()(k.inode ^ (std::uint64_t(k.devMajor) << 40) ^ (std::uint64_t(k.devMinor) << 20));
+        return std::hash<std::uint64_t>()(
+            k.inode ^ (std::uint64_t(k.devMajor) << 40) ^ (std::uint64_t(k.devMinor) << 20));
     }
 };
 using InodeSet = std::unordered_set<InodeKey, InodeKeyHash>;
@@ -49,6 +50,11 @@ using InodeSet = std::unordered_set<InodeKey, InodeKeyHash>;
 InodeKey keyOf(const struct statx& st)
 {
     return InodeKey{st.stx_dev_major, st.stx_dev_minor, st.stx_ino};
+}
+
+WalkOptions::FolderId keyFolder(const struct statx& st)
+{
+    return WalkOptions::FolderId{st.stx_dev_major, st.stx_dev_minor, st.stx_ino};
 }
 
 // What the links of one inode with several of them allow; resolved once every link was met, so
@@ -242,8 +248,8 @@ HomeCensus::Options HomeCensus::optionsFor(const SearchEnvironment& environment)
     junk(paths.buildCacheDirectory(), CensusResult::kCaches);
     junk(paths.buildDownloadsDirectory(), CensusResult::kDownloads);
     junk(paths.buildTrashDirectory(), CensusResult::kTrash);
-    for (const QString& trash : paths.buildVolumeTrashDirectories())
-        junk(trash, CensusResult::kTrash);
+    // A copy: the census may outlive the environment.
+    options.openTrashFolders = [volumes = paths] { return volumes.openVolumeTrashDirectories(); };
     if (const AppInventory* inventory = environment.inventory) {
         options.applicationFiles = [inventory] {
             QStringList files;
@@ -291,15 +297,26 @@ CensusResult HomeCensus::run(
         std::string path;
         int slot;
         std::optional<WalkOptions::FolderId> id;
+        int descriptor = -1; // walked from here when the home walk does not enter it
     };
     std::vector<Junk> junk;
+    auto addJunk = [&junk](const std::string& path, int slot, std::optional<WalkOptions::FolderId> id, int fd) {
+        const bool twice = std::any_of(
+            junk.begin(), junk.end(), [&](const Junk& j) { return j.path == path || (id && j.id && *j.id == *id); });
+        if (!twice)
+            junk.push_back(Junk{path, slot, id, fd});
+    };
     for (const JunkFolder& folder : options.junkFolders) {
         const std::string path = QFile::encodeName(folder.path).toStdString();
-        const auto id = WalkOptions::folderId(path);
-        const bool twice = std::any_of(junk.begin(), junk.end(),
-            [&](const Junk& j) { return j.path == path || (id && j.id && *j.id == *id); });
-        if (!twice)
-            junk.push_back(Junk{path, int(folder.slot), id});
+        addJunk(path, int(folder.slot), WalkOptions::folderId(path), -1);
+    }
+    // Held open until every walk is done: the marks and the walks are of these very folders.
+    const std::vector<OpenFolder> trashes
+        = options.openTrashFolders ? options.openTrashFolders() : std::vector<OpenFolder>();
+    for (const OpenFolder& trash : trashes) {
+        struct statx st;
+        if (::statx(trash.descriptor(), "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &st) == 0)
+            addJunk(trash.path(), CensusResult::kTrash, keyFolder(st), trash.descriptor());
     }
 
     WalkOptions home = base;
@@ -388,7 +405,9 @@ CensusResult HomeCensus::run(
         own.makeSink = [now, keep, slots, &applications] {
             return std::make_unique<CensusSink>(now, keep, slots, applications);
         };
-        walks.push_back(FolderWalker::walk(junk[i].path, own, walkQueue));
+        walks.push_back(junk[i].descriptor >= 0
+                ? FolderWalker::walkOpenFolder(junk[i].descriptor, junk[i].path, own, walkQueue)
+                : FolderWalker::walk(junk[i].path, own, walkQueue));
         const WalkResult& walked = walks.back();
         if (!walked.isComplete()) {
             merged.junkComplete[std::size_t(junk[i].slot)] = false;

@@ -2,6 +2,7 @@
 
 #include "diskusage/search/DuplicateGrouping.h"
 #include "diskusage/walk/CancelToken.h"
+#include "diskusage/walk/OpenFolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,9 @@ public:
         // What the junk category measures, wherever the folders lie; a file met in several
         // counts in the first slot (caches, downloads, trash).
         std::vector<JunkFolder> junkFolders;
+        // Further trash folders, opened and checked when the walk starts (on its thread); each is
+        // measured from its descriptor, never through its path again.
+        std::function<std::vector<OpenFolder>()> openTrashFolders;
         // The files the applications row counts (asked for when the walk starts).
         std::function<QStringList()> applicationFiles;
         bool excludeHiddenHomeEntries = true; // from the duplicates; large and old never counts them

@@ -1,5 +1,6 @@
 #include "diskusage/walk/FolderWalker.h"
 
+#include "platform/core/MountedVolumes.h"
 #include "platform/core/dispatch/ThreadQueue.h"
 
 #include <algorithm>
@@ -156,9 +157,17 @@ struct Totals {
 };
 
 struct SharedState {
-    explicit SharedState(const WalkOptions& options) : options(&options), totals(options.markedFolders.size()) {}
+    SharedState(const WalkOptions& options, int rootFd)
+        : options(&options), rootFd(rootFd), totals(options.markedFolders.size())
+    {
+    }
+    ~SharedState() { ::close(rootFd); }
+    SharedState(const SharedState&) = delete;
+    SharedState& operator=(const SharedState&) = delete;
 
     const WalkOptions* options = nullptr;
+    // The root, open for the whole walk: it is read and reopened from here, never by its path.
+    const int rootFd;
     std::uint32_t devMajor = 0;
     std::uint32_t devMinor = 0;
 
@@ -283,7 +292,7 @@ private:
     }
 
     // Opens the folder below the nearest ancestor that still has its descriptor, one name at a
-    // time (never through a link), or below the root's path.
+    // time (never through a link), or below the root's descriptor.
     int reopen(const Folder& folder)
     {
         std::vector<const std::string*> names{&folder.name};
@@ -297,7 +306,7 @@ private:
             if (base >= 0)
                 break;
             if (!f->parent) {
-                base = ::open(f->name.c_str(), kOpenFlags);
+                base = ::fcntl(m_state.rootFd, F_DUPFD_CLOEXEC, 0);
                 if (base < 0)
                     return -1;
                 break;
@@ -321,8 +330,13 @@ private:
 
     int open(const Folder& folder)
     {
-        if (!folder.parent)
-            return ::open(folder.name.c_str(), kOpenFlags);
+        if (!folder.parent) {
+            // Read once, from the start, whatever the descriptor read before.
+            const int fd = ::fcntl(m_state.rootFd, F_DUPFD_CLOEXEC, 0);
+            if (fd >= 0)
+                ::lseek(fd, 0, SEEK_SET);
+            return fd;
+        }
         WalkFolder& parent = *folder.parent;
         // The descriptor stays open while this child waits (it was settled before the child
         // was listed), so it is read without the lock.
@@ -490,22 +504,8 @@ void FolderWalker::lowerCurrentThreadPriority()
 
 bool FolderWalker::isNetworkOrFuse(long type)
 {
-    switch (static_cast<unsigned long>(type)) {
-    case NFS_SUPER_MAGIC:
-    case SMB_SUPER_MAGIC:
-    case 0xFF534D42UL: // CIFS
-    case 0xFE534D42UL: // SMB2
-    case 0x65735546UL: // FUSE
-    case CODA_SUPER_MAGIC:
-    case 0x6B414653UL: // AFS
-    case 0x47504653UL: // GPFS
-    case 0x19830326UL: // FhGFS / BeeGFS
-    case 0x0BD00BD0UL: // Lustre
-    case 0x564C: // NCP
-        return true;
-    default:
-        return false;
-    }
+    using platform::MountedVolumes;
+    return MountedVolumes::isNetworkOrFuse(MountedVolumes::fileSystemTypeOfMagic(static_cast<unsigned long>(type)));
 }
 
 int FolderWalker::defaultHelperThreads()
@@ -529,6 +529,14 @@ std::optional<WalkOptions::FolderId> WalkOptions::folderId(const std::string& pa
         return std::nullopt;
     return FolderId{st.stx_dev_major, st.stx_dev_minor, st.stx_ino};
 }
+
+namespace {
+
+// The walk of the folder open at `rootFd` (taken over), named `root` in the result.
+WalkResult walkFrom(int rootFd, const std::string& root, WalkResult result, const WalkOptions& options,
+    platform::dispatch::Queue& queue);
+
+} // namespace
 
 WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& options, platform::dispatch::Queue& queue)
 {
@@ -563,16 +571,55 @@ WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& option
     if (!S_ISDIR(rootStatus.stx_mode))
         return result; // a root that is no folder measures 0
     result.resolvedRoot = resolved;
+    const int fd = ::open(resolved.c_str(), kOpenFlags);
+    if (fd < 0) {
+        // Gone or replaced since the look: nothing to measure there.
+        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) {
+            result.unreadableFolders = 1;
+            result.unreadablePaths.push_back(resolved);
+        }
+        return result;
+    }
+    return walkFrom(fd, root, std::move(result), options, queue);
+}
+
+WalkResult FolderWalker::walkOpenFolder(
+    int descriptor, const std::string& path, const WalkOptions& options, platform::dispatch::Queue& queue)
+{
+    WalkResult result;
+    result.resolvedRoot = path;
+    const int fd = descriptor >= 0 ? ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
+    if (fd < 0) {
+        result.unreadableFolders = 1;
+        result.unreadablePaths.push_back(path);
+        return result;
+    }
+    return walkFrom(fd, path, std::move(result), options, queue);
+}
+
+namespace {
+
+WalkResult walkFrom(int rootFd, const std::string& root, WalkResult result, const WalkOptions& options,
+    platform::dispatch::Queue& queue)
+{
+    struct statx rootStatus;
+    if (::statx(rootFd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &rootStatus) != 0
+        || !S_ISDIR(rootStatus.stx_mode)) {
+        ::close(rootFd);
+        return result;
+    }
+    const std::string resolved = result.resolvedRoot;
     if (!options.allowNetworkFileSystems) {
         struct statfs fs;
-        if (::statfs(resolved.c_str(), &fs) == 0 && isNetworkOrFuse(long(fs.f_type))) {
+        if (::fstatfs(rootFd, &fs) == 0 && FolderWalker::isNetworkOrFuse(long(fs.f_type))) {
+            ::close(rootFd);
             result.skippedFileSystem = true;
             result.unreadablePaths.push_back(root);
             return result;
         }
     }
 
-    auto state = std::make_shared<SharedState>(options);
+    auto state = std::make_shared<SharedState>(options, rootFd);
     state->devMajor = rootStatus.stx_dev_major;
     state->devMinor = rootStatus.stx_dev_minor;
     const WalkOptions::FolderId rootId{rootStatus.stx_dev_major, rootStatus.stx_dev_minor, rootStatus.stx_ino};
@@ -590,7 +637,7 @@ WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& option
                 ++state->runningHelpers;
             }
             if (lower)
-                lowerCurrentThreadPriority();
+                FolderWalker::lowerCurrentThreadPriority();
             Walker(*state).run();
             std::lock_guard lock(state->mutex);
             --state->runningHelpers;
@@ -622,5 +669,7 @@ WalkResult FolderWalker::walk(const std::string& root, const WalkOptions& option
     result.sinks = std::move(state->sinks);
     return result;
 }
+
+} // namespace
 
 } // namespace diskusage

@@ -102,7 +102,8 @@ struct WalkResult {
 // (getdents64) and each entry examined relative to its folder (statx, links never followed).
 // Folders are opened relative to their parent's descriptor, so depth has no limit but memory.
 // A root that is a link is resolved once and measured through it; a link that leads nowhere
-// leaves the result incomplete.
+// leaves the result incomplete. The root is opened once and every folder is reached from that
+// descriptor, so the root's path is never resolved again.
 // Folders on another device (mount points) add nothing and are not entered. Folders that cannot
 // be read add nothing. Safe to run any number of walks at once; each has its own state.
 class FolderWalker {
@@ -110,6 +111,10 @@ public:
     // Helper threads run on `queue`; the calling thread walks too, so the walk always makes
     // progress even when the queue is busy. Returns when the tree is done or the walk cancelled.
     static WalkResult walk(const std::string& root, const WalkOptions& options, platform::dispatch::Queue& queue);
+    // The folder open at `descriptor` (the caller keeps it), never looked up by a path again:
+    // what was checked on the descriptor is what is measured. `path` only names it in the result.
+    static WalkResult walkOpenFolder(
+        int descriptor, const std::string& path, const WalkOptions& options, platform::dispatch::Queue& queue);
 
     // The queue shared by the application's walks (nice +10 threads: the helpers and one more).
     static platform::dispatch::Queue& sharedQueue();
@@ -119,7 +124,8 @@ public:
 
     // Idle I/O class and nice +10 for the calling thread (Linux sets both per thread).
     static void lowerCurrentThreadPriority();
-    // True for file systems a walk stays out of by default (NFS, CIFS, FUSE, …).
+    // True for file systems a walk stays out of by default (NFS, CIFS, FUSE, …), by statfs
+    // magic; the list is the mount table's (platform::MountedVolumes::isNetworkOrFuse).
     static bool isNetworkOrFuse(long fileSystemType);
 };
 

@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,67 +71,76 @@ QString PathsGenerator::buildDownloadsDirectory() const
 
 namespace diskusage {
 
-QStringList PathsGenerator::localMountPoints()
+namespace {
+
+constexpr int kTrashOpenFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// `name` in the folder open at `parent`, when it is a folder (no link) that passes `check`.
+int openCheckedFolder(int parent, const char* name, const std::function<bool(const struct stat&)>& check)
 {
-    QFile info(QStringLiteral("/proc/self/mountinfo"));
-    if (!info.open(QIODevice::ReadOnly))
-        return {};
-    return localMountPointsIn(info.readAll());
+    const int fd = ::openat(parent, name, kTrashOpenFlags);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || !check(st)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
-QStringList PathsGenerator::localMountPointsIn(const QByteArray& mountinfo)
+} // namespace
+
+QList<QByteArray> PathsGenerator::volumeTopDirectories(const std::vector<platform::MountedVolume>& table)
 {
-    // Told by the table alone: a network mount whose server is gone would hang a look at it.
-    static const QList<QByteArray> remote = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "afs", "ceph", "glusterfs",
-        "lustre", "gpfs", "ncpfs", "coda", "autofs", "9p", "beegfs", "davfs"};
-    QStringList tops;
-    for (const QByteArray& line : mountinfo.split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        const int dash = fields.indexOf("-");
-        if (fields.size() < 5 || dash < 0 || dash + 1 >= fields.size())
-            continue;
-        const QByteArray& type = fields[dash + 1];
-        if (remote.contains(type) || type.startsWith("fuse"))
-            continue;
-        // Octal escapes (\040 for a space) stand for the bytes of the mount point.
-        QByteArray point;
-        const QByteArray& raw = fields[4];
-        for (int i = 0; i < raw.size(); ++i) {
-            if (raw[i] == '\\' && i + 3 < raw.size()) {
-                bool ok = false;
-                const int value = raw.mid(i + 1, 3).toInt(&ok, 8);
-                if (ok) {
-                    point += char(value);
-                    i += 3;
-                    continue;
-                }
-            }
-            point += raw[i];
-        }
-        const QString top = QFile::decodeName(point);
-        if (!tops.contains(top))
-            tops << top;
+    QList<QByteArray> tops;
+    for (const platform::MountedVolume& v : table) {
+        if (v.isLocal && !platform::MountedVolumes::isFuseFileSystem(v.fileSystemType) && !tops.contains(v.mountPoint))
+            tops << v.mountPoint;
     }
     return tops;
 }
 
-QStringList PathsGenerator::buildVolumeTrashDirectories() const
+std::vector<OpenFolder> PathsGenerator::openTrashDirectoriesIn(const QByteArray& topDirectory, uid_t uid)
 {
-    const QStringList tops = m_volumeTops ? *m_volumeTops : (m_followEnvironment ? localMountPoints() : QStringList());
-    const QString uid = QString::number(::getuid());
-    QStringList found;
-    auto add = [&found](const QString& folder) {
-        struct stat st;
-        if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) && !found.contains(folder))
-            found << folder;
-    };
-    for (const QString& top : tops) {
-        const QString base = top == QLatin1String("/") ? QString() : top;
-        struct stat shared;
-        const QByteArray trash = QFile::encodeName(base + QStringLiteral("/.Trash"));
-        if (::lstat(trash.constData(), &shared) == 0 && S_ISDIR(shared.st_mode) && (shared.st_mode & S_ISVTX))
-            add(base + QStringLiteral("/.Trash/") + uid);
-        add(base + QStringLiteral("/.Trash-") + uid);
+    std::vector<OpenFolder> found;
+    const int top = ::open(topDirectory.constData(), kTrashOpenFlags);
+    if (top < 0)
+        return found;
+    const std::string base = topDirectory == "/" ? std::string() : topDirectory.toStdString();
+    const std::string id = std::to_string(uid);
+    // "$topdir/.Trash/$uid": a sticky ".Trash" keeps others from replacing the user's folder.
+    const int shared
+        = openCheckedFolder(top, ".Trash", [](const struct stat& st) { return (st.st_mode & S_ISVTX) != 0; });
+    if (shared >= 0) {
+        const int own
+            = openCheckedFolder(shared, id.c_str(), [uid](const struct stat& st) { return st.st_uid == uid; });
+        if (own >= 0)
+            found.emplace_back(base + "/.Trash/" + id, own);
+        ::close(shared);
+    }
+    // "$topdir/.Trash-$uid": anyone may make that name; only the user's own, closed to others, counts.
+    const int own = openCheckedFolder(top, (".Trash-" + id).c_str(),
+        [uid](const struct stat& st) { return st.st_uid == uid && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0; });
+    if (own >= 0)
+        found.emplace_back(base + "/.Trash-" + id, own);
+    ::close(top);
+    return found;
+}
+
+std::vector<OpenFolder> PathsGenerator::openVolumeTrashDirectories() const
+{
+    const QList<QByteArray> tops = m_volumeTops
+        ? *m_volumeTops
+        : (m_followEnvironment ? volumeTopDirectories(platform::MountedVolumes::read()) : QList<QByteArray>());
+    std::vector<OpenFolder> found;
+    for (const QByteArray& top : tops) {
+        for (OpenFolder& folder : openTrashDirectoriesIn(top, ::getuid())) {
+            const bool twice = std::any_of(
+                found.begin(), found.end(), [&folder](const OpenFolder& f) { return f.path() == folder.path(); });
+            if (!twice)
+                found.push_back(std::move(folder));
+        }
     }
     return found;
 }

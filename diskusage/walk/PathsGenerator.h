@@ -1,9 +1,16 @@
 #pragma once
 
+#include "diskusage/walk/OpenFolder.h"
+#include "platform/core/MountedVolumes.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace diskusage {
 
@@ -20,15 +27,19 @@ public:
 
     // The home trash of the freedesktop trash layout ($XDG_DATA_HOME/Trash).
     QString buildTrashDirectory() const;
-    // The trash folders of this user on the other mounted local volumes, as the file manager's
-    // Trash shows them: "$topdir/.Trash/$uid" (".Trash" sticky and no link) and
-    // "$topdir/.Trash-$uid", for each top folder of a mounted volume.
-    QStringList buildVolumeTrashDirectories() const;
-    // The top folders looked at (default: the local mounts of /proc/self/mountinfo).
-    void setVolumeTopDirectoriesForTesting(QStringList folders) { m_volumeTops = std::move(folders); }
-    static QStringList localMountPoints();
-    // The mount points of a mountinfo table, less network and FUSE mounts.
-    static QStringList localMountPointsIn(const QByteArray& mountinfo);
+    // This user's trash folders on the other local disk volumes, as the freedesktop trash layout
+    // has them and file managers show them: "$topdir/.Trash/$uid", the user's own folder in a
+    // sticky ".Trash", and "$topdir/.Trash-$uid", a folder of the user's that group and others
+    // cannot write; neither may be a link, nor ".Trash". Each is opened without following a link
+    // and checked on its descriptor: walk that descriptor, never the path again.
+    std::vector<OpenFolder> openVolumeTrashDirectories() const;
+    // The same below one volume's top folder, for the account `uid`.
+    static std::vector<OpenFolder> openTrashDirectoriesIn(const QByteArray& topDirectory, uid_t uid);
+    // The top folders looked at (default: volumeTopDirectories of this process's mount table).
+    void setVolumeTopDirectoriesForTesting(QList<QByteArray> folders) { m_volumeTops = std::move(folders); }
+    // The mount points of the local disk volumes of a mount table, as the kernel's bytes; no
+    // FUSE one either (a process that stops answering would hang the walk).
+    static QList<QByteArray> volumeTopDirectories(const std::vector<platform::MountedVolume>& table);
     QString buildUserApplicationsDirectory() const; // ~/Applications
     QString buildCacheDirectory() const; // $XDG_CACHE_HOME, else ~/.cache
     // The XDG download folder; empty when it resolves to the home folder itself (or above it),
@@ -41,7 +52,7 @@ public:
 private:
     bool m_followEnvironment;
     QString m_sHomeDirectory;
-    std::optional<QStringList> m_volumeTops;
+    std::optional<QList<QByteArray>> m_volumeTops;
 };
 
 } // namespace diskusage

@@ -9,16 +9,17 @@ namespace platform {
 
 namespace {
 
-QString unescape(const QString& field)
+// Octal escapes (\040 for a blank, \134 for a backslash) stand for the bytes of the name.
+QByteArray unescape(const QByteArray& field)
 {
-    QString out;
+    QByteArray out;
     out.reserve(field.size());
     for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == QLatin1Char('\\') && i + 3 < field.size()) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
             bool ok = false;
             const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out.append(QChar(code));
+            if (ok && code < 256) {
+                out.append(char(code));
                 i += 3;
                 continue;
             }
@@ -70,33 +71,58 @@ bool MountedVolumes::isSystemFileSystem(const QString& type)
 bool MountedVolumes::isNetworkFileSystem(const QString& type)
 {
     static const QSet<QString> types{QStringLiteral("nfs"), QStringLiteral("nfs4"), QStringLiteral("cifs"),
-        QStringLiteral("smb3"), QStringLiteral("smbfs"), QStringLiteral("ncpfs"), QStringLiteral("afs"),
-        QStringLiteral("ceph"), QStringLiteral("glusterfs"), QStringLiteral("9p"), QStringLiteral("davfs"),
-        QStringLiteral("lustre"), QStringLiteral("gfs2"), QStringLiteral("ocfs2"), QStringLiteral("fuse.sshfs"),
+        QStringLiteral("smb3"), QStringLiteral("smbfs"), QStringLiteral("ncpfs"), QStringLiteral("ncp"),
+        QStringLiteral("afs"), QStringLiteral("ceph"), QStringLiteral("coda"), QStringLiteral("glusterfs"),
+        QStringLiteral("9p"), QStringLiteral("davfs"), QStringLiteral("lustre"), QStringLiteral("gpfs"),
+        QStringLiteral("beegfs"), QStringLiteral("gfs2"), QStringLiteral("ocfs2"), QStringLiteral("fuse.sshfs"),
         QStringLiteral("fuse.rclone"), QStringLiteral("fuse.s3fs"), QStringLiteral("fuse.glusterfs")};
     return types.contains(type);
 }
 
-std::vector<MountedVolume> MountedVolumes::parseMountInfo(const QString& text)
+bool MountedVolumes::isFuseFileSystem(const QString& type)
+{
+    return type == QLatin1String("fuse") || type == QLatin1String("fuseblk") || type.startsWith(QLatin1String("fuse."));
+}
+
+QString MountedVolumes::fileSystemTypeOfMagic(unsigned long magic)
+{
+    // The kernel's statfs magic numbers of the types above.
+    static const struct {
+        unsigned long magic;
+        const char* type;
+    } known[] = {{0x6969UL, "nfs"}, {0x517BUL, "smbfs"}, {0xFF534D42UL, "cifs"}, {0xFE534D42UL, "smb3"},
+        {0x564CUL, "ncpfs"}, {0x5346414FUL, "afs"}, {0x6B414653UL, "afs"}, {0x00C36400UL, "ceph"},
+        {0x73757245UL, "coda"}, {0x01021997UL, "9p"}, {0x0BD00BD0UL, "lustre"}, {0x47504653UL, "gpfs"},
+        {0x19830326UL, "beegfs"}, {0x01161970UL, "gfs2"}, {0x7461636FUL, "ocfs2"}, {0x65735546UL, "fuse"}};
+    for (const auto& k : known)
+        if (k.magic == magic)
+            return QString::fromLatin1(k.type);
+    return {};
+}
+
+std::vector<MountedVolume> MountedVolumes::parseMountInfo(const QByteArray& table)
 {
     std::vector<MountedVolume> volumes;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
+    for (const QByteArray& line : table.split('\n')) {
         // id parent major:minor root mount-point options [optional fields] - type source super-options
-        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const qsizetype dash = f.indexOf(QStringLiteral("-"));
+        QList<QByteArray> f = line.split(' ');
+        f.removeAll(QByteArray());
+        const qsizetype dash = f.indexOf("-");
         if (f.size() < 6 || dash < 6 || dash + 2 >= f.size())
             continue;
         MountedVolume v;
-        v.mountPath = unescape(f[4]);
-        if (!v.mountPath.startsWith(QLatin1Char('/')))
+        v.mountPoint = unescape(f[4]);
+        if (!v.mountPoint.startsWith('/'))
             continue;
-        v.fileSystemType = unescape(f[dash + 1]);
-        v.source = unescape(f[dash + 2]);
+        v.mountPath = QFile::decodeName(v.mountPoint);
+        v.fileSystemType = QString::fromUtf8(unescape(f[dash + 1]));
+        v.source = QString::fromUtf8(unescape(f[dash + 2]));
         // The mount's options, then its file system's (the super options), with one "ro" or "rw"
         // in front: read-only when the mount is, or the file system under it.
-        const QStringList mount = f[5].split(QLatin1Char(','), Qt::SkipEmptyParts);
-        const QStringList super = dash + 3 < f.size() ? f[dash + 3].split(QLatin1Char(','), Qt::SkipEmptyParts)
-                                                      : QStringList();
+        const QStringList mount = QString::fromUtf8(f[5]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList super = dash + 3 < f.size()
+            ? QString::fromUtf8(f[dash + 3]).split(QLatin1Char(','), Qt::SkipEmptyParts)
+            : QStringList();
         v.readOnlyMount = mount.contains(QStringLiteral("ro")) || super.contains(QStringLiteral("ro"));
         v.mountOptions = QStringList{v.readOnlyMount ? QStringLiteral("ro") : QStringLiteral("rw")};
         for (const QStringList* options : {&mount, &super})
@@ -115,7 +141,7 @@ std::vector<MountedVolume> MountedVolumes::read(const QString& mountInfoPath)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // Procfs files report no size: read to the end in one go.
-    return parseMountInfo(QString::fromUtf8(file.readAll()));
+    return parseMountInfo(file.readAll());
 }
 
 std::vector<MountedVolume> MountedVolumes::localVolumes(const std::vector<MountedVolume>& all)

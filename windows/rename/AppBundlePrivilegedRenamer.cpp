@@ -4,10 +4,16 @@
 #include "platform/core/dispatch/Dispatch.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <algorithm>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace windows {
 
@@ -38,12 +44,45 @@ void runTask(const QString& program, const QStringList& arguments, std::function
 AppBundlePrivilegedRenamer::AppBundlePrivilegedRenamer() : AppBundlePrivilegedRenamer(runTask, isPackageOwnedByDpkg) {}
 
 AppBundlePrivilegedRenamer::AppBundlePrivilegedRenamer(
-    Runner runner, std::function<bool(const QString&)> isPackageOwned)
-    : m_runner(std::move(runner)), m_isPackageOwned(isPackageOwned ? std::move(isPackageOwned) : isPackageOwnedByDpkg)
+    Runner runner, std::function<bool(const QString&)> isPackageOwned, std::function<QStringList()> otherHomes)
+    : m_runner(std::move(runner)),
+      m_isPackageOwned(isPackageOwned ? std::move(isPackageOwned) : isPackageOwnedByDpkg),
+      m_otherHomes(otherHomes ? std::move(otherHomes) : otherAccountsHomes)
 {
 }
 
 bool AppBundlePrivilegedRenamer::isRefusedPath(const QString& path)
+{
+    return isRefusedPath(path, otherAccountsHomes());
+}
+
+QStringList AppBundlePrivilegedRenamer::otherAccountsHomes()
+{
+    auto real = [](const QString& folder) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+    };
+    QStringList own{real(QDir::homePath())};
+    if (const passwd* me = ::getpwuid(::getuid()); me && me->pw_dir)
+        own << real(QFile::decodeName(me->pw_dir));
+    QStringList homes;
+    ::setpwent();
+    while (const passwd* account = ::getpwent()) {
+        if (!account->pw_dir || account->pw_uid == ::getuid())
+            continue;
+        const QString home = real(QFile::decodeName(account->pw_dir));
+        // A home above this user's own (or the root folder, as system accounts have) would
+        // refuse the user's own folders.
+        const bool aboveOwn = std::any_of(own.begin(), own.end(),
+            [&home](const QString& mine) { return mine == home || mine.startsWith(home + u'/'); });
+        if (home.startsWith(u'/') && home != QLatin1String("/") && !aboveOwn && !homes.contains(home))
+            homes << home;
+    }
+    ::endpwent();
+    return homes;
+}
+
+bool AppBundlePrivilegedRenamer::isRefusedPath(const QString& path, const QStringList& otherHomes)
 {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo(clean).isAbsolute() || clean == QLatin1String("/"))
@@ -51,9 +90,16 @@ bool AppBundlePrivilegedRenamer::isRefusedPath(const QString& path)
     // The system's own folders, and everything in them.
     static const QStringList system = {QStringLiteral("etc"), QStringLiteral("boot"), QStringLiteral("var"),
         QStringLiteral("proc"), QStringLiteral("sys"), QStringLiteral("dev"), QStringLiteral("run"),
-        QStringLiteral("usr"), QStringLiteral("bin"), QStringLiteral("sbin")};
+        QStringLiteral("usr"), QStringLiteral("bin"), QStringLiteral("sbin"), QStringLiteral("root"),
+        QStringLiteral("opt"), QStringLiteral("srv")};
     const QString top = clean.section(u'/', 1, 1);
-    return system.contains(top) || top.startsWith(QLatin1String("lib"));
+    if (system.contains(top) || top.startsWith(QLatin1String("lib")))
+        return true;
+    // Nor in another account's home, the home itself included.
+    return std::any_of(otherHomes.begin(), otherHomes.end(), [&clean](const QString& home) {
+        const QString h = QDir::cleanPath(home);
+        return h != QLatin1String("/") && (clean == h || clean.startsWith(h + u'/'));
+    });
 }
 
 std::optional<QString> AppBundlePrivilegedRenamer::resolvedPlace(const QString& path)
@@ -92,7 +138,9 @@ void AppBundlePrivilegedRenamer::rename(const QUrl& from, const QUrl& to, std::f
     // Checked and moved by their real places, so a link cannot lead the check elsewhere.
     const auto source = resolvedPlace(from.toLocalFile());
     const auto destination = resolvedPlace(to.toLocalFile());
-    if (!source || !destination || isRefusedPath(*source) || isRefusedPath(*destination) || m_isPackageOwned(*source)) {
+    const QStringList homes = m_otherHomes();
+    if (!source || !destination || isRefusedPath(*source, homes) || isRefusedPath(*destination, homes)
+        || m_isPackageOwned(*source)) {
         qCWarning(lcRenamer) << "refused to rename" << from.toLocalFile() << "as administrator";
         finish(false);
         return;

@@ -2,6 +2,7 @@
 
 #include "diskusage/search/DuplicateGrouping.h"
 #include "diskusage/search/HomeCensus.h"
+#include "diskusage/search/SearchEnvironment.h"
 #include "diskusage/walk/PathsGenerator.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/core/dispatch/ThreadQueue.h"
@@ -373,47 +374,71 @@ TEST(HomeCensus, FiguresOfAnUnchangedHomeAreTheSameEveryScan)
     }
 }
 
+// Another volume's trash counts when it is this user's; one planted by someone else does not,
+// and one swapped for a link after its check is measured as checked, not where the link leads.
 TEST(HomeCensus, TrashesOnOtherVolumesCountAsTrash)
 {
-    TreeFixture volume;
     const QString uid = QString::number(::getuid());
+    TreeFixture volume;
     volume.file(QStringLiteral(".Trash-%1/files/old.iso").arg(uid), 300'000);
     volume.file(QStringLiteral(".Trash-%1/info/old.iso.trashinfo").arg(uid), 60);
+    ::chmod(QFile::encodeName(volume.path(QStringLiteral(".Trash-") + uid)).constData(), 0700);
     volume.file(QStringLiteral(".Trash/%1/files/shared.txt").arg(uid), 40'000);
     ::chmod(QFile::encodeName(volume.path(QStringLiteral(".Trash"))).constData(), 01777);
-    TreeFixture plain; // a ".Trash" without its sticky bit is nobody's trash
-    plain.file(QStringLiteral(".Trash/%1/files/x").arg(uid), 40'000);
-    ::chmod(QFile::encodeName(plain.path(QStringLiteral(".Trash"))).constData(), 0777);
-    TreeFixture linked; // nor is one that is a link
-    linked.file(QStringLiteral("elsewhere/%1/files/x").arg(uid), 40'000);
-    ::chmod(QFile::encodeName(linked.path(QStringLiteral("elsewhere"))).constData(), 01777);
-    linked.symlink(linked.path(QStringLiteral("elsewhere")), QStringLiteral(".Trash"));
+    TreeFixture planted; // anyone may write it: someone else's folder under this user's name
+    planted.file(QStringLiteral(".Trash-%1/files/bait.bin").arg(uid), 200'000);
+    ::chmod(QFile::encodeName(planted.path(QStringLiteral(".Trash-") + uid)).constData(), 0777);
+    TreeFixture swapped; // passes the check, then becomes a link to a big tree
+    swapped.file(QStringLiteral(".Trash-%1/files/small.txt").arg(uid), 9000);
+    ::chmod(QFile::encodeName(swapped.path(QStringLiteral(".Trash-") + uid)).constData(), 0700);
+    swapped.file(QStringLiteral("usr-share/big.bin"), 900'000);
 
     TreeFixture home;
     home.file(QStringLiteral(".local/share/Trash/files/a"), 9000);
     PathsGenerator paths(home.root());
-    paths.setVolumeTopDirectoriesForTesting({volume.root(), plain.root(), linked.root()});
-    EXPECT_EQ(paths.buildVolumeTrashDirectories(),
-        (QStringList{volume.path(QStringLiteral(".Trash/") + uid), volume.path(QStringLiteral(".Trash-") + uid)}));
-
-    // The volumes are the local mounts: never a network or FUSE one (no look at them at all).
-    const QByteArray table = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-                             "40 22 8:17 / /media/ana/USB\\040Stick rw shared:2 - vfat /dev/sdb1 rw\n"
-                             "41 22 0:50 / /mnt/server rw shared:3 - nfs4 srv:/export rw\n"
-                             "42 22 0:51 / /home/ana/remote rw shared:4 - fuse.sshfs ana@host: rw\n";
-    EXPECT_EQ(PathsGenerator::localMountPointsIn(table),
-        (QStringList{QStringLiteral("/"), QStringLiteral("/media/ana/USB Stick")}));
+    paths.setVolumeTopDirectoriesForTesting(
+        {QFile::encodeName(volume.root()), QFile::encodeName(planted.root()), QFile::encodeName(swapped.root())});
 
     HomeCensus::Options options;
     options.home = home.root();
     options.junkFolders = {{paths.buildTrashDirectory(), CensusResult::kTrash}};
-    for (const QString& trash : paths.buildVolumeTrashDirectories())
-        options.junkFolders.push_back({trash, CensusResult::kTrash});
+    const QString swappedTrash = swapped.path(QStringLiteral(".Trash-") + uid);
+    options.openTrashFolders = [&] {
+        std::vector<OpenFolder> opened = paths.openVolumeTrashDirectories();
+        EXPECT_EQ(opened.size(), 3u);
+        // After the check, before the walk.
+        const QByteArray at = QFile::encodeName(swappedTrash);
+        EXPECT_EQ(::rename(at.constData(), (at + ".moved").constData()), 0);
+        swapped.symlink(swapped.path(QStringLiteral("usr-share")), QStringLiteral(".Trash-") + uid);
+        return opened;
+    };
     options.backgroundPriority = false;
     const CensusResult r = census(home, 0, options);
     EXPECT_EQ(r.junkSizes[CensusResult::kTrash],
         TreeFixture::findAllocatedBytes(home.path(QStringLiteral(".local/share/Trash")))
             + TreeFixture::findAllocatedBytes(volume.path(QStringLiteral(".Trash-") + uid))
-            + TreeFixture::findAllocatedBytes(volume.path(QStringLiteral(".Trash/") + uid)));
+            + TreeFixture::findAllocatedBytes(volume.path(QStringLiteral(".Trash/") + uid))
+            + TreeFixture::findAllocatedBytes(swappedTrash + QStringLiteral(".moved")));
+    EXPECT_LT(r.junkSizes[CensusResult::kTrash], 600'000u);
     EXPECT_TRUE(r.junkComplete[CensusResult::kTrash]);
+}
+
+// The scan's own options open the volumes' trash folders when the census walks, not before.
+TEST(HomeCensus, VolumeTrashesAreOpenedWhenTheWalkStarts)
+{
+    const QString uid = QString::number(::getuid());
+    TreeFixture volume;
+    TreeFixture home;
+    PathsGenerator paths(home.root());
+    paths.setVolumeTopDirectoriesForTesting({QFile::encodeName(volume.root())});
+    SearchEnvironment environment;
+    environment.paths = &paths;
+    const HomeCensus::Options options = HomeCensus::optionsFor(environment);
+    ASSERT_TRUE(options.openTrashFolders);
+    // Made after the options: still found, as the walk opens it.
+    volume.file(QStringLiteral(".Trash-%1/files/late.bin").arg(uid), 50'000);
+    ::chmod(QFile::encodeName(volume.path(QStringLiteral(".Trash-") + uid)).constData(), 0700);
+    const CensusResult r = census(home, 0, options);
+    EXPECT_EQ(r.junkSizes[CensusResult::kTrash],
+        TreeFixture::findAllocatedBytes(volume.path(QStringLiteral(".Trash-") + uid)));
 }

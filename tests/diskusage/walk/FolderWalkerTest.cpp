@@ -239,6 +239,56 @@ TEST(FolderWalker, RootThatIsALinkIsMeasuredThroughItOnce)
     EXPECT_TRUE(missing.isComplete());
 }
 
+// What was checked on a descriptor is what is measured: a walk from it never looks the path up
+// again, whatever the path turns into after the open.
+TEST(FolderWalker, AWalkFromADescriptorNeverGoesBackThroughThePath)
+{
+    enum class Swap { None, Link, Gone };
+    const struct {
+        const char* name;
+        Swap swap;
+        int threads;
+    } cases[] = {
+        {"path unchanged", Swap::None, 0},
+        {"path swapped for a link to a big tree", Swap::Link, 0},
+        {"path swapped for a link, in parallel", Swap::Link, 4},
+        {"path gone", Swap::Gone, 4},
+    };
+    for (const auto& c : cases) {
+        TreeFixture volume;
+        volume.file(QStringLiteral("trash/files/a.bin"), 40'000);
+        volume.file(QStringLiteral("trash/info/a.bin.trashinfo"), 60);
+        for (int i = 0; i < 40; ++i)
+            volume.file(QStringLiteral("trash/files/many/%1/f").arg(i), 100);
+        volume.file(QStringLiteral("big/blob.bin"), 600'000);
+        const std::string path = QFile::encodeName(volume.path(QStringLiteral("trash"))).toStdString();
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        if (c.swap != Swap::None) {
+            ASSERT_EQ(::rename(path.c_str(), (path + ".checked").c_str()), 0);
+        }
+        if (c.swap == Swap::Link)
+            volume.symlink(volume.path(QStringLiteral("big")), QStringLiteral("trash"));
+        const QString checked
+            = volume.path(c.swap == Swap::None ? QStringLiteral("trash") : QStringLiteral("trash.checked"));
+
+        WalkOptions options;
+        options.helperThreads = c.threads;
+        options.backgroundPriority = false;
+        const WalkResult r = FolderWalker::walkOpenFolder(fd, path, options, helpers());
+        ::close(fd);
+        EXPECT_EQ(r.allocatedBytes, TreeFixture::findAllocatedBytes(checked)) << c.name;
+        EXPECT_LT(r.allocatedBytes, 600'000u) << c.name;
+        EXPECT_EQ(r.folders, 44u) << c.name;
+        EXPECT_TRUE(r.isComplete()) << c.name;
+        EXPECT_EQ(r.resolvedRoot, path) << c.name;
+    }
+    // A descriptor that is none is unreadable, not empty.
+    const WalkResult none = FolderWalker::walkOpenFolder(-1, "/nowhere", WalkOptions{}, helpers());
+    EXPECT_FALSE(none.isComplete());
+    EXPECT_EQ(none.unreadablePaths, std::vector<std::string>{"/nowhere"});
+}
+
 TEST(FolderWalker, MountPointIsNotEntered)
 {
     TreeFixture t;
@@ -486,7 +536,8 @@ TEST(FolderWalker, TreesOfAnyDepthAreReadWhole)
         t.folder(QStringLiteral("top"));
         buildDeepTree(t.path(QStringLiteral("top")), c.depth, "deeper-folder", c.siblings);
         const WalkResult r = walkTree(t.path(QStringLiteral("top")), c.threads);
-        EXPECT_TRUE(r.isComplete()) << c.name << ": " << (r.unreadablePaths.empty() ? "" : r.unreadablePaths[0].substr(0, 80));
+        EXPECT_TRUE(r.isComplete()) << c.name << ": "
+                                    << (r.unreadablePaths.empty() ? "" : r.unreadablePaths[0].substr(0, 80));
         EXPECT_EQ(r.unreadableFolders, 0u) << c.name;
         EXPECT_EQ(r.folders, std::uint64_t(1 + c.depth * (1 + c.siblings))) << c.name;
         EXPECT_EQ(r.entries, std::uint64_t(c.depth)) << c.name;

@@ -45,18 +45,82 @@ TEST(MountedVolumes, ParsesTheTableAndKeepsOnlyLocalDisks)
 TEST(MountedVolumes, UnreadableTablesAndPathsGiveNothing)
 {
     EXPECT_TRUE(MountedVolumes::read(QStringLiteral("/nonexistent/mountinfo")).empty());
-    EXPECT_TRUE(MountedVolumes::parseMountInfo(QString()).empty());
+    EXPECT_TRUE(MountedVolumes::parseMountInfo(QByteArray()).empty());
     EXPECT_FALSE(MountedVolumes::space(QStringLiteral("/nonexistent/path/for/statvfs")).has_value());
     EXPECT_FALSE(MountedVolumes::space(QString()).has_value());
-    // This process's own table holds its root.
-    bool haveRoot = false;
-    for (const auto& v : MountedVolumes::read())
-        haveRoot = haveRoot || v.mountPath == QStringLiteral("/");
-    EXPECT_TRUE(haveRoot);
-    const auto root = MountedVolumes::space(QStringLiteral("/"));
-    ASSERT_TRUE(root.has_value());
-    EXPECT_GT(root->size, 0u);
-    EXPECT_LE(root->freeSize, root->size);
+    // A table read from a file is the table parsed; a folder that exists has a size.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile table(dir.filePath(QStringLiteral("mountinfo")));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(kMountInfo);
+    table.close();
+    const auto read = MountedVolumes::read(table.fileName());
+    ASSERT_EQ(read.size(), 8u);
+    EXPECT_EQ(read[0].mountPath, QStringLiteral("/"));
+    const auto space = MountedVolumes::space(dir.path());
+    ASSERT_TRUE(space.has_value());
+    EXPECT_GT(space->size, 0u);
+    EXPECT_LE(space->freeSize, space->size);
+}
+
+// The kernel writes a mount point's bytes as they are, escaping only blanks, tabs, newlines and
+// backslashes: a name that is not UTF-8 keeps its bytes, so it can be opened again.
+TEST(MountedVolumes, MountPointsKeepTheirBytes)
+{
+    const QByteArray table = "22 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
+                             "25 22 8:3 / /media/ana/caf\xe9 rw - vfat /dev/sdb1 rw\n"
+                             "26 22 8:4 / /media/ana/a\\040b\\011c\\134d rw - ext4 /dev/sdb2 rw\n"
+                             "27 22 8:5 / /mnt/\xff\xfe rw - xfs /dev/sdb3 rw\n";
+    const auto all = MountedVolumes::parseMountInfo(table);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0].mountPoint, QByteArray("/"));
+    EXPECT_EQ(all[1].mountPoint, QByteArray("/media/ana/caf\xe9"));
+    EXPECT_EQ(all[2].mountPoint, QByteArray("/media/ana/a b\tc\\d"));
+    EXPECT_EQ(all[2].mountPath, QStringLiteral("/media/ana/a b\tc\\d"));
+    EXPECT_EQ(all[3].mountPoint, QByteArray("/mnt/\xff\xfe"));
+    for (const auto& v : all)
+        EXPECT_TRUE(v.isLocal) << v.mountPoint.toStdString();
+    // The file reader gives the same bytes.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("mountinfo")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(table);
+    file.close();
+    const auto read = MountedVolumes::read(file.fileName());
+    ASSERT_EQ(read.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(read[i].mountPoint, all[i].mountPoint) << i;
+}
+
+// One list of what a walk stays off: the mount table's types and the statfs magic the walk sees
+// name the same file systems.
+TEST(MountedVolumes, NetworkAndFuseTypesByNameAndByMagic)
+{
+    const struct {
+        const char* type;
+        bool networkOrFuse;
+        bool system;
+    } types[] = {{"nfs4", true, false}, {"cifs", true, false}, {"smb3", true, false}, {"ceph", true, false},
+        {"9p", true, false}, {"fuse.sshfs", true, false}, {"fuse.gvfsd-fuse", true, false}, {"fuseblk", true, false},
+        {"fuse", true, false}, {"ext4", false, false}, {"btrfs", false, false}, {"vfat", false, false},
+        {"tmpfs", false, true}, {"devtmpfs", false, true}, {"proc", false, true}, {"sysfs", false, true},
+        {"fusectl", false, true}, {"overlay", false, true}};
+    for (const auto& t : types) {
+        EXPECT_EQ(MountedVolumes::isNetworkOrFuse(QString::fromLatin1(t.type)), t.networkOrFuse) << t.type;
+        EXPECT_EQ(MountedVolumes::isSystemFileSystem(QString::fromLatin1(t.type)), t.system) << t.type;
+    }
+    const struct {
+        unsigned long magic;
+        const char* type; // empty: a type a walk may enter
+    } magics[] = {{0x6969UL, "nfs"}, {0xFF534D42UL, "cifs"}, {0xFE534D42UL, "smb3"}, {0x65735546UL, "fuse"},
+        {0x00C36400UL, "ceph"}, {0x01021997UL, "9p"}, {0xEF53UL, ""}, {0x01021994UL, ""}, {0x9123683EUL, ""}};
+    for (const auto& m : magics) {
+        const QString type = MountedVolumes::fileSystemTypeOfMagic(m.magic);
+        EXPECT_EQ(type, QString::fromLatin1(m.type)) << std::hex << m.magic;
+        EXPECT_EQ(MountedVolumes::isNetworkOrFuse(type), *m.type != 0) << std::hex << m.magic;
+    }
 }
 
 TEST(KeyboardLeds, CapsLockFollowsAnyLitCapsLockLed)
@@ -104,21 +168,4 @@ TEST(MountedVolumes, ReadOnlyAndSystemFileSystems)
         EXPECT_TRUE(MountedVolumes::isSystemFileSystem(QString::fromLatin1(type))) << type;
     for (const char* type : {"ext4", "btrfs", "vfat", "fuseblk", "nfs4", "squashfs", "cgroup2"})
         EXPECT_FALSE(MountedVolumes::isSystemFileSystem(QString::fromLatin1(type))) << type;
-}
-
-TEST(MountedVolumes, SystemTableAgreesWithTheKernelsList)
-{
-    QFile file(QStringLiteral("/proc/self/mountinfo"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto parsed = MountedVolumes::localVolumes(MountedVolumes::parseMountInfo(QString::fromUtf8(file.readAll())));
-    const auto system = MountedVolumes::localVolumes(MountedVolumes::read());
-    QStringList a, b;
-    for (const auto& v : parsed)
-        a << v.mountPath + QLatin1Char(' ') + v.fileSystemType;
-    for (const auto& v : system)
-        b << v.mountPath + QLatin1Char(' ') + v.fileSystemType;
-    a.sort();
-    b.sort();
-    EXPECT_EQ(a, b);
-    EXPECT_FALSE(MountedVolumes::read().empty());
 }

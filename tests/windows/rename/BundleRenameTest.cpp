@@ -230,6 +230,9 @@ TEST(PrivilegedRenamer, RunsMoveWithSeparateArgumentsAndRefusesSystemPaths)
     ASSERT_TRUE(QFile::link(base + QStringLiteral("/pkg"), base + QStringLiteral("/pkglink")));
     ASSERT_TRUE(QFile::link(base + QStringLiteral("/a"), base + QStringLiteral("/alink")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/etc"), base + QStringLiteral("/etclink")));
+    // Another account's home, reached through a link.
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/someone")));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/someone"), base + QStringLiteral("/someonelink")));
 
     QStringList program;
     QStringList queried;
@@ -242,7 +245,8 @@ TEST(PrivilegedRenamer, RunsMoveWithSeparateArgumentsAndRefusesSystemPaths)
         [&](const QString& path) {
             queried << path;
             return path.startsWith(base + QStringLiteral("/pkg/"));
-        });
+        },
+        [&] { return QStringList{base + QStringLiteral("/someone")}; });
     std::optional<bool> result;
     auto run = [&](const QString& from, const QString& to) {
         result.reset();
@@ -270,7 +274,8 @@ TEST(PrivilegedRenamer, RunsMoveWithSeparateArgumentsAndRefusesSystemPaths)
     QStringList refused{QStringLiteral("/usr/lib/Virelle 4.app"), QStringLiteral("/usr/../usr/bin/x"),
         base + QStringLiteral("/system/Virelle 4.app"), base + QStringLiteral("/pkglink/Virelle 4.app"),
         base + QStringLiteral("/pkg/Virelle 4.app"), base + QStringLiteral("/missing/Virelle 4.app"),
-        QStringLiteral("relative/Virelle 4.app"), base + QStringLiteral("/etclink/Virelle 4.app")};
+        QStringLiteral("relative/Virelle 4.app"), base + QStringLiteral("/etclink/Virelle 4.app"),
+        base + QStringLiteral("/someonelink/Virelle 4.app")};
     // Every system folder, by its real place.
     for (const char* system : {"/etc", "/boot", "/var", "/var/tmp", "/proc", "/sys", "/dev", "/run", "/usr", "/lib",
              "/lib64", "/bin", "/sbin"})
@@ -287,11 +292,58 @@ TEST(PrivilegedRenamer, RunsMoveWithSeparateArgumentsAndRefusesSystemPaths)
         EXPECT_TRUE(program.isEmpty()) << from.toStdString();
     }
     // Nor into the system, directly or through a linked folder.
-    for (const QString& to : {base + QStringLiteral("/system/Virelle 5.app"),
-             base + QStringLiteral("/etclink/Virelle 5.app"), QStringLiteral("/etc/Virelle 5.app")}) {
+    for (const QString& to :
+        {base + QStringLiteral("/system/Virelle 5.app"), base + QStringLiteral("/etclink/Virelle 5.app"),
+            QStringLiteral("/etc/Virelle 5.app"), base + QStringLiteral("/someone/Virelle 5.app")}) {
         run(base + QStringLiteral("/a/Virelle 4.app"), to);
         EXPECT_FALSE(*result) << to.toStdString();
         EXPECT_TRUE(program.isEmpty()) << to.toStdString();
+    }
+}
+
+// The folders of the system and of the other accounts are refused, by the real place of the path;
+// this user's own home and the folders around it are not.
+TEST(PrivilegedRenamer, RefusesSystemFoldersAndOtherAccountsHomes)
+{
+    const QStringList otherHomes{QStringLiteral("/home/bob"), QStringLiteral("/srv/users/carol"),
+        QStringLiteral("/var/lib/postgresql"), QStringLiteral("/data/dave/")};
+    const struct {
+        const char* path;
+        bool refused;
+    } cases[] = {
+        {"/root/Virelle.app", true},
+        {"/root", true},
+        {"/opt/Virelle.app", true},
+        {"/opt/vendor/Virelle.app", true},
+        {"/srv/Virelle.app", true},
+        {"/etc/Virelle.app", true},
+        {"/usr/local/Virelle.app", true},
+        {"/home/bob/Virelle.app", true},
+        {"/home/bob/Applications/Virelle.app", true},
+        {"/home/bob", true},
+        {"/home/bob/../bob/Virelle.app", true},
+        {"/data/dave/Virelle.app", true},
+        {"/srv/users/carol/x", true},
+        {"/home/bobby/Virelle.app", false}, // a name that only begins like another home
+        {"/home/ana/Applications/Virelle.app", false},
+        {"/home/Virelle.app", false},
+        {"/data/Virelle.app", false},
+        {"/media/ana/usb/Virelle.app", false},
+        {"/optical/Virelle.app", false},
+        {"/rootless/Virelle.app", false},
+        {"/", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AppBundlePrivilegedRenamer::isRefusedPath(QString::fromLatin1(c.path), otherHomes), c.refused)
+            << c.path;
+
+    // The account database's homes: never "/" nor this user's own home or one above it.
+    const QString own = QFileInfo(QDir::homePath()).canonicalFilePath();
+    for (const QString& home : AppBundlePrivilegedRenamer::otherAccountsHomes()) {
+        EXPECT_NE(home, QStringLiteral("/"));
+        if (!own.isEmpty()) {
+            EXPECT_FALSE(own == home || own.startsWith(home + u'/')) << home.toStdString();
+        }
     }
 }
 
