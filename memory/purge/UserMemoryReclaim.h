@@ -42,7 +42,7 @@ public:
 
     // Finds the groups for one free-up and fixes each one's share: its inactive memory now (with
     // inactive anonymous memory when `withAnon`). None when reclaim cannot be asked for here;
-    // `whyNot` then says why, and every step is refused.
+    // `whyNot` then says why, and a step finds nothing to ask (Spent).
     virtual std::optional<Groups> begin(bool withAnon, std::string& whyNot) = 0;
     // One step of at most `bytes`, to the group with the most of its share left.
     virtual Step reclaim(uint64_t bytes, std::string& whyNot) = 0;
