@@ -241,6 +241,15 @@ void PurgeController::onPurged()
             && m_deps.showAutostartPrompt
             && (!m_deps.autostartPromptShouldBeShown || m_deps.autostartPromptShouldBeShown()))
             m_deps.showAutostartPrompt(freed);
+    } else if (byHand) {
+        // A press always ends with a result the user can see, also 0 (cache that was dropped was
+        // already available). No total, notice or prompt changes.
+        m_lastPurgedSize = 0;
+        m_lastFreeTime = now();
+        updateLastFreeLabel();
+        const auto listeners = m_listeners;
+        for (PurgeControllerListener* listener : listeners)
+            listener->purgedMemory(0);
     }
     // Every free-up restarts the interval, also one that freed nothing; otherwise the rule
     // would start the next full purge at once while memory stays above the limit.

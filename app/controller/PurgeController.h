@@ -89,11 +89,12 @@ public:
     bool isStale() const { return m_stale; }
     long long ticksSinceLastAttempt() const { return m_ticksSinceLastAttempt; }
     qint64 lastPurgedSize() const { return m_lastPurgedSize; }
-    // Wall time of the last free-up that freed memory; none before the first.
+    // Wall time of the last free-up whose result was shown (one that freed memory, or one by hand
+    // that freed nothing); none before the first.
     std::optional<double> lastFreeTime() const { return m_lastFreeTime; }
     int pendingTickChains() const { return m_pendingTick && !m_pendingTick->isCancelled() ? 1 : 0; }
 
-    // Size -1 when nothing was freed yet; the time text is empty on another day.
+    // Size -1 before the first result shown; the time text is empty on another day.
     void updateLastFreeLabel();
     std::pair<qint64, QString> lastFreeLabel() const;
 

@@ -18,9 +18,9 @@ public:
     virtual void purgeStarted() {}
     virtual void purgeProgress(float progress) { Q_UNUSED(progress); }
     virtual void purgeEnded() {}
-    // After a free-up that freed memory.
+    // After a free-up that freed memory, and after every free-up by hand (0 when it freed nothing).
     virtual void purgedMemory(qint64 freedBytes) { Q_UNUSED(freedBytes); }
-    // The last free-up that freed memory (size -1 when none) and its time text.
+    // The last free-up result shown (size -1 when none) and its time text.
     virtual void lastFreeChanged(qint64 size, const QString& timeText)
     {
         Q_UNUSED(size);

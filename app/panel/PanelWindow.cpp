@@ -705,7 +705,7 @@ void PanelWindow::fillInfoPanel(double usedFraction, qint64 usedBytes, qint64 to
 void PanelWindow::fillLastCleanedLabel(qint64 size, const QString& timeDescription)
 {
     m_cleanedSizeString.clear();
-    if (size > 0 && !timeDescription.isEmpty())
+    if (size >= 0 && !timeDescription.isEmpty())
         m_cleanedSizeString = PanelWindowLocalizable::memoryCleaned(memorySize(size), timeDescription);
 }
 

@@ -479,7 +479,7 @@ public:
     {
         std::string why;
         auto reclaim = UserMemoryReclaim::ofUser("/", ::getuid());
-        return reclaim->available(why) ? std::string() : why;
+        return reclaim->begin(false, why) ? std::string() : why;
     }
 
 private:

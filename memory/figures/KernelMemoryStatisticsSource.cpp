@@ -52,14 +52,33 @@ std::optional<double> KernelMemoryStatisticsSource::memoryPressureSome10()
     return p->some.avg10;
 }
 
+platform::kernel::CgroupMemory KernelMemoryStatisticsSource::cgroupMemory()
+{
+    std::lock_guard lock(m_mutex);
+    return m_limits ? m_limits->read() : platform::kernel::readCgroupMemory(m_root);
+}
+
 std::optional<uint64_t> KernelMemoryStatisticsSource::cgroupLimit()
 {
-    return platform::kernel::readCgroupMemory(m_root).limit;
+    return cgroupMemory().limit;
 }
 
 std::optional<uint64_t> KernelMemoryStatisticsSource::cgroupHeadroom()
 {
-    return platform::kernel::readCgroupMemory(m_root).headroom();
+    return cgroupMemory().headroom();
+}
+
+void KernelMemoryStatisticsSource::freeUpStarts()
+{
+    auto limits = platform::kernel::CgroupMemoryLimits::find(m_root);
+    std::lock_guard lock(m_mutex);
+    m_limits = std::move(limits);
+}
+
+void KernelMemoryStatisticsSource::freeUpEnds()
+{
+    std::lock_guard lock(m_mutex);
+    m_limits.reset();
 }
 
 std::optional<MemoryStatisticsSource::SwapSpace> KernelMemoryStatisticsSource::swapSpace()

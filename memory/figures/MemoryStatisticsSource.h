@@ -35,6 +35,11 @@ public:
     virtual std::optional<SwapSpace> swapSpace() { return std::nullopt; }
     // Transparent huge pages and the free memory in whole huge pages; none when not offered.
     virtual std::optional<platform::kernel::TransparentHugePages> hugePages() { return std::nullopt; }
+
+    // A free-up's readings come close together: between these two calls a source may keep what it
+    // found at the start (the control groups that bound this process) and read only their figures.
+    virtual void freeUpStarts() {}
+    virtual void freeUpEnds() {}
 };
 
 } // namespace memory

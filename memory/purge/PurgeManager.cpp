@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace memory {
@@ -40,8 +42,8 @@ PurgeManager::PurgeManager(Configuration configuration)
 
 PurgeManager::~PurgeManager()
 {
-    if (m_waiterThread.joinable())
-        m_waiterThread.join();
+    std::unique_lock lock(m_mutex);
+    m_taskEnded.wait(lock, [this] { return !m_taskRunning; });
 }
 
 PurgeManager& PurgeManager::GetInstance()
@@ -67,6 +69,12 @@ platform::dispatch::Queue& PurgeManager::mainQueue() const
     return m_config.mainQueue ? *m_config.mainQueue : platform::dispatch::main();
 }
 
+platform::dispatch::Queue& PurgeManager::workQueue() const
+{
+    return m_config.workQueue ? *m_config.workQueue
+                              : platform::dispatch::global(platform::dispatch::QoS::UserInitiated);
+}
+
 void PurgeManager::sleep(double seconds)
 {
     if (m_config.sleep)
@@ -83,13 +91,11 @@ void PurgeManager::purgeWithCompletion(std::function<void()> completion)
             return;
         m_hasPendingCompletion = true;
         m_pPurgeCompletion = std::move(completion);
+        m_taskRunning = true;
     }
     m_isPurging = true;
     updateSystemInfo();
-    // The previous purge's waiter has queued its last job by now; collect the thread.
-    if (m_waiterThread.joinable())
-        m_waiterThread.join();
-    m_waiterThread = std::thread([this] { freeMemory(); });
+    workQueue().async([this] { freeMemory(); });
 }
 
 void PurgeManager::updateSystemInfo()
@@ -122,18 +128,14 @@ int PurgeManager::getCountOfNeededAllocatedMemoryWithBlockSize(uint64_t size) co
     return count > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(count);
 }
 
+// One task does the filling and queues the completion; nothing waits beside it.
 void PurgeManager::freeMemory()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_bAllocationInProgress = true;
-    }
-    m_fillerThread = std::thread([this] { allocatePurgeableData(); });
-    {
-        std::unique_lock lock(m_mutex);
-        m_allocationDone.wait(lock, [this] { return !m_bAllocationInProgress.load(); });
-    }
-    m_fillerThread.join();
+    m_bAllocationInProgress = true;
+    m_source->freeUpStarts();
+    allocatePurgeableData();
+    m_source->freeUpEnds();
+    m_bAllocationInProgress = false;
     mainQueue().async([this] {
         std::function<void()> completion;
         {
@@ -146,6 +148,16 @@ void PurgeManager::freeMemory()
         if (completion)
             completion();
     });
+    finishTask();
+}
+
+void PurgeManager::finishTask()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_taskRunning = false;
+    }
+    m_taskEnded.notify_all();
 }
 
 void PurgeManager::allocatePurgeableData()
@@ -173,8 +185,8 @@ void PurgeManager::allocatePurgeableData()
 
     // The wait gives released memory time to show. Where nothing was released (a budget at the
     // floor, a refused first step) nothing can show, and waiting would only hold the button.
-    const bool released = m_running.method == PurgeReport::Method::Fill ? m_running.blocksFilled > 0
-                                                                         : m_running.bytesReclaimed > 0;
+    const bool released
+        = m_running.method == PurgeReport::Method::Fill ? m_running.blocksFilled > 0 : m_running.bytesReclaimed > 0;
     for (int attempt = 0; released && attempt < 20; ++attempt) {
         updateSystemInfo();
         if (getFreeMemory() > startEstimate)
@@ -189,11 +201,6 @@ void PurgeManager::allocatePurgeableData()
         m_report = m_running;
     }
     notifyAboutProgressFinish();
-    {
-        std::lock_guard lock(m_mutex);
-        m_bAllocationInProgress = false;
-    }
-    m_allocationDone.notify_all();
 }
 
 uint64_t PurgeManager::budgetNow(std::optional<platform::kernel::VmStatistics> s)
@@ -227,18 +234,32 @@ bool PurgeManager::reclaimUserMemory()
 {
     if (!m_reclaim)
         return false;
+    const auto swap = m_source->swapSpace();
+    const bool withAnon = swap && swap->free > 0;
     std::string why;
-    if (!m_reclaim->available(why)) {
+    const auto groups = m_reclaim->begin(withAnon, why);
+    if (!groups) {
         qInfo("PurgeManager: no proactive reclaim here (%s); filling instead", why.c_str());
         return false;
     }
+    // A login session's scope is not delegated: where it holds most of the user's memory,
+    // reclaiming the user's services would free little of it.
+    if (groups->user && *groups->user - std::min(*groups->user, groups->reachable) > *groups->user / 2) {
+        qInfo("PurgeManager: %llu of the user's %llu bytes lie outside the groups the user may write (process in "
+              "%s); filling instead",
+            static_cast<unsigned long long>(*groups->user - groups->reachable),
+            static_cast<unsigned long long>(*groups->user), groups->where.c_str());
+        return false;
+    }
+    qInfo("PurgeManager: reclaiming the user's groups (%llu bytes in them; the user's slice: %s)",
+        static_cast<unsigned long long>(groups->reachable),
+        groups->user ? std::to_string(*groups->user).c_str() : "unknown");
     PurgeReport& report = m_running;
     report.method = PurgeReport::Method::Reclaim;
-    const auto swap = m_source->swapSpace();
-    const bool withAnon = swap && swap->free > 0;
     const uint64_t memory = m_config.memorySize ? *m_config.memorySize : m_source->physicalMemory();
-    // The coldest memory only: what the groups hold inactive, never more than the purge may take.
-    const uint64_t planned = std::min(m_reclaim->inactiveBytes(withAnon), memory);
+    // The coldest memory only, fixed once: what the groups hold inactive now, never more than the
+    // purge may take. The steps split it and ask no more in all.
+    const uint64_t planned = std::min(groups->inactive, memory);
     const uint64_t step = std::max(m_nAllocationBlockSize, (planned + kReclaimSteps - 1) / kReclaimSteps);
     report.bytesPlanned = planned;
     report.blockSize = step;
@@ -246,6 +267,7 @@ bool PurgeManager::reclaimUserMemory()
     notifyAboutProgress(0.0f, true);
     uint64_t asked = 0;
     bool halfReported = false;
+    bool anyAsked = false;
     while (asked < planned) {
         const float progress = static_cast<float>(static_cast<double>(asked) / static_cast<double>(planned));
         if (progress >= 0.5f && !halfReported) {
@@ -259,11 +281,9 @@ bool PurgeManager::reclaimUserMemory()
             report.stopReason = stop;
             break;
         }
-        const uint64_t before = m_reclaim->currentBytes();
-        const auto result = m_reclaim->reclaim(ask, why);
-        const uint64_t after = m_reclaim->currentBytes();
-        if (result == UserMemoryReclaim::Result::Refused) {
-            if (asked == 0) {
+        const auto done = m_reclaim->reclaim(ask, why);
+        if (done.result == UserMemoryReclaim::Result::Refused) {
+            if (!anyAsked) {
                 qInfo("PurgeManager: proactive reclaim refused (%s); filling instead", why.c_str());
                 report = PurgeReport();
                 return false;
@@ -272,19 +292,22 @@ bool PurgeManager::reclaimUserMemory()
             report.stopReason = PurgeReport::StopReason::ReclaimRefused;
             break;
         }
-        // A program of the group ending meanwhile lowers its usage too: a step counts no more than
-        // it asked for.
-        report.bytesReclaimed += std::min(ask, before > after ? before - after : 0);
-        asked += ask;
-        if (result == UserMemoryReclaim::Result::Short) {
+        if (done.result == UserMemoryReclaim::Result::Spent) {
             report.stopReason = PurgeReport::StopReason::ReclaimedLess;
             break;
         }
+        anyAsked = true;
+        // A program of the group ending meanwhile lowers its usage too: a step counts no more than
+        // it asked for.
+        report.bytesReclaimed += std::min(done.asked, done.fell);
+        // A group that gave less drops the rest of its share, which goes to no other group; when
+        // no share is left the next step says so.
+        asked += done.asked;
     }
     if (!halfReported)
         notifyAboutProgress(0.5f, true);
     notifyAboutProgress(1.0f, true);
-    qInfo("PurgeManager: reclaimed %llu of %llu bytes asked for (stop %d)",
+    qInfo("PurgeManager: reclaimed %llu of %llu bytes planned (stop %d)",
         static_cast<unsigned long long>(report.bytesReclaimed), static_cast<unsigned long long>(planned),
         static_cast<int>(report.stopReason));
     return true;

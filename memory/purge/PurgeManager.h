@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace platform::dispatch {
 class Queue;
@@ -23,9 +22,10 @@ namespace memory {
 // Frees RAM without terminating anything. Where the kernel offers it, asks it to reclaim the
 // coldest memory of the user's own control group in steps (UserMemoryReclaim); elsewhere fills
 // blocks of anonymous memory in a forked filler, holds them a moment, then releases them one by
-// one, so the kernel drops caches and pushes out inactive pages. Both stay inside a budget (see
-// PurgeBudget) and stop early when the machine shows strain. Progress goes to the delegate on the
-// main queue.
+// one, so the kernel drops caches and pushes out inactive pages; also where most of the user's
+// memory lies in groups the user may not write (a login session's scope). Both stay inside a
+// budget (see PurgeBudget) and stop early when the machine shows strain. The work is one task on
+// a background queue; progress goes to the delegate on the main queue.
 class PurgeManager {
 public:
     struct Configuration {
@@ -34,6 +34,7 @@ public:
         uint64_t blockSize = 10485760; // 10 MiB; the smallest block and reclaim step
         uint64_t maxBlockSize = 268435456; // blocks grow up to this on large fills
         platform::dispatch::Queue* mainQueue = nullptr; // default: dispatch::main()
+        platform::dispatch::Queue* workQueue = nullptr; // default: dispatch::global(UserInitiated)
         std::function<void(double)> sleep; // default: the thread sleeps
         PurgeFiller::MapBlock mapBlock = nullptr; // default: mmap
         // Default: the user's own group of the running kernel when `statistics` is the default
@@ -68,6 +69,7 @@ public:
 private:
     void updateSystemInfo();
     void freeMemory();
+    void finishTask();
     void allocatePurgeableData();
     void allocatePurgeableDataBlocksCount(int count, uint64_t size);
     bool reclaimUserMemory();
@@ -79,6 +81,7 @@ private:
     void notifyAboutProgressFinish();
     void sleep(double seconds);
     platform::dispatch::Queue& mainQueue() const;
+    platform::dispatch::Queue& workQueue() const;
 
     Configuration m_config;
     std::shared_ptr<MemoryStatisticsSource> m_source;
@@ -94,9 +97,8 @@ private:
 
     std::atomic<bool> m_bAllocationInProgress{false};
     std::atomic<bool> m_isPurging{false};
-    std::condition_variable m_allocationDone;
-    std::thread m_waiterThread;
-    std::thread m_fillerThread;
+    bool m_taskRunning = false; // under m_mutex: the background task has not ended yet
+    std::condition_variable m_taskEnded;
     uint64_t m_nMemoryPageSize = 4096;
     const uint64_t m_nAllocationBlockSize;
 };

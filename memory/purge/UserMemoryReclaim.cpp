@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 using platform::kernel::UserCgroup;
@@ -17,75 +16,68 @@ class KernelUserMemoryReclaim final : public UserMemoryReclaim {
 public:
     KernelUserMemoryReclaim(std::filesystem::path root, uid_t uid) : m_root(std::move(root)), m_uid(uid) {}
 
-    bool available(std::string& whyNot) override
+    std::optional<Groups> begin(bool withAnon, std::string& whyNot) override
     {
-        m_group = UserCgroup::find(m_root, m_uid, whyNot);
-        m_exhausted.assign(m_group ? m_group->targets().size() : 0, false);
-        return m_group.has_value();
-    }
-
-    uint64_t inactiveBytes(bool withAnon) override
-    {
-        m_withAnon = withAnon;
-        uint64_t sum = 0;
-        if (m_group)
-            for (const auto& target : m_group->targets())
-                sum += UserCgroup::inactive(target, withAnon);
-        return sum;
-    }
-
-    uint64_t currentBytes() override
-    {
-        uint64_t sum = 0;
-        if (m_group)
-            for (const auto& target : m_group->targets())
-                sum += UserCgroup::current(target).value_or(0);
-        return sum;
-    }
-
-    // Each step goes to the group with the most inactive memory; a group that gives less than
-    // asked has nothing cold left and is not asked again.
-    Result reclaim(uint64_t bytes, std::string& whyNot) override
-    {
-        if (!m_group) {
-            whyNot = "no group";
-            return Result::Refused;
+        m_targets.clear();
+        const auto found = UserCgroup::find(m_root, m_uid, whyNot);
+        if (!found)
+            return std::nullopt;
+        Groups groups;
+        groups.where = found->processGroup().string();
+        for (const auto& path : found->targets()) {
+            const uint64_t share = UserCgroup::inactive(path, withAnon);
+            groups.inactive += share;
+            groups.reachable += UserCgroup::current(path).value_or(0);
+            m_targets.push_back({path, share});
         }
-        const auto& targets = m_group->targets();
-        std::optional<size_t> best;
-        uint64_t bestInactive = 0;
-        for (size_t i = 0; i < targets.size(); ++i) {
-            if (m_exhausted[i])
-                continue;
-            const uint64_t inactive = UserCgroup::inactive(targets[i], m_withAnon);
-            if (!best || inactive > bestInactive) {
-                best = i;
-                bestInactive = inactive;
-            }
-        }
-        if (!best)
-            return Result::Short;
+        if (!found->slice().empty())
+            groups.user = UserCgroup::current(found->slice());
+        return groups;
+    }
+
+    // The shares are fixed at the start: a group's inactive amount refills from its active pages
+    // as it is reclaimed, so going by what it holds now would end in the working set.
+    Step reclaim(uint64_t bytes, std::string& whyNot) override
+    {
+        Target* best = nullptr;
+        for (auto& target : m_targets)
+            if (target.left > 0 && (!best || target.left > best->left))
+                best = &target;
+        Step step;
+        if (!best || bytes == 0)
+            return step;
+        step.asked = std::min(bytes, best->left);
+        const auto before = UserCgroup::current(best->path);
         int error = 0;
-        switch (UserCgroup::reclaim(targets[*best], bytes, &error)) {
-        case UserCgroup::ReclaimResult::Done:
-            return Result::Done;
-        case UserCgroup::ReclaimResult::Short:
-            m_exhausted[*best] = true;
-            return std::find(m_exhausted.begin(), m_exhausted.end(), false) == m_exhausted.end() ? Result::Short
-                                                                                                 : Result::Done;
-        case UserCgroup::ReclaimResult::Refused:
-            break;
+        const auto result = UserCgroup::reclaim(best->path, step.asked, &error);
+        if (result == UserCgroup::ReclaimResult::Refused) {
+            whyNot = (best->path / "memory.reclaim").string() + ": " + std::strerror(error);
+            step.result = Result::Refused;
+            step.asked = 0;
+            return step;
         }
-        whyNot = (targets[*best] / "memory.reclaim").string() + ": " + std::strerror(error);
-        return Result::Refused;
+        const auto after = UserCgroup::current(best->path);
+        if (before && after && *before > *after)
+            step.fell = *before - *after;
+        if (result == UserCgroup::ReclaimResult::Short) {
+            best->left = 0;
+            step.result = Result::Short;
+        } else {
+            best->left -= step.asked;
+            step.result = Result::Done;
+        }
+        return step;
     }
 
 private:
+    struct Target {
+        std::filesystem::path path;
+        uint64_t left; // of its share
+    };
+
     std::filesystem::path m_root;
     uid_t m_uid;
-    std::optional<UserCgroup> m_group;
-    std::vector<bool> m_exhausted;
-    bool m_withAnon = false;
+    std::vector<Target> m_targets;
 };
 
 } // namespace

@@ -3,33 +3,49 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
 namespace memory {
 
 // Proactive reclaim of the user's own memory, where the kernel offers it: asks the kernel to
-// reclaim the coldest pages of the user's control group (caches of the user's files, and
+// reclaim the coldest pages of the user's control groups (caches of the user's files, and
 // inactive anonymous pages where there is swap), nothing of other users, nothing stopped. The
-// real one writes `memory.reclaim`; tests hand in a scripted one. Called from one background
-// thread at a time.
+// real one writes `memory.reclaim`; tests hand in a scripted one. One free-up at a time: `begin`,
+// then the steps, from one background thread.
 class UserMemoryReclaim {
 public:
     enum class Result {
-        Done, // reclaimed what was asked
-        Short, // the kernel reclaimed less than asked
+        Done, // the group asked reclaimed what was asked
+        Short, // it reclaimed less (nothing cold is left there) and is not asked again
         Refused, // the write failed; `whyNot` says why
+        Spent, // no group has any of its share left: nothing was asked
+    };
+    struct Step {
+        Result result = Result::Spent;
+        uint64_t asked = 0; // bytes asked of the group: at most its share left
+        uint64_t fell = 0; // how far that group's memory.current fell meanwhile
+    };
+    // What `begin` found for one free-up.
+    struct Groups {
+        // The groups' inactive memory at the start: each group's share, never asked for again.
+        uint64_t inactive = 0;
+        // memory.current of the groups that can be written, and of all of the user's memory (the
+        // user's slice, with the login sessions), where that can be read.
+        uint64_t reachable = 0;
+        std::optional<uint64_t> user;
+        std::string where; // the process's own group, for the log
     };
 
     virtual ~UserMemoryReclaim();
 
-    // Whether reclaim can be asked for at all; when not, `whyNot` says why.
-    virtual bool available(std::string& whyNot) = 0;
-    // Bytes of inactive memory in the groups (with inactive anonymous memory when `withAnon`).
-    virtual uint64_t inactiveBytes(bool withAnon) = 0;
-    // Sum of the groups' memory.current.
-    virtual uint64_t currentBytes() = 0;
-    virtual Result reclaim(uint64_t bytes, std::string& whyNot) = 0;
+    // Finds the groups for one free-up and fixes each one's share: its inactive memory now (with
+    // inactive anonymous memory when `withAnon`). None when reclaim cannot be asked for here;
+    // `whyNot` then says why, and a step finds nothing to ask (Spent).
+    virtual std::optional<Groups> begin(bool withAnon, std::string& whyNot) = 0;
+    // One step of at most `bytes`, to the group with the most of its share left.
+    virtual Step reclaim(uint64_t bytes, std::string& whyNot) = 0;
 
     // Over the user `uid`'s own group of this process below `root` ("/" on a real system).
     static std::shared_ptr<UserMemoryReclaim> ofUser(std::filesystem::path root, uid_t uid);

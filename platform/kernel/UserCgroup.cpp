@@ -98,6 +98,9 @@ std::optional<UserCgroup> UserCgroup::find(
     }
     UserCgroup found;
     found.m_group = *mount / managerPath->substr(1);
+    found.m_processGroup = *mount / path->substr(1);
+    if (found.m_group.parent_path().filename() == "user-" + std::to_string(uid) + ".slice")
+        found.m_slice = found.m_group.parent_path();
     std::error_code ec;
     if (!std::filesystem::is_directory(found.m_group, ec)) {
         whyNot = "no group " + found.m_group.string();

@@ -28,6 +28,11 @@ public:
 
     // The user manager's group (`…/user@UID.service`).
     const std::filesystem::path& group() const { return m_group; }
+    // The user's slice above it (`…/user-UID.slice`), which also holds the login sessions'
+    // scopes; empty when the manager's group is not in one.
+    const std::filesystem::path& slice() const { return m_slice; }
+    // The group of the process itself (in a login session: `…/user-UID.slice/session-N.scope`).
+    const std::filesystem::path& processGroup() const { return m_processGroup; }
     // Groups written to: the user's group itself when its file is the user's, else those of its
     // direct children that are.
     const std::vector<std::filesystem::path>& targets() const { return m_targets; }
@@ -42,6 +47,8 @@ public:
 
 private:
     std::filesystem::path m_group;
+    std::filesystem::path m_slice;
+    std::filesystem::path m_processGroup;
     std::vector<std::filesystem::path> m_targets;
 };
 

@@ -2,6 +2,7 @@
 
 #include "memory/figures/MemoryStatisticsSource.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -63,6 +64,10 @@ public:
     }
     std::optional<uint64_t> cgroupLimit() override { return limit; }
     std::optional<uint64_t> cgroupHeadroom() override { return headroom; }
+    void freeUpStarts() override { ++freeUpsStarted; }
+    void freeUpEnds() override { ++freeUpsEnded; }
+    std::atomic<int> freeUpsStarted{0};
+    std::atomic<int> freeUpsEnded{0};
 
     int statReads() const
     {

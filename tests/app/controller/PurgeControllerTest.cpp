@@ -204,13 +204,12 @@ TEST_F(PurgeControllerTest, OnePurgeAtATimeAndFreedIsTheGainClampedAtZero)
     EXPECT_EQ(engine->started, 1);
     stats->current = statsWithFreeBytes(1ull << 29); // a purge can lower available memory
     engine->finish();
-    EXPECT_TRUE(recorder.purged.empty());
+    EXPECT_EQ(recorder.purged, std::vector<qint64>{0});
     EXPECT_EQ(settings.shell.cleanedSize(), 0u);
-    EXPECT_EQ(recorder.lastFreeSize, -1);
+    EXPECT_EQ(recorder.lastFreeSize, 0);
 
     runFreeUp(false, 1ull << 30, (1ull << 30) + 40960);
-    ASSERT_EQ(recorder.purged.size(), 1u);
-    EXPECT_EQ(recorder.purged[0], 40960);
+    EXPECT_EQ(recorder.purged, (std::vector<qint64>{0, 40960}));
     EXPECT_EQ(settings.shell.cleanedSize(), 40960u);
     EXPECT_EQ(recorder.lastFreeSize, 40960);
 }
@@ -228,7 +227,7 @@ TEST_F(PurgeControllerTest, CleanedNeverCountsMoreThanTheFillTouched)
 
     engine->released = 0; // nothing filled: nothing cleaned, whatever else happened
     runFreeUp(true, 1ull << 30, 2ull << 30);
-    EXPECT_EQ(recorder.purged.size(), 1u);
+    EXPECT_EQ(recorder.purged, (std::vector<qint64>{256ll << 20, 0}));
     EXPECT_EQ(settings.shell.cleanedSize(), 256ull << 20);
 }
 
@@ -341,6 +340,49 @@ TEST_F(PurgeControllerTest, ThresholdsAfterAFreeUp)
         EXPECT_EQ(rateDialogs, c.rate) << c.name;
         EXPECT_EQ(prompts, c.prompts) << c.name;
     }
+}
+
+// The figure stays 0 when nothing left memory, but a press always ends with the result line; an
+// automatic free-up that freed nothing leaves the last result as it was.
+TEST_F(PurgeControllerTest, EveryFreeUpByHandEndsWithAResultZeroIncluded)
+{
+    settings.model.showNotificationAfreFreeUp()->setValue(true);
+    struct Step {
+        const char* name;
+        bool byHand;
+        uint64_t gain;
+        std::vector<qint64> purged; // all results shown so far
+        qint64 lastFreeSize;
+    };
+    const uint64_t base = 1ull << 30;
+    const Step steps[] = {
+        {"automatic, nothing freed: no result yet", false, 0, {}, -1},
+        {"by hand, nothing freed: 0 shown", true, 0, {0}, 0},
+        {"by hand, 600 MB", true, 600000000, {0, 600000000}, 600000000},
+        {"automatic, nothing freed: the last result stays", false, 0, {0, 600000000}, 600000000},
+        {"by hand, nothing freed again: 0 replaces it", true, 0, {0, 600000000, 0}, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const int noticesBefore = notifier->count;
+        const int promptsBefore = prompts;
+        const quint64 totalBefore = settings.shell.cleanedSize();
+        queue.advance(5.0);
+        runFreeUp(step.byHand, base, base + step.gain);
+        queue.advance(2.0);
+        EXPECT_EQ(recorder.purged, step.purged);
+        EXPECT_EQ(recorder.lastFreeSize, step.lastFreeSize);
+        EXPECT_EQ(controller->lastFreeLabel().first, step.lastFreeSize);
+        EXPECT_EQ(controller->lastFreeLabel().second.isEmpty(), step.lastFreeSize < 0)
+            << "the line carries the time of the result";
+        if (step.gain == 0) {
+            EXPECT_EQ(notifier->count, noticesBefore);
+            EXPECT_EQ(prompts, promptsBefore);
+            EXPECT_EQ(settings.shell.cleanedSize(), totalBefore);
+        }
+    }
+    EXPECT_EQ(rateDialogs, 1);
+    EXPECT_EQ(notifier->count, 1);
 }
 
 TEST_F(PurgeControllerTest, ByHandTravelsWithEachRequestOnly)

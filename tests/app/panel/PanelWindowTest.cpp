@@ -245,6 +245,8 @@ TEST(PanelWindowTest, InfoLabelIgnoresClicksUntilAFreeUpThenShowsTheCleanedTextF
     EXPECT_EQ(f.panel->infoLabelTag(), 1);
 
     f.panel->fillLastCleanedLabel(0, QStringLiteral("10:42"));
+    EXPECT_TRUE(f.panel->cleanedSizeString().contains(QStringLiteral("10:42"))) << "a press that freed nothing";
+    f.panel->fillLastCleanedLabel(-1, QStringLiteral("10:42"));
     EXPECT_TRUE(f.panel->cleanedSizeString().isEmpty());
 }
 

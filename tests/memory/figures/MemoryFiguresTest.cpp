@@ -5,7 +5,10 @@
 #include "platform/kernel/VmStatistics.h"
 
 #include "tests/memory/ScriptedMemorySource.h"
+#include "tests/support/TestSupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace memory;
@@ -103,4 +106,35 @@ TEST(RamManager, FailedReadingKeepsThePreviousOneAndDelegateHearsOnlyChanges)
     EXPECT_EQ(ram.usedSize(), 8 * ScriptedMemorySource::GiB);
     ram.checkMemoryUsage(); // 12 GiB used
     EXPECT_EQ(recorder->sizes, (std::vector<uint64_t>{8 * ScriptedMemorySource::GiB, 12 * ScriptedMemorySource::GiB}));
+}
+
+// During a free-up the groups that set a limit are found once: a step reads their limit and
+// usage, not the process's cgroup file or the unlimited ancestors. After it, each reading looks
+// them up again.
+TEST(KernelMemoryStatisticsSource, AFreeUpLooksUpTheLimitingGroupsOnce)
+{
+    using virelle::test::writeFile;
+    QTemporaryDir dir;
+    const QString cg = dir.path() + "/sys/fs/cgroup";
+    writeFile(dir.path() + "/proc/self/cgroup", "0::/user.slice/app.slice/app-foo-1.scope\n");
+    writeFile(cg + "/user.slice/memory.max", "8589934592\n");
+    writeFile(cg + "/user.slice/memory.current", "2147483648\n");
+    writeFile(cg + "/user.slice/app.slice/memory.max", "4294967296\n");
+    writeFile(cg + "/user.slice/app.slice/memory.current", "1073741824\n");
+    writeFile(cg + "/user.slice/app.slice/app-foo-1.scope/memory.max", "max\n");
+    KernelMemoryStatisticsSource source(dir.path().toStdString());
+    EXPECT_EQ(source.cgroupLimit().value_or(0), 4294967296u);
+
+    source.freeUpStarts();
+    QFile::remove(dir.path() + "/proc/self/cgroup");
+    QFile::remove(cg + "/user.slice/app.slice/app-foo-1.scope/memory.max");
+    writeFile(cg + "/user.slice/app.slice/memory.current", "3221225472\n");
+    EXPECT_EQ(source.cgroupLimit().value_or(0), 4294967296u);
+    EXPECT_EQ(source.cgroupHeadroom().value_or(0), 1073741824u) << "the usage is read at every step";
+    writeFile(cg + "/user.slice/memory.max", "2147483648\n"); // a limit found lowered meanwhile
+    EXPECT_EQ(source.cgroupLimit().value_or(0), 2147483648u);
+    EXPECT_EQ(source.cgroupHeadroom().value_or(1), 0u);
+
+    source.freeUpEnds();
+    EXPECT_FALSE(source.cgroupLimit()) << "looked up again: the process's cgroup file is gone";
 }

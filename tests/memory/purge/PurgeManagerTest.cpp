@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include <poll.h>
@@ -53,30 +54,41 @@ public:
     bool offered = true;
     uint64_t inactive = 40 * MiB;
     uint64_t inactiveWithAnon = 60 * MiB;
-    uint64_t current = 1 * GiB;
+    uint64_t reachable = 1 * GiB;
+    std::optional<uint64_t> user;
     // The answer to step n (from 0) and how far the group's usage falls meanwhile.
     std::function<Result(int step)> answer = [](int) { return Result::Done; };
     std::function<uint64_t(int step, uint64_t asked)> fall = [](int, uint64_t asked) { return asked; };
     std::vector<uint64_t> asked;
+    int begun = 0;
 
-    bool available(std::string& whyNot) override
+    std::optional<Groups> begin(bool withAnon, std::string& whyNot) override
     {
-        if (!offered)
+        ++begun;
+        if (!offered) {
             whyNot = "scripted away";
-        return offered;
+            return std::nullopt;
+        }
+        Groups g;
+        g.inactive = withAnon ? inactiveWithAnon : inactive;
+        g.reachable = reachable;
+        g.user = user;
+        g.where = "/scripted";
+        return g;
     }
-    uint64_t inactiveBytes(bool withAnon) override { return withAnon ? inactiveWithAnon : inactive; }
-    uint64_t currentBytes() override { return current; }
-    Result reclaim(uint64_t bytes, std::string& whyNot) override
+    Step reclaim(uint64_t bytes, std::string& whyNot) override
     {
-        const int step = int(asked.size());
+        const int n = int(asked.size());
         asked.push_back(bytes);
-        const Result r = answer(step);
-        if (r == Result::Refused)
+        Step step;
+        step.result = answer(n);
+        if (step.result == Result::Refused)
             whyNot = "scripted refusal";
-        else
-            current -= std::min(current, fall(step, bytes));
-        return r;
+        else if (step.result != Result::Spent) {
+            step.asked = bytes;
+            step.fell = fall(n, bytes);
+        }
+        return step;
     }
 };
 
@@ -85,6 +97,7 @@ class PurgeFixture : public ::testing::Test {
 protected:
     std::shared_ptr<ScriptedMemorySource> source = std::make_shared<ScriptedMemorySource>();
     platform::dispatch::ManualExecutor main;
+    platform::dispatch::Queue* work = nullptr; // default: the shared queue
     std::vector<Event> events;
     std::vector<double> sleeps;
     std::unique_ptr<PurgeManager> engine;
@@ -99,6 +112,7 @@ protected:
         c.maxBlockSize = maxBlockSize;
         c.reclaim = std::move(reclaim);
         c.mainQueue = &main;
+        c.workQueue = work;
         c.sleep = [this](double s) { sleeps.push_back(s); };
         c.mapBlock = map;
         engine = std::make_unique<PurgeManager>(c);
@@ -377,11 +391,11 @@ TEST_F(PurgeFixture, ReclaimStopRules)
     const uint64_t total = 16 * GiB;
     const uint64_t floor = PurgeBudget::floor(total);
     std::vector<Case> cases = {
-        {"the kernel reclaims less than asked",
+        {"the groups give less than planned: the rest of a short group's share goes nowhere",
             [](ScriptedMemorySource&, ScriptedReclaim& g) {
-                g.answer = [](int n) { return n < 4 ? R::Done : R::Short; };
+                g.answer = [](int n) { return n < 4 ? R::Done : n == 4 ? R::Short : R::Spent; };
             },
-            Stop::ReclaimedLess, 5},
+            Stop::ReclaimedLess, 6},
         {"memory pressure above 10",
             [](ScriptedMemorySource& s, ScriptedReclaim&) { s.pressure = [](int n) { return n < 6 ? 3.0 : 10.5; }; },
             Stop::Pressure, 6},
@@ -431,6 +445,83 @@ TEST_F(PurgeFixture, WithoutReclaimTheFillRuns)
         EXPECT_EQ(r.blocksFilled, 64u);
         EXPECT_EQ(reclaim->asked.size(), refuse ? 1u : 0u);
     }
+}
+
+// Most of the user's memory in a login session's scope, which the user may not write: reclaiming
+// the user's services would free little, so the fill runs, and the log says which way and why.
+TEST_F(PurgeFixture, WhereMostOfTheUsersMemoryIsOutOfReachTheFillRuns)
+{
+    struct Case {
+        const char* name;
+        std::optional<uint64_t> user; // memory.current of the user's slice
+        uint64_t reachable; // of the groups the user may write
+        PurgeReport::Method method;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"programs in the user manager's groups", 1200 * MiB, 1000 * MiB, PurgeReport::Method::Reclaim,
+            "reclaiming the user's groups"},
+        {"half of it in a session scope", 2000 * MiB, 1000 * MiB, PurgeReport::Method::Reclaim,
+            "reclaiming the user's groups"},
+        {"programs in a login session", 3000 * MiB, 40 * MiB, PurgeReport::Method::Fill,
+            "lie outside the groups the user may write"},
+        {"the user's slice unreadable", std::nullopt, 40 * MiB, PurgeReport::Method::Reclaim,
+            "reclaiming the user's groups"},
+    };
+    static std::mutex logMutex;
+    static std::vector<std::string> log;
+    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        std::lock_guard lock(logMutex);
+        log.push_back(text.toStdString());
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard lock(logMutex);
+            log.clear();
+        }
+        source = std::make_shared<ScriptedMemorySource>();
+        auto reclaim = std::make_shared<ScriptedReclaim>();
+        reclaim->user = c.user;
+        reclaim->reachable = c.reachable;
+        events.clear();
+        make(nullptr, reclaim);
+        ASSERT_TRUE(runToCompletion());
+        expectWellFormedRun();
+        EXPECT_EQ(engine->lastReport().method, c.method);
+        EXPECT_EQ(reclaim->asked.empty(), c.method == PurgeReport::Method::Fill);
+        std::lock_guard lock(logMutex);
+        EXPECT_TRUE(std::any_of(
+            log.begin(), log.end(), [&](const std::string& line) { return line.find(c.logged) != std::string::npos; }))
+            << "log: " << (log.empty() ? std::string() : log.front());
+    }
+    qInstallMessageHandler(previous);
+}
+
+// The whole free-up is one task on the work queue: nothing runs before the queue runs it, the
+// task ends the free-up by itself, and the source hears where the free-up starts and ends.
+TEST_F(PurgeFixture, TheFreeUpIsOneTaskOnTheWorkQueue)
+{
+    platform::dispatch::ManualExecutor queue(QStringLiteral("work"));
+    work = &queue;
+    make();
+    bool done = false;
+    engine->purgeWithCompletion([&] {
+        events.push_back({Event::Completion});
+        done = true;
+    });
+    EXPECT_TRUE(engine->isPurging());
+    EXPECT_EQ(queue.pendingCount(), 1);
+    EXPECT_EQ(main.drain(), 0) << "no work before the task runs";
+    EXPECT_EQ(source->freeUpsStarted, 0);
+    EXPECT_EQ(queue.drain(), 1);
+    EXPECT_EQ(source->freeUpsStarted, 1);
+    EXPECT_EQ(source->freeUpsEnded, 1);
+    EXPECT_FALSE(done) << "the completion runs on the main queue";
+    main.drain();
+    EXPECT_TRUE(done);
+    expectWellFormedRun();
+    EXPECT_EQ(engine->lastReport().blocksFilled, 64u);
 }
 
 TEST_F(PurgeFixture, WithoutDelegateTheCompletionStillRuns)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,43 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
+
+QByteArray number(uint64_t n)
+{
+    return QByteArray::number(qulonglong(n)) + "\n";
+}
+
+// A fixture tree of the user's groups that plays the kernel's part by hand: the test writes what
+// each group holds, and reads back what each step wrote.
+class UserTree {
+public:
+    QTemporaryDir dir;
+    const uid_t uid = ::getuid();
+    QString cg = dir.path() + "/sys/fs/cgroup";
+    QString slice = QStringLiteral("/user.slice/user-%1.slice").arg(uid);
+    QString manager = slice + QStringLiteral("/user@%1.service").arg(uid);
+
+    explicit UserTree(const QString& processIn)
+    {
+        writeFile(dir.path() + "/proc/self/cgroup", "0::" + processIn.toUtf8() + "\n");
+        writeFile(cg + "/cgroup.controllers", "memory\n");
+        writeFile(cg + manager + "/memory.current", "0\n");
+        writeFile(cg + manager + "/memory.reclaim", "");
+        ::chmod(QFile::encodeName(cg + manager + "/memory.reclaim").constData(), 0400); // the manager's own
+    }
+    // A group the user may write (`writable`) or not, with its usage and inactive file cache.
+    void group(const QString& path, uint64_t current, uint64_t inactiveFile, bool writable = true)
+    {
+        writeFile(cg + path + "/memory.current", number(current));
+        writeFile(cg + path + "/memory.stat", "inactive_file " + number(inactiveFile));
+        writeFile(cg + path + "/memory.reclaim", "");
+        ::chmod(QFile::encodeName(cg + path + "/memory.reclaim").constData(), writable ? 0600 : 0400);
+    }
+    void setSlice(uint64_t current) { writeFile(cg + slice + "/memory.current", number(current)); }
+    QByteArray written(const QString& path) { return readAll(cg + path + "/memory.reclaim"); }
+    void clearWritten(const QString& path) { writeFile(cg + path + "/memory.reclaim", ""); }
+    std::filesystem::path root() const { return dir.path().toStdString(); }
+};
 
 } // namespace
 
@@ -77,8 +115,9 @@ TEST(UserMemoryReclaim, FreeUpWritesOnlyTheUsersOwnGroups)
     EXPECT_EQ(r.bytesPlanned, 8 * MiB);
     EXPECT_EQ(r.stopReason, PurgeReport::StopReason::None);
     EXPECT_EQ(r.blocksFilled, 0u);
-    // Each step goes to the group with the most cold memory (here always the same).
+    // Each group is asked for its own share, one block at a time.
     EXPECT_EQ(readAll(cg + manager + "/app.slice/memory.reclaim"), QByteArray("1048576"));
+    EXPECT_EQ(readAll(cg + manager + "/session.slice/memory.reclaim"), QByteArray("1048576"));
     EXPECT_EQ(readAll(cg + manager + "/memory.reclaim"), QByteArray());
     EXPECT_EQ(readAll(cg + slice + "/memory.reclaim"), QByteArray());
     EXPECT_EQ(readAll(cg + other + "/app.slice/memory.reclaim"), QByteArray());
@@ -89,7 +128,152 @@ TEST(UserMemoryReclaimOnThisMachine, SmallReclaimOfTheUsersGroup)
 {
     auto reclaim = UserMemoryReclaim::ofUser("/", ::getuid());
     std::string why;
-    if (!reclaim->available(why))
+    if (!reclaim->begin(false, why))
         GTEST_SKIP() << "no proactive reclaim here: " << why;
-    EXPECT_NE(reclaim->reclaim(1 * MiB, why), UserMemoryReclaim::Result::Refused) << why;
+    EXPECT_NE(reclaim->reclaim(1 * MiB, why).result, UserMemoryReclaim::Result::Refused) << why;
+}
+
+// The kernel refills a group's inactive list from its active pages as it reclaims it: in a group
+// with a hot file, "what is inactive now" keeps growing back. Each group's share is fixed at the
+// start, so the steps never follow the refill into the working set and ask no more in all than
+// one write of the groups' inactive memory would.
+TEST(UserMemoryReclaim, StepsSplitTheSharesFixedAtTheStart)
+{
+    UserTree t(
+        QStringLiteral("/user.slice/user-%1.slice/user@%1.service/app.slice/app-virelle-1.scope").arg(::getuid()));
+    const QString cold = t.manager + "/app.slice"; // an idle program's file cache
+    const QString hot = t.manager + "/session.slice"; // a file read over and over
+    t.group(cold, 400 * MiB, 30 * MiB);
+    t.group(hot, 300 * MiB, 10 * MiB);
+    t.setSlice(700 * MiB);
+
+    auto reclaim = UserMemoryReclaim::ofUser(t.root(), t.uid);
+    std::string why;
+    const auto groups = reclaim->begin(false, why);
+    ASSERT_TRUE(groups) << why;
+    EXPECT_EQ(groups->inactive, 40 * MiB);
+    EXPECT_EQ(groups->reachable, 700 * MiB);
+    EXPECT_EQ(groups->user.value_or(0), 700 * MiB);
+
+    // As the engine drives it: steps until the planned total is asked or nothing is left.
+    std::map<QString, uint64_t> askedOf;
+    uint64_t coldInactive = 30 * MiB, hotInactive = 10 * MiB;
+    uint64_t total = 0;
+    int steps = 0;
+    while (total < groups->inactive) {
+        const auto step = reclaim->reclaim(2 * MiB, why);
+        if (step.result == UserMemoryReclaim::Result::Spent)
+            break;
+        ASSERT_EQ(step.result, UserMemoryReclaim::Result::Done) << why;
+        total += step.asked;
+        ++steps;
+        for (const QString& g : {cold, hot}) {
+            const QByteArray w = t.written(g);
+            if (w.isEmpty())
+                continue;
+            askedOf[g] += w.toULongLong();
+            t.clearWritten(g);
+            // The cold group's cache goes; the hot group's inactive list refills from its active
+            // pages (the hot file) by more than was taken.
+            if (g == cold)
+                coldInactive -= std::min<uint64_t>(coldInactive, w.toULongLong());
+            else
+                hotInactive += 3 * MiB;
+        }
+        t.group(cold, 400 * MiB, coldInactive);
+        t.group(hot, 300 * MiB, hotInactive);
+    }
+    EXPECT_EQ(askedOf[cold], 30 * MiB);
+    EXPECT_EQ(askedOf[hot], 10 * MiB) << "the hot group is asked for no more than it held inactive at the start";
+    EXPECT_EQ(steps, 20);
+}
+
+// Found once, the groups are not looked up again: a step reads the usage of the one group it
+// writes and writes it (no /proc/self/cgroup, no memory.stat); each is asked no more than its
+// share left.
+TEST(UserMemoryReclaim, AStepReadsAndWritesOnlyItsGroup)
+{
+    UserTree t(QStringLiteral("/user.slice/user-%1.slice/user@%1.service/app.slice/x.scope").arg(::getuid()));
+    const QString a = t.manager + "/app.slice";
+    const QString b = t.manager + "/background.slice";
+    t.group(a, 100 * MiB, 8 * MiB);
+    t.group(b, 50 * MiB, 4 * MiB);
+    auto reclaim = UserMemoryReclaim::ofUser(t.root(), t.uid);
+    std::string why;
+    ASSERT_TRUE(reclaim->begin(false, why)) << why;
+
+    QFile::remove(t.dir.path() + "/proc/self/cgroup");
+    QFile::remove(t.cg + "/cgroup.controllers");
+    writeFile(t.cg + b + "/memory.stat", "inactive_file " + number(50 * MiB)); // not looked at again
+    auto step = reclaim->reclaim(6 * MiB, why);
+    EXPECT_EQ(step.result, UserMemoryReclaim::Result::Done) << why;
+    EXPECT_EQ(step.asked, 6 * MiB);
+    EXPECT_EQ(t.written(a), QByteArray("6291456"));
+    EXPECT_EQ(t.written(b), QByteArray());
+    t.clearWritten(a);
+    step = reclaim->reclaim(6 * MiB, why);
+    EXPECT_EQ(step.asked, 4 * MiB) << "background.slice's whole share";
+    EXPECT_EQ(t.written(b), QByteArray("4194304"));
+    step = reclaim->reclaim(6 * MiB, why);
+    EXPECT_EQ(step.asked, 2 * MiB) << "what is left of app.slice's share";
+    step = reclaim->reclaim(6 * MiB, why);
+    EXPECT_EQ(step.result, UserMemoryReclaim::Result::Spent);
+}
+
+// Both layouts a desktop gives its programs, through the whole engine: in the user manager's
+// groups (GNOME, Plasma) the reclaim writes them; in a login session's scope (a display manager
+// through pam_systemd: Xfce, MATE, Cinnamon, LXQt), which is not delegated and holds most of the
+// user's memory, the fill runs and no memory.reclaim is written.
+TEST(UserMemoryReclaim, TheLayoutDecidesBetweenReclaimAndFill)
+{
+    struct Case {
+        const char* name;
+        const char* processIn; // below the user's slice
+        uint64_t sessionBytes; // memory.current of the session scope
+        PurgeReport::Method method;
+    };
+    const Case cases[] = {
+        {"programs in app.slice", "/user@%1.service/app.slice/app-virelle-1.scope", 80 * MiB,
+            PurgeReport::Method::Reclaim},
+        {"programs in a login session", "/session-2.scope", 3000 * MiB, PurgeReport::Method::Fill},
+        {"a login session that holds little", "/session-2.scope", 80 * MiB, PurgeReport::Method::Reclaim},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserTree t(QStringLiteral("/user.slice/user-%1.slice").arg(::getuid())
+            + QString::fromLatin1(c.processIn).replace(QStringLiteral("%1"), QString::number(::getuid())));
+        const QString session = t.slice + "/session-2.scope";
+        t.group(t.manager + "/app.slice", 300 * MiB, 6 * MiB);
+        t.group(t.manager + "/session.slice", 20 * MiB, 2 * MiB);
+        t.group(session, c.sessionBytes, 900 * MiB, false);
+        t.setSlice(320 * MiB + c.sessionBytes);
+
+        platform::dispatch::ManualExecutor main;
+        PurgeManager::Configuration config;
+        config.statistics = std::make_shared<ScriptedMemorySource>();
+        config.memorySize = 32 * MiB;
+        config.blockSize = 1 * MiB;
+        config.mainQueue = &main;
+        config.sleep = [](double) {};
+        config.mapBlock = [](size_t) -> void* { return nullptr; }; // a fill stops at its first block
+        config.reclaim = UserMemoryReclaim::ofUser(t.root(), t.uid);
+        PurgeManager engine(config);
+        bool done = false;
+        engine.purgeWithCompletion([&] { done = true; });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                main.drain();
+                return done;
+            },
+            20000));
+        const PurgeReport r = engine.lastReport();
+        EXPECT_EQ(r.method, c.method);
+        const bool reclaimed = c.method == PurgeReport::Method::Reclaim;
+        EXPECT_EQ(t.written(t.manager + "/app.slice").isEmpty(), !reclaimed);
+        EXPECT_EQ(t.written(session), QByteArray()) << "a session scope is never written";
+        EXPECT_EQ(t.written(t.manager), QByteArray());
+        if (!reclaimed) {
+            EXPECT_EQ(r.stopReason, PurgeReport::StopReason::MapFailed);
+        }
+    }
 }

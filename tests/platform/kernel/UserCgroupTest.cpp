@@ -84,6 +84,8 @@ TEST(UserCgroup, FindsTheUserManagersGroupAndWritesOnlyWhatIsTheUsers)
         auto found = UserCgroup::find(t.root(), t.uid, why);
         ASSERT_TRUE(found) << why;
         EXPECT_EQ(found->group(), t.fs(t.manager()));
+        EXPECT_EQ(found->slice(), t.fs(QStringLiteral("/user.slice/user-%1.slice").arg(t.uid)));
+        EXPECT_EQ(found->processGroup(), t.fs(in));
         std::vector<std::filesystem::path> expected;
         for (const char* target : c.targets)
             expected.push_back(std::string(target) == "." ? t.fs(t.manager()) : t.fs(t.manager() + "/" + target));
@@ -148,6 +150,15 @@ TEST(UserCgroup, HybridHierarchyIsBesideTheVersionOneControllers)
     auto found = UserCgroup::find(t.root(), t.uid, why);
     ASSERT_TRUE(found) << why;
     EXPECT_EQ(found->targets(), std::vector<std::filesystem::path>{t.fs(t.manager())});
+
+    // A manager's group outside a user slice has no slice to measure the user's memory by.
+    UserCgroupTree bare;
+    const QString manager = QStringLiteral("/user@%1.service").arg(bare.uid);
+    bare.make(manager + "/app.slice/x.scope");
+    bare.addGroup(manager, 0600);
+    found = UserCgroup::find(bare.root(), bare.uid, why);
+    ASSERT_TRUE(found) << why;
+    EXPECT_TRUE(found->slice().empty());
 }
 
 TEST(UserCgroup, ReadsUsageAndInactivePagesAndWritesTheAmount)
