@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -233,6 +234,37 @@ TEST_F(WebViewTest, OnlyAClickCarriesAUserGesture)
     EXPECT_TRUE(click.targetIsMainFrame);
     EXPECT_TRUE(click.userGesture);
     EXPECT_TRUE(click.isUserLinkClick());
+}
+
+// A page asking for frames in a tight loop is asked about at most at the cap: a burst of 40,
+// then 20 a second; the rest are refused unasked.
+TEST_F(WebViewTest, APageFloodingNavigationsIsAskedAboutAtMostAtTheCap)
+{
+    struct Counter : WebViewNavigationDelegate {
+        int frames = 0;
+        NavigationActionPolicy decidePolicyForNavigationAction(WebView&, const NavigationAction& a) override
+        {
+            if (a.url.host() != QLatin1String("example.invalid"))
+                return NavigationActionPolicy::Allow;
+            ++frames;
+            return NavigationActionPolicy::Cancel;
+        }
+    } counter;
+    view->setNavigationDelegate(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    if (!loadAndWait("<html><body><script>"
+                     "for (var i = 0; i < 2000; ++i) {"
+                     "  var f = document.createElement('iframe');"
+                     "  f.src = 'https://example.invalid/' + i;"
+                     "  document.body.appendChild(f);"
+                     "}"
+                     "</script></body></html>"))
+        GTEST_SKIP() << "WebEngine could not start here";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.frames > 0; }, 10000));
+    QTest::qWait(1500);
+    const qint64 seconds = clock.elapsed() / 1000 + 1;
+    EXPECT_LE(counter.frames, 40 + 20 * seconds) << "in " << seconds << " s";
 }
 
 // The tests' engine resolves no name, so no page of theirs reaches the network: even
