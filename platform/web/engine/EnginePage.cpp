@@ -42,12 +42,20 @@ NavigationType fromQt(QWebEnginePage::NavigationType t)
 }
 
 // Page scripts post with window.webkit.messageHandlers.<name>.postMessage(body); the message
-// travels as an image request to the bridge scheme of this page's own profile.
-QString bridgeScript(const QString& scheme)
+// travels as an image request to the bridge scheme of this page's own profile. What goes over
+// the cap is dropped here already, before it costs a request (the handler enforces it).
+QString bridgeScript(const QString& scheme, int perSecond, int burst)
 {
     return QStringLiteral(R"JS((function () {
   if (window.webkit && window.webkit.messageHandlers) return;
+  var now = performance.now.bind(performance);
+  var tokens = %3, last = now();
   var post = function (name, body) {
+    var t = now();
+    tokens = Math.min(%3, tokens + (t - last) * %2 / 1000);
+    last = t;
+    if (tokens < 1) return;
+    tokens -= 1;
     var img = new Image();
     img.src = '%1://post/?name=' + encodeURIComponent(name) + '&body=' +
               encodeURIComponent(JSON.stringify(body === undefined ? null : body));
@@ -57,7 +65,9 @@ QString bridgeScript(const QString& scheme)
     get: function (target, name) { return { postMessage: function (body) { post(String(name), body); } }; }
   });
 })();)JS")
-        .arg(scheme);
+        .arg(scheme)
+        .arg(perSecond)
+        .arg(burst);
 }
 
 class BridgeHandler : public QWebEngineUrlSchemeHandler {
@@ -214,7 +224,7 @@ void EnginePage::setUserScripts(const std::vector<UserScript>& userScripts)
     scripts.clear();
     QWebEngineScript bridge;
     bridge.setName(QStringLiteral("virelle-bridge"));
-    bridge.setSourceCode(bridgeScript(m_bridgeScheme));
+    bridge.setSourceCode(bridgeScript(m_bridgeScheme, kPerSecond, kBurst));
     bridge.setInjectionPoint(QWebEngineScript::DocumentCreation);
     bridge.setWorldId(QWebEngineScript::MainWorld);
     bridge.setRunsOnSubFrames(false);

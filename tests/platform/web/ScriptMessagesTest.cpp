@@ -51,28 +51,37 @@ protected:
     bool loadedOk = false;
 };
 
-// A page posting 2,000 messages a timer turn is heard at most at the cap: a burst of 40, then
-// 20 a second.
+// A page posting 2,000 messages a timer turn is heard at most at the cap, a burst of 40 then
+// 20 a second: through the bridge, or straight to its scheme past the bridge's own script.
 TEST_F(ScriptMessagesTest, AFloodingPageIsHeardAtMostAtTheCap)
 {
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(
-        load("<html><body><script>"
-             "var n = 0, turns = 0;"
-             "function flood() {"
-             "  for (var i = 0; i < 2000; ++i) window.webkit.messageHandlers.bridge.postMessage(n++);"
-             "  if (++turns < 3) setTimeout(flood, 0); else window.webkit.messageHandlers.bridge.postMessage('end');"
-             "}"
-             "flood();"
-             "</script></body></html>"))
-        << view->unavailableMessage().toStdString();
-    // Whatever still comes after the last turn comes within this while.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.bodies.isEmpty(); }, 10000));
-    QTest::qWait(1500);
-    const qint64 seconds = clock.elapsed() / 1000 + 1;
-    EXPECT_LE(heard.bodies.size(), 40 + 20 * seconds) << "in " << seconds << " s";
-    EXPECT_EQ(heard.bodies.first().toInt(), 0);
+    const struct {
+        const char* how;
+        const char* post;
+    } cases[] = {
+        {"through the bridge", "window.webkit.messageHandlers.bridge.postMessage(n++);"},
+        {"straight to the scheme", "new Image().src = 'virelle-bridge://post/?name=bridge&body=' + (n++);"},
+    };
+    for (const auto& c : cases) {
+        heard.bodies.clear();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(load(QStringLiteral("<html><body><script>"
+                                        "var n = 0, turns = 0;"
+                                        "function flood() {"
+                                        "  for (var i = 0; i < 2000; ++i) %1"
+                                        "  if (++turns < 3) setTimeout(flood, 0);"
+                                        "}"
+                                        "flood();"
+                                        "</script></body></html>")
+                             .arg(QLatin1String(c.post))))
+            << view->unavailableMessage().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.bodies.isEmpty(); }, 10000)) << c.how;
+        // Whatever still comes after the last turn comes within this while.
+        QTest::qWait(1500);
+        const qint64 seconds = clock.elapsed() / 1000 + 1;
+        EXPECT_LE(heard.bodies.size(), 40 + 20 * seconds) << c.how << ", in " << seconds << " s";
+    }
 }
 
 // Only the page the view loaded is heard: a frame of its own origin is, a frame of no origin
