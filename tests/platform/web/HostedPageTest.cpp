@@ -78,9 +78,29 @@ protected:
         return m.value(index).toUrl().path().endsWith(QLatin1String(end));
     }
 
+    // Writes `files` (name, text) into `dir`.
+    static bool write(const QTemporaryDir& dir, std::initializer_list<std::pair<const char*, const char*>> files)
+    {
+        for (const auto& [name, text] : files) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0)
+                return false;
+        }
+        return true;
+    }
+    // Runs `script` in page `id` and gives its result.
+    QVariant evaluate(int id, const QString& script)
+    {
+        const int call = m_nextCall++;
+        channel->send({QStringLiteral("js"), id, call, script});
+        const auto result = waitFor("result", id, [call](const QVariantList& m) { return m.value(2).toInt() == call; });
+        return result ? result->value(3) : QVariant();
+    }
+
     QProcess host;
     std::unique_ptr<WebHostChannel> channel;
     QList<QVariantList> received;
+    int m_nextCall = 1;
 };
 
 // While the program leaves one page's navigation unanswered, the host goes on: another page
@@ -89,20 +109,11 @@ TEST_F(HostedPageTest, AnUnansweredDecisionHoldsNoOtherPage)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const struct {
-        const char* name;
-        const char* html;
-    } files[] = {
-        {"one.html",
-            "<html><body><script>setTimeout(function () { location.href = 'two.html'; }, 0);</script>"
-            "</body></html>"},
-        {"two.html", "<html><head><title>two</title></head><body>two</body></html>"},
-    };
-    for (const auto& f : files) {
-        QFile file(dir.filePath(QLatin1String(f.name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(f.html);
-    }
+    ASSERT_TRUE(write(dir,
+        {{"one.html",
+             "<html><body><script>setTimeout(function () { location.href = 'two.html'; }, 0);</script>"
+             "</body></html>"},
+            {"two.html", "<html><head><title>two</title></head><body>two</body></html>"}}));
     channel->send({QStringLiteral("create"), 1, 400, 300});
     channel->send({QStringLiteral("create"), 2, 400, 300});
     channel->send({QStringLiteral("load"), 1, QUrl::fromLocalFile(dir.filePath("one.html"))});
@@ -124,6 +135,41 @@ TEST_F(HostedPageTest, AnUnansweredDecisionHoldsNoOtherPage)
                       return m.value(0).toString() == QLatin1String("decide") && urlEndsWith(m, 3, "/two.html");
                   }),
         1);
+}
+
+// A frame's navigation is decided in the host at once, unanswered: the page's own local frame
+// loads, any other is refused; the program is told of both.
+TEST_F(HostedPageTest, AFramesNavigationIsDecidedInTheHostAndTold)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(write(dir,
+        {{"page.html",
+             "<html><body><iframe id='local' src='frame.html'></iframe>"
+             "<iframe id='other' src='https://example.invalid/frame'></iframe></body></html>"},
+            {"frame.html", "<html><body>frame</body></html>"}}));
+    channel->send({QStringLiteral("create"), 1, 400, 300});
+    channel->send({QStringLiteral("load"), 1, QUrl::fromLocalFile(dir.filePath("page.html"))});
+    const auto finished = waitFor("finished", 1);
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(finished->value(2).toBool());
+    const struct {
+        const char* frame;
+        const char* path;
+        const char* seen;
+    } cases[] = {{"local", "/frame.html", "file:|frame"}, {"other", "/frame", "about:|"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(waitFor(
+            "decide", 1, [&](const QVariantList& m) { return urlEndsWith(m, 3, c.path); }, 0))
+            << c.frame << " was not told";
+        // A frame left at its first blank page was refused; one that went elsewhere and failed
+        // (no name resolves here) can no longer be read.
+        const QString script = QStringLiteral("(function () { try { var d = document.getElementById('%1')"
+                                              ".contentDocument; return d.location.protocol + '|' + "
+                                              "d.body.textContent; } catch (e) { return 'unreadable'; } })()")
+                                   .arg(QLatin1String(c.frame));
+        EXPECT_EQ(evaluate(1, script).toString().toStdString(), c.seen) << c.frame;
+    }
 }
 
 } // namespace
