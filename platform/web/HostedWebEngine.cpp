@@ -69,20 +69,43 @@ QWidget* HostedWebEngine::widget() const
     return m_holder.data();
 }
 
+bool HostedWebEngine::decideOwnLoad(const NavigationAction& action)
+{
+    // Decided here, as the engine would ask for it: the host takes the program's own loads
+    // without asking. The delegate may close the view, and this engine with it.
+    const QPointer<HostedWebEngine> self(this);
+    const bool allow = m_host.decideNavigation(action);
+    if (!self)
+        return false;
+    if (!allow) {
+        // Refused, it fails as a refused load would: on a later turn.
+        QMetaObject::invokeMethod(
+            this, [this] { m_host.engineDidFinishLoading(false); }, Qt::QueuedConnection);
+    }
+    return allow;
+}
+
 void HostedWebEngine::setHtml(const QString& html, const QUrl& baseURL)
 {
-    send(QStringLiteral("html"), {html, baseURL});
+    // The engine shows the text as this address.
+    const QUrl page(
+        QStringLiteral("data:text/html;charset=UTF-8,") + QString::fromLatin1(QUrl::toPercentEncoding(html)));
+    if (decideOwnLoad({page, NavigationType::Typed, true, false}))
+        send(QStringLiteral("html"), {html, baseURL});
 }
 
 void HostedWebEngine::load(const QUrl& url)
 {
+    if (!decideOwnLoad({url, NavigationType::Typed, true, false}))
+        return;
     m_url = url;
     send(QStringLiteral("load"), {url});
 }
 
 void HostedWebEngine::reload()
 {
-    send(QStringLiteral("reload"));
+    if (decideOwnLoad({m_url, NavigationType::Reload, true, false}))
+        send(QStringLiteral("reload"));
 }
 
 void HostedWebEngine::stop()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/web/NavigationAction.h"
 #include "platform/web/WebEngine.h"
 
 #include <QHash>
@@ -15,7 +16,9 @@ class WebHostProcess;
 
 // A view's engine whose page runs in the web host (see WebHostProcess). The widget embeds the
 // host's page window (a foreign window in a window container); the page's input goes straight
-// to the host. Calls go to the host without waiting; the url and title are the host's
+// to the host. Calls go to the host without waiting, and neither waits for the other: the
+// view decides its own loads here, before they go, and the host asks for the page's
+// navigations and lets them go on the answer. The url and title are the host's
 // last report; what the page reports reaches the view's host, and keys the page did not take
 // come back to the widget, as they would from an engine in this process.
 class HostedWebEngine : public QObject, public WebEngine {
@@ -42,6 +45,8 @@ public:
 
 private:
     void send(const QString& command, QVariantList args = {});
+    // The view's decision on a load of its own; false when refused (or the engine went).
+    bool decideOwnLoad(const NavigationAction& action);
     void embedPageWindow(WId window);
     void dropPageWindow();
 

@@ -31,7 +31,9 @@ public:
     virtual void didFailNavigation(WebView&) {}
 };
 
-// Receives what page scripts post with window.webkit.messageHandlers.<name>.postMessage(body).
+// Receives what page scripts post with window.webkit.messageHandlers.<name>.postMessage(body):
+// only from the origin of the page the view loaded itself (a frame or page of another origin it
+// holds or goes to is not heard), and not beyond a few dozen a second (the rest are dropped).
 class ScriptMessageHandler {
 public:
     virtual ~ScriptMessageHandler() = default;

@@ -42,12 +42,20 @@ NavigationType fromQt(QWebEnginePage::NavigationType t)
 }
 
 // Page scripts post with window.webkit.messageHandlers.<name>.postMessage(body); the message
-// travels as an image request to the bridge scheme of this page's own profile.
-QString bridgeScript(const QString& scheme)
+// travels as an image request to the bridge scheme of this page's own profile. What goes over
+// the cap is dropped here already, before it costs a request (the handler enforces it).
+QString bridgeScript(const QString& scheme, int perSecond, int burst)
 {
     return QStringLiteral(R"JS((function () {
   if (window.webkit && window.webkit.messageHandlers) return;
+  var now = performance.now.bind(performance);
+  var tokens = %3, last = now();
   var post = function (name, body) {
+    var t = now();
+    tokens = Math.min(%3, tokens + (t - last) * %2 / 1000);
+    last = t;
+    if (tokens < 1) return;
+    tokens -= 1;
     var img = new Image();
     img.src = '%1://post/?name=' + encodeURIComponent(name) + '&body=' +
               encodeURIComponent(JSON.stringify(body === undefined ? null : body));
@@ -57,28 +65,38 @@ QString bridgeScript(const QString& scheme)
     get: function (target, name) { return { postMessage: function (body) { post(String(name), body); } }; }
   });
 })();)JS")
-        .arg(scheme);
+        .arg(scheme)
+        .arg(perSecond)
+        .arg(burst);
 }
 
 class BridgeHandler : public QWebEngineUrlSchemeHandler {
 public:
-    BridgeHandler(WebEngineHost& host, QObject* parent) : QWebEngineUrlSchemeHandler(parent), m_host(host) {}
+    BridgeHandler(WebEngineHost& host, std::function<bool(const QUrl&)> takes, QObject* parent)
+        : QWebEngineUrlSchemeHandler(parent), m_host(host), m_takes(std::move(takes))
+    {
+    }
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
+        job->fail(QWebEngineUrlRequestJob::RequestAborted);
+        // Any frame may request the scheme, without the script: who sent it is asked before
+        // anything is read.
+        if (!m_takes(job->initiator()))
+            return;
         const QUrlQuery query(job->requestUrl());
         const QString name = query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded);
         const QByteArray json = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded).toUtf8();
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson("[" + json + "]", &error);
-        job->fail(QWebEngineUrlRequestJob::RequestAborted);
         if (name.isEmpty() || error.error != QJsonParseError::NoError)
             return;
         m_host.deliverScriptMessage(name, doc.array().at(0).toVariant());
     }
 
 private:
-    // The profile that owns the handler goes before the host.
+    // The profile that owns the handler goes before the host and the page.
     WebEngineHost& m_host;
+    std::function<bool(const QUrl&)> m_takes;
 };
 
 // In-app schemes ("app") never load: their links are decided by the navigation delegate.
@@ -107,20 +125,39 @@ public:
 
 class Page : public QWebEnginePage {
 public:
-    Page(QWebEngineProfile* profile, WebEngineHost& host, QObject* parent)
-        : QWebEnginePage(profile, parent), m_host(host)
+    Page(QWebEngineProfile* profile, WebEngineHost& host, std::function<bool()> mayAsk, QObject* parent)
+        : QWebEnginePage(profile, parent), m_host(host), m_mayAsk(std::move(mayAsk))
     {
     }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
+        // Only the program loads a page as typed; what the page asks for beyond the limit is
+        // refused without asking.
+        if (!(type == NavigationTypeTyped && isMainFrame) && !m_mayAsk())
+            return false;
         return m_host.decideNavigation({url, fromQt(type), isMainFrame, m_host.hadRecentUserGesture()});
     }
 
 private:
     WebEngineHost& m_host;
+    std::function<bool()> m_mayAsk;
 };
+
+// Scheme, host and port; a local file's is "file://"; none for a page of no origin (data:,
+// about:, a sandboxed frame).
+QString originOf(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("file"))
+        return QStringLiteral("file://");
+    if (!url.isValid() || scheme.isEmpty() || url.host().isEmpty())
+        return {};
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
+    return scheme + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':')
+        + QString::number(url.port(defaultPort));
+}
 
 QString terminationText(QWebEnginePage::RenderProcessTerminationStatus status, int code)
 {
@@ -147,12 +184,16 @@ EnginePage::EnginePage(WebEngineHost& host, const QString& bridgeScheme, const Q
     // refuses even the pictures beside the page.
     profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     profile->setUrlRequestInterceptor(new LocalFileGuard(profile));
-    profile->installUrlSchemeHandler(bridgeScheme.toUtf8(), new BridgeHandler(host, profile));
+    m_clock.start();
+    profile->installUrlSchemeHandler(bridgeScheme.toUtf8(),
+        new BridgeHandler(
+            host, [this](const QUrl& sender) { return takesMessageFrom(sender); }, profile));
     for (const QString& s : appSchemes)
         profile->installUrlSchemeHandler(s.toUtf8(), new RefusingHandler(profile));
 
     m_view = new QWebEngineView;
-    auto* page = new Page(profile, host, m_view);
+    auto* page = new Page(
+        profile, host, [this] { return m_decisions.take(m_clock.elapsed()); }, m_view);
     m_view->setPage(page);
     connect(page, &QWebEnginePage::loadStarted, this, [this] { m_host.engineDidStartLoading(); });
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) { m_host.engineDidFinishLoading(ok); });
@@ -183,7 +224,7 @@ void EnginePage::setUserScripts(const std::vector<UserScript>& userScripts)
     scripts.clear();
     QWebEngineScript bridge;
     bridge.setName(QStringLiteral("virelle-bridge"));
-    bridge.setSourceCode(bridgeScript(m_bridgeScheme));
+    bridge.setSourceCode(bridgeScript(m_bridgeScheme, kPerSecond, kBurst));
     bridge.setInjectionPoint(QWebEngineScript::DocumentCreation);
     bridge.setWorldId(QWebEngineScript::MainWorld);
     bridge.setRunsOnSubFrames(false);
@@ -202,14 +243,24 @@ void EnginePage::setUserScripts(const std::vector<UserScript>& userScripts)
     }
 }
 
+bool EnginePage::takesMessageFrom(const QUrl& sender)
+{
+    // Only the program's own page speaks to it (not a frame or page of another origin it may
+    // hold or go to), and not faster than the program can listen.
+    const QString origin = originOf(sender);
+    return !origin.isEmpty() && origin == m_ownOrigin && m_messages.take(m_clock.elapsed());
+}
+
 void EnginePage::setHtml(const QString& html, const QUrl& baseURL)
 {
+    m_ownOrigin = originOf(baseURL);
     if (m_view)
         m_view->setHtml(html, baseURL);
 }
 
 void EnginePage::load(const QUrl& url)
 {
+    m_ownOrigin = originOf(url);
     if (m_view)
         m_view->load(url);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/web/WebEngine.h"
+#include "platform/web/engine/RateLimit.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -17,7 +19,9 @@ class WebEngineHost;
 
 // One web view's page over Qt WebEngine, in a private, off-the-record profile of its own: the
 // bridge scheme's handler there reaches only this page's host, the app schemes are refused, and
-// a local page loads files only from its own folder.
+// a local page loads files only from its own folder. Script messages are taken only from the
+// origin of the page the program loaded, and both they and the page's navigation requests are
+// capped per second: the rest are dropped before they reach the host.
 class EnginePage : public QObject, public WebEngine {
     Q_OBJECT
 public:
@@ -35,9 +39,20 @@ public:
     void runJavaScript(const QString& script, std::function<void(const QVariant&)> done) override;
     void setDrawsBackground(bool on) override;
 
+    static constexpr int kPerSecond = 20;
+    static constexpr int kBurst = 40;
+
 private:
+    bool takesMessageFrom(const QUrl& sender);
+
     WebEngineHost& m_host;
     QString m_bridgeScheme;
+    // The origin of the page the program last loaded (empty: none speaks to it).
+    QString m_ownOrigin;
+    QElapsedTimer m_clock;
+    RateLimit m_messages{kPerSecond, kBurst};
+    RateLimit m_decisions{kPerSecond, kBurst};
+    // Its handlers ask the members above.
     std::unique_ptr<QWebEngineProfile> m_profile;
     QPointer<QWebEngineView> m_view;
 };

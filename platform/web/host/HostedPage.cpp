@@ -6,6 +6,8 @@
 
 #include <QChildEvent>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -110,11 +112,22 @@ void HostedPage::received(const QString& command, const QVariantList& message)
             send(QStringLiteral("result"), {arg(0), QVariant()});
         return;
     }
+    if (command == QLatin1String("decided")) {
+        decided(arg(0).toInt(), arg(1).toBool());
+        return;
+    }
+    if (command == QLatin1String("html") || command == QLatin1String("load")) {
+        // What the page asked for before is overtaken.
+        m_waiting.reset();
+        m_allowed.reset();
+        m_programReloads = 0;
+    }
     if (command == QLatin1String("html")) {
         m_engine->setHtml(arg(0).toString(), arg(1).toUrl());
     } else if (command == QLatin1String("load")) {
         m_engine->load(arg(0).toUrl());
     } else if (command == QLatin1String("reload")) {
+        ++m_programReloads;
         m_engine->reload();
     } else if (command == QLatin1String("stop")) {
         m_engine->stop();
@@ -141,21 +154,66 @@ void HostedPage::received(const QString& command, const QVariantList& message)
     }
 }
 
+namespace {
+
+// A frame's navigation is decided here: blank and inline frames, and a local page's own files
+// (the engine keeps those to the page's folder). Anything else a frame loads is refused.
+bool subframePolicy(const NavigationAction& action)
+{
+    const QString scheme = action.url.scheme().toLower();
+    return scheme == QLatin1String("about") || scheme == QLatin1String("file");
+}
+
+} // namespace
+
 bool HostedPage::decideNavigation(const NavigationAction& action)
 {
     if (!m_channel.isOpen())
         return false;
+    if (!action.targetIsMainFrame) {
+        // The program hears of it, and its answer does not count.
+        ask(action);
+        return subframePolicy(action);
+    }
+    // The program's own: it decided before it sent the command.
+    if (action.type == NavigationType::Typed)
+        return true;
+    if (action.type == NavigationType::Reload && m_programReloads > 0) {
+        --m_programReloads;
+        return true;
+    }
+    if (m_allowed && *m_allowed == action.url) {
+        m_allowed.reset();
+        return true;
+    }
+    // Held back until the program answers, and asked for again then.
+    m_waiting.emplace(ask(action), action);
+    return false;
+}
+
+int HostedPage::ask(const NavigationAction& action)
+{
     const int request = m_nextDecision++;
     send(QStringLiteral("decide"),
         {request, action.url, int(action.type), action.targetIsMainFrame, action.userGesture});
-    const int id = m_id;
-    const auto answer = m_channel.waitFor(
-        [id, request](const QVariantList& m) {
-            return m.value(0).toString() == QLatin1String("decided") && m.value(1).toInt() == id
-                && m.value(2).toInt() == request;
-        },
-        kDecisionTimeoutMs);
-    return answer && answer->value(3).toBool();
+    return request;
+}
+
+void HostedPage::decided(int request, bool allow)
+{
+    if (!m_waiting || m_waiting->first != request)
+        return;
+    const NavigationAction action = std::move(m_waiting->second);
+    m_waiting.reset();
+    if (!allow || !m_engine)
+        return;
+    // The page asks for it again, as its own script would; the engine then lets it go.
+    m_allowed = action.url;
+    const QString url = QString::fromUtf8(
+        QJsonDocument(QJsonArray{action.url.toString(QUrl::FullyEncoded)}).toJson(QJsonDocument::Compact));
+    m_engine->runJavaScript(action.type == NavigationType::Reload ? QStringLiteral("location.reload()")
+                                                                  : QStringLiteral("location.assign(%1[0])").arg(url),
+        {});
 }
 
 bool HostedPage::hadRecentUserGesture() const

@@ -10,6 +10,8 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -18,14 +20,14 @@ class WebEngineFactory;
 class WebHostChannel;
 
 // In the web host: one program view's page. The program embeds its window in the view; what
-// the page reports goes back over the channel, and a navigation waits there
-// for the program's decision (refused when none comes in time). Clicks and keys now reach this
-// process, so the gestures are told here.
+// the page reports goes back over the channel. The host never waits for the program: a
+// navigation the page asks for in its main frame is held back and asked for, and goes ahead
+// when the program allows it; a frame's is decided here at once (see subframePolicy) and told.
+// The program's own loads it has decided itself. Clicks and keys now reach this process, so the
+// gestures are told here.
 class HostedPage : public QObject, public WebEngineHost {
     Q_OBJECT
 public:
-    static constexpr int kDecisionTimeoutMs = 5000;
-
     HostedPage(int id, WebHostChannel& channel, WebEngineFactory& factory, QSize size);
     ~HostedPage() override;
 
@@ -53,6 +55,9 @@ private:
     void reportFrame();
     void watchInput(QObject* object);
     void forwardKey(const QKeyEvent& key);
+    // The program answered the navigation `request`.
+    void decided(int request, bool allow);
+    int ask(const NavigationAction& action);
 
     const int m_id;
     WebHostChannel& m_channel;
@@ -61,6 +66,11 @@ private:
     std::unique_ptr<WebEngine> m_engine;
     QElapsedTimer m_lastGesture;
     int m_nextDecision = 1;
+    // The page's last main-frame navigation waiting for the program (an earlier one is
+    // overtaken), and the one let go ahead that the engine asks for again.
+    std::optional<std::pair<int, NavigationAction>> m_waiting;
+    std::optional<QUrl> m_allowed;
+    int m_programReloads = 0;
     bool m_stopped = false;
     bool m_leaving = false;
     WId m_reportedFrame = 0;

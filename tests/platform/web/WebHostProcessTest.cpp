@@ -158,6 +158,21 @@ TEST_F(WebHostProcessTest, APageRunsInTheHostAndEverythingCrossesIt)
     EXPECT_EQ(WebHostProcess::runningPid(), 0);
 }
 
+// The view decides its own loads before they go: one its delegate refuses never reaches the
+// host, and fails.
+TEST_F(WebHostProcessTest, TheViewsOwnLoadIsItsDelegatesToRefuse)
+{
+    PageWindow page;
+    ASSERT_TRUE(page.load("<html><body>first</body></html>"));
+    page.finished = false;
+    page.view->load(QUrl(QStringLiteral("https://example.invalid/own")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.finished; }, 10000));
+    EXPECT_FALSE(page.loadedOk);
+    ASSERT_TRUE(page.recorder.saw("/own"));
+    EXPECT_EQ(page.recorder.actions.last().type, NavigationType::Typed);
+    EXPECT_EQ(page.evaluate("document.body.textContent").toString(), QStringLiteral("first"));
+}
+
 // A key the page does not keep (Escape) reaches the view's window, which stayed the key window
 // while the page had the keyboard.
 TEST_F(WebHostProcessTest, EscapeInThePageReachesTheWindow)

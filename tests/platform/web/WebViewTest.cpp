@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,6 +17,9 @@
 
 #include <memory>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -230,6 +234,76 @@ TEST_F(WebViewTest, OnlyAClickCarriesAUserGesture)
     EXPECT_TRUE(click.targetIsMainFrame);
     EXPECT_TRUE(click.userGesture);
     EXPECT_TRUE(click.isUserLinkClick());
+}
+
+// A page asking for frames in a tight loop is asked about at most at the cap: a burst of 40,
+// then 20 a second; the rest are refused unasked.
+TEST_F(WebViewTest, APageFloodingNavigationsIsAskedAboutAtMostAtTheCap)
+{
+    struct Counter : WebViewNavigationDelegate {
+        int frames = 0;
+        NavigationActionPolicy decidePolicyForNavigationAction(WebView&, const NavigationAction& a) override
+        {
+            if (a.url.host() != QLatin1String("example.invalid"))
+                return NavigationActionPolicy::Allow;
+            ++frames;
+            return NavigationActionPolicy::Cancel;
+        }
+    } counter;
+    view->setNavigationDelegate(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    if (!loadAndWait("<html><body><script>"
+                     "for (var i = 0; i < 2000; ++i) {"
+                     "  var f = document.createElement('iframe');"
+                     "  f.src = 'https://example.invalid/' + i;"
+                     "  document.body.appendChild(f);"
+                     "}"
+                     "</script></body></html>"))
+        GTEST_SKIP() << "WebEngine could not start here";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.frames > 0; }, 10000));
+    QTest::qWait(1500);
+    const qint64 seconds = clock.elapsed() / 1000 + 1;
+    EXPECT_LE(counter.frames, 40 + 20 * seconds) << "in " << seconds << " s";
+}
+
+// The tests' engine resolves no name, so no page of theirs reaches the network: even
+// localhost, served here, is never asked for.
+TEST_F(WebViewTest, TheTestsEngineResolvesNoName)
+{
+    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(server, 4), 0);
+    ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const QUrl url(QStringLiteral("http://localhost:%1/page").arg(ntohs(address.sin_port)));
+
+    bool finished = false;
+    bool ok = true;
+    QObject::connect(view, &WebView::loadFinished, view, [&](bool loaded) {
+        finished = true;
+        ok = loaded;
+    });
+    view->load(url);
+    int connection = -1;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            connection = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+            return finished || connection >= 0;
+        },
+        30000);
+    if (connection >= 0)
+        ::close(connection);
+    ::close(server);
+    if (!ended && !view->hasEngine())
+        GTEST_SKIP() << "WebEngine could not start here";
+    EXPECT_LT(connection, 0) << "the engine resolved localhost and connected";
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(ok);
 }
 
 TEST(WebViewPolicy, DefaultsNeverHandOtherSchemesOn)
