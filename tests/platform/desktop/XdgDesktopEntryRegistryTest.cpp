@@ -4,6 +4,7 @@
 
 #include "platform/desktop/DefaultApplications.h"
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/InstalledApplications.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -39,7 +40,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString high() const { return dir.filePath("high/applications"); }
     QString low() const { return dir.filePath("low/applications"); }
-    void put(const QString& folder, const QString& file, const QByteArray& text) { writeFile(folder + "/" + file, text); }
+    void put(const QString& folder, const QString& file, const QByteArray& text)
+    {
+        writeFile(folder + "/" + file, text);
+    }
     QTemporaryDir dir;
 };
 
@@ -116,7 +120,8 @@ TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationFollowsTheMimeAppsLists)
     put(low(), "lowonly.desktop", entry("lowonly"));
     writeFile(mime + "/aliases", "text/x-alias text/plain\n");
     writeFile(mime + "/subclasses", "text/x-csrc text/plain\napplication/x-shellscript text/plain\n");
-    const XdgDesktopEntryRegistry installed({high(), low()});
+    const auto installed = std::make_shared<platform::InstalledApplications>(
+        std::make_shared<XdgDesktopEntryRegistry>(QStringList{high(), low()}));
     const QList<platform::DefaultApplications::Folder> folders{
         {config, true}, {sysConfig, true}, {high(), false}, {low(), false}};
 
@@ -135,23 +140,23 @@ TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationFollowsTheMimeAppsLists)
             "[Default Applications]\ninode/directory=missing.desktop;dolphin.desktop\n", {}, {}, {}, {},
             "inode/directory", {}, "dolphin"},
         {"the desktop's own list first", "[Default Applications]\ninode/directory=thunar.desktop\n",
-            "[Default Applications]\ninode/directory=gnomefiles.desktop\n", {}, {}, {}, "inode/directory",
-            {"gnome"}, "gnomefiles"},
-        {"another desktop's list is not read", {}, "[Default Applications]\ninode/directory=gnomefiles.desktop\n",
-            {}, "[MIME Cache]\ninode/directory=files.desktop;\n", {}, "inode/directory", {"kde"}, "files"},
-        {"without defaults the added associations, then the cache", "[Added Associations]\ninode/directory=dolphin.desktop;\n",
-            {}, {}, "[MIME Cache]\ninode/directory=files.desktop;\n", {}, "inode/directory", {}, "dolphin"},
-        {"a removed association is never chosen", "[Removed Associations]\ninode/directory=removed.desktop;\n", {},
-            {}, "[MIME Cache]\ninode/directory=removed.desktop;files.desktop;\n", {}, "inode/directory", {}, "files"},
+            "[Default Applications]\ninode/directory=gnomefiles.desktop\n", {}, {}, {}, "inode/directory", {"gnome"},
+            "gnomefiles"},
+        {"another desktop's list is not read", {}, "[Default Applications]\ninode/directory=gnomefiles.desktop\n", {},
+            "[MIME Cache]\ninode/directory=files.desktop;\n", {}, "inode/directory", {"kde"}, "files"},
+        {"without defaults the added associations, then the cache",
+            "[Added Associations]\ninode/directory=dolphin.desktop;\n", {}, {},
+            "[MIME Cache]\ninode/directory=files.desktop;\n", {}, "inode/directory", {}, "dolphin"},
+        {"a removed association is never chosen", "[Removed Associations]\ninode/directory=removed.desktop;\n", {}, {},
+            "[MIME Cache]\ninode/directory=removed.desktop;files.desktop;\n", {}, "inode/directory", {}, "files"},
         {"a lower folder's association of an id a higher folder holds is not that file's", {}, {}, {}, {},
             "[MIME Cache]\ninode/directory=editor.desktop;lowonly.desktop;\n", "inode/directory", {}, "lowonly"},
-        {"an alias is its type", "[Default Applications]\ntext/plain=editor.desktop\n", {}, {}, {}, {},
-            "text/x-alias", {}, "editor"},
+        {"an alias is its type", "[Default Applications]\ntext/plain=editor.desktop\n", {}, {}, {}, {}, "text/x-alias",
+            {}, "editor"},
         {"a parent type's default when the type has none", "[Default Applications]\ntext/plain=editor.desktop\n", {},
             {}, {}, {}, "text/x-csrc", {}, "editor"},
-        {"the type's own associations before a parent's default",
-            "[Default Applications]\ntext/plain=editor.desktop\n", {}, {},
-            "[MIME Cache]\ntext/x-csrc=viewer.desktop;\n", {}, "text/x-csrc", {}, "viewer"},
+        {"the type's own associations before a parent's default", "[Default Applications]\ntext/plain=editor.desktop\n",
+            {}, {}, "[MIME Cache]\ntext/x-csrc=viewer.desktop;\n", {}, "text/x-csrc", {}, "viewer"},
         {"nothing for the type", {}, {}, {}, "[MIME Cache]\ntext/plain=editor.desktop;\n", {}, "image/png", {}, ""},
     };
     for (const Case& c : cases) {
