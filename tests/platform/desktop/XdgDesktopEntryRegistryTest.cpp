@@ -7,9 +7,12 @@
 #include "platform/desktop/InstalledApplications.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -180,3 +183,103 @@ TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationFollowsTheMimeAppsLists)
 }
 
 } // namespace
+
+namespace {
+
+// Runs the event loop (the watches deliver there) until `done`; false when it never is.
+bool eventually(const std::function<bool()>& done)
+{
+    QDeadlineTimer guard(20000);
+    while (!done()) {
+        if (guard.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(XdgDesktopEntryRegistryTest, ADeepTreeWithLinkLoopsIsWalkedOnceAndOnly32LevelsDeep)
+{
+    const auto level = [&](int depth) { return high() + QString("/d").repeated(depth); };
+    ASSERT_TRUE(QDir().mkpath(level(200)));
+    for (int depth : {0, 2, 32, 33, 150})
+        put(level(depth), QStringLiteral("e%1.desktop").arg(depth), entry("E"));
+    ASSERT_TRUE(QFile::link("../..", level(3) + "/up")); // back to level 1
+    ASSERT_TRUE(QFile::link(high(), level(10) + "/loop")); // back to the top
+
+    QStringList ids;
+    for (const auto& [id, path] : XdgDesktopEntryRegistry::fileIds({high()}))
+        ids << id;
+    EXPECT_EQ(ids.join(' ').toStdString(), "e0 d-d-e2 " + QString("d-").repeated(32).toStdString() + "e32");
+}
+
+// OnlyShowIn and NotShowIn against the current desktops, in their order: the first one an entry
+// names decides.
+TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationIsOneShownInTheCurrentDesktops)
+{
+    const QString config = dir.filePath("config");
+    put(high(), "kdeonly.desktop", entry("K", "Exec=sh\nOnlyShowIn=KDE;\n"));
+    put(high(), "notgnome.desktop", entry("N", "Exec=sh\nNotShowIn=GNOME;\n"));
+    put(high(), "gnomekde.desktop", entry("G", "Exec=sh\nOnlyShowIn=KDE;\nNotShowIn=GNOME;\n"));
+    put(high(), "plain.desktop", entry("P"));
+    put(config, "mimeapps.list",
+        "[Default Applications]\ntext/plain=kdeonly.desktop;notgnome.desktop;plain.desktop\n"
+        "text/html=gnomekde.desktop;plain.desktop\n");
+    const auto installed = std::make_shared<platform::InstalledApplications>(
+        std::make_shared<XdgDesktopEntryRegistry>(QStringList{high()}));
+    const struct {
+        QStringList desktops;
+        const char* plain;
+        const char* html;
+    } cases[] = {
+        {{}, "notgnome", "plain"},
+        {{"gnome"}, "plain", "plain"},
+        {{"kde"}, "kdeonly", "gnomekde"},
+        {{"gnome", "kde"}, "kdeonly", "plain"},
+        {{"kde", "gnome"}, "kdeonly", "gnomekde"},
+        {{"x-cinnamon"}, "notgnome", "plain"},
+    };
+    for (const auto& c : cases) {
+        const platform::DefaultApplications defaults({{config, true}, {high(), false}}, {}, c.desktops, installed);
+        EXPECT_EQ(defaults.forContentType("text/plain").toStdString(), c.plain) << c.desktops.join(':').toStdString();
+        EXPECT_EQ(defaults.forContentType("text/html").toStdString(), c.html) << c.desktops.join(':').toStdString();
+    }
+}
+
+TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationsAreReadOnceAndAgainWhenListsTablesOrEntriesChange)
+{
+    const QString config = dir.filePath("config");
+    const QString mime = dir.filePath("mime");
+    for (const char* id : {"editor", "viewer"})
+        put(high(), QString::fromLatin1(id) + ".desktop", entry(id));
+    put(config, "mimeapps.list",
+        "[Default Applications]\ntext/plain=editor.desktop\ntext/html=newer.desktop;editor.desktop\n");
+    writeFile(mime + "/aliases", "text/x-alias text/plain\n");
+    writeFile(mime + "/subclasses", "text/x-csrc text/plain\n");
+    const auto installed = std::make_shared<platform::InstalledApplications>(
+        std::make_shared<XdgDesktopEntryRegistry>(QStringList{high()}));
+    const platform::DefaultApplications defaults({{config, true}, {high(), false}}, {mime}, {}, installed);
+    const auto answer = [&](const char* type) { return defaults.forContentType(type).toStdString(); };
+
+    for (int round = 0; round < 3; ++round)
+        for (const char* type : {"text/plain", "text/x-alias", "text/x-csrc", "text/html", "image/png"})
+            EXPECT_EQ(answer(type), std::string(qstrcmp(type, "image/png") ? "editor" : "")) << type;
+    EXPECT_EQ(defaults.loads(), 1);
+
+    put(config, "mimeapps.list", "[Default Applications]\ntext/plain=viewer.desktop\n");
+    EXPECT_TRUE(eventually([&] { return answer("text/plain") == "viewer"; })) << "a list changed";
+    EXPECT_EQ(answer("text/x-csrc"), "viewer");
+    EXPECT_EQ(defaults.loads(), 2);
+
+    writeFile(mime + "/subclasses", "text/x-csrc text/html\n");
+    put(config, "mimeapps.list", "[Default Applications]\ntext/html=newer.desktop;viewer.desktop\n");
+    EXPECT_TRUE(eventually([&] { return answer("text/html") == "viewer"; })) << "a list changed again";
+    EXPECT_EQ(answer("text/x-csrc"), "viewer") << "a table changed";
+    EXPECT_EQ(answer("text/plain"), "");
+
+    put(high(), "newer.desktop", entry("newer"));
+    EXPECT_TRUE(eventually([&] { return answer("text/x-csrc") == "newer"; })) << "an entry was installed";
+    EXPECT_EQ(answer("text/html"), "newer");
+}
