@@ -83,6 +83,20 @@ void BM_DefaultApplicationFirstLookup(benchmark::State& state)
 }
 BENCHMARK(BM_DefaultApplicationFirstLookup)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+void BM_DefaultApplicationFirstLookupEntriesIndexed(benchmark::State& state)
+{
+    // The program has the entries' index from its process rows: only the lists are read.
+    const Desktop desktop;
+    const auto installed = std::make_shared<platform::InstalledApplications>(
+        std::make_shared<platform::XdgDesktopEntryRegistry>(QStringList{desktop.apps}));
+    (void)installed->generation();
+    for (auto _ : state) {
+        const platform::DefaultApplications defaults(desktop.folders(), {desktop.mime}, {}, installed);
+        benchmark::DoNotOptimize(defaults.forContentType(kAsked.first()));
+    }
+}
+BENCHMARK(BM_DefaultApplicationFirstLookupEntriesIndexed)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_DefaultApplicationRowsAgain(benchmark::State& state)
 {
     const Desktop desktop;
@@ -96,6 +110,25 @@ void BM_DefaultApplicationRowsAgain(benchmark::State& state)
             benchmark::DoNotOptimize(defaults.forContentType(t));
 }
 BENCHMARK(BM_DefaultApplicationRowsAgain)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// An applications folder 1,800 levels deep with two link loops, walked for its ids.
+void BM_DeepLoopingApplicationsFolder(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString top = dir.filePath("applications");
+    QString deepest = top;
+    for (int i = 0; i < 1800; ++i)
+        deepest += QStringLiteral("/d");
+    QDir().mkpath(deepest);
+    put(top + "/top.desktop", "[Desktop Entry]\nType=Application\nName=Top\nExec=sh\n");
+    QFile::link("../..", top + "/d/d/d/up");
+    QFile::link(top, top + "/d/d/d/d/d/d/d/d/d/d/loop");
+    qsizetype ids = 0;
+    for (auto _ : state)
+        ids = platform::XdgDesktopEntryRegistry::fileIds({top}).size();
+    state.counters["ids"] = double(ids);
+}
+BENCHMARK(BM_DeepLoopingApplicationsFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
