@@ -123,7 +123,7 @@ DefaultApplications::DefaultApplications(
     : m_lists(std::move(lists)),
       m_mime(std::move(mime)),
       m_desktops(std::move(desktops)),
-      m_installed(std::move(installed))
+      m_installed(installed ? std::move(installed) : InstalledApplications::shared())
 {
     QStringList watched;
     for (const Folder& folder : m_lists)

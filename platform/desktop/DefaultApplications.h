@@ -36,7 +36,7 @@ public:
 
     // `lists`: the folders of mimeapps lists, by precedence; `mime`: the shared MIME folders
     // (their "aliases" and "subclasses"); `desktops`: lower-case desktop names, by preference;
-    // `installed` says which entries exist.
+    // `installed` says which entries exist (default: the shared installed set).
     DefaultApplications(QList<Folder> lists, QStringList mime, QStringList desktops,
         std::shared_ptr<const InstalledApplications> installed);
     ~DefaultApplications();
