@@ -126,15 +126,24 @@ DefaultApplications::DefaultApplications(
       m_installed(installed ? std::move(installed) : InstalledApplications::shared())
 {
     QStringList watched;
-    for (const Folder& folder : m_lists)
+    QSet<QString> configs;
+    for (const Folder& folder : m_lists) {
         watched << folder.path;
+        if (folder.config)
+            configs.insert(QDir::cleanPath(QFileInfo(folder.path).absoluteFilePath())); // as events name it
+    }
     watched << m_mime;
     for (const QString& folder : watched) {
         if (!QFileInfo(folder).isDir())
             continue;
         if (!m_watcher) {
             m_watcher = std::make_unique<FileWatcher>();
-            m_watcher->setHandler([this](const FileEvent&) { m_stale = true; });
+            // A config folder holds every program's settings: only its lists count.
+            m_watcher->setHandler([this, configs](const FileEvent& event) {
+                if (event.name.isEmpty() || !configs.contains(event.path)
+                    || event.name.endsWith(QLatin1String("mimeapps.list")))
+                    m_stale = true;
+            });
         }
         (void)m_watcher->addPath(folder);
     }

@@ -2,6 +2,7 @@
 // what the desktop's menus also ask of an installed entry.
 #include <gtest/gtest.h>
 
+#include "platform/core/FileWatcher.h"
 #include "platform/desktop/DefaultApplications.h"
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/desktop/InstalledApplications.h"
@@ -266,6 +267,18 @@ TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationsAreReadOnceAndAgainWhenLi
     for (int round = 0; round < 3; ++round)
         for (const char* type : {"text/plain", "text/x-alias", "text/x-csrc", "text/html", "image/png"})
             EXPECT_EQ(answer(type), std::string(qstrcmp(type, "image/png") ? "editor" : "")) << type;
+    EXPECT_EQ(defaults.loads(), 1);
+
+    // Another program's settings beside the lists change nothing (seen here first, then by the
+    // event loop's next turn).
+    platform::FileWatcher mine;
+    bool seen = false;
+    mine.setHandler([&](const platform::FileEvent&) { seen = true; });
+    ASSERT_TRUE(mine.addPath(config));
+    put(config, "other.conf", "[General]\nA=1\n");
+    ASSERT_TRUE(eventually([&] { return seen; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answer("text/x-alias"), "editor");
     EXPECT_EQ(defaults.loads(), 1);
 
     put(config, "mimeapps.list", "[Default Applications]\ntext/plain=viewer.desktop\n");
