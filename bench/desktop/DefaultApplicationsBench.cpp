@@ -109,7 +109,7 @@ void BM_DefaultApplicationRowsAgain(benchmark::State& state)
         for (const QString& t : kAsked)
             benchmark::DoNotOptimize(defaults.forContentType(t));
 }
-BENCHMARK(BM_DefaultApplicationRowsAgain)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DefaultApplicationRowsAgain)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // An applications folder 1,800 levels deep with two link loops, walked for its ids.
 void BM_DeepLoopingApplicationsFolder(benchmark::State& state)
