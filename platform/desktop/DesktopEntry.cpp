@@ -166,20 +166,23 @@ QString DesktopEntry::execProgram() const
         if (options && word == QLatin1String("--")) {
             options = false;
         } else if (options && word.startsWith(QLatin1String("--"))) {
-            // The long options that take a value, as "--unset=HOME" or "--unset HOME".
+            // The long options that take a value, as "--unset=HOME", "--unset HOME" or "--uns HOME"
+            // (a prefix names the one option it begins).
             const QString name = word.section(QLatin1Char('='), 0, 0);
-            const bool valued = name == QLatin1String("--unset") || name == QLatin1String("--chdir")
-                || name == QLatin1String("--split-string");
+            const auto is = [&name](const char* option) { return QLatin1String(option).startsWith(name); };
+            const bool split = is("--split-string");
+            const bool valued = split || is("--unset") || is("--chdir") || is("--argv0");
             QString value = word.section(QLatin1Char('='), 1);
             if (valued && !word.contains(QLatin1Char('=')))
                 value = ++i < words.size() ? words.at(i) : QString();
-            if (name == QLatin1String("--split-string"))
+            if (split)
                 splice(i + 1, value);
         } else if (options && word.startsWith(QLatin1Char('-')) && word.size() > 1) {
-            // Short options cluster ("-iu HOME", "-uHOME"); -u, -C and -S take the rest or the next word.
+            // Short options cluster ("-iu HOME", "-uHOME"); -u, -C, -S and -a take the rest or the
+            // next word.
             for (qsizetype c = 1; c < word.size(); ++c) {
                 const QChar option = word.at(c);
-                if (option != u'u' && option != u'C' && option != u'S')
+                if (option != u'u' && option != u'C' && option != u'S' && option != u'a')
                     continue;
                 QString value = word.mid(c + 1);
                 if (value.isEmpty())
