@@ -1,7 +1,12 @@
 #include "platform/desktop/DefaultApplications.h"
 
+#include "platform/core/FileWatcher.h"
+#include "platform/desktop/InstalledApplications.h"
+#include "platform/desktop/SmallFile.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStandardPaths>
@@ -61,8 +66,11 @@ QStringList keysOf(GKeyFile* file, const char* group)
 void readList(const QString& path, const char* addedGroup, bool tweaksPermitted,
     const std::function<QString(const QString&)>& unalias, QHash<QString, Tweaks>& tweaks)
 {
+    const std::optional<QByteArray> bytes = SmallFile::read(path);
+    if (!bytes)
+        return;
     GKeyFile* file = g_key_file_new();
-    if (g_key_file_load_from_file(file, QFile::encodeName(path).constData(), G_KEY_FILE_NONE, nullptr)) {
+    if (g_key_file_load_from_data(file, bytes->constData(), gsize(bytes->size()), G_KEY_FILE_NONE, nullptr)) {
         if (tweaksPermitted) {
             for (const QString& type : keysOf(file, addedGroup)) {
                 Tweaks& t = tweaks[unalias(type)];
@@ -86,10 +94,10 @@ QList<QPair<QString, QString>> pairs(const QStringList& folders, const QString& 
 {
     QList<QPair<QString, QString>> out;
     for (const QString& folder : folders) {
-        QFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> bytes = SmallFile::read(QDir(folder).filePath(name));
+        if (!bytes)
             continue;
-        for (const QByteArray& line : file.readAll().split('\n')) {
+        for (const QByteArray& line : bytes->split('\n')) {
             const QList<QByteArray> words = line.simplified().split(' ');
             if (words.size() == 2 && !line.startsWith('#'))
                 out.append({QString::fromUtf8(words[0]), QString::fromUtf8(words[1])});
@@ -100,11 +108,48 @@ QList<QPair<QString, QString>> pairs(const QStringList& folders, const QString& 
 
 } // namespace
 
+// What the files say, read once.
+struct DefaultApplications::Tables {
+    QHash<QString, QString> aliases; // alias → type, the first folder's
+    QHash<QString, QStringList> parents; // type → its parent types, in the order given
+    QList<QHash<QString, Tweaks>> tweaks; // per list folder
+    QList<QSet<QString>> ids; // each applications folder's own ids; none for a config folder
+
+    QString unaliased(const QString& type) const { return aliases.value(type, type); }
+};
+
 DefaultApplications::DefaultApplications(
-    QList<Folder> lists, QStringList mime, QStringList desktops, const DesktopEntryRegistry& installed)
-    : m_lists(std::move(lists)), m_mime(std::move(mime)), m_desktops(std::move(desktops)), m_installed(installed)
+    QList<Folder> lists, QStringList mime, QStringList desktops, std::shared_ptr<const InstalledApplications> installed)
+    : m_lists(std::move(lists)),
+      m_mime(std::move(mime)),
+      m_desktops(std::move(desktops)),
+      m_installed(installed ? std::move(installed) : InstalledApplications::shared())
 {
+    QStringList watched;
+    QSet<QString> configs;
+    for (const Folder& folder : m_lists) {
+        watched << folder.path;
+        if (folder.config)
+            configs.insert(QDir::cleanPath(QFileInfo(folder.path).absoluteFilePath())); // as events name it
+    }
+    watched << m_mime;
+    for (const QString& folder : watched) {
+        if (!QFileInfo(folder).isDir())
+            continue;
+        if (!m_watcher) {
+            m_watcher = std::make_unique<FileWatcher>();
+            // A config folder holds every program's settings: only its lists count.
+            m_watcher->setHandler([this, configs](const FileEvent& event) {
+                if (event.name.isEmpty() || !configs.contains(event.path)
+                    || event.name.endsWith(QLatin1String("mimeapps.list")))
+                    m_stale = true;
+            });
+        }
+        (void)m_watcher->addPath(folder);
+    }
 }
+
+DefaultApplications::~DefaultApplications() = default;
 
 QList<DefaultApplications::Folder> DefaultApplications::systemListFolders()
 {
@@ -129,53 +174,115 @@ QStringList DefaultApplications::currentDesktops()
     return qEnvironmentVariable("XDG_CURRENT_DESKTOP").toLower().split(QLatin1Char(':'), Qt::SkipEmptyParts);
 }
 
-QString DefaultApplications::unaliased(const QString& type) const
+bool DefaultApplications::isShownIn(const DesktopEntry& entry, const QStringList& desktops)
 {
-    for (const auto& [alias, canonical] : pairs(m_mime, QStringLiteral("aliases")))
-        if (alias == type)
-            return canonical;
-    return type;
+    const auto names = [](const QStringList& list, const QString& desktop) {
+        for (const QString& name : list)
+            if (name.compare(desktop, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    for (const QString& desktop : desktops) {
+        if (names(entry.onlyShowIn, desktop))
+            return true;
+        if (names(entry.notShowIn, desktop))
+            return false;
+    }
+    return entry.onlyShowIn.isEmpty();
 }
 
-QStringList DefaultApplications::parentsOf(const QString& type) const
+void DefaultApplications::reload()
 {
-    QStringList out;
-    for (const auto& [child, parent] : pairs(m_mime, QStringLiteral("subclasses")))
-        if (child == type && !out.contains(parent))
-            out << parent;
-    return out;
+    m_stale = true;
+}
+
+int DefaultApplications::loads() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_loads;
 }
 
 QString DefaultApplications::forContentType(const QString& contentType) const
 {
     if (contentType.isEmpty())
         return {};
+    // Asked first, outside the lock: it may read the entries.
+    const int generation = m_installed->generation();
+    std::shared_ptr<const Tables> tables;
+    quint64 epoch = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stale.exchange(false)) {
+            m_tables.reset();
+            m_answers.clear();
+            ++m_epoch;
+        }
+        if (generation != m_installedGeneration) {
+            m_answers.clear();
+            m_installedGeneration = generation;
+            ++m_epoch;
+        }
+        const auto known = m_answers.constFind(contentType);
+        if (known != m_answers.constEnd())
+            return *known;
+        tables = m_tables;
+        epoch = m_epoch;
+    }
+    bool read = false;
+    if (!tables) {
+        auto fresh = std::make_shared<Tables>();
+        for (const auto& [alias, canonical] : pairs(m_mime, QStringLiteral("aliases")))
+            fresh->aliases.insert(alias, canonical); // the first folder's stands
+        for (const auto& [child, parent] : pairs(m_mime, QStringLiteral("subclasses"))) {
+            QStringList& mine = fresh->parents[child];
+            if (!mine.contains(parent))
+                mine << parent;
+        }
+        const auto unalias = [&fresh](const QString& t) { return fresh->unaliased(t); };
+        for (const Folder& folder : m_lists) {
+            QHash<QString, Tweaks> mine;
+            const QDir dir(folder.path);
+            for (const QString& desktop : m_desktops)
+                readList(dir.filePath(desktop + QStringLiteral("-mimeapps.list")), "Added Associations", false, unalias,
+                    mine);
+            readList(dir.filePath(QStringLiteral("mimeapps.list")), "Added Associations", true, unalias, mine);
+            QSet<QString> own;
+            if (!folder.config) {
+                readList(dir.filePath(QStringLiteral("defaults.list")), "Added Associations", false, unalias, mine);
+                readList(dir.filePath(QStringLiteral("mimeinfo.cache")), "MIME Cache", true, unalias, mine);
+                for (const auto& pair : XdgDesktopEntryRegistry::fileIds({folder.path}))
+                    own.insert(pair.first + QStringLiteral(".desktop"));
+            }
+            fresh->tweaks << mine;
+            fresh->ids << own;
+        }
+        tables = std::move(fresh);
+        read = true;
+    }
+    const QString result = answer(*tables, contentType);
+    std::lock_guard lock(m_mutex);
+    // Kept only when nothing changed meanwhile; the next look reads again otherwise.
+    if (epoch == m_epoch) {
+        if (read) {
+            m_tables = tables;
+            ++m_loads;
+        }
+        m_answers.insert(contentType, result);
+    }
+    return result;
+}
+
+QString DefaultApplications::answer(const Tables& tables, const QString& contentType) const
+{
     // The type, then its parents, each once.
-    QStringList types{unaliased(contentType)};
+    QStringList types{tables.unaliased(contentType)};
     for (qsizetype i = 0; i < types.size(); ++i)
-        for (const QString& parent : parentsOf(types.at(i)))
+        for (const QString& parent : tables.parents.value(types.at(i)))
             if (!types.contains(parent))
                 types << parent;
 
-    const auto unalias = [this](const QString& t) { return unaliased(t); };
-    QList<QHash<QString, Tweaks>> tweaks;
-    QList<QSet<QString>> ids; // each applications folder's own ids; none for a config folder
-    for (const Folder& folder : m_lists) {
-        QHash<QString, Tweaks> mine;
-        const QDir dir(folder.path);
-        for (const QString& desktop : m_desktops)
-            readList(dir.filePath(desktop + QStringLiteral("-mimeapps.list")), "Added Associations", false, unalias, mine);
-        readList(dir.filePath(QStringLiteral("mimeapps.list")), "Added Associations", true, unalias, mine);
-        QSet<QString> own;
-        if (!folder.config) {
-            readList(dir.filePath(QStringLiteral("defaults.list")), "Added Associations", false, unalias, mine);
-            readList(dir.filePath(QStringLiteral("mimeinfo.cache")), "MIME Cache", true, unalias, mine);
-            for (const auto& pair : XdgDesktopEntryRegistry::fileIds({folder.path}))
-                own.insert(pair.first + QStringLiteral(".desktop"));
-        }
-        tweaks << mine;
-        ids << own;
-    }
+    const auto& tweaks = tables.tweaks;
+    const auto& ids = tables.ids;
     // An association of a folder names its own file: one that a folder before it also holds is
     // that folder's.
     const auto masked = [&](qsizetype folder, const QString& id) {
@@ -199,9 +306,11 @@ QString DefaultApplications::forContentType(const QString& contentType) const
                 if (!masked(i, id) && !blocked.contains(id) && !results.contains(id))
                     blocked << id;
         }
-        for (const QString& id : results)
-            if (m_installed.entryForId(withoutSuffix(id)))
+        for (const QString& id : results) {
+            const auto entry = m_installed->entry(withoutSuffix(id));
+            if (entry && isShownIn(*entry, m_desktops))
                 return withoutSuffix(id);
+        }
     }
     return {};
 }

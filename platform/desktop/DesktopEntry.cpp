@@ -1,12 +1,17 @@
 #include "platform/desktop/DesktopEntry.h"
 
 #include "platform/desktop/DesktopEntryText.h"
+#include "platform/desktop/SmallFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
+
+#include <set>
+#include <sys/stat.h>
+#include <utility>
 
 #undef signals
 #include <glib.h>
@@ -63,10 +68,13 @@ bool isLaunchable(GKeyFile* file)
 
 std::optional<DesktopEntry> readEntry(const QString& path, bool installed)
 {
+    const std::optional<QByteArray> bytes = SmallFile::read(path);
+    if (!bytes)
+        return std::nullopt;
     GKeyFile* file = g_key_file_new();
     std::optional<DesktopEntry> result;
     const char* group = G_KEY_FILE_DESKTOP_GROUP;
-    if (g_key_file_load_from_file(file, QFile::encodeName(path).constData(), G_KEY_FILE_NONE, nullptr)
+    if (g_key_file_load_from_data(file, bytes->constData(), gsize(bytes->size()), G_KEY_FILE_NONE, nullptr)
         && g_key_file_has_group(file, group)) {
         auto text = [&](const char* key, bool localized) {
             char* v = localized ? g_key_file_get_locale_string(file, group, key, nullptr, nullptr)
@@ -76,6 +84,15 @@ std::optional<DesktopEntry> readEntry(const QString& path, bool installed)
             return out;
         };
         auto flag = [&](const char* key) { return bool(g_key_file_get_boolean(file, group, key, nullptr)); };
+        auto list = [&](const char* key) {
+            QStringList out;
+            gsize n = 0;
+            char** values = g_key_file_get_string_list(file, group, key, &n, nullptr);
+            for (gsize i = 0; i < n; ++i)
+                out << QString::fromUtf8(values[i]);
+            g_strfreev(values);
+            return out;
+        };
         if (text(G_KEY_FILE_DESKTOP_KEY_TYPE, false) == QLatin1String("Application")
             && !flag(G_KEY_FILE_DESKTOP_KEY_HIDDEN) && (!installed || isLaunchable(file))) {
             DesktopEntry e;
@@ -86,6 +103,8 @@ std::optional<DesktopEntry> readEntry(const QString& path, bool installed)
             e.exec = text(G_KEY_FILE_DESKTOP_KEY_EXEC, false);
             e.tryExec = text(G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, false);
             e.noDisplay = flag(G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY);
+            e.onlyShowIn = list(G_KEY_FILE_DESKTOP_KEY_ONLY_SHOW_IN);
+            e.notShowIn = list(G_KEY_FILE_DESKTOP_KEY_NOT_SHOW_IN);
             result = e;
         }
     }
@@ -93,15 +112,21 @@ std::optional<DesktopEntry> readEntry(const QString& path, bool installed)
     return result;
 }
 
-// The ids below one folder, files before subfolders; a linked folder is walked once.
-void collectIds(const QString& folder, const QString& prefix, QSet<QString>& walked,
+// Deeper folders are not walked: no desktop nests its entries so, and a tree without end must
+// not hold the index.
+constexpr int kMaxDepth = 32;
+
+using FolderKey = std::pair<dev_t, ino_t>;
+
+// The ids below one folder, files before subfolders; a folder reached twice (a link, a bind
+// mount) is walked once, by device and inode.
+void collectIds(const QString& folder, const QString& prefix, int depth, std::set<FolderKey>& walked,
     QList<QPair<QString, QString>>& out, QSet<QString>& seen)
 {
-    const QFileInfo info(folder);
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || walked.contains(canonical))
+    struct stat st {};
+    if (depth > kMaxDepth || ::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)
+        || !walked.insert({st.st_dev, st.st_ino}).second)
         return;
-    walked.insert(canonical);
     const QDir dir(folder);
     const QFileInfoList items = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QFileInfo& item : items) {
@@ -115,23 +140,62 @@ void collectIds(const QString& folder, const QString& prefix, QSet<QString>& wal
     }
     for (const QFileInfo& item : items)
         if (!item.fileName().endsWith(QLatin1String(".desktop")) && item.isDir())
-            collectIds(dir.filePath(item.fileName()), prefix + item.fileName() + QLatin1Char('-'), walked, out, seen);
+            collectIds(dir.filePath(item.fileName()), prefix + item.fileName() + QLatin1Char('-'), depth + 1, walked,
+                out, seen);
 }
 
 } // namespace
 
 QString DesktopEntry::execProgram() const
 {
-    // "env VAR=x program …" starts program.
-    const QStringList words = DesktopEntryText::execArguments(exec);
+    // "env [options] [VAR=x]… program …" starts program.
+    QStringList words = DesktopEntryText::execArguments(exec);
     if (words.isEmpty())
         return {};
     if (QFileInfo(words.first()).fileName() != QLatin1String("env"))
         return words.first();
+    // -S "VAR=x program arg" gives its own words, read in place.
+    const auto splice = [&words](qsizetype at, const QString& value) {
+        const QStringList more = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (qsizetype k = 0; k < more.size(); ++k)
+            words.insert(at + k, more.at(k));
+    };
+    bool options = true;
     for (qsizetype i = 1; i < words.size(); ++i) {
-        const QString& word = words.at(i);
-        if (!word.startsWith(QLatin1Char('-')) && !word.contains(QLatin1Char('=')))
+        const QString word = words.at(i);
+        if (options && word == QLatin1String("--")) {
+            options = false;
+        } else if (options && word.startsWith(QLatin1String("--"))) {
+            // The long options that take a value, as "--unset=HOME", "--unset HOME" or "--uns HOME"
+            // (a prefix names the one option it begins).
+            const QString name = word.section(QLatin1Char('='), 0, 0);
+            const auto is = [&name](const char* option) { return QLatin1String(option).startsWith(name); };
+            const bool split = is("--split-string");
+            const bool valued = split || is("--unset") || is("--chdir") || is("--argv0");
+            QString value = word.section(QLatin1Char('='), 1);
+            if (valued && !word.contains(QLatin1Char('=')))
+                value = ++i < words.size() ? words.at(i) : QString();
+            if (split)
+                splice(i + 1, value);
+        } else if (options && word.startsWith(QLatin1Char('-')) && word.size() > 1) {
+            // Short options cluster ("-iu HOME", "-uHOME"); -u, -C, -S and -a take the rest or the
+            // next word.
+            for (qsizetype c = 1; c < word.size(); ++c) {
+                const QChar option = word.at(c);
+                if (option != u'u' && option != u'C' && option != u'S' && option != u'a')
+                    continue;
+                QString value = word.mid(c + 1);
+                if (value.isEmpty())
+                    value = ++i < words.size() ? words.at(i) : QString();
+                if (option == u'S')
+                    splice(i + 1, value);
+                break;
+            }
+        } else if (word == QLatin1String("-")) {
+            continue; // the old spelling of -i
+        } else if (!word.contains(QLatin1Char('='))) {
             return word;
+        }
     }
     return {};
 }
@@ -166,8 +230,8 @@ QList<QPair<QString, QString>> XdgDesktopEntryRegistry::fileIds(const QStringLis
     QSet<QString> seen;
     for (const QString& folder : folders) {
         // Each folder is its own tree: a folder linked into two of them counts in both.
-        QSet<QString> walked;
-        collectIds(folder, QString(), walked, out, seen);
+        std::set<FolderKey> walked;
+        collectIds(folder, QString(), 0, walked, out, seen);
     }
     return out;
 }

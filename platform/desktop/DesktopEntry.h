@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QPair>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -18,9 +18,12 @@ struct DesktopEntry {
     QString exec; // Exec line, field codes kept
     QString tryExec;
     bool noDisplay = false;
+    QStringList onlyShowIn; // desktop names, as written
+    QStringList notShowIn;
 
     // The program Exec runs: its first word, unquoted, or after "env" the first word that is
-    // neither an option nor an assignment; empty when there is none.
+    // neither an option (with its value: "-u HOME", "--chdir=dir"; "-S" words read in place) nor
+    // an assignment; empty when there is none.
     QString execProgram() const;
 };
 
@@ -38,7 +41,8 @@ public:
 // XDG applications folders ($XDG_DATA_HOME first, then $XDG_DATA_DIRS), or below `folders` when
 // given. A file's id is its path under its folder with '/' as '-' ("kde4/app.desktop" is
 // "kde4-app"); the first folder holding an id wins, and when that file is Hidden or not an
-// Application the id has no entry (a deleted one). Installed entries also need their programs
+// Application the id has no entry (a deleted one). A folder is walked once however it is reached
+// (links, bind mounts) and only 32 levels deep. Installed entries also need their programs
 // (TryExec, Exec) on PATH, as the desktop's menus do; given folders are read as they are.
 class XdgDesktopEntryRegistry final : public DesktopEntryRegistry {
 public:
@@ -48,7 +52,7 @@ public:
     // `folders`, else the XDG applications folders.
     QStringList folders() const override;
 
-    // Reads one file; none when it is not a shown application (hidden, wrong type, unparsable).
+    // Reads one file (a plain file of at most SmallFile::kMaxBytes, never waited on); none when it is not a shown application (hidden, wrong type, unparsable).
     static std::optional<DesktopEntry> readFile(const QString& path);
     // Each id of `folders` with the file that defines it, by folder precedence, then by id.
     static QList<QPair<QString, QString>> fileIds(const QStringList& folders);

@@ -144,13 +144,30 @@ std::shared_ptr<InstalledApplications> InstalledApplications::shared()
 
 std::shared_ptr<const InstalledApplications::Index> InstalledApplications::index() const
 {
+    quint64 build = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        const bool stale = m_stale.exchange(false);
+        if (m_index && !stale)
+            return m_index;
+        build = ++m_builds;
+    }
+    // Read without the lock: a slow or odd file must not hold the callers that have an index.
+    auto fresh = std::make_shared<const Index>(m_entries->allEntries());
     std::lock_guard lock(m_mutex);
-    const bool stale = m_stale.exchange(false);
-    if (!m_index || stale) {
-        m_index = std::make_shared<const Index>(m_entries->allEntries());
+    // Of two reads that overlap, the one begun last stands.
+    if (build > m_installed) {
+        m_installed = build;
+        m_index = std::move(fresh);
         ++m_loads;
     }
     return m_index;
+}
+
+int InstalledApplications::generation() const
+{
+    (void)index();
+    return loads();
 }
 
 void InstalledApplications::reload()

@@ -20,7 +20,8 @@ class FileWatcher;
 // The installed applications of a desktop-entry registry, indexed by id and by the programs
 // their Exec and TryExec run (resolved on PATH, with links followed). Entries are read once and
 // again after the registry's folders change (watched from the thread that creates this, whose
-// event loop delivers) or after `reload`. Thread-safe.
+// event loop delivers) or after `reload`. Thread-safe; the files are read without the lock, so a
+// caller never waits for another's read when an index is there.
 class InstalledApplications final : public kernel::ApplicationCatalog {
 public:
     // Default: every installed entry (XdgDesktopEntryRegistry).
@@ -45,6 +46,8 @@ public:
     void reload();
     // How many times the entries were read.
     int loads() const;
+    // The entries brought up to date first, then `loads`: a new value means they may have changed.
+    int generation() const;
 
 private:
     struct Index;
@@ -54,6 +57,8 @@ private:
     mutable std::mutex m_mutex;
     mutable std::shared_ptr<const Index> m_index;
     mutable int m_loads = 0;
+    mutable quint64 m_builds = 0; // reads begun
+    mutable quint64 m_installed = 0; // the read m_index comes from
     mutable std::atomic<bool> m_stale{true};
     std::unique_ptr<FileWatcher> m_watcher;
 };

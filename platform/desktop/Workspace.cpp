@@ -43,6 +43,8 @@ RunningApplication fromEntry(const kernel::ProcessEntry& process, const DesktopE
 Workspace::Workspace(std::shared_ptr<InstalledApplications> applications, std::filesystem::path root, QObject* parent)
     : QObject(parent),
       m_applications(applications ? std::move(applications) : InstalledApplications::shared()),
+      m_defaults(std::make_unique<DefaultApplications>(DefaultApplications::systemListFolders(),
+          DefaultApplications::systemMimeFolders(), DefaultApplications::currentDesktops(), m_applications)),
       m_root(root),
       m_table(std::make_unique<kernel::ProcessTable>(std::move(root))),
       m_allowedSchemes{
@@ -283,11 +285,7 @@ bool Workspace::launchApplication(const QString& identifierOrPath, const QString
 
 QString Workspace::defaultApplicationForContentType(const QString& contentType) const
 {
-    // Read from the lists themselves: the disk rows ask whenever they show.
-    const XdgDesktopEntryRegistry installed;
-    return DefaultApplications(DefaultApplications::systemListFolders(), DefaultApplications::systemMimeFolders(),
-        DefaultApplications::currentDesktops(), installed)
-        .forContentType(contentType);
+    return m_defaults->forContentType(contentType);
 }
 
 void Workspace::setPollInterval(int milliseconds)

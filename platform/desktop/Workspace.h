@@ -18,6 +18,8 @@ class QTimer;
 
 namespace platform {
 
+class DefaultApplications;
+
 // The desktop as one program sees it: opening URLs and files, the file manager, installed and
 // running applications. Running applications are the user's own processes grouped by
 // kernel::ProcessGrouping (systemd scope, Flatpak instance, executable, else the parent's
@@ -63,7 +65,8 @@ public:
     std::optional<RunningApplication> runningApplicationForPid(qint64 pid) const;
 
     // The desktop-file id of the user's default application for a content type
-    // ("inode/directory": the file manager), or empty when there is none (DefaultApplications).
+    // ("inode/directory": the file manager), or empty when there is none (DefaultApplications,
+    // over the installed applications; the answers are kept while the lists stay as they are).
     QString defaultApplicationForContentType(const QString& contentType) const;
     // The desktop entry file of the application, or an empty URL.
     QUrl urlForApplicationWithBundleIdentifier(const QString& identifier) const;
@@ -91,6 +94,7 @@ private:
         const QHash<qint64, QString>& own) const;
 
     std::shared_ptr<InstalledApplications> m_applications;
+    std::unique_ptr<DefaultApplications> m_defaults; // of this session, over m_applications
     std::filesystem::path m_root;
     std::unique_ptr<kernel::ProcessTable> m_table; // identities kept between polls
     QStringList m_allowedSchemes;

@@ -50,6 +50,47 @@ TEST(DesktopEntryText, ExecWordsComeBackAsTheyWereQuoted)
     EXPECT_TRUE(DesktopEntryText::execArguments("\"/opt/unterminated").isEmpty());
 }
 
+TEST(DesktopEntryText, ExecProgramIsTheWordEnvRunsNotAnOptionsValue)
+{
+    const struct {
+        const char* exec;
+        const char* program;
+    } cases[] = {
+        {"tool --new %U", "tool"},
+        {"\"/opt/My App/app\" %F", "/opt/My App/app"},
+        {"env FOO=1 BAR=2 tool --new", "tool"},
+        {"/usr/bin/env FOO=1 tool", "tool"},
+        {"env -u HOME tool", "tool"},
+        {"env -uHOME tool", "tool"},
+        {"env -iu HOME tool", "tool"},
+        {"env --unset HOME tool", "tool"},
+        {"env --unset=HOME tool", "tool"},
+        {"env --uns HOME tool", "tool"},
+        {"env --ch=/tmp --ignore-environment tool", "tool"},
+        {"env -a name tool", "tool"},
+        {"env -C /tmp tool", "tool"},
+        {"env --chdir /tmp FOO=1 tool", "tool"},
+        {"env --chdir=/tmp tool", "tool"},
+        {"env -i -0 -v tool", "tool"},
+        {"env - FOO=1 tool", "tool"},
+        {"env -- tool", "tool"},
+        {"env -u X -- FOO=1 -tool", "-tool"},
+        {"env -S \"FOO=1 tool --new\"", "tool"},
+        {"env --split-string=\"tool -x\"", "tool"},
+        {"env --ignore-signal=INT tool", "tool"},
+        {"env", ""},
+        {"env FOO=1", ""},
+        {"env -u", ""},
+        {"env -u HOME", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        platform::DesktopEntry entry;
+        entry.exec = QString::fromUtf8(c.exec);
+        EXPECT_EQ(entry.execProgram().toStdString(), c.program) << c.exec;
+    }
+}
+
 TEST(DesktopEntryText, LoginItemReadsBackWhatWasWritten)
 {
     QTemporaryDir dir;

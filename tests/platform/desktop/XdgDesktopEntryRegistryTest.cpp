@@ -2,13 +2,18 @@
 // what the desktop's menus also ask of an installed entry.
 #include <gtest/gtest.h>
 
+#include "platform/core/FileWatcher.h"
 #include "platform/desktop/DefaultApplications.h"
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/InstalledApplications.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -39,7 +44,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString high() const { return dir.filePath("high/applications"); }
     QString low() const { return dir.filePath("low/applications"); }
-    void put(const QString& folder, const QString& file, const QByteArray& text) { writeFile(folder + "/" + file, text); }
+    void put(const QString& folder, const QString& file, const QByteArray& text)
+    {
+        writeFile(folder + "/" + file, text);
+    }
     QTemporaryDir dir;
 };
 
@@ -116,7 +124,8 @@ TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationFollowsTheMimeAppsLists)
     put(low(), "lowonly.desktop", entry("lowonly"));
     writeFile(mime + "/aliases", "text/x-alias text/plain\n");
     writeFile(mime + "/subclasses", "text/x-csrc text/plain\napplication/x-shellscript text/plain\n");
-    const XdgDesktopEntryRegistry installed({high(), low()});
+    const auto installed = std::make_shared<platform::InstalledApplications>(
+        std::make_shared<XdgDesktopEntryRegistry>(QStringList{high(), low()}));
     const QList<platform::DefaultApplications::Folder> folders{
         {config, true}, {sysConfig, true}, {high(), false}, {low(), false}};
 
@@ -135,23 +144,23 @@ TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationFollowsTheMimeAppsLists)
             "[Default Applications]\ninode/directory=missing.desktop;dolphin.desktop\n", {}, {}, {}, {},
             "inode/directory", {}, "dolphin"},
         {"the desktop's own list first", "[Default Applications]\ninode/directory=thunar.desktop\n",
-            "[Default Applications]\ninode/directory=gnomefiles.desktop\n", {}, {}, {}, "inode/directory",
-            {"gnome"}, "gnomefiles"},
-        {"another desktop's list is not read", {}, "[Default Applications]\ninode/directory=gnomefiles.desktop\n",
-            {}, "[MIME Cache]\ninode/directory=files.desktop;\n", {}, "inode/directory", {"kde"}, "files"},
-        {"without defaults the added associations, then the cache", "[Added Associations]\ninode/directory=dolphin.desktop;\n",
-            {}, {}, "[MIME Cache]\ninode/directory=files.desktop;\n", {}, "inode/directory", {}, "dolphin"},
-        {"a removed association is never chosen", "[Removed Associations]\ninode/directory=removed.desktop;\n", {},
-            {}, "[MIME Cache]\ninode/directory=removed.desktop;files.desktop;\n", {}, "inode/directory", {}, "files"},
+            "[Default Applications]\ninode/directory=gnomefiles.desktop\n", {}, {}, {}, "inode/directory", {"gnome"},
+            "gnomefiles"},
+        {"another desktop's list is not read", {}, "[Default Applications]\ninode/directory=gnomefiles.desktop\n", {},
+            "[MIME Cache]\ninode/directory=files.desktop;\n", {}, "inode/directory", {"kde"}, "files"},
+        {"without defaults the added associations, then the cache",
+            "[Added Associations]\ninode/directory=dolphin.desktop;\n", {}, {},
+            "[MIME Cache]\ninode/directory=files.desktop;\n", {}, "inode/directory", {}, "dolphin"},
+        {"a removed association is never chosen", "[Removed Associations]\ninode/directory=removed.desktop;\n", {}, {},
+            "[MIME Cache]\ninode/directory=removed.desktop;files.desktop;\n", {}, "inode/directory", {}, "files"},
         {"a lower folder's association of an id a higher folder holds is not that file's", {}, {}, {}, {},
             "[MIME Cache]\ninode/directory=editor.desktop;lowonly.desktop;\n", "inode/directory", {}, "lowonly"},
-        {"an alias is its type", "[Default Applications]\ntext/plain=editor.desktop\n", {}, {}, {}, {},
-            "text/x-alias", {}, "editor"},
+        {"an alias is its type", "[Default Applications]\ntext/plain=editor.desktop\n", {}, {}, {}, {}, "text/x-alias",
+            {}, "editor"},
         {"a parent type's default when the type has none", "[Default Applications]\ntext/plain=editor.desktop\n", {},
             {}, {}, {}, "text/x-csrc", {}, "editor"},
-        {"the type's own associations before a parent's default",
-            "[Default Applications]\ntext/plain=editor.desktop\n", {}, {},
-            "[MIME Cache]\ntext/x-csrc=viewer.desktop;\n", {}, "text/x-csrc", {}, "viewer"},
+        {"the type's own associations before a parent's default", "[Default Applications]\ntext/plain=editor.desktop\n",
+            {}, {}, "[MIME Cache]\ntext/x-csrc=viewer.desktop;\n", {}, "text/x-csrc", {}, "viewer"},
         {"nothing for the type", {}, {}, {}, "[MIME Cache]\ntext/plain=editor.desktop;\n", {}, "image/png", {}, ""},
     };
     for (const Case& c : cases) {
@@ -175,3 +184,115 @@ TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationFollowsTheMimeAppsLists)
 }
 
 } // namespace
+
+namespace {
+
+// Runs the event loop (the watches deliver there) until `done`; false when it never is.
+bool eventually(const std::function<bool()>& done)
+{
+    QDeadlineTimer guard(20000);
+    while (!done()) {
+        if (guard.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(XdgDesktopEntryRegistryTest, ADeepTreeWithLinkLoopsIsWalkedOnceAndOnly32LevelsDeep)
+{
+    const auto level = [&](int depth) { return high() + QString("/d").repeated(depth); };
+    ASSERT_TRUE(QDir().mkpath(level(200)));
+    for (int depth : {0, 2, 32, 33, 150})
+        put(level(depth), QStringLiteral("e%1.desktop").arg(depth), entry("E"));
+    ASSERT_TRUE(QFile::link("../..", level(3) + "/up")); // back to level 1
+    ASSERT_TRUE(QFile::link(high(), level(10) + "/loop")); // back to the top
+
+    QStringList ids;
+    for (const auto& [id, path] : XdgDesktopEntryRegistry::fileIds({high()}))
+        ids << id;
+    EXPECT_EQ(ids.join(' ').toStdString(), "e0 d-d-e2 " + QString("d-").repeated(32).toStdString() + "e32");
+}
+
+// OnlyShowIn and NotShowIn against the current desktops, in their order: the first one an entry
+// names decides.
+TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationIsOneShownInTheCurrentDesktops)
+{
+    const QString config = dir.filePath("config");
+    put(high(), "kdeonly.desktop", entry("K", "Exec=sh\nOnlyShowIn=KDE;\n"));
+    put(high(), "notgnome.desktop", entry("N", "Exec=sh\nNotShowIn=GNOME;\n"));
+    put(high(), "gnomekde.desktop", entry("G", "Exec=sh\nOnlyShowIn=KDE;\nNotShowIn=GNOME;\n"));
+    put(high(), "plain.desktop", entry("P"));
+    put(config, "mimeapps.list",
+        "[Default Applications]\ntext/plain=kdeonly.desktop;notgnome.desktop;plain.desktop\n"
+        "text/html=gnomekde.desktop;plain.desktop\n");
+    const auto installed = std::make_shared<platform::InstalledApplications>(
+        std::make_shared<XdgDesktopEntryRegistry>(QStringList{high()}));
+    const struct {
+        QStringList desktops;
+        const char* plain;
+        const char* html;
+    } cases[] = {
+        {{}, "notgnome", "plain"},
+        {{"gnome"}, "plain", "plain"},
+        {{"kde"}, "kdeonly", "gnomekde"},
+        {{"gnome", "kde"}, "kdeonly", "plain"},
+        {{"kde", "gnome"}, "kdeonly", "gnomekde"},
+        {{"x-cinnamon"}, "notgnome", "plain"},
+    };
+    for (const auto& c : cases) {
+        const platform::DefaultApplications defaults({{config, true}, {high(), false}}, {}, c.desktops, installed);
+        EXPECT_EQ(defaults.forContentType("text/plain").toStdString(), c.plain) << c.desktops.join(':').toStdString();
+        EXPECT_EQ(defaults.forContentType("text/html").toStdString(), c.html) << c.desktops.join(':').toStdString();
+    }
+}
+
+TEST_F(XdgDesktopEntryRegistryTest, DefaultApplicationsAreReadOnceAndAgainWhenListsTablesOrEntriesChange)
+{
+    const QString config = dir.filePath("config");
+    const QString mime = dir.filePath("mime");
+    for (const char* id : {"editor", "viewer"})
+        put(high(), QString::fromLatin1(id) + ".desktop", entry(id));
+    put(config, "mimeapps.list",
+        "[Default Applications]\ntext/plain=editor.desktop\ntext/html=newer.desktop;editor.desktop\n");
+    writeFile(mime + "/aliases", "text/x-alias text/plain\n");
+    writeFile(mime + "/subclasses", "text/x-csrc text/plain\n");
+    const auto installed = std::make_shared<platform::InstalledApplications>(
+        std::make_shared<XdgDesktopEntryRegistry>(QStringList{high()}));
+    const platform::DefaultApplications defaults({{config, true}, {high(), false}}, {mime}, {}, installed);
+    const auto answer = [&](const char* type) { return defaults.forContentType(type).toStdString(); };
+
+    for (int round = 0; round < 3; ++round)
+        for (const char* type : {"text/plain", "text/x-alias", "text/x-csrc", "text/html", "image/png"})
+            EXPECT_EQ(answer(type), std::string(qstrcmp(type, "image/png") ? "editor" : "")) << type;
+    EXPECT_EQ(defaults.loads(), 1);
+
+    // Another program's settings beside the lists change nothing (seen here first, then by the
+    // event loop's next turn).
+    platform::FileWatcher mine;
+    bool seen = false;
+    mine.setHandler([&](const platform::FileEvent&) { seen = true; });
+    ASSERT_TRUE(mine.addPath(config));
+    put(config, "other.conf", "[General]\nA=1\n");
+    ASSERT_TRUE(eventually([&] { return seen; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answer("text/x-alias"), "editor");
+    EXPECT_EQ(defaults.loads(), 1);
+
+    put(config, "mimeapps.list", "[Default Applications]\ntext/plain=viewer.desktop\n");
+    EXPECT_TRUE(eventually([&] { return answer("text/plain") == "viewer"; })) << "a list changed";
+    EXPECT_EQ(answer("text/x-csrc"), "viewer");
+    EXPECT_EQ(defaults.loads(), 2);
+
+    writeFile(mime + "/subclasses", "text/x-csrc text/html\n");
+    put(config, "mimeapps.list", "[Default Applications]\ntext/html=newer.desktop;viewer.desktop\n");
+    EXPECT_TRUE(eventually([&] { return answer("text/html") == "viewer"; })) << "a list changed again";
+    EXPECT_EQ(answer("text/x-csrc"), "viewer") << "a table changed";
+    EXPECT_EQ(answer("text/plain"), "");
+
+    put(high(), "newer.desktop", entry("newer"));
+    EXPECT_TRUE(eventually([&] { return answer("text/x-csrc") == "newer"; })) << "an entry was installed";
+    EXPECT_EQ(answer("text/html"), "newer");
+}
