@@ -1,6 +1,7 @@
 #include "diskusage/handoff/WorkspaceSiblingDesktop.h"
 
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/SmallFile.h"
 #include "platform/desktop/Workspace.h"
 
 #include <QFile>
@@ -40,11 +41,12 @@ QString WorkspaceSiblingDesktop::installedPath(const QString& id) const
 
 QStringList WorkspaceSiblingDesktop::categoriesOfEntry(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or a huge file in an applications folder must not hold the caller.
+    const std::optional<QByteArray> bytes = platform::SmallFile::read(path);
+    if (!bytes)
         return {};
     bool inMainGroup = false;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : bytes->split('\n')) {
         const QByteArray line = raw.trimmed();
         if (line.startsWith('[')) {
             inMainGroup = line == "[Desktop Entry]";

@@ -10,6 +10,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <future>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,8 +27,8 @@ TEST(WorkspaceSiblingDesktop, TheFirstRunningIdFollowsTheOrderOfTheIds)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString apps = dir.filePath("applications");
-    for (const auto& [id, exec] : {std::pair{"org.example.Editor", "editor"}, {"org.example.Viewer", "viewer"},
-             {"org.example.Absent", "absent"}})
+    for (const auto& [id, exec] :
+        {std::pair{"org.example.Editor", "editor"}, {"org.example.Viewer", "viewer"}, {"org.example.Absent", "absent"}})
         writeFile(apps + "/" + id + ".desktop",
             QByteArray("[Desktop Entry]\nType=Application\nName=") + id + "\nExec=" + exec + "\n");
     for (const auto& [pid, exe] : {std::pair{10, "/usr/bin/editor"}, {11, "/usr/bin/viewer"}}) {
@@ -45,6 +51,39 @@ TEST(WorkspaceSiblingDesktop, TheFirstRunningIdFollowsTheOrderOfTheIds)
     EXPECT_EQ(desktop.firstRunning({"org.example.Editor", "org.example.Viewer"}), QStringLiteral("org.example.Editor"));
     EXPECT_EQ(desktop.firstRunning({"org.example.Absent"}), std::nullopt);
     EXPECT_EQ(desktop.firstRunning({}), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// An entry that is a FIFO or a link to one is passed over, never waited on.
+TEST(WorkspaceSiblingDesktop, CategoriesOfAnEntryThatIsNotAPlainFileAreNone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray fifo = QFile::encodeName(dir.filePath("trap.desktop"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const QString link = dir.filePath("link.desktop");
+    ASSERT_EQ(::symlink(fifo.constData(), QFile::encodeName(link).constData()), 0);
+    writeFile(dir.filePath("plain.desktop"), "[Desktop Entry]\nType=Application\nCategories=System;Monitor;\n");
+    // Run apart, so that a regression fails here instead of hanging the suite.
+    auto answer = std::async(std::launch::async, [&] {
+        return std::vector<QStringList>{diskusage::WorkspaceSiblingDesktop::categoriesOfEntry(QFile::decodeName(fifo)),
+            diskusage::WorkspaceSiblingDesktop::categoriesOfEntry(link),
+            diskusage::WorkspaceSiblingDesktop::categoriesOfEntry(dir.filePath("plain.desktop"))};
+    });
+    if (answer.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Lets the blocked open go so the thread can end.
+        const int unblock = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
+        answer.wait();
+        ::close(unblock);
+        FAIL() << "reading the FIFO waited";
+    }
+    const std::vector<QStringList> got = answer.get();
+    EXPECT_TRUE(got[0].isEmpty());
+    EXPECT_TRUE(got[1].isEmpty());
+    EXPECT_EQ(got[2], (QStringList{"System", "Monitor"}));
 }
 
 } // namespace
