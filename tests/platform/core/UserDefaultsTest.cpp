@@ -242,6 +242,41 @@ TEST(UserDefaults, HostileSettingsFilesAreDamagedAndDefaultsApply)
         {"link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }, true},
         {"FIFO", [&] { return ::mkfifo(native.constData(), 0600) == 0; }, true},
         {"folder", [&] { return QDir().mkdir(path); }, true},
+        // 1.5 MB, within the size cap: libplist's reader would recurse once per level.
+        {"100,000 nested arrays",
+            [&] {
+                return FileManager::writeDataAtomically(path,
+                    "<plist>" + QByteArray("<array>").repeated(100000) + QByteArray("</array>").repeated(100000)
+                        + "</plist>")
+                    .ok();
+            },
+            true},
+        {"binary, 100,000 nested arrays",
+            [&] {
+                // Each array holds the next (one-byte marker, three-byte reference); offsets of three bytes.
+                constexpr int kLevels = 100000;
+                QByteArray bytes("bplist00");
+                const auto wide = [&bytes](quint64 v, int width) {
+                    for (int i = width - 1; i >= 0; --i)
+                        bytes.append(char((v >> (8 * i)) & 0xFF));
+                };
+                for (int i = 0; i < kLevels; ++i) {
+                    bytes.append(char(0xA1));
+                    wide(quint64(i + 1), 3);
+                }
+                bytes.append(char(0xA0));
+                const quint64 table = quint64(bytes.size());
+                for (int i = 0; i <= kLevels; ++i)
+                    wide(8 + quint64(i) * 4, 3);
+                bytes.append(QByteArray(6, '\0'));
+                bytes.append(char(3));
+                bytes.append(char(3));
+                wide(kLevels + 1, 8);
+                wide(0, 8);
+                wide(table, 8);
+                return FileManager::writeDataAtomically(path, bytes).ok();
+            },
+            true},
         {"200 MB file",
             [&] {
                 QFile f(path);
