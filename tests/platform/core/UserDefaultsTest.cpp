@@ -331,6 +331,31 @@ TEST(UserDefaults, HostileSettingsFilesAreDamagedAndDefaultsApply)
     }
 }
 
+// A value is taken only when the file that holds it, a dictionary, can be read again: one
+// nested to the limit would make the next start set the whole file aside.
+TEST(UserDefaults, ValuesTooDeepForTheFileAreRefused)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    const auto nested = [](int levels) {
+        QVariant value = QStringLiteral("leaf");
+        for (int i = 0; i < levels; ++i)
+            value = QVariantList{value};
+        return value;
+    };
+    const QVariant fits = nested(PropertyList::kMaxNesting - 1);
+    {
+        UserDefaults defaults(path);
+        EXPECT_FALSE(defaults.setObject(nested(PropertyList::kMaxNesting), QStringLiteral("deep")));
+        EXPECT_TRUE(defaults.setObject(fits, QStringLiteral("fits")));
+        ASSERT_TRUE(defaults.synchronize());
+    }
+    UserDefaults again(path);
+    EXPECT_TRUE(again.loadError().isEmpty()) << qPrintable(again.loadError());
+    EXPECT_EQ(again.object(QStringLiteral("fits")), fits);
+    EXPECT_FALSE(again.object(QStringLiteral("deep")).isValid());
+}
+
 // The file reader itself: plain files only, within the cap, and it never waits.
 TEST(FileManager, ReadDataTakesPlainFilesWithinTheCap)
 {
