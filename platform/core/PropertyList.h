@@ -16,6 +16,10 @@ class PropertyList {
 public:
     enum class Format { Binary, Xml };
 
+    // Arrays and dictionaries nest at most this deep, in what is read and what is written: libplist
+    // and the conversion recurse once per level, and settings files and Info.plist need a handful.
+    static constexpr int kMaxNesting = 64;
+
     static Result<QVariant> decode(const QByteArray& bytes);
     static Result<QByteArray> encode(const QVariant& value, Format format = Format::Binary);
 
@@ -23,7 +27,7 @@ public:
     // Atomic write (temp file in the same folder, fsync, rename).
     static Status writeFile(const QString& path, const QVariant& value, Format format = Format::Binary);
 
-    // Whether the value (recursively) is made only of encodable types.
+    // Whether the value (recursively) is made only of encodable types, nested within kMaxNesting.
     static bool isEncodable(const QVariant& value);
 };
 

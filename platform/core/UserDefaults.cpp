@@ -520,7 +520,8 @@ std::optional<QString> UserDefaults::stringValue(const QString& key) const
 
 bool UserDefaults::setObject(const QVariant& value, const QString& key)
 {
-    if (value.isValid() && !PropertyList::isEncodable(value)) {
+    // Checked as it is stored, inside the file's dictionary: a level deeper than it stands alone.
+    if (value.isValid() && !PropertyList::isEncodable(QVariantMap{{key, value}})) {
         qWarning("UserDefaults: refusing a value of type %s for key '%s'", value.typeName(), qPrintable(key));
         return false;
     }

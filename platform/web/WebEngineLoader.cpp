@@ -1,14 +1,15 @@
 #include "platform/web/WebEngineLoader.h"
 
 #include "platform/core/Bundle.h"
+#include "platform/core/BundleModule.h"
 #include "platform/web/WebEngineFactory.h"
 #include "platform/web/WebView.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLibrary>
 #include <QLoggingCategory>
-#include <QPluginLoader>
 
 Q_LOGGING_CATEGORY(lcWebEngineLoader, "virelle.webengine")
 
@@ -74,19 +75,25 @@ WebEngineFactory* WebEngineLoader::factory()
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         error = QStringLiteral("the web component is not installed");
     } else {
-        // Never unloaded, nor is the loader freed: its factory lives as long as the process.
-        auto* loader = new QPluginLoader(path);
-        loader->setLoadHints(QLibrary::PreventUnloadHint);
+        // Loaded as every module of the bundle is, once checked; the plugin's own instance
+        // function gives the root object (a plugin loader would find the file again by its name).
+        QString why;
+        QObject* root = nullptr;
         s_previousHandler = qInstallMessageHandler(dropLateLoadWarning);
-        QObject* root = loader->instance();
+        if (QLibrary* library = platform::BundleModule::load(path, &why)) {
+            using Instance = QObject* (*)();
+            if (const auto instance = reinterpret_cast<Instance>(library->resolve("qt_plugin_instance")))
+                root = instance();
+            else
+                why = QStringLiteral("not a plugin");
+        }
         qInstallMessageHandler(s_previousHandler);
         factory = qobject_cast<WebEngineFactory*>(root);
         if (!factory) {
             // The user reads the plain words; the log keeps the loader's details.
             error = root ? QStringLiteral("the web component is not this program's")
                          : QStringLiteral("the web component cannot be loaded");
-            qCWarning(lcWebEngineLoader) << "cannot load" << path << ":" << (root ? error : loader->errorString());
-            delete loader;
+            qCWarning(lcWebEngineLoader) << "cannot load" << path << ":" << (root ? error : why);
         } else {
             // Before the first engine: the engine takes schemes only until it starts.
             factory->prepare(WebView::bridgeScheme(), {QStringLiteral("app")});

@@ -19,7 +19,8 @@ public:
     static void setModulePathOverride(const QString& path);
 
     // The module's factory, loaded (and its schemes registered) on the first call for the
-    // current path; none when the module is missing or not ours.
+    // current path; none when the module is missing or not ours, or when it or its folder could
+    // have been put there or changed by another user (see platform::BundleModule::load).
     static WebEngineFactory* factory();
     // Why factory() gave none (empty after a load that worked).
     static QString loadError();

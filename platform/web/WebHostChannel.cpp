@@ -20,6 +20,113 @@ namespace {
 // A page's HTML is the largest message; anything bigger is not ours.
 constexpr quint32 kMaxMessageBytes = 64u << 20;
 
+// Walks a frame's type tags and lengths as QDataStream (Qt 6.4 format) lays out a variant list,
+// building nothing, so that Qt's reader, which recurses per level and reserves what a count
+// claims, only sees frames that fit. Every count is paid for with bytes before it is believed.
+class FrameCheck {
+public:
+    explicit FrameCheck(const QByteArray& frame)
+        : m_at(reinterpret_cast<const uchar*>(frame.constData())), m_left(frame.size())
+    {
+    }
+
+    bool isOneMessage() { return list(1) && m_left == 0; }
+
+private:
+    bool skip(qsizetype n)
+    {
+        if (m_left < n)
+            return false;
+        m_at += n;
+        m_left -= n;
+        return true;
+    }
+    bool count(quint32& n)
+    {
+        if (m_left < 4)
+            return false;
+        n = qFromBigEndian<quint32>(m_at);
+        return skip(4);
+    }
+    // QString (UTF-16, so an even length) and QByteArray; all ones is the null one.
+    bool bytes(bool utf16)
+    {
+        quint32 n = 0;
+        if (!count(n))
+            return false;
+        if (n == 0xFFFFFFFFu)
+            return true;
+        return !(utf16 && (n & 1)) && skip(qsizetype(n));
+    }
+    bool list(int depth)
+    {
+        quint32 n = 0;
+        if (depth > WebHostChannel::kMaxNesting || !count(n))
+            return false;
+        for (quint32 i = 0; i < n; ++i)
+            if (!variant(depth))
+                return false;
+        return true;
+    }
+    bool map(int depth)
+    {
+        quint32 n = 0;
+        if (depth > WebHostChannel::kMaxNesting || !count(n))
+            return false;
+        for (quint32 i = 0; i < n; ++i)
+            if (!bytes(true) || !variant(depth))
+                return false;
+        return true;
+    }
+    // A variant: its type, its null flag, then its value.
+    bool variant(int depth)
+    {
+        quint32 type = 0;
+        if (!count(type) || !skip(1))
+            return false;
+        switch (type) {
+        case QMetaType::UnknownType:
+        case QMetaType::Nullptr:
+            return true;
+        case QMetaType::Bool:
+            return skip(1);
+        case QMetaType::QChar:
+            return skip(2);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+            return skip(4);
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+            return skip(8);
+        case QMetaType::QString:
+            return bytes(true);
+        case QMetaType::QByteArray:
+        case QMetaType::QUrl: // its encoded form
+            return bytes(false);
+        case QMetaType::QStringList: {
+            quint32 n = 0;
+            if (!count(n))
+                return false;
+            for (quint32 i = 0; i < n; ++i)
+                if (!bytes(true))
+                    return false;
+            return true;
+        }
+        case QMetaType::QVariantList:
+            return list(depth + 1);
+        case QMetaType::QVariantMap:
+        case QMetaType::QVariantHash:
+            return map(depth + 1);
+        default:
+            return false;
+        }
+    }
+
+    const uchar* m_at;
+    qsizetype m_left;
+};
+
 } // namespace
 
 WebHostChannel::WebHostChannel(int fd, QObject* parent) : QObject(parent), m_fd(fd)
@@ -60,6 +167,13 @@ void WebHostChannel::send(const QVariantList& message)
         QDataStream out(&payload, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
         out << message;
+    }
+    // The other end would take the channel for lost: a page's data too deep or of another kind.
+    if (!FrameCheck(payload).isOneMessage() || payload.size() > qsizetype(kMaxMessageBytes)) {
+        qWarning("WebHostChannel: a '%s' message is not sent: too large, too deeply nested, or of a type the "
+                 "channel does not carry",
+            qPrintable(message.value(0).toString()));
+        return;
     }
     const quint32 size = qToBigEndian(quint32(payload.size()));
     m_out.append(reinterpret_cast<const char*>(&size), sizeof size);
@@ -103,11 +217,17 @@ void WebHostChannel::shut()
 void WebHostChannel::readAvailable()
 {
     bool ended = false;
+    const size_t before = m_inbox.size();
     char chunk[65536];
     while (m_fd >= 0) {
         const ssize_t n = ::read(m_fd, chunk, sizeof chunk);
         if (n > 0) {
             m_buffer.append(chunk, n);
+            // Frame by frame as they come: what is kept stays within one frame and a chunk.
+            if (!takeFrames()) {
+                lost();
+                return;
+            }
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -117,30 +237,43 @@ void WebHostChannel::readAvailable()
         ended = true; // the other end closed, or the socket failed
         break;
     }
-    const qsizetype before = qsizetype(m_inbox.size());
-    while (m_buffer.size() >= qsizetype(sizeof(quint32))) {
-        const quint32 size = qFromBigEndian<quint32>(m_buffer.constData());
-        if (size > kMaxMessageBytes) {
-            lost();
-            return;
-        }
-        if (m_buffer.size() < qsizetype(sizeof(quint32) + size))
-            break;
-        QDataStream in(m_buffer.mid(sizeof(quint32), size));
-        in.setVersion(QDataStream::Qt_6_4);
-        QVariantList message;
-        in >> message;
-        m_buffer.remove(0, sizeof(quint32) + size);
-        if (in.status() != QDataStream::Ok || message.isEmpty()) {
-            lost();
-            return;
-        }
-        m_inbox.push_back(std::move(message));
-    }
-    if (qsizetype(m_inbox.size()) > before)
+    if (m_inbox.size() > before)
         dispatchLater();
     if (ended)
         lost();
+}
+
+bool WebHostChannel::takeFrames()
+{
+    // Whole frames leave the buffer's front at once at the end, not one by one: a burst of small
+    // frames costs no copy of the rest per frame.
+    qsizetype at = 0;
+    bool ours = true;
+    while (m_buffer.size() - at >= qsizetype(sizeof(quint32))) {
+        const quint32 size = qFromBigEndian<quint32>(m_buffer.constData() + at);
+        if (size > kMaxMessageBytes) {
+            ours = false;
+            break;
+        }
+        if (m_buffer.size() - at - qsizetype(sizeof(quint32)) < qsizetype(size))
+            break;
+        const QByteArray frame = QByteArray::fromRawData(m_buffer.constData() + at + sizeof(quint32), size);
+        at += qsizetype(sizeof(quint32) + size);
+        QVariantList message;
+        if (FrameCheck(frame).isOneMessage()) {
+            QDataStream in(frame);
+            in.setVersion(QDataStream::Qt_6_4);
+            in >> message;
+            ours = in.status() == QDataStream::Ok && !message.isEmpty();
+        } else {
+            ours = false;
+        }
+        if (!ours)
+            break;
+        m_inbox.push_back(std::move(message));
+    }
+    m_buffer.remove(0, at);
+    return ours;
 }
 
 std::optional<QVariantList> WebHostChannel::waitFor(

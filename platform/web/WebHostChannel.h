@@ -15,14 +15,22 @@ namespace ui {
 // One end of the private socket between the program and its web host: messages are variant
 // lists (a command name first), each sent as a length and a QDataStream of the list. Messages
 // arrive one by one through messageReceived, in order, also when a wait took some ahead of them.
+// A frame is checked before it is decoded: longer than 64 MiB, nested deeper than kMaxNesting,
+// holding a type other than the protocol's (numbers, strings, bytes, addresses, lists and maps of
+// them) or not exactly one list, it is not the peer's, and the channel is lost.
 class WebHostChannel : public QObject {
     Q_OBJECT
 public:
+    // Lists and maps, the message itself included: commands need three levels (the user scripts),
+    // page data (script messages, script results) gets the rest.
+    static constexpr int kMaxNesting = 16;
+
     // Takes the connected socket `fd` (one end of a socketpair).
     explicit WebHostChannel(int fd, QObject* parent = nullptr);
     ~WebHostChannel() override;
 
     bool isOpen() const;
+    // A message the other end would refuse (see above) is not sent, and the channel stays open.
     void send(const QVariantList& message);
     // Blocks up to `timeoutMs` for the first message `wanted` accepts, and takes it out; the
     // others keep their turn. None when the time ran out or the other end went.
@@ -36,6 +44,7 @@ Q_SIGNALS:
 
 private:
     void readAvailable();
+    bool takeFrames();
     void flushOut();
     void shut();
     void dispatchLater();

@@ -242,6 +242,41 @@ TEST(UserDefaults, HostileSettingsFilesAreDamagedAndDefaultsApply)
         {"link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }, true},
         {"FIFO", [&] { return ::mkfifo(native.constData(), 0600) == 0; }, true},
         {"folder", [&] { return QDir().mkdir(path); }, true},
+        // 1.5 MB, within the size cap: libplist's reader would recurse once per level.
+        {"100,000 nested arrays",
+            [&] {
+                return FileManager::writeDataAtomically(path,
+                    "<plist>" + QByteArray("<array>").repeated(100000) + QByteArray("</array>").repeated(100000)
+                        + "</plist>")
+                    .ok();
+            },
+            true},
+        {"binary, 100,000 nested arrays",
+            [&] {
+                // Each array holds the next (one-byte marker, three-byte reference); offsets of three bytes.
+                constexpr int kLevels = 100000;
+                QByteArray bytes("bplist00");
+                const auto wide = [&bytes](quint64 v, int width) {
+                    for (int i = width - 1; i >= 0; --i)
+                        bytes.append(char((v >> (8 * i)) & 0xFF));
+                };
+                for (int i = 0; i < kLevels; ++i) {
+                    bytes.append(char(0xA1));
+                    wide(quint64(i + 1), 3);
+                }
+                bytes.append(char(0xA0));
+                const quint64 table = quint64(bytes.size());
+                for (int i = 0; i <= kLevels; ++i)
+                    wide(8 + quint64(i) * 4, 3);
+                bytes.append(QByteArray(6, '\0'));
+                bytes.append(char(3));
+                bytes.append(char(3));
+                wide(kLevels + 1, 8);
+                wide(0, 8);
+                wide(table, 8);
+                return FileManager::writeDataAtomically(path, bytes).ok();
+            },
+            true},
         {"200 MB file",
             [&] {
                 QFile f(path);
@@ -294,6 +329,31 @@ TEST(UserDefaults, HostileSettingsFilesAreDamagedAndDefaultsApply)
             EXPECT_EQ(UserDefaults(path).stringValue(QStringLiteral("k")), QStringLiteral("fresh")) << c.name;
         }
     }
+}
+
+// A value is taken only when the file that holds it, a dictionary, can be read again: one
+// nested to the limit would make the next start set the whole file aside.
+TEST(UserDefaults, ValuesTooDeepForTheFileAreRefused)
+{
+    QTemporaryDir dir;
+    const QString path = storePath(dir);
+    const auto nested = [](int levels) {
+        QVariant value = QStringLiteral("leaf");
+        for (int i = 0; i < levels; ++i)
+            value = QVariantList{value};
+        return value;
+    };
+    const QVariant fits = nested(PropertyList::kMaxNesting - 1);
+    {
+        UserDefaults defaults(path);
+        EXPECT_FALSE(defaults.setObject(nested(PropertyList::kMaxNesting), QStringLiteral("deep")));
+        EXPECT_TRUE(defaults.setObject(fits, QStringLiteral("fits")));
+        ASSERT_TRUE(defaults.synchronize());
+    }
+    UserDefaults again(path);
+    EXPECT_TRUE(again.loadError().isEmpty()) << qPrintable(again.loadError());
+    EXPECT_EQ(again.object(QStringLiteral("fits")), fits);
+    EXPECT_FALSE(again.object(QStringLiteral("deep")).isValid());
 }
 
 // The file reader itself: plain files only, within the cap, and it never waits.

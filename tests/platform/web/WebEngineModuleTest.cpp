@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -111,6 +112,41 @@ TEST_F(WebEngineModuleTest, WithoutTheModuleTheViewShowsAPlainMessage)
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_FALSE(engineMapped());
+}
+
+// A module that another user could have put there or changed is never mapped: not from a folder
+// or as a file others may write, nor through a link.
+TEST_F(WebEngineModuleTest, AModuleOthersCouldHaveChangedIsNotLoaded)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        mode_t fileMode;
+        bool link;
+    } cases[] = {
+        {"folder writable by its group", 0775, 0755, false},
+        {"file writable by all", 0755, 0757, false},
+        {"a link to the bundle's module", 0755, 0755, true},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        const QString folder = dir.filePath(QStringLiteral("case%1").arg(index++));
+        const QString module = folder + u'/' + QLatin1String(WebEngineLoader::kModuleFileName);
+        ASSERT_TRUE(QDir().mkdir(folder)) << c.name;
+        ASSERT_TRUE(c.link ? QFile::link(WebEngineLoader::modulePath(), module)
+                           : QFile::copy(WebEngineLoader::modulePath(), module))
+            << c.name;
+        if (!c.link) {
+            ASSERT_EQ(::chmod(QFile::encodeName(module).constData(), c.fileMode), 0) << c.name;
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0) << c.name;
+        WebEngineLoader::setModulePathOverride(module);
+        EXPECT_EQ(WebEngineLoader::factory(), nullptr) << c.name;
+        EXPECT_EQ(WebEngineLoader::loadError(), QStringLiteral("the web component cannot be loaded")) << c.name;
+        EXPECT_FALSE(engineMapped()) << c.name;
+    }
 }
 
 // Chromium ends the whole process when started as root with its sandbox: the module refuses

@@ -228,7 +228,8 @@ TEST_F(WebHostProcessTest, WithoutTheHostThePageRunsInTheProgram)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString module = dir.filePath(QLatin1String(WebEngineLoader::kModuleFileName));
-    ASSERT_TRUE(QFile::link(WebEngineLoader::modulePath(), module));
+    // A copy: a module is never loaded through a link.
+    ASSERT_TRUE(QFile::copy(WebEngineLoader::modulePath(), module));
     WebEngineLoader::setModulePathOverride(module);
     ASSERT_FALSE(QFile::exists(WebHostProcess::hostPath()));
     PageWindow page;
