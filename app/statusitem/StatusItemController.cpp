@@ -131,6 +131,7 @@ void StatusItemController::setDarkTray(bool dark)
 
 void StatusItemController::updateLook()
 {
+    m_view.setBackdrop(m_background);
     if (!m_background) {
         // Black or white in an outline of the other: one of the two stands out from any tray.
         m_darkTray = ui::Appearance::application().isDark();
