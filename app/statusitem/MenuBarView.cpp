@@ -179,7 +179,9 @@ void MenuBarView::updateLayout()
 QString MenuBarView::pictureKey(int pixels, bool darkTray, bool halo, bool pure) const
 {
     const int percent = int(std::lround(CircularProgressImageGenerator::clampedProgress(m_shownProgress) * 100.0));
-    const QString number = m_textShown ? StatusItemTitle::iconText(m_text, m_textSizeType) : QString();
+    const QString number = m_textShown
+        ? StatusItemTitle::iconText(m_text, m_textSizeType) + StatusItemTitle::iconUnit(m_text, m_textSizeType)
+        : QString();
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
         .arg(int(m_viewState))
         .arg(pixels)
@@ -262,17 +264,28 @@ QImage MenuBarView::renderInk(int pixels, bool darkTray, bool pure, const QColor
     ring.draw(painter, QRectF(0, 0, pixels, pixels), percent);
     if (!number.isEmpty()) {
         const double inner = pixels * (1.0 - 2.0 * ring.lineWidth / CircularProgressImageGenerator::kDesignSize);
-        QFont font = titleFont();
-        font.setBold(true);
-        font.setPixelSize(std::max(1, int(inner * (number.size() >= 3 ? 0.52 : 0.7))));
-        // Shrink until the number fits inside the ring.
-        while (font.pixelSize() > 1 && QFontMetricsF(font).horizontalAdvance(number) > inner * 0.92)
-            font.setPixelSize(font.pixelSize() - 1);
+        // The largest face at which `label` fits inside the ring.
+        const auto fitted = [&](const QString& label) {
+            QFont font = titleFont();
+            font.setBold(true);
+            font.setPixelSize(std::max(1, int(inner * (label.size() >= 3 ? 0.52 : 0.7))));
+            while (font.pixelSize() > 1 && QFontMetricsF(font).horizontalAdvance(label) > inner * 0.92)
+                font.setPixelSize(font.pixelSize() - 1);
+            return font;
+        };
+        // With its unit where that leaves the number big enough to read, so a size is not taken
+        // for a percent.
+        QString label = number + StatusItemTitle::iconUnit(m_text, m_textSizeType);
+        QFont font = fitted(label);
+        if (label != number && font.pixelSize() < inner * kLeastUnitShare) {
+            label = number;
+            font = fitted(label);
+        }
         painter.setFont(font);
         QColor textColour = ring.progressColor;
         textColour.setAlphaF(m_stale ? 0.5 : 1.0);
         painter.setPen(textColour);
-        painter.drawText(QRectF(0, 0, pixels, pixels), Qt::AlignCenter, number);
+        painter.drawText(QRectF(0, 0, pixels, pixels), Qt::AlignCenter, label);
     }
     return image;
 }

@@ -74,6 +74,8 @@ public:
     static constexpr double kHaloShare = 0.07;
 
     static constexpr double kImageWidth = 14;
+    // The unit goes into the ring only where the number keeps at least this share of its inside.
+    static constexpr double kLeastUnitShare = 0.36;
     // The least contrast of the ring's empty track with what lies right behind it.
     static constexpr double kTrackContrast = 3.0;
     // The opacity of `ink` over `backdrop` that stands out from it by `contrast` (1 where even

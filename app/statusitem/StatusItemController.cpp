@@ -6,6 +6,7 @@
 #include <QtDebug>
 
 #include "app/statusitem/CircularProgressImageGenerator.h"
+#include "diskusage/model/DiskUsageLocalizable.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
 #include "memory/figures/MemoryReading.h"
 #include "platform/ui/app/Menu.h"
@@ -22,6 +23,7 @@
 using namespace foundation;
 using namespace memory;
 using namespace preferences;
+using diskusage::DiskUsageLocalizable;
 
 namespace app {
 
@@ -75,7 +77,8 @@ StatusItemController::StatusItemController(PreferencesModel& preferences, Action
     m_infoItem = m_menu->addItemWithTitle(QString(), {});
     m_infoItem->setEnabled(false);
     m_menu->addSeparator();
-    m_menu->addItemWithTitle(m_appName, [this](QObject*) {
+    // Says what it does: a host that opens the menu on every click leaves this the way to the panel.
+    m_openItem = m_menu->addItemWithTitle(DiskUsageLocalizable::openAppLabelWithAppName(m_appName), [this](QObject*) {
         if (m_actions.openPanel)
             m_actions.openPanel();
     });
@@ -201,6 +204,10 @@ void StatusItemController::memoryFiguresChanged(const MemoryReading& reading, bo
 
     QString tip = PanelWindowLocalizable::statusItemTooltip(
         m_appName, StatusItemTitle::sizeText(reading.usedBytes()), StatusItemTitle::sizeText(reading.freeBytes()));
+    // A percent in the ring says what it counts here; a size is on the lines above with its unit.
+    const qint64 mode = m_preferences.visionIndex()->value();
+    if (mode == 1 || mode == 2)
+        tip += QLatin1Char('\n') + (mode == 1 ? tr("%1 used") : tr("%1 free")).arg(title.text.trimmed());
     if (stale)
         tip += QStringLiteral("\n(%1)").arg(tr("figures not updated"));
     if (tip != m_toolTip) {

@@ -62,8 +62,7 @@ QImage renderTitle(const QString& title, QFont font, const QColor& color, int he
 // the tray embedded it, so its picture is on the tray (a paint before that draws nowhere seen).
 class EmbeddedPaintWatch : public QObject {
 public:
-    EmbeddedPaintWatch(QWidget* widget, std::function<void()> painted)
-        : QObject(widget), m_painted(std::move(painted))
+    EmbeddedPaintWatch(QWidget* widget, std::function<void()> painted) : QObject(widget), m_painted(std::move(painted))
     {
         widget->installEventFilter(this);
     }
@@ -270,7 +269,21 @@ void StatusItem::pushToolTip()
     if (tip != m_lastToolTip) {
         m_lastToolTip = tip;
         m_tray->setToolTip(tip);
+        ++m_toolTipPushCount;
     }
+    nameEmbeddedWidget();
+}
+
+QString StatusItem::accessibleName() const
+{
+    // One line for a reader, as the tip shows it.
+    return m_lastToolTip.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral(", "));
+}
+
+void StatusItem::nameEmbeddedWidget()
+{
+    if (QWidget* widget = embeddedWidget(); widget && widget->accessibleName() != accessibleName())
+        widget->setAccessibleName(accessibleName());
 }
 
 bool StatusItem::refresh()
@@ -289,6 +302,7 @@ bool StatusItem::refresh()
     }
     if (m_visible && !m_tray->isVisible()) {
         m_tray->show();
+        nameEmbeddedWidget();
         m_sampleStep = 0;
         m_sampleTimer->start(300);
     }

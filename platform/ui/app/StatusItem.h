@@ -77,6 +77,11 @@ public:
     // The last picture pushed, at 64 px.
     QImage currentImage() const { return m_lastImage; }
     int pushCount() const { return m_pushCount; }
+    // How many times a changed tip went to the tray.
+    int toolTipPushCount() const { return m_toolTipPushCount; }
+    // What a screen reader hears for the item: the tip on one line. Given to the widget the tray
+    // embeds (a status-notifier host reads the tip itself).
+    QString accessibleName() const;
 
     // Where the item is on screen, y up: the tray's geometry when known, else the position the
     // host gave with the last click (a status-notifier host's activation), else the pointer
@@ -109,6 +114,7 @@ private:
     // The widget the X11 tray embeds, when Qt drew the icon into one.
     QWidget* embeddedWidget() const;
     void drawnOnce();
+    void nameEmbeddedWidget();
 
     double m_length;
     StatusItemButton* m_button;
@@ -121,6 +127,7 @@ private:
     QImage m_lastImage;
     QString m_lastToolTip;
     int m_pushCount = 0;
+    int m_toolTipPushCount = 0;
     std::optional<QPoint> m_lastClickPos;
     std::optional<QPoint> m_lastActivationPoint;
     quint64 m_activationsSeen = 0;

@@ -242,8 +242,19 @@ TEST_F(StatusItemControllerTest, IconIsPushedOnlyWhenItsPictureChanges)
     auto c = make();
     settings.model.visionIndex()->setValue(1);
     c->memoryFiguresChanged(readingWithUsed(0.5), false);
+    ui::StatusItem* item = c->statusItem();
+    item->refresh();
     const int pushes = c->iconPushes();
+    const int trayPushes = item->pushCount();
+    const int tips = item->toolTipPushCount();
+    const qint64 shown = item->trayIcon()->icon().cacheKey();
     c->memoryFiguresChanged(readingWithUsed(0.5), false);
+    c->memoryFiguresChanged(readingWithUsed(0.5), false);
+    EXPECT_FALSE(item->refresh());
+    // Nothing new for the tray: no new icon handed to it (each would be a NewIcon) and no tip.
+    EXPECT_EQ(item->trayIcon()->icon().cacheKey(), shown);
+    EXPECT_EQ(item->pushCount(), trayPushes);
+    EXPECT_EQ(item->toolTipPushCount(), tips);
     c->memoryFiguresChanged(readingWithUsed(0.5001), false);
     EXPECT_EQ(c->iconPushes(), pushes);
     c->memoryFiguresChanged(readingWithUsed(0.62), false);
@@ -280,6 +291,7 @@ TEST_F(StatusItemControllerTest, ClickTogglesThePanelAndPurgeShowsTheCleaningIco
     menuOnTray = true;
     auto withMenu = make();
     EXPECT_EQ(withMenu->statusItem()->menu(), withMenu->menu());
+    EXPECT_EQ(c->openPanelItem()->title(), QStringLiteral("Open Virelle")) << "the item says it opens the panel";
     c->memoryFiguresChanged(readingWithUsed(0.3), false);
     const QImage usage = c->lastIcon();
     c->purgeStarted();
@@ -513,6 +525,48 @@ TEST_F(StatusItemControllerTest, TheTrackAndTheCleaningPictureStandOutFromTheTra
             c->memoryFiguresChanged(readingWithUsed(0.0), false);
         }
     }
+}
+
+// Whatever the title mode, the tray says what its number counts: the tip and the name a reader
+// hears carry the unit, and the ring carries it too where there is room.
+TEST_F(StatusItemControllerTest, TheTipTheNameAndThePictureSayWhatTheNumberCounts)
+{
+    auto c = make();
+    const struct {
+        qint64 mode;
+        const char* inTip;
+    } cases[] = {{1, "62% used"}, {2, "38% free"}, {3, "Used memory: 9.92 GB"}, {4, "Free memory: 6.08 GB"}};
+    for (const auto& k : cases) {
+        settings.model.visionIndex()->setValue(k.mode);
+        c->memoryFiguresChanged(readingWithUsed(0.62), false);
+        c->statusItem()->refresh();
+        EXPECT_TRUE(c->toolTip().contains(QLatin1String(k.inTip))) << k.mode << ": " << qPrintable(c->toolTip());
+        EXPECT_TRUE(c->statusItem()->accessibleName().contains(QLatin1String(k.inTip)))
+            << k.mode << ": " << qPrintable(c->statusItem()->accessibleName());
+        EXPECT_FALSE(c->statusItem()->accessibleName().contains(QLatin1Char('\n')));
+    }
+
+    const struct {
+        const char* title;
+        StatusItemTitle::TextSizeType type;
+        const char* unit;
+    } units[] = {{"16.00 GB", StatusItemTitle::SizeText, "G"}, {"512 MB", StatusItemTitle::SizeText, "M"},
+        {"62%", StatusItemTitle::PercentText, "%"}, {"16.00", StatusItemTitle::SizeText, ""},
+        {"none", StatusItemTitle::SizeText, ""}};
+    for (const auto& u : units)
+        EXPECT_EQ(StatusItemTitle::iconUnit(QString::fromUtf8(u.title), u.type), QString::fromUtf8(u.unit)) << u.title;
+
+    // The size's unit is drawn: the picture differs from the one of the bare number.
+    const auto picture = [](const QString& text) {
+        MenuBarView view([](const QString&) { return 40.0; });
+        view.setTextSizeType(StatusItemTitle::SizeText);
+        view.setText(text);
+        view.setUsedPercent(0.62);
+        view.setViewState(MenuBarView::ViewState::Usage);
+        return view.render(64, false);
+    };
+    EXPECT_NE(picture(QStringLiteral("16.00 GB")), picture(QStringLiteral("16.00")));
+    EXPECT_NE(picture(QStringLiteral("5.80 GB")), picture(QStringLiteral("5.80")));
 }
 
 } // namespace
