@@ -5,6 +5,7 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/app/StatusNotifierActivation.h"
+#include "platform/ui/app/StatusNotifierTitle.h"
 #include "platform/ui/app/TrayBackdrop.h"
 
 #include <QApplication>
@@ -107,6 +108,8 @@ StatusItem::StatusItem(double length, QObject* parent)
     connect(m_button, &StatusItemButton::toolTipChanged, this, &StatusItem::pushToolTip);
     connect(m_tray, &QSystemTrayIcon::activated, this, &StatusItem::onActivated);
     StatusNotifierActivation::install();
+    // A host shows the program's name for the item, not the identifier the desktop matches by.
+    StatusNotifierTitle::install(QGuiApplication::applicationDisplayName());
     // The tray's colour is looked at soon after the icon docks, again a little later (some trays
     // paint their background after embedding), and whenever the slot moves; between those only
     // the slot's geometry is compared.
