@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QtDebug>
 
+#include "app/panel/PanelPalette.h"
 #include "app/statusitem/CircularProgressImageGenerator.h"
 #include "diskusage/model/DiskUsageLocalizable.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
@@ -19,11 +20,15 @@
 #include "preferences/settings/PreferencesModel.h"
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
 #include "preferences/strings/PanelWindowLocalizable.h"
+#include "styles/FigmaColor.h"
+#include "styles/FigmaTextStyle.h"
 
 using namespace foundation;
 using namespace memory;
 using namespace preferences;
 using diskusage::DiskUsageLocalizable;
+using styles::FigmaColor;
+using styles::FigmaTextStyle;
 
 namespace app {
 
@@ -58,8 +63,10 @@ StatusItemController::StatusItemController(PreferencesModel& preferences, Action
     connect(&ui::AppearanceMonitor::instance(), &ui::AppearanceMonitor::appearanceChanged, this, [this] {
         updateLook();
         pushIcon();
+        updateHintLook();
     });
     m_item = new ui::StatusItem(ui::VariableStatusItemLength, this);
+    updateHintLook();
     connect(
         m_item, &ui::StatusItem::trayBackgroundChanged, this, [this] { setTrayBackground(m_item->trayBackground()); });
     if (!ui::StatusItem::isAvailable())
@@ -130,6 +137,21 @@ void StatusItemController::setTrayBackground(std::optional<QColor> background)
 void StatusItemController::setDarkTray(bool dark)
 {
     setTrayBackground(dark ? QColor(0x20, 0x20, 0x20) : QColor(0xee, 0xee, 0xee));
+}
+
+void StatusItemController::updateHintLook()
+{
+    if (!m_item)
+        return;
+    // The hint by the icon wears the panel's face and colours, in the look of the moment.
+    const ui::Appearance look = ui::Appearance::application();
+    ui::StatusItem::HintLook hint;
+    hint.font = FigmaTextStyle(FigmaTextStyle::caption1).font().qfont();
+    hint.background = PanelPalette::color(FigmaColor::popup_fill).toQColor(look);
+    hint.text = PanelPalette::color(FigmaColor::text_1).toQColor(look);
+    hint.border = PanelPalette::color(FigmaColor::stroke_1).toQColor(look);
+    hint.background.setAlpha(255);
+    m_item->setHintLook(hint);
 }
 
 void StatusItemController::updateLook()

@@ -93,6 +93,7 @@ private:
     ui::MenuItem* m_openItem = nullptr;
     ui::MenuItem* m_freeItem = nullptr;
     void updateLook();
+    void updateHintLook();
 
     bool m_darkTray = false;
     bool m_halo = true;

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -21,6 +23,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -98,6 +101,19 @@ private:
     std::function<void()> m_painted;
 };
 
+// Hands the embedded widget's hint requests to the item, in place of Qt's tooltip.
+class HintRequestFilter : public QObject {
+public:
+    HintRequestFilter(QObject* parent, std::function<bool(QEvent*)> handle)
+        : QObject(parent), m_handle(std::move(handle))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override { return m_handle(event); }
+
+private:
+    std::function<bool(QEvent*)> m_handle;
+};
+
 } // namespace
 
 StatusItem::StatusItem(double length, QObject* parent)
@@ -159,6 +175,7 @@ void StatusItem::sampleTrayBackground()
 
 StatusItem::~StatusItem()
 {
+    hideHint();
     m_tray->hide();
     delete m_qmenu;
 }
@@ -273,6 +290,10 @@ void StatusItem::pushToolTip()
         m_lastToolTip = tip;
         m_tray->setToolTip(tip);
         ++m_toolTipPushCount;
+        if (QWidget* hint = hintWindow()) {
+            static_cast<QLabel*>(hint)->setText(tip);
+            hint->adjustSize();
+        }
     }
     nameEmbeddedWidget();
 }
@@ -281,6 +302,89 @@ QString StatusItem::accessibleName() const
 {
     // One line for a reader, as the tip shows it.
     return m_lastToolTip.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral(", "));
+}
+
+void StatusItem::setHintLook(std::optional<HintLook> look)
+{
+    m_hintLook = std::move(look);
+    hideHint();
+    watchEmbeddedWidget();
+}
+
+QWidget* StatusItem::hintWindow() const
+{
+    return m_hint && m_hint->isVisible() ? m_hint.get() : nullptr;
+}
+
+void StatusItem::watchEmbeddedWidget()
+{
+    QWidget* widget = embeddedWidget();
+    if (!widget || widget == m_hintWatched)
+        return;
+    m_hintWatched = widget;
+    widget->installEventFilter(new HintRequestFilter(widget, [this](QEvent* event) {
+        switch (event->type()) {
+        case QEvent::ToolTip:
+            if (!m_hintLook)
+                return false;
+            showHint(static_cast<QHelpEvent*>(event)->globalPos());
+            return true;
+        case QEvent::Leave:
+        case QEvent::MouseButtonPress:
+        case QEvent::Hide:
+            hideHint();
+            return false;
+        default:
+            return false;
+        }
+    }));
+}
+
+void StatusItem::showHint(const QPoint& at)
+{
+    if (!m_hintLook || m_lastToolTip.isEmpty()) {
+        hideHint();
+        return;
+    }
+    if (!m_hint) {
+        auto* label = new QLabel;
+        label->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        label->setAttribute(Qt::WA_ShowWithoutActivating);
+        label->setObjectName(QStringLiteral("StatusItemHint"));
+        label->setTextFormat(Qt::PlainText);
+        m_hint.reset(label);
+    }
+    auto* label = static_cast<QLabel*>(m_hint.get());
+    const HintLook& look = *m_hintLook;
+    // Only this label is styled: the program's other tips keep theirs.
+    label->setStyleSheet(QStringLiteral("QLabel#StatusItemHint { background: %1; color: %2; border: 1px solid %3; "
+                                        "padding: 5px 8px; }")
+                             .arg(look.background.name(QColor::HexArgb), look.text.name(QColor::HexArgb),
+                                 look.border.name(QColor::HexArgb)));
+    label->setFont(look.font);
+    label->setText(m_lastToolTip);
+    label->adjustSize();
+    // Below the pointer, or above it at the screen's foot; always inside the screen.
+    QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(at, label->size());
+    QPoint place(at.x() - label->width() / 2, at.y() + 20);
+    if (place.y() + label->height() > area.bottom())
+        place.setY(at.y() - 12 - label->height());
+    place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - label->width())));
+    place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - label->height())));
+    label->move(place);
+    label->show();
+    label->raise();
+    // A resting pointer's hint goes away by itself, as the desktop's tips do.
+    QTimer::singleShot(10000, label, [this] { hideHint(); });
+}
+
+void StatusItem::hideHint()
+{
+    if (m_hint)
+        m_hint->hide();
 }
 
 void StatusItem::nameEmbeddedWidget()
@@ -306,6 +410,7 @@ bool StatusItem::refresh()
     if (m_visible && !m_tray->isVisible()) {
         m_tray->show();
         nameEmbeddedWidget();
+        watchEmbeddedWidget();
         m_sampleStep = 0;
         m_sampleTimer->start(300);
     }

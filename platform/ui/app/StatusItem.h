@@ -5,12 +5,14 @@
 #include "platform/ui/views/Geometry.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -79,6 +81,17 @@ public:
     int pushCount() const { return m_pushCount; }
     // How many times a changed tip went to the tray.
     int toolTipPushCount() const { return m_toolTipPushCount; }
+    // The look of the hint shown when the pointer rests on the icon in a tray that embeds it (a
+    // status-notifier host draws the tip itself). None: Qt's own tooltip.
+    struct HintLook {
+        QFont font;
+        QColor background;
+        QColor text;
+        QColor border;
+    };
+    void setHintLook(std::optional<HintLook> look);
+    // The hint now on screen, if any (tests).
+    QWidget* hintWindow() const;
     // What a screen reader hears for the item: the tip on one line. Given to the widget the tray
     // embeds (a status-notifier host reads the tip itself).
     QString accessibleName() const;
@@ -115,6 +128,10 @@ private:
     QWidget* embeddedWidget() const;
     void drawnOnce();
     void nameEmbeddedWidget();
+    // Watches the embedded widget for the pointer resting on it.
+    void watchEmbeddedWidget();
+    void showHint(const QPoint& at);
+    void hideHint();
 
     double m_length;
     StatusItemButton* m_button;
@@ -128,6 +145,9 @@ private:
     QString m_lastToolTip;
     int m_pushCount = 0;
     int m_toolTipPushCount = 0;
+    std::optional<HintLook> m_hintLook;
+    QPointer<QWidget> m_hintWatched;
+    std::unique_ptr<QWidget> m_hint;
     std::optional<QPoint> m_lastClickPos;
     std::optional<QPoint> m_lastActivationPoint;
     quint64 m_activationsSeen = 0;
