@@ -175,6 +175,8 @@ void StatusItem::sampleTrayBackground()
 
 StatusItem::~StatusItem()
 {
+    // The tray's widget outlives this body: it must not call back into a half-gone item.
+    delete m_hintFilter.data();
     hideHint();
     m_tray->hide();
     delete m_qmenu;
@@ -322,7 +324,8 @@ void StatusItem::watchEmbeddedWidget()
     if (!widget || widget == m_hintWatched)
         return;
     m_hintWatched = widget;
-    widget->installEventFilter(new HintRequestFilter(widget, [this](QEvent* event) {
+    delete m_hintFilter.data();
+    m_hintFilter = new HintRequestFilter(widget, [this](QEvent* event) {
         switch (event->type()) {
         case QEvent::ToolTip:
             if (!m_hintLook)
@@ -337,7 +340,8 @@ void StatusItem::watchEmbeddedWidget()
         default:
             return false;
         }
-    }));
+    });
+    widget->installEventFilter(m_hintFilter);
 }
 
 void StatusItem::showHint(const QPoint& at)

@@ -147,6 +147,7 @@ private:
     int m_toolTipPushCount = 0;
     std::optional<HintLook> m_hintLook;
     QPointer<QWidget> m_hintWatched;
+    QPointer<QObject> m_hintFilter; // owned by the watched widget
     std::unique_ptr<QWidget> m_hint;
     std::optional<QPoint> m_lastClickPos;
     std::optional<QPoint> m_lastActivationPoint;
