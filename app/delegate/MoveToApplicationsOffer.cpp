@@ -7,6 +7,7 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/desktop/DesktopEntryWriter.h"
 #include "platform/desktop/Trash.h"
+#include "platform/ui/app/Window.h"
 #include "platform/ui/controls/Button.h"
 #include "preferences/extensions/PathStringExtension.h"
 #include "preferences/strings/AlertsStringsPaleteLocalizable.h"
@@ -83,8 +84,14 @@ MoveToApplicationsOffer::Services MoveToApplicationsOffer::systemServices()
         return folder.value();
     };
     s.store = &platform::UserDefaults::standard();
-    s.ask = [](const Question& q) {
+    // A passing offer, not a window to come back to: out of the task bar and the pager.
+    const auto transient = [](ZTAlert& alert) {
+        if (ui::Window* window = alert.window())
+            window->setWindowRole(ui::WindowRole::Attached);
+    };
+    s.ask = [transient](const Question& q) {
         auto alert = ZTAlert::make();
+        transient(*alert);
         alert->setMessageText(q.message);
         alert->setInformativeText(q.informative);
         alert->addButtons(q.buttons);
@@ -95,8 +102,9 @@ MoveToApplicationsOffer::Services MoveToApplicationsOffer::systemServices()
         answer.suppress = q.showsSuppression && box && box->state() == ui::ControlStateValue::On;
         return answer;
     };
-    s.tell = [](const QString& message, const QString& informative) {
+    s.tell = [transient](const QString& message, const QString& informative) {
         auto alert = ZTAlert::make();
+        transient(*alert);
         alert->setMessageText(message);
         alert->setInformativeText(informative);
         alert->runModal();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QObject>
@@ -41,6 +42,10 @@ public:
     QString text() const { return m_text; }
     void setStale(bool stale) { m_stale = stale; }
     bool isStale() const { return m_stale; }
+    // The tray's colour behind the icon, when known: the ring's empty track is drawn to stand out
+    // from it. Unknown, a typical tray of the shade asked for is assumed.
+    void setBackdrop(std::optional<QColor> backdrop) { m_backdrop = backdrop; }
+    std::optional<QColor> backdrop() const { return m_backdrop; }
 
     // Sent on a press (left or right), before the highlight.
     void setAction(std::function<void()> action) { m_action = std::move(action); }
@@ -69,9 +74,18 @@ public:
     static constexpr double kHaloShare = 0.07;
 
     static constexpr double kImageWidth = 14;
+    // The unit goes into the ring only where the number keeps at least this share of its inside.
+    static constexpr double kLeastUnitShare = 0.36;
+    // The least contrast of the ring's empty track with what lies right behind it.
+    static constexpr double kTrackContrast = 3.0;
+    // The opacity of `ink` over `backdrop` that stands out from it by `contrast` (1 where even
+    // the full ink falls short); never below `least`.
+    static double inkOpacityFor(const QColor& ink, const QColor& backdrop, double contrast, double least = 0);
 
 private:
-    QImage renderInk(int pixels, bool darkTray) const;
+    QImage renderInk(int pixels, bool darkTray, bool pure, const QColor& backdrop) const;
+    // A bundled picture drawn in `ink`, its faint track raised to `trackOpacity`.
+    static QImage namedIcon(const QString& name, int pixels, const QColor& ink, double trackOpacity);
     static QImage toPureInk(const QImage& image, bool darkTray);
 
     TextWidth m_textWidth;
@@ -80,6 +94,7 @@ private:
     double m_usedPercent = 0;
     QString m_text;
     bool m_stale = false;
+    std::optional<QColor> m_backdrop;
     bool m_highlighted = false;
     std::function<void()> m_action;
     int m_layoutCount = 0;

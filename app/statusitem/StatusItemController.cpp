@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QtDebug>
 
+#include "app/panel/PanelPalette.h"
 #include "app/statusitem/CircularProgressImageGenerator.h"
+#include "diskusage/model/DiskUsageLocalizable.h"
 #include "foundation/text/ByteCountFormatterExtension.h"
 #include "memory/figures/MemoryReading.h"
 #include "platform/ui/app/Menu.h"
@@ -18,10 +20,15 @@
 #include "preferences/settings/PreferencesModel.h"
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
 #include "preferences/strings/PanelWindowLocalizable.h"
+#include "styles/FigmaColor.h"
+#include "styles/FigmaTextStyle.h"
 
 using namespace foundation;
 using namespace memory;
 using namespace preferences;
+using diskusage::DiskUsageLocalizable;
+using styles::FigmaColor;
+using styles::FigmaTextStyle;
 
 namespace app {
 
@@ -56,8 +63,10 @@ StatusItemController::StatusItemController(PreferencesModel& preferences, Action
     connect(&ui::AppearanceMonitor::instance(), &ui::AppearanceMonitor::appearanceChanged, this, [this] {
         updateLook();
         pushIcon();
+        updateHintLook();
     });
     m_item = new ui::StatusItem(ui::VariableStatusItemLength, this);
+    updateHintLook();
     connect(
         m_item, &ui::StatusItem::trayBackgroundChanged, this, [this] { setTrayBackground(m_item->trayBackground()); });
     if (!ui::StatusItem::isAvailable())
@@ -75,7 +84,8 @@ StatusItemController::StatusItemController(PreferencesModel& preferences, Action
     m_infoItem = m_menu->addItemWithTitle(QString(), {});
     m_infoItem->setEnabled(false);
     m_menu->addSeparator();
-    m_menu->addItemWithTitle(m_appName, [this](QObject*) {
+    // Says what it does: a host that opens the menu on every click leaves this the way to the panel.
+    m_openItem = m_menu->addItemWithTitle(DiskUsageLocalizable::openAppLabelWithAppName(m_appName), [this](QObject*) {
         if (m_actions.openPanel)
             m_actions.openPanel();
     });
@@ -129,8 +139,24 @@ void StatusItemController::setDarkTray(bool dark)
     setTrayBackground(dark ? QColor(0x20, 0x20, 0x20) : QColor(0xee, 0xee, 0xee));
 }
 
+void StatusItemController::updateHintLook()
+{
+    if (!m_item)
+        return;
+    // The hint by the icon wears the panel's face and colours, in the look of the moment.
+    const ui::Appearance look = ui::Appearance::application();
+    ui::StatusItem::HintLook hint;
+    hint.font = FigmaTextStyle(FigmaTextStyle::caption1).font().qfont();
+    hint.background = PanelPalette::color(FigmaColor::popup_fill).toQColor(look);
+    hint.text = PanelPalette::color(FigmaColor::text_1).toQColor(look);
+    hint.border = PanelPalette::color(FigmaColor::stroke_1).toQColor(look);
+    hint.background.setAlpha(255);
+    m_item->setHintLook(hint);
+}
+
 void StatusItemController::updateLook()
 {
+    m_view.setBackdrop(m_background);
     if (!m_background) {
         // Black or white in an outline of the other: one of the two stands out from any tray.
         m_darkTray = ui::Appearance::application().isDark();
@@ -200,6 +226,10 @@ void StatusItemController::memoryFiguresChanged(const MemoryReading& reading, bo
 
     QString tip = PanelWindowLocalizable::statusItemTooltip(
         m_appName, StatusItemTitle::sizeText(reading.usedBytes()), StatusItemTitle::sizeText(reading.freeBytes()));
+    // A percent in the ring says what it counts here; a size is on the lines above with its unit.
+    const qint64 mode = m_preferences.visionIndex()->value();
+    if (mode == 1 || mode == 2)
+        tip += QLatin1Char('\n') + (mode == 1 ? tr("%1 used") : tr("%1 free")).arg(title.text.trimmed());
     if (stale)
         tip += QStringLiteral("\n(%1)").arg(tr("figures not updated"));
     if (tip != m_toolTip) {

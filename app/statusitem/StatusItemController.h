@@ -52,6 +52,8 @@ public:
     ui::StatusItem* statusItem() const { return m_item; }
     MenuBarView& view() { return m_view; }
     ui::Menu* menu() const { return m_menu.get(); }
+    // The menu's item that opens the panel.
+    ui::MenuItem* openPanelItem() const { return m_openItem; }
     // The colour behind the icon, where the tray lets it be seen (the status item samples it).
     // Known, the icon takes the shade that stands out most from it; unknown (a status-notifier
     // host), the icon follows the desktop's colour scheme and carries an outline of the opposite
@@ -88,8 +90,10 @@ private:
     QPointer<ui::StatusItem> m_item;
     std::unique_ptr<ui::Menu> m_menu;
     ui::MenuItem* m_infoItem = nullptr;
+    ui::MenuItem* m_openItem = nullptr;
     ui::MenuItem* m_freeItem = nullptr;
     void updateLook();
+    void updateHintLook();
 
     bool m_darkTray = false;
     bool m_halo = true;

@@ -72,4 +72,21 @@ QString StatusItemTitle::iconText(const QString& text, TextSizeType type)
     return digits.left(separator + 2);
 }
 
+QString StatusItemTitle::iconUnit(const QString& text, TextSizeType type)
+{
+    if (iconText(text, type).isEmpty())
+        return QString();
+    if (type == PercentText)
+        return QStringLiteral("%");
+    // The first letter after the number.
+    qsizetype i = 0;
+    while (i < text.size() && !text.at(i).isDigit())
+        ++i;
+    while (i < text.size() && (text.at(i).isDigit() || text.at(i) == u'.' || text.at(i) == u','))
+        ++i;
+    while (i < text.size() && !text.at(i).isLetter())
+        ++i;
+    return i < text.size() ? QString(text.at(i).toUpper()) : QString();
+}
+
 } // namespace app

@@ -27,6 +27,9 @@ struct StatusItemTitle {
     // The number a square tray icon can hold: the percent without its sign, or the size's
     // number cut to at most three digits ("5.21 GB" → "5.2", "12.3 GB" → "12").
     static QString iconText(const QString& text, TextSizeType type);
+    // The unit that goes with that number where the icon has room: "%" for a percent, the size
+    // unit's first letter ("5.21 GB" → "G"); empty without one.
+    static QString iconUnit(const QString& text, TextSizeType type);
 };
 
 } // namespace app

@@ -7,7 +7,10 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcUserNotifications, "virelle.notifications")
 
@@ -46,13 +49,33 @@ UserNotificationCenter& UserNotificationCenter::defaultCenter()
         if (!name.isEmpty())
             c->setApplicationName(name);
         if (!id.isEmpty()) {
-            // The icon is installed under the identifier, as is the desktop entry.
-            c->setApplicationIcon(id);
+            // Installed, the icon goes by the identifier, as does the desktop entry; run from the
+            // bundle, by the bundle's own picture.
+            c->setApplicationIcon(resolvedIcon(id, bundle.resourcePath() + QStringLiteral("/AppIcon.svg"),
+                QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)));
             c->setDesktopEntry(id);
         }
         return c;
     }();
     return *center;
+}
+
+QString UserNotificationCenter::resolvedIcon(
+    const QString& iconName, const QString& fallbackFile, const QStringList& dataDirs)
+{
+    for (const QString& dir : dataDirs) {
+        const QDir hicolor(dir + QStringLiteral("/icons/hicolor"));
+        if (!hicolor.exists())
+            continue;
+        for (const QString& size : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const char* ext : {".svg", ".png"})
+                if (QFileInfo::exists(
+                        hicolor.filePath(size + QStringLiteral("/apps/") + iconName + QLatin1String(ext))))
+                    return iconName;
+    }
+    if (!fallbackFile.isEmpty() && QFileInfo(fallbackFile).isFile())
+        return QFileInfo(fallbackFile).absoluteFilePath();
+    return iconName;
 }
 
 bool UserNotificationCenter::isAvailable() const

@@ -61,6 +61,10 @@ public:
     // The application name and icon the service shows.
     void setApplicationName(const QString& name) { m_appName = name; }
     void setApplicationIcon(const QString& iconName) { m_appIcon = iconName; }
+    // What a notification names as its icon: `iconName` where an icon theme under one of
+    // `dataDirs` has it (installed), else the picture file `fallbackFile` where that exists (run
+    // from the bundle), else the name.
+    static QString resolvedIcon(const QString& iconName, const QString& fallbackFile, const QStringList& dataDirs);
     void setDesktopEntry(const QString& desktopId) { m_desktopEntry = desktopId; }
 
     // A notification service is on the bus (or can be started by it).

@@ -1,5 +1,7 @@
 #include "promo/about/AboutFactory.h"
 
+#include <algorithm>
+
 #include "alerts/background/DrawingConstants.h"
 #include "alerts/background/PopupWindowMainView.h"
 #include "controls/buttons/CompoundCustomButtonStyleModifier.h"
@@ -103,8 +105,11 @@ std::unique_ptr<ZTAboutWC> AboutFactory::generateAbout(const PromoModeManager& m
     c.informativeButtonsSpacing = 11;
     c.linksButtonsSpacing = 1;
     controller->setConfigurator(std::move(c));
+    // Above the main window, but never in the floating band: that keeps it over every other
+    // window of the desktop, Settings among them.
     if (ui::Window* main = ui::Application::shared().mainWindow())
-        controller->window()->setLevel(static_cast<ui::WindowLevel>(static_cast<int>(main->level()) + 1));
+        controller->window()->setLevel(static_cast<ui::WindowLevel>(
+            std::min(static_cast<int>(main->level()) + 1, static_cast<int>(ui::WindowLevel::Floating) - 1)));
     mode.addIfNeedTestModeBadgeTo(controller->window()->contentView());
     return controller;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/app/Application.h"
 
+#include "platform/core/Bundle.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
@@ -13,7 +14,9 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
+#include <QSvgRenderer>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -70,6 +73,9 @@ Application::Application() : QObject(qApp)
     // thread draws as fast for windows of this size and wakes once.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     qApp->installEventFilter(this);
+    // Every window takes it: task bars, overviews and window switchers show it.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(bundleIcon());
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         const bool active = state == Qt::ApplicationActive;
         postNotice(active ? ApplicationDidBecomeActiveNotification : ApplicationDidResignActiveNotification);
@@ -350,6 +356,24 @@ bool Application::sendAction(const Action& action, QObject* sender)
         return false;
     action(sender);
     return true;
+}
+
+QIcon Application::bundleIcon()
+{
+    QSvgRenderer svg(platform::Bundle::main().resourcePath() + QStringLiteral("/AppIcon.svg"));
+    QIcon icon;
+    if (!svg.isValid())
+        return icon;
+    // Drawn here rather than by an icon plugin the system may lack.
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        svg.render(&p, QRectF(0, 0, side, side));
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 QIcon Application::applicationIconImage() const

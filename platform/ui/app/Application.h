@@ -100,6 +100,8 @@ public:
     // Runs an action for a sender; false when there is none.
     bool sendAction(const Action& action, QObject* sender);
 
+    // The bundle's own icon (Contents/Resources/AppIcon.svg); null where the bundle has none.
+    static QIcon bundleIcon();
     QIcon applicationIconImage() const;
     void setApplicationIconImage(const QIcon& icon);
     QStringList arguments() const;

@@ -5,12 +5,15 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/app/StatusNotifierActivation.h"
+#include "platform/ui/app/StatusNotifierTitle.h"
 #include "platform/ui/app/TrayBackdrop.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -20,6 +23,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,8 +66,7 @@ QImage renderTitle(const QString& title, QFont font, const QColor& color, int he
 // the tray embedded it, so its picture is on the tray (a paint before that draws nowhere seen).
 class EmbeddedPaintWatch : public QObject {
 public:
-    EmbeddedPaintWatch(QWidget* widget, std::function<void()> painted)
-        : QObject(widget), m_painted(std::move(painted))
+    EmbeddedPaintWatch(QWidget* widget, std::function<void()> painted) : QObject(widget), m_painted(std::move(painted))
     {
         widget->installEventFilter(this);
     }
@@ -98,6 +101,19 @@ private:
     std::function<void()> m_painted;
 };
 
+// Hands the embedded widget's hint requests to the item, in place of Qt's tooltip.
+class HintRequestFilter : public QObject {
+public:
+    HintRequestFilter(QObject* parent, std::function<bool(QEvent*)> handle)
+        : QObject(parent), m_handle(std::move(handle))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override { return m_handle(event); }
+
+private:
+    std::function<bool(QEvent*)> m_handle;
+};
+
 } // namespace
 
 StatusItem::StatusItem(double length, QObject* parent)
@@ -108,6 +124,8 @@ StatusItem::StatusItem(double length, QObject* parent)
     connect(m_button, &StatusItemButton::toolTipChanged, this, &StatusItem::pushToolTip);
     connect(m_tray, &QSystemTrayIcon::activated, this, &StatusItem::onActivated);
     StatusNotifierActivation::install();
+    // A host shows the program's name for the item, not the identifier the desktop matches by.
+    StatusNotifierTitle::install(QGuiApplication::applicationDisplayName());
     // The tray's colour is looked at soon after the icon docks, again a little later (some trays
     // paint their background after embedding), and whenever the slot moves; between those only
     // the slot's geometry is compared.
@@ -157,6 +175,9 @@ void StatusItem::sampleTrayBackground()
 
 StatusItem::~StatusItem()
 {
+    // The tray's widget outlives this body: it must not call back into a half-gone item.
+    delete m_hintFilter.data();
+    hideHint();
     m_tray->hide();
     delete m_qmenu;
 }
@@ -270,7 +291,110 @@ void StatusItem::pushToolTip()
     if (tip != m_lastToolTip) {
         m_lastToolTip = tip;
         m_tray->setToolTip(tip);
+        ++m_toolTipPushCount;
+        if (QWidget* hint = hintWindow()) {
+            static_cast<QLabel*>(hint)->setText(tip);
+            hint->adjustSize();
+        }
     }
+    nameEmbeddedWidget();
+}
+
+QString StatusItem::accessibleName() const
+{
+    // One line for a reader, as the tip shows it.
+    return m_lastToolTip.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral(", "));
+}
+
+void StatusItem::setHintLook(std::optional<HintLook> look)
+{
+    m_hintLook = std::move(look);
+    hideHint();
+    watchEmbeddedWidget();
+}
+
+QWidget* StatusItem::hintWindow() const
+{
+    return m_hint && m_hint->isVisible() ? m_hint.get() : nullptr;
+}
+
+void StatusItem::watchEmbeddedWidget()
+{
+    QWidget* widget = embeddedWidget();
+    if (!widget || widget == m_hintWatched)
+        return;
+    m_hintWatched = widget;
+    delete m_hintFilter.data();
+    m_hintFilter = new HintRequestFilter(widget, [this](QEvent* event) {
+        switch (event->type()) {
+        case QEvent::ToolTip:
+            if (!m_hintLook)
+                return false;
+            showHint(static_cast<QHelpEvent*>(event)->globalPos());
+            return true;
+        case QEvent::Leave:
+        case QEvent::MouseButtonPress:
+        case QEvent::Hide:
+            hideHint();
+            return false;
+        default:
+            return false;
+        }
+    });
+    widget->installEventFilter(m_hintFilter);
+}
+
+void StatusItem::showHint(const QPoint& at)
+{
+    if (!m_hintLook || m_lastToolTip.isEmpty()) {
+        hideHint();
+        return;
+    }
+    if (!m_hint) {
+        auto* label = new QLabel;
+        label->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        label->setAttribute(Qt::WA_ShowWithoutActivating);
+        label->setObjectName(QStringLiteral("StatusItemHint"));
+        label->setTextFormat(Qt::PlainText);
+        m_hint.reset(label);
+    }
+    auto* label = static_cast<QLabel*>(m_hint.get());
+    const HintLook& look = *m_hintLook;
+    // Only this label is styled: the program's other tips keep theirs.
+    label->setStyleSheet(QStringLiteral("QLabel#StatusItemHint { background: %1; color: %2; border: 1px solid %3; "
+                                        "padding: 5px 8px; }")
+                             .arg(look.background.name(QColor::HexArgb), look.text.name(QColor::HexArgb),
+                                 look.border.name(QColor::HexArgb)));
+    label->setFont(look.font);
+    label->setText(m_lastToolTip);
+    label->adjustSize();
+    // Below the pointer, or above it at the screen's foot; always inside the screen.
+    QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(at, label->size());
+    QPoint place(at.x() - label->width() / 2, at.y() + 20);
+    if (place.y() + label->height() > area.bottom())
+        place.setY(at.y() - 12 - label->height());
+    place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - label->width())));
+    place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - label->height())));
+    label->move(place);
+    label->show();
+    label->raise();
+    // A resting pointer's hint goes away by itself, as the desktop's tips do.
+    QTimer::singleShot(10000, label, [this] { hideHint(); });
+}
+
+void StatusItem::hideHint()
+{
+    if (m_hint)
+        m_hint->hide();
+}
+
+void StatusItem::nameEmbeddedWidget()
+{
+    if (QWidget* widget = embeddedWidget(); widget && widget->accessibleName() != accessibleName())
+        widget->setAccessibleName(accessibleName());
 }
 
 bool StatusItem::refresh()
@@ -289,6 +413,8 @@ bool StatusItem::refresh()
     }
     if (m_visible && !m_tray->isVisible()) {
         m_tray->show();
+        nameEmbeddedWidget();
+        watchEmbeddedWidget();
         m_sampleStep = 0;
         m_sampleTimer->start(300);
     }

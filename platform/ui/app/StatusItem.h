@@ -5,12 +5,14 @@
 #include "platform/ui/views/Geometry.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,6 +79,22 @@ public:
     // The last picture pushed, at 64 px.
     QImage currentImage() const { return m_lastImage; }
     int pushCount() const { return m_pushCount; }
+    // How many times a changed tip went to the tray.
+    int toolTipPushCount() const { return m_toolTipPushCount; }
+    // The look of the hint shown when the pointer rests on the icon in a tray that embeds it (a
+    // status-notifier host draws the tip itself). None: Qt's own tooltip.
+    struct HintLook {
+        QFont font;
+        QColor background;
+        QColor text;
+        QColor border;
+    };
+    void setHintLook(std::optional<HintLook> look);
+    // The hint now on screen, if any (tests).
+    QWidget* hintWindow() const;
+    // What a screen reader hears for the item: the tip on one line. Given to the widget the tray
+    // embeds (a status-notifier host reads the tip itself).
+    QString accessibleName() const;
 
     // Where the item is on screen, y up: the tray's geometry when known, else the position the
     // host gave with the last click (a status-notifier host's activation), else the pointer
@@ -109,6 +127,11 @@ private:
     // The widget the X11 tray embeds, when Qt drew the icon into one.
     QWidget* embeddedWidget() const;
     void drawnOnce();
+    void nameEmbeddedWidget();
+    // Watches the embedded widget for the pointer resting on it.
+    void watchEmbeddedWidget();
+    void showHint(const QPoint& at);
+    void hideHint();
 
     double m_length;
     StatusItemButton* m_button;
@@ -121,6 +144,11 @@ private:
     QImage m_lastImage;
     QString m_lastToolTip;
     int m_pushCount = 0;
+    int m_toolTipPushCount = 0;
+    std::optional<HintLook> m_hintLook;
+    QPointer<QWidget> m_hintWatched;
+    QPointer<QObject> m_hintFilter; // owned by the watched widget
+    std::unique_ptr<QWidget> m_hint;
     std::optional<QPoint> m_lastClickPos;
     std::optional<QPoint> m_lastActivationPoint;
     quint64 m_activationsSeen = 0;

@@ -3,11 +3,14 @@
 #include "app/delegate/MoveToApplicationsOffer.h"
 #include "platform/core/FileManager.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/app/Application.h"
+#include "platform/ui/app/Window.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace app;
 
@@ -209,6 +212,33 @@ TEST_F(MoveOffer, TheUsersMenuEntryStartsTheMovedCopy)
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", saved);
+}
+
+// The offer passes: its window stays out of the task bar and the pager, asking or telling.
+TEST(MoveOfferWindow, StaysOutOfTheTaskBar)
+{
+    const MoveToApplicationsOffer::Services services = MoveToApplicationsOffer::systemServices();
+    for (bool asking : {true, false}) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            ui::Window* shown = ui::Application::shared().modalWindow();
+            if (shown) {
+                seen = true;
+                EXPECT_EQ(shown->windowRole(), ui::WindowRole::Attached) << (asking ? "asking" : "telling");
+                EXPECT_EQ(shown->windowType(), Qt::Tool) << (asking ? "asking" : "telling");
+            }
+            ui::Application::shared().stopModalWithCode(1000);
+        });
+        if (asking) {
+            MoveToApplicationsOffer::Question q;
+            q.message = QStringLiteral("Move?");
+            q.buttons = {QStringLiteral("Move"), QStringLiteral("Do Not Move")};
+            services.ask(q);
+        } else {
+            services.tell(QStringLiteral("Could not move"), QString());
+        }
+        EXPECT_TRUE(seen) << (asking ? "asking" : "telling") << ": no modal window";
+    }
 }
 
 } // namespace

@@ -242,8 +242,19 @@ TEST_F(StatusItemControllerTest, IconIsPushedOnlyWhenItsPictureChanges)
     auto c = make();
     settings.model.visionIndex()->setValue(1);
     c->memoryFiguresChanged(readingWithUsed(0.5), false);
+    ui::StatusItem* item = c->statusItem();
+    item->refresh();
     const int pushes = c->iconPushes();
+    const int trayPushes = item->pushCount();
+    const int tips = item->toolTipPushCount();
+    const qint64 shown = item->trayIcon()->icon().cacheKey();
     c->memoryFiguresChanged(readingWithUsed(0.5), false);
+    c->memoryFiguresChanged(readingWithUsed(0.5), false);
+    EXPECT_FALSE(item->refresh());
+    // Nothing new for the tray: no new icon handed to it (each would be a NewIcon) and no tip.
+    EXPECT_EQ(item->trayIcon()->icon().cacheKey(), shown);
+    EXPECT_EQ(item->pushCount(), trayPushes);
+    EXPECT_EQ(item->toolTipPushCount(), tips);
     c->memoryFiguresChanged(readingWithUsed(0.5001), false);
     EXPECT_EQ(c->iconPushes(), pushes);
     c->memoryFiguresChanged(readingWithUsed(0.62), false);
@@ -280,6 +291,7 @@ TEST_F(StatusItemControllerTest, ClickTogglesThePanelAndPurgeShowsTheCleaningIco
     menuOnTray = true;
     auto withMenu = make();
     EXPECT_EQ(withMenu->statusItem()->menu(), withMenu->menu());
+    EXPECT_EQ(c->openPanelItem()->title(), QStringLiteral("Open Virelle")) << "the item says it opens the panel";
     c->memoryFiguresChanged(readingWithUsed(0.3), false);
     const QImage usage = c->lastIcon();
     c->purgeStarted();
@@ -412,6 +424,149 @@ TEST_F(StatusItemControllerTest, RendersEveryModeForAPerson)
     initial.render(64, false).save(dir + QStringLiteral("/initial.png"));
     c->purgeStarted();
     c->lastIcon().save(dir + QStringLiteral("/cleaning.png"));
+}
+
+// The box of the pixels drawn (alpha over 40).
+QRect drawnBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 40)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// What a tray host asks for (a status-notifier host reads every size the icon has, an embedding
+// tray one at its slot): the picture fills the square and sits in its middle, in every state and
+// whether or not the tray's colour is known.
+TEST_F(StatusItemControllerTest, TheTrayPictureStaysCentredAndFullSizeInEveryState)
+{
+    auto c = make();
+    settings.model.visionIndex()->setValue(1);
+    for (const std::optional<QColor>& tray : {std::optional<QColor>(), std::optional<QColor>(QColor(0, 0, 0)),
+             std::optional<QColor>(QColor(0xee, 0xee, 0xee))}) {
+        for (const char* state : {"initial", "usage", "cleaning"}) {
+            auto item = std::make_unique<StatusItemController>(
+                settings.model, StatusItemController::Actions{}, QStringLiteral("Virelle"), menuOnTray);
+            item->setTrayBackground(tray);
+            if (QByteArray(state) != "initial")
+                item->memoryFiguresChanged(readingWithUsed(0.62), false);
+            if (QByteArray(state) == "cleaning")
+                item->purgeStarted();
+            item->statusItem()->refresh();
+            const QIcon icon = item->statusItem()->trayIcon()->icon();
+            QList<QSize> sizes = icon.availableSizes();
+            ASSERT_FALSE(sizes.isEmpty());
+            sizes << QSize(22, 22);
+            for (const QSize& size : sizes) {
+                const QImage shown = icon.pixmap(size).toImage();
+                const QRect box = drawnBox(shown);
+                const QString where = QStringLiteral("%1 on %2 at %3 px: drawn %4,%5 %6x%7")
+                                          .arg(QLatin1String(state), tray ? tray->name() : QStringLiteral("a host"))
+                                          .arg(size.width())
+                                          .arg(box.x())
+                                          .arg(box.y())
+                                          .arg(box.width())
+                                          .arg(box.height());
+                EXPECT_GE(box.width(), shown.width() * 8 / 10) << qPrintable(where);
+                EXPECT_GE(box.height(), shown.height() * 8 / 10) << qPrintable(where);
+                const QPointF off = QRectF(box).center() - QRectF(shown.rect()).center();
+                EXPECT_LE(std::abs(off.x()), 1.0 + shown.width() / 32.0) << qPrintable(where);
+                EXPECT_LE(std::abs(off.y()), 1.0 + shown.height() / 32.0) << qPrintable(where);
+            }
+        }
+    }
+}
+
+// The colour a pixel of the icon shows over a tray.
+QColor shownOn(const QImage& icon, QPoint at, const QColor& tray)
+{
+    const QRgb p = icon.pixel(at);
+    const double a = qAlpha(p) / 255.0;
+    const auto mix = [&](int premultiplied, int under) { return int(std::lround(premultiplied + under * (1 - a))); };
+    return QColor(mix(qRed(p), tray.red()), mix(qGreen(p), tray.green()), mix(qBlue(p), tray.blue()));
+}
+
+// The ring's empty track keeps 3 : 1 with what lies right around it and the cleaning star 4.5 : 1,
+// on light and dark trays, GNOME's black bar among them, and where the host's tray is unknown
+// (the outline is then what lies around the ring).
+TEST_F(StatusItemControllerTest, TheTrackAndTheCleaningPictureStandOutFromTheTray)
+{
+    auto c = make();
+    settings.model.visionIndex()->setValue(0);
+    const QColor trays[] = {QColor(0, 0, 0), QColor(0x20, 0x20, 0x20), QColor(0x3c, 0x3c, 0x3c),
+        QColor(0xee, 0xee, 0xee), QColor(0xff, 0xff, 0xff), QColor(0xc0, 0xc0, 0xc0), QColor(0x80, 0x80, 0x80)};
+    const int side = StatusItemController::kIconPixels;
+    for (bool known : {true, false}) {
+        for (const QColor& tray : trays) {
+            c->setTrayBackground(known ? std::optional<QColor>(tray) : std::nullopt);
+            const int rim = known ? 0 : int(std::lround(side * MenuBarView::kHaloShare));
+            const double unit = (side - 2 * rim) / CircularProgressImageGenerator::kDesignSize;
+            const QPoint track(rim + int(1.5 * unit), side / 2); // the middle of the line, left of centre
+            // What lies around the ring: the tray in the corner, or the outline just outside it.
+            const QPoint around = known ? QPoint(0, 0) : QPoint(rim / 2, side / 2);
+            const QString where = QStringLiteral("%1 tray %2").arg(known ? "known" : "unknown", tray.name());
+
+            c->memoryFiguresChanged(readingWithUsed(0.0), false);
+            const QImage empty = c->lastIcon();
+            const QColor behind = shownOn(empty, around, tray);
+            EXPECT_GE(ui::TrayBackdrop::contrast(shownOn(empty, track, tray), behind), 3.0)
+                << "empty track, " << qPrintable(where);
+
+            c->purgeStarted();
+            const QImage cleaning = c->lastIcon();
+            EXPECT_GE(ui::TrayBackdrop::contrast(shownOn(cleaning, track, tray), shownOn(cleaning, around, tray)), 3.0)
+                << "cleaning ring, " << qPrintable(where);
+            EXPECT_GE(ui::TrayBackdrop::contrast(
+                          shownOn(cleaning, QPoint(side / 2, side / 2), tray), shownOn(cleaning, around, tray)),
+                4.5)
+                << "cleaning star, " << qPrintable(where);
+            c->memoryFiguresChanged(readingWithUsed(0.0), false);
+        }
+    }
+}
+
+// Whatever the title mode, the tray says what its number counts: the tip and the name a reader
+// hears carry the unit, and the ring carries it too where there is room.
+TEST_F(StatusItemControllerTest, TheTipTheNameAndThePictureSayWhatTheNumberCounts)
+{
+    auto c = make();
+    const struct {
+        qint64 mode;
+        const char* inTip;
+    } cases[] = {{1, "62% used"}, {2, "38% free"}, {3, "Used memory: 9.92 GB"}, {4, "Free memory: 6.08 GB"}};
+    for (const auto& k : cases) {
+        settings.model.visionIndex()->setValue(k.mode);
+        c->memoryFiguresChanged(readingWithUsed(0.62), false);
+        c->statusItem()->refresh();
+        EXPECT_TRUE(c->toolTip().contains(QLatin1String(k.inTip))) << k.mode << ": " << qPrintable(c->toolTip());
+        EXPECT_TRUE(c->statusItem()->accessibleName().contains(QLatin1String(k.inTip)))
+            << k.mode << ": " << qPrintable(c->statusItem()->accessibleName());
+        EXPECT_FALSE(c->statusItem()->accessibleName().contains(QLatin1Char('\n')));
+    }
+
+    const struct {
+        const char* title;
+        StatusItemTitle::TextSizeType type;
+        const char* unit;
+    } units[] = {{"16.00 GB", StatusItemTitle::SizeText, "G"}, {"512 MB", StatusItemTitle::SizeText, "M"},
+        {"62%", StatusItemTitle::PercentText, "%"}, {"16.00", StatusItemTitle::SizeText, ""},
+        {"none", StatusItemTitle::SizeText, ""}};
+    for (const auto& u : units)
+        EXPECT_EQ(StatusItemTitle::iconUnit(QString::fromUtf8(u.title), u.type), QString::fromUtf8(u.unit)) << u.title;
+
+    // The size's unit is drawn: the picture differs from the one of the bare number.
+    const auto picture = [](const QString& text) {
+        MenuBarView view([](const QString&) { return 40.0; });
+        view.setTextSizeType(StatusItemTitle::SizeText);
+        view.setText(text);
+        view.setUsedPercent(0.62);
+        view.setViewState(MenuBarView::ViewState::Usage);
+        return view.render(64, false);
+    };
+    EXPECT_NE(picture(QStringLiteral("16.00 GB")), picture(QStringLiteral("16.00")));
+    EXPECT_NE(picture(QStringLiteral("5.80 GB")), picture(QStringLiteral("5.80")));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/ui/app/TrayBackdrop.h"
 
@@ -280,9 +281,7 @@ TEST_F(VirelleWindowKinds, EachWindowHasTheTypeADesktopExpects)
     const auto lowered = panelOf(pid);
     ASSERT_TRUE(lowered) << "the panel closed when Settings opened";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return property(lowered->id, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
-        },
+        [&] { return property(lowered->id, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")); },
         3000))
         << qPrintable(property(lowered->id, "_NET_WM_STATE"));
 }
@@ -422,6 +421,17 @@ protected:
         call << at.x() << at.y();
         m_bus.asyncCall(call);
     }
+    // A property of the item, as a host reads it.
+    QVariant itemProperty(const QString& name)
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(m_watcher->itemService, m_watcher->itemPath,
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.kde.StatusNotifierItem") << name;
+        const QDBusMessage reply = m_bus.call(get, QDBus::Block, 5000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return {};
+        return reply.arguments().at(0).value<QDBusVariant>().variant();
+    }
     // The largest picture of the item's IconPixmap (ARGB32 in network byte order).
     QImage iconPixmap()
     {
@@ -487,6 +497,19 @@ TEST_F(VirelleOnAStatusNotifierHost, TheIconCarriesItsContrastAndActivateTellsWh
         EXPECT_GE(strongShare(strip.copy(i * icon.width(), 0, icon.width(), icon.height()), trays[i]), 0.08)
             << "the host's icon vanishes on " << qPrintable(trays[i].name());
 
+    // The host names the item by the program's name, not by the identifier desktops match.
+    EXPECT_EQ(itemProperty(QStringLiteral("Title")).toString(), QStringLiteral("Virelle"));
+    EXPECT_EQ(itemProperty(QStringLiteral("Title")).toString(), QStringLiteral("Virelle")) << "asked again";
+    QDBusMessage getAll = QDBusMessage::createMethodCall(m_watcher->itemService, m_watcher->itemPath,
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+    getAll << QStringLiteral("org.kde.StatusNotifierItem");
+    const QDBusMessage all = m_bus.call(getAll, QDBus::Block, 5000);
+    ASSERT_EQ(all.type(), QDBusMessage::ReplyMessage);
+    const QDBusArgument map = all.arguments().value(0).value<QDBusArgument>();
+    QVariantMap properties;
+    map >> properties;
+    EXPECT_EQ(properties.value(QStringLiteral("Title")).toString(), QStringLiteral("Virelle")) << "all at once";
+
     // A first start shows the panel: a click of the host closes it.
     if (QTest::qWaitFor([&] { return panelRect().isValid(); }, 3000)) {
         activate(QPoint(600, 10));
@@ -524,6 +547,53 @@ TEST_F(VirelleOnAStatusNotifierHost, TheIconCarriesItsContrastAndActivateTellsWh
         }
         activate(click.at);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !panelRect().isValid(); }, 5000)) << click.name << ": not closed";
+    }
+}
+
+// During a free-up the host's picture changes to the cleaning one and keeps the full square,
+// centred, as every picture before and after it.
+TEST_F(VirelleOnAStatusNotifierHost, ThePictureStaysWholeDuringAFreeUp)
+{
+    start(m_first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_watcher->itemService.isEmpty(); }, 15000))
+        << "the program never registered a status-notifier item";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runningCopyOwnsTheName(); }, 10000));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (!QTest::qWaitFor([&] { return panelRect().isValid(); }, 3000))
+        activate(QPoint(screen.width() - 180, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panelRect().isValid(); }, 5000)) << "no panel";
+    QTest::qWait(600);
+    const QRect panel = panelRect();
+    const QPoint button = freeUpButtonIn(screenShot(), panel);
+    ASSERT_FALSE(button.isNull()) << "no free-up button found in the panel";
+    const QImage before = iconPixmap();
+    run(QStringLiteral("xdotool"), {"mousemove", QString::number(button.x()), QString::number(button.y())});
+    QTest::qWait(200);
+    run(QStringLiteral("xdotool"), {"click", "1"});
+    std::vector<QImage> seen{before};
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 4000) {
+        const QImage now = iconPixmap();
+        if (!now.isNull() && now != seen.back())
+            seen.push_back(now);
+        QTest::qWait(50);
+    }
+    ASSERT_GE(seen.size(), 2u) << "the picture never changed for the free-up";
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const QImage& picture = seen[i];
+        save(picture, QStringLiteral("status-notifier-free-up-%1.png").arg(i));
+        QRect box;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 40)
+                    box |= QRect(x, y, 1, 1);
+        std::printf("[ figures  ] picture %zu: %dx%d, drawn %d,%d %dx%d\n", i, picture.width(), picture.height(),
+            box.x(), box.y(), box.width(), box.height());
+        EXPECT_GE(box.width(), picture.width() * 8 / 10) << "picture " << i;
+        EXPECT_GE(box.height(), picture.height() * 8 / 10) << "picture " << i;
+        const QPointF off = QRectF(box).center() - QRectF(picture.rect()).center();
+        EXPECT_LE(std::abs(off.x()) + std::abs(off.y()), 2.0 + picture.width() / 16.0) << "picture " << i;
     }
 }
 

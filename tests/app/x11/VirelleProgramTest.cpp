@@ -58,8 +58,10 @@ TEST_F(VirelleProgram, TrayIconPanelFreeUpAndOneCopy)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_stub->bodies.isEmpty(); }, 20000)) << "no notification";
     EXPECT_TRUE(m_stub->bodies.first().contains(QStringLiteral("1.6 GB")) || m_stub->bodies.first().contains("GB"))
         << qPrintable(m_stub->bodies.first());
-    // The notice names our icon and desktop entry, and says what kind of notice it is.
-    EXPECT_EQ(m_stub->icons.first(), kBundleId);
+    // The notice names our icon and desktop entry, and says what kind of notice it is. Run from
+    // the bundle with nothing installed, the icon is the bundle's own picture.
+    const QString icon = m_stub->icons.first();
+    EXPECT_TRUE(icon == kBundleId || (QFileInfo(icon).isAbsolute() && QFileInfo(icon).isFile())) << qPrintable(icon);
     EXPECT_EQ(m_stub->hints.first().value(QStringLiteral("desktop-entry")).toString(), kBundleId);
     EXPECT_FALSE(m_stub->hints.first().value(QStringLiteral("category")).toString().isEmpty());
 

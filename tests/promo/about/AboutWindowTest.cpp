@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "controls/services/LinkAttribution.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/app/Application.h"
+#include "platform/ui/app/Window.h"
 #include "promo/about/AboutFactory.h"
 #include "promo/about/ZTAboutWC.h"
 #include "promo/mode/PromoModeManager.h"
@@ -36,6 +41,26 @@ public:
         AboutLinkSettings::setCurrent({});
     }
 };
+
+// About goes above the window it was asked from, but is never kept over every window: opened
+// from the floating panel it stays an ordinary window.
+TEST(AboutWindow, StandsAboveTheMainWindowButNeverStaysOnTop)
+{
+    for (ui::WindowLevel level : {ui::WindowLevel::Normal, ui::WindowLevel::Floating}) {
+        ui::Window main(ui::Rect(0, 0, 200, 100));
+        main.setLevel(level);
+        main.makeKeyAndOrderFront();
+        QCoreApplication::processEvents();
+        if (ui::Application::shared().mainWindow() != &main)
+            GTEST_SKIP() << "no main window on this platform";
+        auto about = AboutFactory::generateAbout();
+        EXPECT_LT(int(about->window()->level()), int(ui::WindowLevel::Floating)) << int(level);
+        EXPECT_GE(int(about->window()->level()), std::min(int(level) + 1, int(ui::WindowLevel::Floating) - 1));
+        about->window()->orderFront();
+        EXPECT_FALSE(about->window()->windowFlags() & Qt::WindowStaysOnTopHint) << int(level);
+        about->window()->close();
+    }
+}
 
 } // namespace
 

@@ -276,4 +276,22 @@ TEST(Application, AccessoryPolicyMakesToolWindows)
     EXPECT_EQ(w.windowType(), Qt::Window);
 }
 
+// Every window shows the bundle's icon (task bars, window switchers): the application carries it
+// from the start, drawn at the sizes desktops ask for.
+TEST(Application, EveryWindowCarriesTheBundlesIcon)
+{
+    Application::shared();
+    const QIcon bundle = Application::bundleIcon();
+    ASSERT_FALSE(bundle.isNull()) << "no AppIcon.svg in the bundle's resources";
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    Window w(Rect(0, 0, 200, 100));
+    const QImage shown = w.windowIcon().pixmap(QSize(48, 48)).toImage();
+    ASSERT_EQ(shown.size(), QSize(48, 48));
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            drawn += qAlpha(shown.pixel(x, y)) > 128 ? 1 : 0;
+    EXPECT_GT(drawn, 48 * 48 / 3) << "the icon is drawn, not an empty square";
+}
+
 } // namespace

@@ -5,7 +5,11 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -154,6 +158,26 @@ TEST(UserNotificationCenter, WithoutAServiceIsUnavailableAndFailsDelivery)
     center.deliverNotification(notification);
     ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 1; }, 5000));
     EXPECT_TRUE(center.deliveredNotifications().isEmpty());
+}
+
+// Installed, the notice names the icon the theme has; run from the bundle (nothing installed), the
+// bundle's picture by its absolute path, so the desktop's banner shows it either way.
+TEST(UserNotificationCenter, TheIconResolvesInstalledAndFromTheBundle)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bundleIcon = dir.filePath("Virelle.app/Contents/Resources/AppIcon.svg");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(bundleIcon).path()));
+    QFile(bundleIcon).open(QIODevice::WriteOnly);
+    const QString installed = dir.filePath("share");
+    const QString empty = dir.filePath("empty");
+    ASSERT_TRUE(
+        QDir().mkpath(installed + "/icons/hicolor/48x48/apps") && QDir().mkpath(empty + "/icons/hicolor/48x48"));
+    QFile(installed + "/icons/hicolor/48x48/apps/app.virelle.Virelle.png").open(QIODevice::WriteOnly);
+    const QString id = QStringLiteral("app.virelle.Virelle");
+    EXPECT_EQ(platform::UserNotificationCenter::resolvedIcon(id, bundleIcon, {empty, installed}), id);
+    EXPECT_EQ(platform::UserNotificationCenter::resolvedIcon(id, bundleIcon, {empty}), bundleIcon);
+    EXPECT_EQ(platform::UserNotificationCenter::resolvedIcon(id, dir.filePath("missing.svg"), {empty}), id);
 }
 
 } // namespace

@@ -4,12 +4,16 @@
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/app/StatusItem.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -191,6 +195,52 @@ TEST(StatusItemX11, IconInTheTrayAndItsClicksReachTheActions)
     item.button()->setImage(squareImage(Qt::green));
     item.refresh();
     EXPECT_EQ(item.pushCount(), pushes + 1);
+}
+
+// Resting on the icon in an embedding tray shows the tip in the look it is given, not Qt's
+// default tooltip, and naming the icon for a reader puts the tip on one line.
+TEST(StatusItemX11, TheHintWearsTheGivenLookAndTheIconIsNamed)
+{
+    if (!onX11())
+        GTEST_SKIP() << "needs an X display";
+    TrayHost host;
+    ASSERT_TRUE(host.start()) << "trayer did not become the tray host";
+
+    StatusItem item;
+    item.button()->setImage(squareImage(Qt::blue));
+    item.button()->setToolTip("Virelle\nUsed memory: 4 GB");
+    const QColor face(0x20, 0x2a, 0x40);
+    item.setHintLook(StatusItem::HintLook{QFont(), face, Qt::white, Qt::red});
+    item.refresh();
+    QWidget* embedded = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qstrcmp(w->metaObject()->className(), "QSystemTrayIconSys") == 0)
+                    embedded = w;
+            return embedded != nullptr;
+        },
+        10000))
+        << "the icon has no embedded widget";
+    EXPECT_EQ(embedded->accessibleName(), QStringLiteral("Virelle, Used memory: 4 GB"));
+
+    const QPoint at = embedded->mapToGlobal(embedded->rect().center());
+    QHelpEvent rest(QEvent::ToolTip, embedded->rect().center(), at);
+    QApplication::sendEvent(embedded, &rest);
+    QWidget* hint = item.hintWindow();
+    ASSERT_NE(hint, nullptr) << "no hint shown";
+    EXPECT_FALSE(QToolTip::isVisible()) << "Qt's own tooltip showed as well";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(hint->geometry()));
+    const QImage drawn = hint->grab().toImage();
+    EXPECT_EQ(QColor(drawn.pixel(drawn.width() / 2, drawn.height() - 3)), face) << "not the given face";
+    EXPECT_EQ(QColor(drawn.pixel(0, drawn.height() / 2)), QColor(Qt::red)) << "no border";
+
+    // A new tip reaches the hint on screen; leaving the icon takes the hint away.
+    item.button()->setToolTip("Virelle\nUsed memory: 5 GB");
+    EXPECT_EQ(static_cast<QLabel*>(hint)->text(), QStringLiteral("Virelle\nUsed memory: 5 GB"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(embedded, &leave);
+    EXPECT_EQ(item.hintWindow(), nullptr);
 }
 
 } // namespace
