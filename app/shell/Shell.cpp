@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QtDebug>
 
 #include "app/controller/FreeUpNotifier.h"
@@ -117,7 +119,14 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
         statusItemAction();
     };
     actions.openPanel = [this] {
+        // The menu opened with the pointer on the icon, if it was on the tray's panel then; else
+        // the menu hangs from the icon and the pointer is in it now.
         m_menuPointer = m_hooks.pointer();
+        if (m_menuOpenPointer) {
+            for (const PanelPlacement::Strip& s : placement().strips())
+                if (s.rect.contains(*m_menuOpenPointer))
+                    m_menuPointer = m_menuOpenPointer;
+        }
         showMainWindowAndMakeActive();
     };
     actions.freeUp = [this] { m_controller->freeUp(false); };
@@ -152,6 +161,9 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     m_menu = std::make_unique<ShellMenu>(menuActions);
 
     m_controller->addListener(m_statusItem.get());
+    if (ui::StatusItem* item = m_statusItem->statusItem())
+        if (QMenu* trayMenu = item->trayIcon()->contextMenu())
+            connect(trayMenu, &QMenu::aboutToShow, this, [this] { m_menuOpenPointer = m_hooks.pointer(); });
 
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, ShowMainWindowAndMakeActiveNotificationName(), nullptr,

@@ -140,8 +140,9 @@ private:
     std::optional<QPoint> m_lastClick;
     // The last position a click on the item gave.
     std::optional<QPoint> m_lastActivation;
-    // The pointer when the tray menu's item fired.
+    // The pointer when the tray menu's item fired, and when the menu opened.
     std::optional<QPoint> m_menuPointer;
+    std::optional<QPoint> m_menuOpenPointer;
     bool m_ownActivation = false;
     bool m_toldNoTray = false;
     bool m_started = false;
