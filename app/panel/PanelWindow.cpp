@@ -654,6 +654,9 @@ void PanelWindow::pointerPressedAt(QPoint global)
 {
     if (!isVisible() || !isLocked())
         return;
+    // A press outside an open menu (the gear's) closes the menu alone.
+    if (QApplication::activePopupWidget())
+        return;
     // On one of the program's windows (the panel, its menus, Settings, the tray's own icon)
     // the press is the program's to handle.
     for (QWidget* w : QApplication::topLevelWidgets())

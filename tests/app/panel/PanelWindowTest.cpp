@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/NotificationCenter.h"
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
@@ -832,6 +834,14 @@ TEST(PanelWindowTest, APressOutsideClosesTheDockedPanel)
     f.panel->pointerPressedAt(panel.center());
     EXPECT_TRUE(f.panel->isVisible()) << "a press on the panel";
 
+    {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Settings…"));
+        menu.popup(QPoint(panel.left() + 20, panel.top() + 40));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        f.panel->pointerPressedAt(QPoint(500, 700));
+        EXPECT_TRUE(f.panel->isVisible()) << "a press outside the gear's menu closes the menu alone";
+    }
     f.panel->pointerPressedAt(QPoint(500, 700));
     EXPECT_FALSE(f.panel->isVisible()) << "a press on the desktop";
     f.panel->processActionOfStatusItem(true);
