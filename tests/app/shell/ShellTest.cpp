@@ -13,6 +13,8 @@
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"
+#include "platform/ui/app/StatusItem.h"
+#include "platform/ui/app/StatusNotifierActivation.h"
 #include "platform/ui/app/Window.h"
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
 #include "tests/app/AppTestSupport.h"
@@ -249,6 +251,44 @@ TEST(ShellTest, SettingsFromTheTrayMenuOpensNoPanel)
     Shell::ShowMainWindowAndMakeActive();
     spin(700);
     EXPECT_TRUE(shell.panel().isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A status-notifier host tells where it was clicked only with the click: the panel opened later
+// without one (a click the host sent no position for, a request) goes there again.
+TEST(ShellTest, ThePanelGoesWhereTheLastClickWithAPositionWas)
+{
+    Shell shell;
+    ui::StatusItem* item = shell.statusItem().statusItem();
+    ASSERT_TRUE(item);
+    auto arrowX = [&] {
+        const auto place = shell.panel().lastPlace();
+        return place ? shell.panel().lastPlacedTopLeft()->x() + place->arrowCentre : -1;
+    };
+    ui::StatusNotifierActivation::record(500, 10);
+    item->simulateClick(QSystemTrayIcon::Trigger);
+    spin(400);
+    ASSERT_TRUE(shell.panel().isVisible());
+    const int first = arrowX();
+    EXPECT_LE(std::abs(first - 500), 2);
+
+    shell.statusItemAction();
+    spin(50);
+    ASSERT_FALSE(shell.panel().isVisible());
+    item->simulateClick(QSystemTrayIcon::Context); // a press the host sends no position for
+    spin(400);
+    ASSERT_TRUE(shell.panel().isVisible());
+    EXPECT_EQ(arrowX(), first);
+
+    shell.statusItemAction();
+    spin(50);
+    Shell::ShowMainWindowAndMakeActive();
+    spin(700);
+    ASSERT_TRUE(shell.panel().isVisible());
+    EXPECT_EQ(arrowX(), first);
 }
 
 } // namespace
