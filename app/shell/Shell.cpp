@@ -252,11 +252,17 @@ void Shell::start()
     });
 }
 
+QString Shell::noTrayNoticeTitle()
+{
+    return QStringLiteral("No system tray for Virelle's icon");
+}
+
 QString Shell::noTrayNoticeText()
 {
-    return QStringLiteral("This desktop has no system tray, so Virelle's icon cannot be shown. "
-                          "On GNOME, turn on the AppIndicator extension in Extensions. "
-                          "Until then, click this notice or start Virelle again to open its panel.");
+    // What to do first: a banner may show one line of it.
+    return QStringLiteral("On GNOME, turn on the AppIndicator extension in Extensions; other desktops need a "
+                          "system tray or status notifier area. Until then, click here or start Virelle again "
+                          "to open its panel.");
 }
 
 void Shell::checkTrayHost()
@@ -265,7 +271,7 @@ void Shell::checkTrayHost()
         return;
     m_toldNoTray = true;
     qWarning("Shell: no system tray; the user is told how to reach the panel");
-    m_notifier->notify(displayName(), noTrayNoticeText());
+    m_notifier->notify(noTrayNoticeTitle(), noTrayNoticeText());
 }
 
 void Shell::openPreferencesFromTray()

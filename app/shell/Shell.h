@@ -116,6 +116,7 @@ public:
     // A window the tray's menu opens takes the focus; the activation that brings is the window's,
     // not a request for the panel, for this long.
     static constexpr double kOwnActivationSeconds = 2.0;
+    static QString noTrayNoticeTitle();
     static QString noTrayNoticeText();
     bool toldNoTray() const { return m_toldNoTray; }
     static constexpr double kSheetOffset = 40.0;
