@@ -25,11 +25,119 @@ int within(int value, int low, int high)
     return std::max(low, std::min(value, high));
 }
 
+QRect around(QPoint p)
+{
+    return QRect(p.x() - PanelPlacement::kItemSide / 2, p.y() - PanelPlacement::kItemSide / 2,
+        PanelPlacement::kItemSide, PanelPlacement::kItemSide);
+}
+
+int rank(TrayEdge edge)
+{
+    switch (edge) {
+    case TrayEdge::Top:
+        return 0;
+    case TrayEdge::Bottom:
+        return 1;
+    case TrayEdge::Right:
+        return 2;
+    case TrayEdge::Left:
+        return 3;
+    }
+    return 4;
+}
+
 } // namespace
 
 bool PanelPlacement::knowsItem() const
 {
-    return usable(trayGeometry) || clickPosition.has_value();
+    return usable(trayGeometry) || clickPosition.has_value() || lastActivation.has_value();
+}
+
+std::vector<PanelPlacement::Strip> PanelPlacement::strips() const
+{
+    const std::vector<QRect>& full = fullScreens.size() == screens.size() ? fullScreens : screens;
+    std::vector<Strip> fromPanels;
+    for (const QRect& panel : trayPanels) {
+        if (!panel.isValid() || panel.isEmpty() || full.empty())
+            continue;
+        // The screen it lies on, and the side of that screen it runs along.
+        std::size_t best = 0;
+        qint64 bestDistance = std::numeric_limits<qint64>::max();
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            const qint64 d = distanceSquared(full[i], panel.center());
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        const QRect& s = full[best];
+        const QRect r = panel.intersected(s);
+        if (r.isEmpty())
+            continue;
+        TrayEdge edge;
+        if (r.width() >= r.height())
+            edge = r.top() - s.top() <= s.bottom() - r.bottom() ? TrayEdge::Top : TrayEdge::Bottom;
+        else
+            edge = r.left() - s.left() <= s.right() - r.right() ? TrayEdge::Left : TrayEdge::Right;
+        fromPanels.push_back({r, edge});
+    }
+    std::vector<Strip> fromAreas;
+    for (std::size_t i = 0; i < screens.size() && i < full.size(); ++i) {
+        const QRect& a = screens[i];
+        const QRect& s = full[i];
+        if (a.top() > s.top())
+            fromAreas.push_back({QRect(s.left(), s.top(), s.width(), a.top() - s.top()), TrayEdge::Top});
+        if (a.bottom() < s.bottom())
+            fromAreas.push_back(
+                {QRect(s.left(), a.bottom() + 1, s.width(), s.bottom() - a.bottom()), TrayEdge::Bottom});
+        if (a.right() < s.right())
+            fromAreas.push_back({QRect(a.right() + 1, s.top(), s.right() - a.right(), s.height()), TrayEdge::Right});
+        if (a.left() > s.left())
+            fromAreas.push_back({QRect(s.left(), s.top(), a.left() - s.left(), s.height()), TrayEdge::Left});
+    }
+    // A panel's own strut tells its length; the work area only which edge is kept.
+    auto byEdge = [](const Strip& a, const Strip& b) { return rank(a.edge) < rank(b.edge); };
+    std::stable_sort(fromPanels.begin(), fromPanels.end(), byEdge);
+    std::stable_sort(fromAreas.begin(), fromAreas.end(), byEdge);
+    fromPanels.insert(fromPanels.end(), fromAreas.begin(), fromAreas.end());
+    return fromPanels;
+}
+
+std::optional<QRect> PanelPlacement::itemOnStrips() const
+{
+    const std::vector<Strip> all = strips();
+    if (all.empty())
+        return std::nullopt;
+    if (menuPointer) {
+        // On a panel the pointer is at the tray, or next to it.
+        for (const Strip& s : all)
+            if (s.rect.contains(*menuPointer))
+                return around(*menuPointer);
+        // In a menu that hangs from the tray: the icon is on the strip, level with the pointer.
+        const Strip* nearest = nullptr;
+        qint64 nearestDistance = qint64(kMenuReach) * kMenuReach;
+        for (const Strip& s : all) {
+            const qint64 d = distanceSquared(s.rect, *menuPointer);
+            if (d <= nearestDistance) {
+                nearestDistance = d;
+                nearest = &s;
+            }
+        }
+        if (nearest) {
+            const QRect& r = nearest->rect;
+            const bool alongX = nearest->edge == TrayEdge::Top || nearest->edge == TrayEdge::Bottom;
+            const QPoint c = alongX ? QPoint(within(menuPointer->x(), r.left(), r.right()), r.center().y())
+                                    : QPoint(r.center().x(), within(menuPointer->y(), r.top(), r.bottom()));
+            return around(c);
+        }
+    }
+    // Trays sit at the far end of their panel: the right of a top or bottom one, the foot of a
+    // side one.
+    const Strip& s = all.front();
+    const bool alongX = s.edge == TrayEdge::Top || s.edge == TrayEdge::Bottom;
+    const QPoint c = alongX ? QPoint(s.rect.right() - kItemSide / 2, s.rect.center().y())
+                            : QPoint(s.rect.center().x(), s.rect.bottom() - kItemSide / 2);
+    return around(c);
 }
 
 std::optional<QRect> PanelPlacement::itemRect() const
@@ -37,7 +145,11 @@ std::optional<QRect> PanelPlacement::itemRect() const
     if (usable(trayGeometry))
         return *trayGeometry;
     if (clickPosition)
-        return QRect(clickPosition->x() - kItemSide / 2, clickPosition->y() - kItemSide / 2, kItemSide, kItemSide);
+        return around(*clickPosition);
+    if (lastActivation)
+        return around(*lastActivation);
+    if (const auto onStrip = itemOnStrips())
+        return onStrip;
     if (screens.empty())
         return std::nullopt;
     const QRect& primary = screens.front();
@@ -159,17 +271,9 @@ std::optional<PopupPlace> PanelPlacement::place(QSize size) const
     }
     const bool alongX = out.edge == TrayEdge::Top || out.edge == TrayEdge::Bottom;
     const int length = alongX ? w : h;
-    // An icon at the very end of its edge: the window gives up its margin there so that the
-    // arrow still reaches the icon's centre.
-    int& along = alongX ? out.topLeft.rx() : out.topLeft.ry();
-    const int areaStart = alongX ? area->left() : area->top();
-    const int areaEnd = (alongX ? area->right() : area->bottom()) + 1;
-    const int want = alongX ? c.x() : c.y();
-    if (want - along > length - kArrowInset)
-        along = std::min(want - (length - kArrowInset), areaEnd - length);
-    else if (want - along < kArrowInset)
-        along = std::max(want - kArrowInset, areaStart);
-    const int offset = want - along;
+    // The window keeps its margin even at the very end of the edge; the arrow moves along it
+    // towards the icon, short of the rounded corners.
+    const int offset = (alongX ? c.x() : c.y()) - (alongX ? out.topLeft.x() : out.topLeft.y());
     out.arrowCentre = within(offset, std::min(kArrowInset, length / 2), std::max(length / 2, length - kArrowInset));
     return out;
 }

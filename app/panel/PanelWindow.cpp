@@ -2,6 +2,8 @@
 
 #include "platform/ui/accessibility/Accessibility.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -32,6 +34,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/dispatch/Dispatch.h"
 #include "platform/core/dispatch/MainQueue.h"
+#include "platform/ui/app/PointerPressMonitor.h"
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/layers/AnimationContext.h"
@@ -130,6 +133,7 @@ PanelWindow::PanelWindow(Dependencies dependencies)
         if (!m_placing && isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
             windowDragged();
     });
+    connect(this, &ui::Window::willClose, this, [this] { watchOutsidePresses(false); });
     connect(this, &ui::Window::didResignKey, this, [this] {
         // The application's state changes a moment after the window's: decide on the next turn.
         std::weak_ptr<bool> alive = m_alive;
@@ -158,6 +162,8 @@ PanelWindow::~PanelWindow()
         m_pendingShow->cancel();
     if (m_pendingLabelFlip)
         m_pendingLabelFlip->cancel();
+    if (m_pendingGraceEnd)
+        m_pendingGraceEnd->cancel();
 }
 
 void PanelWindow::build()
@@ -470,6 +476,13 @@ void PanelWindow::relayout()
         invalidateShadow();
 }
 
+QRect PanelWindow::bodyOnScreen() const
+{
+    if (!m_background)
+        return ui::Screen::toQtGlobal(frame()).toAlignedRect();
+    return ui::Screen::toQtGlobal(m_background->convertRectToScreen(m_background->bounds())).toAlignedRect();
+}
+
 std::optional<ui::Rect> PanelWindow::visibleFrameForPanel() const
 {
     if (isVisible())
@@ -550,6 +563,12 @@ void PanelWindow::closeWindowIfNotActive()
 
 void PanelWindow::processActionOfStatusItem(bool canBeClosed)
 {
+    if (canBeClosed && m_closedByTrayPress && !isVisible()) {
+        // The press that closed the panel was this click's, on the item.
+        m_closedByTrayPress = false;
+        return;
+    }
+    m_closedByTrayPress = false;
     if (isVisible()) {
         if (m_deps.hideNewsWindow)
             m_deps.hideNewsWindow();
@@ -607,6 +626,65 @@ void PanelWindow::showNow()
     m_processes->scrollToFirstRow();
     m_processes->updateApps();
     focusFreeUpButtonSoon();
+    watchOutsidePresses(true);
+}
+
+void PanelWindow::watchOutsidePresses(bool on)
+{
+    if (on == m_watchingPresses)
+        return;
+    m_watchingPresses = on;
+    if (!on) {
+        if (m_presses)
+            m_presses->stop();
+        return;
+    }
+    if (!m_presses) {
+        m_presses = std::make_unique<ui::PointerPressMonitor>();
+        connect(m_presses.get(), &ui::PointerPressMonitor::pressed, this, [this](int button) {
+            // The wheel and the extra buttons scroll or page; only a click closes.
+            if (button >= 1 && button <= 3)
+                pointerPressedAt(QCursor::pos());
+        });
+    }
+    m_presses->start();
+}
+
+void PanelWindow::pointerPressedAt(QPoint global)
+{
+    if (!isVisible() || !isLocked())
+        return;
+    // A press outside an open menu (the gear's) closes the menu alone.
+    if (QApplication::activePopupWidget())
+        return;
+    // On one of the program's windows (the panel, its menus, Settings, the tray's own icon)
+    // the press is the program's to handle.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->frameGeometry().contains(global))
+            return;
+    if (m_deps.isMouseDownOnStatusItem && m_deps.isMouseDownOnStatusItem())
+        return;
+    if (m_deps.isNewsWindowVisible && m_deps.isNewsWindowVisible())
+        return;
+    // On the tray's panel the press may be the click on the item, which a status-notifier host
+    // sends a moment later: that click only closes.
+    const PanelPlacement placement = m_deps.placement ? m_deps.placement() : PanelPlacement();
+    bool onTray = false;
+    for (const PanelPlacement::Strip& s : placement.strips())
+        onTray = onTray || s.rect.contains(global);
+    if (const auto item = placement.itemRect(); item && placement.knowsItem())
+        onTray = onTray || item->adjusted(-4, -4, 4, 4).contains(global);
+    close();
+    if (!onTray)
+        return;
+    m_closedByTrayPress = true;
+    if (m_pendingGraceEnd)
+        m_pendingGraceEnd->cancel();
+    std::weak_ptr<bool> alive = m_alive;
+    m_pendingGraceEnd = m_deps.mainQueue->after(kOutsidePressGraceSeconds, [this, alive] {
+        if (alive.lock())
+            m_closedByTrayPress = false;
+    });
 }
 
 void PanelWindow::focusFreeUpButtonSoon()

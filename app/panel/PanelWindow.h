@@ -28,6 +28,7 @@ class Queue;
 }
 
 namespace ui {
+class PointerPressMonitor;
 class TextField;
 class View;
 } // namespace ui
@@ -119,6 +120,13 @@ public:
     void setFrameOrigin(ui::Point origin) override;
     // The closing rule when the panel lost the focus.
     void windowDidResignKey();
+    // A press of a pointer button somewhere on the screen (Qt's global coordinates): one outside
+    // every window of the program closes a docked panel, as a click on the bare desktop or an
+    // empty part of a task bar takes no focus from it.
+    void pointerPressedAt(QPoint global);
+    // A press outside on the tray's panel closes the panel; the click it is part of must not
+    // open it again at once. For this long such a click on the item is that one.
+    static constexpr double kOutsidePressGraceSeconds = 0.5;
     // Closes a docked panel that is not the key window (the notice below asks for it).
     void closeWindowIfNotActive();
     static QString CloseMainWindowIfNotActiveNotificationName();
@@ -174,6 +182,8 @@ public:
     // The tray's edge the docked panel faces, and where its arrow points along that side.
     TrayEdge trayEdge() const { return m_edge; }
     std::optional<PopupPlace> lastPlace() const { return m_place; }
+    // The panel's body, without its arrow, on screen (Qt coordinates).
+    QRect bodyOnScreen() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -184,6 +194,7 @@ private:
     void showNow();
     // 0.1 s after a showing the free-up button takes the keyboard focus, so Return or Space frees.
     void focusFreeUpButtonSoon();
+    void watchOutsidePresses(bool on);
     void infoSubtitleStyle();
     // Shows the reading kept while the panel was hidden.
     void refreshFigures();
@@ -243,6 +254,11 @@ private:
     platform::dispatch::WorkItemPtr m_pendingShow;
     platform::dispatch::WorkItemPtr m_pendingFocus;
     bool m_freeButtonHadFocus = false;
+    std::unique_ptr<ui::PointerPressMonitor> m_presses;
+    bool m_watchingPresses = false;
+    // A press outside on the tray's panel closed the panel a moment ago.
+    bool m_closedByTrayPress = false;
+    platform::dispatch::WorkItemPtr m_pendingGraceEnd;
     platform::dispatch::WorkItemPtr m_pendingLabelFlip;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

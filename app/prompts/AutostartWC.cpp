@@ -195,12 +195,14 @@ void AutostartWC::placeUnder(const PanelPlacement& placement, std::optional<QRec
     const auto area = placement.screenFor(*item);
     const TrayEdge edge = placement.edge();
     const int arrow = int(std::ceil(kArrowHeight));
-    // An open panel holds the place under the item: the prompt goes beside the panel, level with
-    // its top (its bottom on a bottom tray), and points at nothing.
+    // An open panel holds the place under the item: the prompt goes beside the panel, its body
+    // level with the panel's body top whatever the tray's edge, and points at nothing.
     const bool besidePanel = openPanel && openPanel->isValid() && area;
     const TrayEdge layout = besidePanel ? TrayEdge::Top : edge;
-    const QSize size = layout == TrayEdge::Left || layout == TrayEdge::Right ? QSize(int(kWidth) + arrow, int(kHeight))
-                                                                             : QSize(int(kWidth), int(kHeight) + arrow);
+    QSize size = layout == TrayEdge::Left || layout == TrayEdge::Right ? QSize(int(kWidth) + arrow, int(kHeight))
+                                                                       : QSize(int(kWidth), int(kHeight) + arrow);
+    if (besidePanel)
+        size = QSize(int(kWidth), int(kHeight));
     QPoint topLeft;
     double arrowCentre = -1;
     if (besidePanel) {
@@ -209,8 +211,7 @@ void AutostartWC::placeUnder(const PanelPlacement& placement, std::optional<QRec
         int x = openPanel->left() - gap - size.width();
         if (x < area->left() + m)
             x = openPanel->right() + 1 + gap;
-        int y = edge == TrayEdge::Bottom ? openPanel->bottom() + 1 - size.height() : openPanel->top();
-        topLeft = PanelPlacement::clamped(QPoint(x, y), size, area->adjusted(m, m, -m, -m));
+        topLeft = PanelPlacement::clamped(QPoint(x, openPanel->top()), size, area->adjusted(m, m, -m, -m));
     } else if (const auto place = placement.place(size)) {
         topLeft = place->topLeft;
         arrowCentre = place->arrowCentre;
@@ -237,8 +238,8 @@ void AutostartWC::placeUnder(const PanelPlacement& placement, std::optional<QRec
         m_background->setFrame(ui::Rect(0, 0, kWidth, kHeight));
         break;
     }
-    m_window->setControlsTop(
-        21 + (layout == TrayEdge::Top ? a : 0) + (layout == TrayEdge::Bottom ? size.height() - kHeight - a : 0));
+    m_window->setControlsTop(21 + (layout == TrayEdge::Top && !besidePanel ? a : 0)
+        + (layout == TrayEdge::Bottom ? size.height() - kHeight - a : 0));
     m_window->setControlsLeading(12 + (layout == TrayEdge::Left ? size.width() - kWidth : 0));
     m_window->setFrameTopLeftPoint(ui::Screen::fromQtGlobal(QPointF(topLeft)));
 }

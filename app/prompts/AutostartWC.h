@@ -56,7 +56,8 @@ public:
     std::optional<quint64> cleanedSize() const { return m_cleanedSize; }
     void updateCleanedMemoryLabel();
     // Beside the item on the tray's edge with the arrow at the item's centre, inside the work
-    // area; beside the panel instead while the panel is open there (Qt coordinates).
+    // area; beside the panel instead while the panel is open there, level with the panel's body
+    // (openPanel: that body without its arrow, Qt coordinates).
     void placeUnder(const PanelPlacement& placement, std::optional<QRect> openPanel = std::nullopt);
     TrayEdge arrowEdge() const { return m_edge; }
     bool isArrowShown() const { return m_arrowShown; }

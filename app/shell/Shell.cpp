@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QtDebug>
 
 #include "app/controller/FreeUpNotifier.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/Screen.h"
 #include "platform/ui/app/StatusItem.h"
+#include "platform/ui/app/TrayHost.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "preferences/settings/PreferencesModel.h"
 #include "preferences/state/PanelWindowDefaults.h"
@@ -72,7 +75,19 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     ui::Menu::setStyleSheetProvider(menuStyleSheet);
     m_shellDefaults = std::make_unique<ShellDefaults>();
     m_panelDefaults = std::make_unique<PanelWindowDefaults>();
-    m_notifier = FreeUpNotifier::system([] { ShowMainWindowAndMakeActive(); });
+    // A click on a notice opens the panel: the way in on a desktop without a tray, too.
+    m_notifier = m_hooks.notifier ? m_hooks.notifier : FreeUpNotifier::system([] { ShowMainWindowAndMakeActive(); });
+    if (!m_hooks.trayHostPresent)
+        m_hooks.trayHostPresent = [] { return ui::TrayHost::present(); };
+    if (!m_hooks.desktopPanels)
+        m_hooks.desktopPanels = [] { return ui::Screen::desktopPanels(); };
+    if (!m_hooks.pointer)
+        m_hooks.pointer = []() -> std::optional<QPoint> {
+            // Through XWayland the cursor is only known over X windows: stale anywhere else.
+            if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+                return std::nullopt;
+            return QCursor::pos();
+        };
     PreferencesModel& model = PreferencesModel::shared();
 
     PurgeController::Dependencies deps;
@@ -92,17 +107,30 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
 
     StatusItemController::Actions actions;
     actions.togglePanel = [this] {
-        m_lastClick = QCursor::pos();
+        // Where the host says the click was, else the pointer; kept for the openings without one.
+        std::optional<QPoint> at;
+        if (ui::StatusItem* item = m_statusItem ? m_statusItem->statusItem() : nullptr)
+            at = item->lastActivationPoint();
+        if (!at)
+            at = m_hooks.pointer();
+        m_lastClick = at;
+        if (at)
+            m_lastActivation = at;
         statusItemAction();
     };
-    actions.openPanel = [this] { showMainWindowAndMakeActive(); };
-    actions.freeUp = [this] { m_controller->freeUp(false); };
-    actions.preferences = [this] {
-        if (m_hooks.openPreferences)
-            m_hooks.openPreferences();
-        else
-            qInfo("Shell: the preferences window is not part of this build yet");
+    actions.openPanel = [this] {
+        // The menu opened with the pointer on the icon, if it was on the tray's panel then; else
+        // the menu hangs from the icon and the pointer is in it now.
+        m_menuPointer = m_hooks.pointer();
+        if (m_menuOpenPointer) {
+            for (const PanelPlacement::Strip& s : placement().strips())
+                if (s.rect.contains(*m_menuOpenPointer))
+                    m_menuPointer = m_menuOpenPointer;
+        }
+        showMainWindowAndMakeActive();
     };
+    actions.freeUp = [this] { m_controller->freeUp(false); };
+    actions.preferences = [this] { openPreferencesFromTray(); };
     actions.quit = [this] {
         if (m_hooks.quit)
             m_hooks.quit();
@@ -133,6 +161,9 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
     m_menu = std::make_unique<ShellMenu>(menuActions);
 
     m_controller->addListener(m_statusItem.get());
+    if (ui::StatusItem* item = m_statusItem->statusItem())
+        if (QMenu* trayMenu = item->trayIcon()->contextMenu())
+            connect(trayMenu, &QMenu::aboutToShow, this, [this] { m_menuOpenPointer = m_hooks.pointer(); });
 
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, ShowMainWindowAndMakeActiveNotificationName(), nullptr,
@@ -207,14 +238,57 @@ void Shell::start()
     }
     m_controller->start();
     panel().showWindowIfNotLocked();
+    platform::dispatch::Queue& queue = m_hooks.queue ? *m_hooks.queue : platform::dispatch::main();
+    QPointer<Shell> self(this);
     if (m_hooks.showNewsAutomatically) {
-        platform::dispatch::Queue& queue = m_hooks.queue ? *m_hooks.queue : platform::dispatch::main();
-        QPointer<Shell> self(this);
         queue.after(kNewsDelaySeconds, [self] {
             if (self && self->m_hooks.showNewsAutomatically)
                 self->m_hooks.showNewsAutomatically();
         });
     }
+    queue.after(kTrayWaitSeconds, [self] {
+        if (self)
+            self->checkTrayHost();
+    });
+}
+
+QString Shell::noTrayNoticeTitle()
+{
+    return QStringLiteral("No system tray for Virelle's icon");
+}
+
+QString Shell::noTrayNoticeText()
+{
+    // What to do first: a banner may show one line of it.
+    return QStringLiteral("On GNOME, turn on the AppIndicator extension in Extensions; other desktops need a "
+                          "system tray or status notifier area. Until then, click here or start Virelle again "
+                          "to open its panel.");
+}
+
+void Shell::checkTrayHost()
+{
+    if (m_toldNoTray || m_hooks.trayHostPresent())
+        return;
+    m_toldNoTray = true;
+    qWarning("Shell: no system tray; the user is told how to reach the panel");
+    m_notifier->notify(noTrayNoticeTitle(), noTrayNoticeText());
+}
+
+void Shell::openPreferencesFromTray()
+{
+    // Settings takes the focus from the tray's menu; the activation that follows is its own and
+    // opens no panel over it.
+    m_ownActivation = true;
+    platform::dispatch::Queue& queue = m_hooks.queue ? *m_hooks.queue : platform::dispatch::main();
+    QPointer<Shell> self(this);
+    queue.after(kOwnActivationSeconds, [self] {
+        if (self)
+            self->m_ownActivation = false;
+    });
+    if (m_hooks.openPreferences)
+        m_hooks.openPreferences();
+    else
+        qInfo("Shell: the preferences window is not part of this build yet");
 }
 
 void Shell::statusItemAction()
@@ -224,11 +298,21 @@ void Shell::statusItemAction()
 
 void Shell::showMainWindowAndMakeActive()
 {
+    if (m_ownActivation)
+        return;
     if (panel().isVisible()) {
         m_panel->makeKeyAndOrderFront();
         return;
     }
-    platform::dispatch::main().after(0.1, [this] { panel().processActionOfStatusItem(false); });
+    QPointer<Shell> self(this);
+    platform::dispatch::main().after(0.1, [self] {
+        if (!self || self->m_ownActivation)
+            return;
+        // Not a click: the panel goes where the item was last seen.
+        if (!self->panel().isVisible())
+            self->m_lastClick.reset();
+        self->panel().processActionOfStatusItem(false);
+    });
 }
 
 void Shell::ShowMainWindowAndMakeActive()
@@ -247,14 +331,14 @@ void Shell::preferencesModelShouldCleanupMemoryIfLargeAppQuitsValueChanged(Prefe
 PanelPlacement Shell::placement() const
 {
     PanelPlacement p;
-    if (ui::StatusItem* item = m_statusItem ? m_statusItem->statusItem() : nullptr) {
+    if (ui::StatusItem* item = m_statusItem ? m_statusItem->statusItem() : nullptr)
         p.trayGeometry = item->trayIcon()->geometry();
-        // Where the host told us it was clicked (a status-notifier host gives no geometry).
-        if (const auto at = item->lastActivationPoint())
-            p.clickPosition = *at;
-    }
-    if (!p.clickPosition)
-        p.clickPosition = m_lastClick;
+    // A status-notifier host gives no geometry: the click, else an earlier one, else the desktop's
+    // panels and the pointer on them.
+    p.clickPosition = m_lastClick;
+    p.lastActivation = m_lastActivation;
+    p.menuPointer = m_menuPointer;
+    p.trayPanels = m_hooks.desktopPanels();
     // The work area leaves out the trays' struts; the whole screen tells which edge a tray is on.
     QList<QScreen*> screens = QGuiApplication::screens();
     if (QScreen* primary = QGuiApplication::primaryScreen()) {
@@ -274,16 +358,19 @@ void Shell::showAutostartPrompt(qint64 freedBytes)
     // While the panel is open under the item, the prompt goes beside it.
     std::optional<QRect> openPanel;
     if (m_panel && m_panel->isVisible() && m_panel->isLocked())
-        openPanel = ui::Screen::toQtGlobal(m_panel->frame()).toAlignedRect();
+        openPanel = m_panel->bodyOnScreen();
     m_autostart->placeUnder(placement(), openPanel);
     m_autostart->setCleanedSize(quint64(freedBytes));
     // The panel it stood beside takes the keyboard back once the prompt closes.
     if (openPanel) {
         QPointer<PanelWindow> panel(m_panel.get());
-        QObject::connect(m_autostart->window(), &ui::Window::willClose, m_autostart->window(), [panel] {
-            if (panel && panel->isVisible())
-                panel->makeKeyAndOrderFront();
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            m_autostart->window(), &ui::Window::willClose, m_autostart->window(),
+            [panel] {
+                if (panel && panel->isVisible())
+                    panel->makeKeyAndOrderFront();
+            },
+            Qt::QueuedConnection);
     }
     m_autostart->showWindow();
 }

@@ -3,9 +3,12 @@
 #include <QObject>
 #include <QPoint>
 
+#include <QRect>
+
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/panel/PanelPlacement.h"
 #include "app/panel/PanelWindowDelegate.h"
@@ -63,6 +66,15 @@ public:
         std::function<void()> resetUserDefaults;
         // Where the delayed start-up steps run; default: the main queue.
         platform::dispatch::Queue* queue = nullptr;
+        // Where notices go; default: the desktop's notification service.
+        std::shared_ptr<FreeUpNotifier> notifier;
+        // Whether the desktop has a tray to show the icon in; default: a status-notifier host or
+        // an XEmbed tray.
+        std::function<bool()> trayHostPresent;
+        // What the desktop's panels keep along the screens' edges; default: their struts.
+        std::function<std::vector<QRect>()> desktopPanels;
+        // The pointer now, when it can be trusted (X11); default: the cursor off Wayland.
+        std::function<std::optional<QPoint>()> pointer;
         // Where the figures come from and what frees memory; the system's when null.
         std::shared_ptr<memory::MemoryStatisticsSource> statistics;
         std::shared_ptr<PurgeEngine> engine;
@@ -99,10 +111,20 @@ public:
     ui::Rect willPositionSheet(ui::Window& window, ui::Window& sheet, const ui::Rect& defaultRect) override;
 
     static constexpr double kNewsDelaySeconds = 3.0;
+    // A desktop without a tray is told so this long after start, once.
+    static constexpr double kTrayWaitSeconds = 5.0;
+    // A window the tray's menu opens takes the focus; the activation that brings is the window's,
+    // not a request for the panel, for this long.
+    static constexpr double kOwnActivationSeconds = 2.0;
+    static QString noTrayNoticeTitle();
+    static QString noTrayNoticeText();
+    bool toldNoTray() const { return m_toldNoTray; }
     static constexpr double kSheetOffset = 40.0;
 
 private:
     void showAutostartPrompt(qint64 freedBytes);
+    void checkTrayHost();
+    void openPreferencesFromTray();
     // Where the status item is now: its tray geometry, the last click, the screens.
     PanelPlacement placement() const;
 
@@ -115,7 +137,15 @@ private:
     std::unique_ptr<PanelWindow> m_panel;
     std::unique_ptr<AutostartWC> m_autostart;
     std::unique_ptr<ShellMenu> m_menu;
+    // The click that opened the panel (none when a request or the menu opened it).
     std::optional<QPoint> m_lastClick;
+    // The last position a click on the item gave.
+    std::optional<QPoint> m_lastActivation;
+    // The pointer when the tray menu's item fired, and when the menu opened.
+    std::optional<QPoint> m_menuPointer;
+    std::optional<QPoint> m_menuOpenPointer;
+    bool m_ownActivation = false;
+    bool m_toldNoTray = false;
     bool m_started = false;
 };
 

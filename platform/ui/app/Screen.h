@@ -5,9 +5,12 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class QScreen;
 
@@ -43,6 +46,15 @@ public:
     static QPointF toQtGlobal(Point point);
     // The pointer position, y up.
     static Point mouseLocation();
+
+    // What the desktop's panels keep for themselves along the screens' edges: the struts their
+    // windows set (_NET_WM_STRUT_PARTIAL, else _NET_WM_STRUT), in Qt's global coordinates. Empty
+    // off X11 or when no panel sets one.
+    static std::vector<QRect> desktopPanels();
+    // The rectangles one strut keeps on a root window of the given size, in its pixels: 4 values
+    // (left, right, top, bottom: the whole length of each edge) or 12 (with each edge's start and
+    // end).
+    static std::vector<QRect> strutRects(const std::vector<std::uint32_t>& strut, QSize root);
 
 private:
     QScreen* m_screen;

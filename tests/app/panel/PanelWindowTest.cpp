@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/NotificationCenter.h"
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
@@ -49,18 +51,18 @@ TEST(PanelPlacementTest, UnderTheItemByTheFallbackChainAndAlwaysOnScreen)
         QPoint expected;
     };
     const Case cases[] = {
-        // At the very end of the edge the window gives up its margin so that its arrow reaches.
-        {"icon at the left", QRect(4, 0, 22, 22), std::nullopt, {screen}, QPoint(0, 27)},
-        {"icon at the right", QRect(1890, 0, 22, 22), std::nullopt, {screen}, QPoint(1614, 27)},
+        // At the very end of the edge the window keeps its margin too.
+        {"icon at the left", QRect(4, 0, 22, 22), std::nullopt, {screen}, QPoint(m, 27)},
+        {"icon at the right", QRect(1890, 0, 22, 22), std::nullopt, {screen}, QPoint(1920 - m - 300, 27)},
         {"icon near the right", QRect(1800, 0, 22, 22), std::nullopt, {screen}, QPoint(1920 - m - 300, 27)},
         {"icon near the top right", QRect(1700, 2, 22, 22), std::nullopt, {screen}, QPoint(1560, 29)},
         {"empty tray geometry: the click", QRect(), QPoint(1000, 12), {screen}, QPoint(849, 28)},
-        {"nothing known: the top-right corner", std::nullopt, std::nullopt, {screen}, QPoint(1620, 27)},
+        {"nothing known: the top-right corner", std::nullopt, std::nullopt, {screen}, QPoint(1920 - m - 300, 27)},
         {"tray at the bottom: above it", QRect(1000, 1058, 22, 22), std::nullopt, {screen}, QPoint(860, 553)},
         {"second screen to the right", QRect(2500, 0, 22, 22), std::nullopt, {screen, QRect(1920, 0, 1280, 1024)},
             QPoint(2360, 27)},
         {"second screen, icon at its far edge", QRect(3190, 0, 10, 22), std::nullopt,
-            {screen, QRect(1920, 0, 1280, 1024)}, QPoint(2900, 27)},
+            {screen, QRect(1920, 0, 1280, 1024)}, QPoint(3200 - m - 300, 27)},
     };
     for (const Case& c : cases) {
         PanelPlacement p;
@@ -112,7 +114,14 @@ TEST(PanelPlacementTest, BesideTheIconOnEveryTrayEdgeInsideTheWorkArea)
         EXPECT_EQ(place->edge, c.edge) << c.name;
         EXPECT_TRUE(c.workArea.contains(window)) << c.name << ": " << window.x() << "," << window.y();
         EXPECT_FALSE(window.intersects(c.icon)) << c.name << ": the window covers the icon";
-        // The arrow's tip, on the window's side that faces the icon, at the icon's centre.
+        // The window keeps the margin from the work area's edges; the arrow's tip, on the side
+        // that faces the icon, lands on the icon.
+        EXPECT_TRUE(c.workArea.adjusted(m, 0, -m, 0).contains(window)
+            || !(c.edge == TrayEdge::Top || c.edge == TrayEdge::Bottom))
+            << c.name;
+        EXPECT_TRUE(
+            c.workArea.adjusted(0, m, 0, -m).contains(window) || c.edge == TrayEdge::Top || c.edge == TrayEdge::Bottom)
+            << c.name;
         const QPoint centre = c.icon.center();
         switch (c.edge) {
         case TrayEdge::Top:
@@ -126,14 +135,14 @@ TEST(PanelPlacementTest, BesideTheIconOnEveryTrayEdgeInsideTheWorkArea)
             break;
         case TrayEdge::Left:
         case TrayEdge::Right:
-            EXPECT_LE(std::abs(window.top() + place->arrowCentre - centre.y()), 5) << c.name;
+            EXPECT_LE(std::abs(window.top() + place->arrowCentre - centre.y()), c.icon.height() / 2) << c.name;
             EXPECT_GE(window.top(), c.workArea.top()) << c.name;
             EXPECT_LE(window.bottom() + 1, c.workArea.bottom() + 1) << c.name;
             break;
         }
     }
-    // An icon in the middle keeps the window off the screen's edges; one at the very end of the
-    // edge takes the margin, and the arrow stays off the window's rounded corners.
+    // An icon in the middle keeps the window off the screen's edges; so does one at the very end
+    // of the edge, where the arrow moves towards it and stays off the window's rounded corners.
     PanelPlacement middle;
     middle.trayGeometry = QRect(1300, 5, 22, 22);
     middle.screens = {QRect(0, 32, 1440, 868)};
@@ -144,10 +153,72 @@ TEST(PanelPlacementTest, BesideTheIconOnEveryTrayEdgeInsideTheWorkArea)
     corner.screens = {QRect(0, 32, 1440, 868)};
     const auto place = corner.place(QSize(300, 400));
     ASSERT_TRUE(place);
-    EXPECT_EQ(place->topLeft.x(), 1140);
+    EXPECT_EQ(place->topLeft.x(), 1440 - m - 300);
     EXPECT_EQ(place->arrowCentre, 300 - PanelPlacement::kArrowInset);
     // Room for the window's height: to the far edge of the work area, less the margin.
     EXPECT_EQ(corner.room(), 900 - m - (27 + PanelPlacement::kGap));
+}
+
+// Without the icon's geometry (a status-notifier host before any click), the tray is found from
+// what the desktop keeps along the screen's edges: a panel's strut, else the work area's inset;
+// the pointer on that panel, or in a menu that hangs from it, says where along it; a click, and
+// then an earlier click, wins over both.
+TEST(PanelPlacementTest, WithoutTheIconTheDesktopsPanelsAndThePointerTellWhereTheTrayIs)
+{
+    const QRect full(0, 0, 1440, 900);
+    const QSize window(308, 300);
+    const QRect topBar(0, 0, 1440, 32);
+    const QRect bottomPanel(0, 856, 1440, 44);
+    struct Case {
+        const char* name;
+        QRect workArea;
+        std::vector<QRect> panels;
+        std::optional<QPoint> pointer;
+        std::optional<QPoint> lastActivation;
+        std::optional<QPoint> click;
+        TrayEdge edge;
+        QPoint topLeft;
+    };
+    const Case cases[] = {
+        {"top bar, known by the work area only", QRect(0, 32, 1440, 868), {}, {}, {}, {}, TrayEdge::Top,
+            QPoint(1124, 32)},
+        {"bottom panel's strut", QRect(0, 0, 1440, 856), {bottomPanel}, {}, {}, {}, TrayEdge::Bottom,
+            QPoint(1124, 556)},
+        {"left panel: the foot of it", QRect(48, 0, 1392, 900), {QRect(0, 0, 48, 900)}, {}, {}, {}, TrayEdge::Left,
+            QPoint(48, 592)},
+        {"a short panel half-way down the right edge", QRect(0, 0, 1408, 900), {QRect(1408, 400, 32, 100)}, {}, {}, {},
+            TrayEdge::Right, QPoint(1099, 457)},
+        {"pointer on the bottom panel", QRect(0, 0, 1440, 856), {bottomPanel}, QPoint(700, 880), {}, {},
+            TrayEdge::Bottom, QPoint(545, 556)},
+        {"pointer in a menu above the bottom panel", QRect(0, 0, 1440, 856), {bottomPanel}, QPoint(1000, 700), {}, {},
+            TrayEdge::Bottom, QPoint(845, 556)},
+        {"pointer far from every panel", QRect(0, 0, 1440, 856), {bottomPanel}, QPoint(700, 300), {}, {},
+            TrayEdge::Bottom, QPoint(1124, 556)},
+        {"top and bottom panels: the tray is on the top one", QRect(0, 28, 1440, 824),
+            {QRect(400, 852, 640, 48), QRect(0, 0, 1440, 28)}, {}, {}, {}, TrayEdge::Top, QPoint(1124, 29)},
+        {"pointer in a menu under the top one of two", QRect(0, 28, 1440, 824),
+            {QRect(400, 852, 640, 48), QRect(0, 0, 1440, 28)}, QPoint(700, 200), {}, {}, TrayEdge::Top,
+            QPoint(545, 29)},
+        {"an earlier click wins over the panels and the pointer", QRect(0, 32, 1440, 868), {topBar}, QPoint(1300, 10),
+            QPoint(400, 20), {}, TrayEdge::Top, QPoint(245, 36)},
+        {"the click now wins over an earlier one", QRect(0, 32, 1440, 868), {topBar}, {}, QPoint(400, 20),
+            QPoint(1000, 12), TrayEdge::Top, QPoint(845, 32)},
+    };
+    for (const Case& c : cases) {
+        PanelPlacement p;
+        p.trayGeometry = QRect(); // the host tells no geometry
+        p.screens = {c.workArea};
+        p.fullScreens = {full};
+        p.trayPanels = c.panels;
+        p.menuPointer = c.pointer;
+        p.lastActivation = c.lastActivation;
+        p.clickPosition = c.click;
+        EXPECT_EQ(p.edge(), c.edge) << c.name;
+        const auto place = p.place(window);
+        ASSERT_TRUE(place) << c.name;
+        EXPECT_EQ(place->topLeft, c.topLeft) << c.name;
+        EXPECT_TRUE(c.workArea.contains(QRect(place->topLeft, window))) << c.name;
+    }
 }
 
 TEST(DraggableWindowTest, TallerThanTheVisibleAreaIsCutToIt)
@@ -647,7 +718,7 @@ TEST(PanelWindowTest, ATrayWithoutGeometryIsWaitedForBrieflyThenTheCornerIsUsed)
     EXPECT_TRUE(f.panel->isVisible());
     EXPECT_EQ(f.panel->placementRetries(), PanelPlacement::kMaxRetries);
     ASSERT_TRUE(f.panel->lastPlacedTopLeft());
-    EXPECT_EQ(f.panel->lastPlacedTopLeft()->x(), 1920 - int(PanelWindow::kWidth));
+    EXPECT_EQ(f.panel->lastPlacedTopLeft()->x(), 1920 - PanelPlacement::kScreenMargin - int(PanelWindow::kWidth));
 }
 
 struct FakeDiskSection : PanelBottomSection {
@@ -740,6 +811,64 @@ TEST(PanelWindowTest, TheDiskSectionSitsInTheBottomSlot)
     EXPECT_EQ(disk->v->frame().size.height, 120);
     f.panel->rescan();
     EXPECT_EQ(disk->rescans, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A press anywhere outside the program's windows closes a docked panel: on the bare desktop, on
+// an empty part of a task bar. On the panel, or with the panel dragged away, it stays. A press on
+// the tray's panel may be the click on the item that the host sends a moment later: that click
+// closes, it does not open the panel again.
+TEST(PanelWindowTest, APressOutsideClosesTheDockedPanel)
+{
+    PanelFixture f;
+    f.placement.screens = {QRect(0, 24, 1920, 1056)};
+    f.placement.fullScreens = {QRect(0, 0, 1920, 1080)};
+    auto open = [&] {
+        f.panel->processActionOfStatusItem(false);
+        f.queue.drain();
+        return f.panel->isVisible();
+    };
+    ASSERT_TRUE(open());
+    const QRect panel = ui::Screen::toQtGlobal(f.panel->frame()).toAlignedRect();
+    f.panel->pointerPressedAt(panel.center());
+    EXPECT_TRUE(f.panel->isVisible()) << "a press on the panel";
+
+    {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Settings…"));
+        menu.popup(QPoint(panel.left() + 20, panel.top() + 40));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        f.panel->pointerPressedAt(QPoint(500, 700));
+        EXPECT_TRUE(f.panel->isVisible()) << "a press outside the gear's menu closes the menu alone";
+    }
+    f.panel->pointerPressedAt(QPoint(500, 700));
+    EXPECT_FALSE(f.panel->isVisible()) << "a press on the desktop";
+    f.panel->processActionOfStatusItem(true);
+    f.queue.drain();
+    EXPECT_TRUE(f.panel->isVisible()) << "the next click on the item opens it";
+
+    f.panel->pointerPressedAt(QPoint(1711, 11));
+    EXPECT_FALSE(f.panel->isVisible()) << "a press on the item";
+    f.panel->processActionOfStatusItem(true);
+    f.queue.drain();
+    EXPECT_FALSE(f.panel->isVisible()) << "the click of that press opened the panel again";
+    f.panel->processActionOfStatusItem(true);
+    f.queue.drain();
+    EXPECT_TRUE(f.panel->isVisible());
+
+    f.panel->pointerPressedAt(QPoint(900, 10));
+    EXPECT_FALSE(f.panel->isVisible()) << "a press on the tray's panel";
+    f.queue.advance(PanelWindow::kOutsidePressGraceSeconds + 0.1);
+    f.panel->processActionOfStatusItem(true);
+    f.queue.drain();
+    EXPECT_TRUE(f.panel->isVisible()) << "a later click is a click of its own";
+
+    f.panel->showTriangle(false);
+    f.panel->pointerPressedAt(QPoint(500, 700));
+    EXPECT_TRUE(f.panel->isVisible()) << "a detached panel stays";
 }
 
 } // namespace

@@ -113,7 +113,8 @@ TEST(AutostartPromptTest, FacesTheIconOnEveryEdgeAndStandsBesideAnOpenPanel)
         EXPECT_TRUE(prompt.window()->contentView()->renderToImage(2.0).save(
             dir + QStringLiteral("/autostart-%1.png").arg(QLatin1String(c.name))));
 
-        // The panel open beside the icon: the prompt keeps clear of it.
+        // The panel open beside the icon (its body, without the arrow): the prompt keeps clear of
+        // it, its own body level with the panel's top on every edge.
         const QRect panel(c.edge == TrayEdge::Right ? 1100 : 1132, c.edge == TrayEdge::Bottom ? 868 - 8 - 560 : 40,
             c.edge == TrayEdge::Right ? 308 : 300, 560);
         prompt.placeUnder(p, panel);
@@ -121,9 +122,8 @@ TEST(AutostartPromptTest, FacesTheIconOnEveryEdgeAndStandsBesideAnOpenPanel)
         EXPECT_FALSE(beside.intersects(panel)) << c.name << ": over the panel";
         EXPECT_TRUE(c.workArea.contains(beside)) << c.name;
         EXPECT_FALSE(prompt.isArrowShown()) << c.name;
-        EXPECT_LE(std::abs(beside.top() - panel.top()) + std::abs(beside.bottom() - panel.bottom()),
-            panel.height() - beside.height() + 1)
-            << c.name << ": level with the panel";
+        EXPECT_EQ(beside.top(), panel.top()) << c.name << ": level with the panel";
+        EXPECT_EQ(beside.height(), int(AutostartWC::kHeight)) << c.name << ": no room kept for an arrow it lacks";
     }
 }
 

@@ -8,10 +8,13 @@
 #include "app/controller/PurgeController.h"
 #include "app/panel/PanelWindow.h"
 #include "app/shell/ShellMenu.h"
+#include "app/statusitem/StatusItemController.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/dispatch/ManualExecutor.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MenuItem.h"
+#include "platform/ui/app/StatusItem.h"
+#include "platform/ui/app/StatusNotifierActivation.h"
 #include "platform/ui/app/Window.h"
 #include "preferences/strings/PanelWindowContextualMenuLocalizable.h"
 #include "tests/app/AppTestSupport.h"
@@ -183,6 +186,109 @@ TEST(ShellTest, APanelBuiltLateShowsWhatTheControllerKnows)
     shell.statusItemAction();
     spin(50);
     EXPECT_FALSE(panel.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A desktop without a tray is told so once, a few seconds after start, in a notice that says
+// what to do; one with a tray is told nothing.
+TEST(ShellTest, ADesktopWithoutATrayIsToldOnceWhatToDo)
+{
+    for (const bool tray : {false, true}) {
+        platform::dispatch::ManualExecutor queue;
+        auto notices = std::make_shared<apptest::RecordingNotifier>();
+        int asked = 0;
+        Shell::Hooks hooks;
+        hooks.queue = &queue;
+        hooks.notifier = notices;
+        hooks.trayHostPresent = [&] {
+            ++asked;
+            return tray;
+        };
+        Shell shell(hooks);
+        shell.start();
+        queue.advance(Shell::kTrayWaitSeconds - 0.5);
+        EXPECT_EQ(notices->count, 0) << "a tray that comes up with the session is waited for";
+        queue.advance(1);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(notices->count, tray ? 0 : 1) << (tray ? "with a tray" : "without a tray");
+        EXPECT_EQ(shell.toldNoTray(), !tray);
+        if (!tray) {
+            EXPECT_TRUE(notices->lastText.contains(QStringLiteral("AppIndicator"))) << qPrintable(notices->lastText);
+            EXPECT_TRUE(notices->lastText.contains(QStringLiteral("start Virelle again")));
+        }
+        shell.start();
+        queue.advance(2 * Shell::kTrayWaitSeconds);
+        EXPECT_EQ(notices->count, tray ? 0 : 1) << "once per run";
+    }
+}
+
+// "Settings…" from the tray's menu opens Settings alone: the activation its window brings opens
+// no panel over it. A request to show the panel after that works as before.
+TEST(ShellTest, SettingsFromTheTrayMenuOpensNoPanel)
+{
+    platform::dispatch::ManualExecutor queue;
+    int opened = 0;
+    Shell::Hooks hooks;
+    hooks.queue = &queue;
+    hooks.openPreferences = [&] {
+        ++opened;
+        // The window takes the focus and the application becomes active.
+        Shell::ShowMainWindowAndMakeActive();
+    };
+    Shell shell(hooks);
+    ui::MenuItem* settings
+        = shell.statusItem().menu()->itemWithTitle(PanelWindowContextualMenuLocalizable::settingsMenuItemTitle());
+    ASSERT_TRUE(settings);
+    settings->performAction();
+    EXPECT_EQ(opened, 1);
+    spin(400);
+    EXPECT_FALSE(shell.hasPanel() && shell.panel().isVisible()) << "the panel opened over Settings";
+
+    queue.advance(Shell::kOwnActivationSeconds + 0.1);
+    Shell::ShowMainWindowAndMakeActive();
+    spin(700);
+    EXPECT_TRUE(shell.panel().isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A status-notifier host tells where it was clicked only with the click: the panel opened later
+// without one (a click the host sent no position for, a request) goes there again.
+TEST(ShellTest, ThePanelGoesWhereTheLastClickWithAPositionWas)
+{
+    Shell shell;
+    ui::StatusItem* item = shell.statusItem().statusItem();
+    ASSERT_TRUE(item);
+    auto arrowX = [&] {
+        const auto place = shell.panel().lastPlace();
+        return place ? shell.panel().lastPlacedTopLeft()->x() + place->arrowCentre : -1;
+    };
+    ui::StatusNotifierActivation::record(500, 10);
+    item->simulateClick(QSystemTrayIcon::Trigger);
+    spin(400);
+    ASSERT_TRUE(shell.panel().isVisible());
+    const int first = arrowX();
+    EXPECT_LE(std::abs(first - 500), 2);
+
+    shell.statusItemAction();
+    spin(50);
+    ASSERT_FALSE(shell.panel().isVisible());
+    item->simulateClick(QSystemTrayIcon::Context); // a press the host sends no position for
+    spin(400);
+    ASSERT_TRUE(shell.panel().isVisible());
+    EXPECT_EQ(arrowX(), first);
+
+    shell.statusItemAction();
+    spin(50);
+    Shell::ShowMainWindowAndMakeActive();
+    spin(700);
+    ASSERT_TRUE(shell.panel().isVisible());
+    EXPECT_EQ(arrowX(), first);
 }
 
 } // namespace

@@ -190,8 +190,19 @@ TEST_P(VirelleOnATray, TheIconReadsAndThePanelHangsBesideIt)
     else
         arrow = whiteRunCentre(withPanel, false, panel.right() - 5, panel.top(), panel.bottom());
     ASSERT_TRUE(arrow) << "no arrow on the panel's side that faces the icon";
-    const int along = edge == QLatin1String("right") ? c.y() : c.x();
-    EXPECT_LE(std::abs(*arrow - along), 5) << "the arrow points at " << *arrow << ", the icon's centre is " << along;
+    // The arrow lands on the icon; at the end of the edge it moves along towards it while the
+    // panel keeps its 8 px from the screen's edges.
+    const bool sideways = edge == QLatin1String("right");
+    const int along = sideways ? c.y() : c.x();
+    const int half = (sideways ? slot.height() : slot.width()) / 2;
+    EXPECT_LE(std::abs(*arrow - along), half) << "the arrow points at " << *arrow << ", the icon's centre is " << along;
+    if (sideways) {
+        EXPECT_GE(panel.top(), area.top() + 8) << "the panel is not 8 px from the screen's top";
+        EXPECT_LE(panel.bottom(), area.bottom() - 8) << "the panel is not 8 px from the screen's bottom";
+    } else {
+        EXPECT_GE(panel.left(), area.left() + 8) << "the panel is not 8 px from the screen's left edge";
+        EXPECT_LE(panel.right(), area.right() - 8) << "the panel is not 8 px from the screen's right edge";
+    }
 
     // The header is drawn: its band holds the panel's fill across most of its width.
     const int headerY = edge == QLatin1String("top") ? panel.top() + 8 + 6 : panel.top() + 6;

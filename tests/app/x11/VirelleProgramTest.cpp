@@ -208,3 +208,27 @@ TEST_F(VirelleProgram, ScreenReaderReadsTheOpenPanel)
 }
 
 } // namespace
+
+// Without a window manager a click on the bare desktop moves no focus: the press itself closes
+// the docked panel, and the next click on the icon opens it again.
+TEST_F(VirelleProgram, AClickOnTheBareDesktopClosesThePanel)
+{
+    start(m_first);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_icon = trayerWindow();
+            return m_icon.isValid();
+        },
+        15000));
+    if (!QTest::qWaitFor([&] { return largestWindowOf(m_first.processId()).isValid(); }, 5000)) {
+        ASSERT_TRUE(clickIconUntilPanel(true));
+    }
+    QTest::qWait(500);
+    const QRect panel = largestWindowOf(m_first.processId());
+    ASSERT_TRUE(panel.isValid());
+    run(QStringLiteral("xdotool"), {"mousemove", QString::number(std::max(40, panel.left() - 200)), "400"});
+    run(QStringLiteral("xdotool"), {"click", "1"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !largestWindowOf(m_first.processId()).isValid(); }, 3000))
+        << "a click on the desktop left the panel open";
+    ASSERT_TRUE(clickIconUntilPanel(true));
+}
