@@ -313,8 +313,11 @@ TEST_F(FreeUpOnKernel, PressByHand)
     if (otherBefore >= 0) {
         EXPECT_GE(residentShare(otherFile), otherBefore - 0.01) << "the other user's cache lost pages";
     }
-    // The free-up reached where this user's cold memory lies, whichever group that is.
-    EXPECT_LE(coldAfter, coldBefore / 2) << "the user's cold file cache was barely touched";
+    // The reclaim path reached where this user's cold memory lies, whichever group that is (a
+    // fill takes free memory first, and cache only once there is no more).
+    if (r.method == memory::PurgeReport::Method::Reclaim) {
+        EXPECT_LE(coldAfter, coldBefore / 2) << "the reclaim barely touched the user's cold file cache";
+    }
     std::lock_guard<std::mutex> lock(g_logMutex);
     EXPECT_TRUE(std::any_of(g_log.begin(), g_log.end(), [](const std::string& line) {
         return line.find("reclaim") != std::string::npos || line.find("fill") != std::string::npos;

@@ -28,8 +28,8 @@ settle() { # a ten-second pressure average left by the case before would stop a 
         sleep 0.5
     done
 }
-other_cache_in() {
-    as_other --wait -- /bin/cat "$other" >/dev/null
+other_cache_in() { # what the unit prints goes to the journal: nothing of the file
+    as_other --wait -- /bin/sh -c "cat $other >/dev/null"
     sync
 }
 at() { echo "=== $(cut -d' ' -f1 /proc/uptime) s: $*"; }
