@@ -154,11 +154,20 @@ build_image() {
     local t0=$SECONDS root="$DIR/rootfs.tmp"
     log "building the guest image in $DIR (first run only; a few minutes)"
     rm -rf "$root"
-    mmdebstrap --variant=apt --include="$PKGS" \
-        --dpkgopt='path-exclude=/usr/share/doc/*' --dpkgopt='path-exclude=/usr/share/man/*' \
-        --dpkgopt='path-exclude=/usr/share/locale/*' \
-        bookworm "$root" ${GUEST_APT_SOURCES:-/etc/apt/sources.list.d/debian.sources} >"$DIR/mmdebstrap.log" 2>&1 ||
-        { rm -rf "$root"; skip "mmdebstrap failed (no archive reachable?), see $DIR/mmdebstrap.log"; }
+    # Its hooks write to a descriptor it picks above the open ones, and dash takes one digit only:
+    # the descriptors a test runner leaves open are closed for it (the lock stays held by fd 9).
+    (
+        for fd in $(ls /proc/$BASHPID/fd); do [ "$fd" -gt 2 ] && eval "exec $fd>&-"; done
+        exec mmdebstrap --variant=apt --include="$PKGS" \
+            --dpkgopt='path-exclude=/usr/share/doc/*' --dpkgopt='path-exclude=/usr/share/man/*' \
+            --dpkgopt='path-exclude=/usr/share/locale/*' \
+            bookworm "$root" ${GUEST_APT_SOURCES:-/etc/apt/sources.list.d/debian.sources}
+    ) >"$DIR/mmdebstrap.log" 2>&1 || {
+        rm -rf "$root"
+        grep -qE "Could not resolve|Temporary failure resolving|Failed to fetch|Unable to connect" "$DIR/mmdebstrap.log" &&
+            skip "no package archive reachable to build the image, see $DIR/mmdebstrap.log"
+        die "mmdebstrap failed, see $DIR/mmdebstrap.log"
+    }
     configure_root "$root" || die "configuring the image failed"
     cp "$(ls "$root"/boot/vmlinuz-* | sort -V | tail -1)" "$DIR/vmlinuz"
     cp "$(ls "$root"/boot/initrd.img-* | sort -V | tail -1)" "$DIR/initrd.img"

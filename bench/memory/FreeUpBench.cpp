@@ -18,7 +18,9 @@
 // write to the machine's memory.reclaim of the amount the reclaim path asked for just before; and
 // fadvise(DONTNEED) on user/'s files. drop_caches is left out: it empties every cache of the
 // machine, other users' included. Swap is whatever the machine has (swapon a file to try with).
-// Prints a table; FREEUP_BENCH_ROUNDS (3) rounds, medians.
+// Prints a table; FREEUP_BENCH_ROUNDS (3) rounds, medians. On a version 1 host the unified rows
+// run in the test guest: GUEST_SHARE=build scripts/cgroup2-guest.sh -- build/bench/bench_memory
+// --benchmark_filter=SideBySide (zram: --root, set it up, then systemd-run --machine=vuser@.host).
 //
 // The fill's own cost per GiB: the real engine on the kernel's figures, capped at
 // FREEUP_BENCH_FILL_MIB (768, at most 1024), timed from the request to the end of the fill and

@@ -13,7 +13,7 @@ bin=$1
 build=$2
 guest=${CGROUP2_GUEST:-$(dirname "$(realpath "$0")")/../../scripts/cgroup2-guest.sh}
 export GUEST_SHARE=$build
-export GUEST_MEM=${GUEST_MEM:-1792} GUEST_CPUS=${GUEST_CPUS:-4} GUEST_TIMEOUT=${GUEST_TIMEOUT:-1500}
+export GUEST_MEM=${GUEST_MEM:-1792} GUEST_CPUS=${GUEST_CPUS:-4} GUEST_TIMEOUT=${GUEST_TIMEOUT:-900}
 
 # Runs as root inside the guest; $1 = the test binary.
 read -r -d '' inside <<'EOF'
