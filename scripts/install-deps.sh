@@ -14,6 +14,8 @@ packages=(
   policykit-1 desktop-file-utils xdg-utils
   at-spi2-core python3-pyatspi appstream libxml2-utils file dpkg-dev lintian
   gdu
+  # the free-up's kernel test boots a small cgroup v2 guest, built from the archive on first use
+  qemu-system-x86 mmdebstrap e2fsprogs
   # localedef's sources: the tests build the comma-decimal locales they read numbers under
   locales
 )

@@ -1,19 +1,26 @@
 // The free-up side by side with the kernel's own tools, on one machine state built for the run and
 // rebuilt before each method, the methods interleaved round by round. The machine is scaled down
-// to a memory control group (version 1 controller) with a limit: its page cache and usage are the
-// machine's, so that a small, capped free-up meets the same floor, cache and idle memory a whole
-// machine would, and nothing outside the group is pushed out.
+// to a memory control group with a limit: its page cache and usage are the machine's, so that a
+// small, capped free-up meets the same floor, cache and idle memory a whole machine would, and
+// nothing outside the group is pushed out.
 //
-// State: <own group>/virelle-freeup-bench (limit FREEUP_BENCH_MACHINE_MIB, default 1536) with
+// State: <group>/virelle-freeup-bench (limit FREEUP_BENCH_MACHINE_MIB, default 1536) with
 //   user/  the user's group: FREEUP_BENCH_CACHE_MIB (384) of file cache and
 //          FREEUP_BENCH_IDLE_MIB (512) of idle anonymous memory held by a sleeping process
 //   hot/   a FREEUP_BENCH_HOT_MIB (128) hot file, read in a loop while each method runs
 //   freeup/ where the free-up itself runs
-// Methods: the free-up (fill; capped at 1 GiB), its reclaim path where the kernel offers it,
-// memory.force_empty of user/ (the version 1 form of memory.reclaim of one group) and
+// On the version 1 controller <group> is the bench's own (needs root). On the unified hierarchy it
+// is the user's service manager (user@UID.service, run the bench inside it: its memory controller
+// is delegated, no root needed), so that the machine is one of the user's own groups and the
+// free-up's reclaim path finds it as it finds the user's programs.
+// Methods: the free-up (fill; capped at 1 GiB); version 1: memory.force_empty of user/ (the
+// version 1 form of memory.reclaim of one group); unified: the free-up's reclaim path and one
+// write to the machine's memory.reclaim of the amount the reclaim path asked for just before; and
 // fadvise(DONTNEED) on user/'s files. drop_caches is left out: it empties every cache of the
 // machine, other users' included. Swap is whatever the machine has (swapon a file to try with).
-// Needs root; skipped otherwise. Prints a table; FREEUP_BENCH_ROUNDS (3) rounds, medians.
+// Prints a table; FREEUP_BENCH_ROUNDS (3) rounds, medians. On a version 1 host the unified rows
+// run in the test guest: GUEST_SHARE=build scripts/cgroup2-guest.sh -- build/bench/bench_memory
+// --benchmark_filter=SideBySide (zram: --root, set it up, then systemd-run --machine=vuser@.host).
 //
 // The fill's own cost per GiB: the real engine on the kernel's figures, capped at
 // FREEUP_BENCH_FILL_MIB (768, at most 1024), timed from the request to the end of the fill and
@@ -51,8 +58,8 @@
 #include <map>
 #include <string>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -126,28 +133,37 @@ double cpuSeconds()
 
 // The group as the machine: its limit is the memory, its free room plus its file cache is what is
 // available, as MemAvailable counts the page cache. Swap, swap-out and pressure are the system's.
+// The names of one controller version's files and hierarchical counters.
+struct GroupFiles {
+    bool unified = false;
+    const char* limit() const { return unified ? "memory.max" : "memory.limit_in_bytes"; }
+    const char* usage() const { return unified ? "memory.current" : "memory.usage_in_bytes"; }
+    std::string total(const char* key) const { return unified ? key : std::string("total_") + key; }
+};
+
 class GroupMachine final : public MemoryStatisticsSource {
 public:
-    explicit GroupMachine(fs::path group) : m_group(std::move(group)) {}
+    GroupMachine(fs::path group, GroupFiles files) : m_group(std::move(group)), m_files(files) {}
 
-    uint64_t limit() { return number(readText(m_group / "memory.limit_in_bytes")); }
+    uint64_t limit() { return number(readText(m_group / m_files.limit())); }
+    uint64_t used() { return number(readText(m_group / m_files.usage())); }
+    uint64_t stat(const char* key) { return statKey(m_group, m_files.total(key).c_str()); }
     uint64_t available()
     {
-        const uint64_t l = limit(), used = number(readText(m_group / "memory.usage_in_bytes"));
-        return (l > used ? l - used : 0) + statKey(m_group, "total_inactive_file")
-            + statKey(m_group, "total_active_file");
+        const uint64_t l = limit(), u = used();
+        return (l > u ? l - u : 0) + stat("inactive_file") + stat("active_file");
     }
 
     std::optional<kernel::VmStatistics> vmStatistics() override
     {
         kernel::VmStatistics s;
         const uint64_t page = s.page_size;
-        const uint64_t used = number(readText(m_group / "memory.usage_in_bytes"));
+        const uint64_t u = used();
         s.total_count = limit() / page;
         s.available_count = available() / page;
-        s.free_count = (limit() > used ? limit() - used : 0) / page;
-        s.active_count = (statKey(m_group, "total_active_anon") + statKey(m_group, "total_active_file")) / page;
-        s.inactive_count = (statKey(m_group, "total_inactive_anon") + statKey(m_group, "total_inactive_file")) / page;
+        s.free_count = (limit() > u ? limit() - u : 0) / page;
+        s.active_count = (stat("active_anon") + stat("active_file")) / page;
+        s.inactive_count = (stat("inactive_anon") + stat("inactive_file")) / page;
         return s;
     }
     uint64_t physicalMemory() override { return limit(); }
@@ -175,6 +191,7 @@ public:
 
 private:
     fs::path m_group;
+    GroupFiles m_files;
 };
 
 // A child that joins `group` (none: stays where it is) and runs `body`; the parent gets its pid once the body has told it
@@ -275,7 +292,8 @@ double cachedShare(const fs::path& file)
             const size_t pages = (size_t(st.st_size) + 4095) / 4096;
             std::vector<unsigned char> in(pages);
             if (::mincore(p, size_t(st.st_size), in.data()) == 0)
-                share = double(std::count_if(in.begin(), in.end(), [](unsigned char c) { return c & 1; })) / double(pages);
+                share = double(std::count_if(in.begin(), in.end(), [](unsigned char c) { return c & 1; }))
+                    / double(pages);
             ::munmap(p, size_t(st.st_size));
         }
     }
@@ -309,25 +327,41 @@ public:
     // Empty when the machine cannot run it.
     std::string setUp()
     {
-        if (::geteuid() != 0)
-            return "needs root (control groups, dropping the files from the cache)";
         const std::string cg = readText("/proc/self/cgroup");
-        std::string own;
+        std::string own, unified;
         kernel::forEachLine(cg, [&](std::string_view line) {
             auto c1 = line.find(':'), c2 = line.find(':', c1 + 1);
             if (c2 == std::string_view::npos)
                 return;
             std::string_view controllers = line.substr(c1 + 1, c2 - c1 - 1);
+            if (line.substr(0, c1) == "0" && controllers.empty())
+                unified = std::string(line.substr(c2 + 1));
             kernel::forEachPiece(controllers, ',', [&](std::string_view c) {
                 if (c == "memory")
                     own = std::string(line.substr(c2 + 1));
             });
         });
         const fs::path v1 = "/sys/fs/cgroup/memory";
-        if (own.empty() || !fs::exists(v1 / "memory.limit_in_bytes"))
-            return "no version 1 memory controller (on the unified hierarchy the reclaim path runs instead)";
-        m_ownGroup = v1 / own.substr(1);
-        m_machine = m_ownGroup / "virelle-freeup-bench";
+        if (!own.empty() && fs::exists(v1 / "memory.limit_in_bytes")) {
+            if (::geteuid() != 0)
+                return "needs root (version 1 control groups)";
+            m_ownGroup = v1 / own.substr(1);
+            m_machine = m_ownGroup / "virelle-freeup-bench";
+        } else {
+            const fs::path v2 = "/sys/fs/cgroup";
+            if (unified.empty() || readText(v2 / "cgroup.controllers").find("memory") == std::string::npos)
+                return "no memory controller, neither version 1 nor unified";
+            // The bench's own group holds its process, so the machine cannot go below it: it goes
+            // below the user's manager, whose groups the user may create.
+            const std::string manager = "/user@" + std::to_string(::getuid()) + ".service";
+            const size_t at = unified.find(manager + "/");
+            if (at == std::string::npos)
+                return "on the unified hierarchy the bench runs inside the user's service manager (" + manager.substr(1)
+                    + "), not in " + unified;
+            m_files.unified = true;
+            m_ownGroup = v2 / unified.substr(1);
+            m_machine = v2 / unified.substr(1, at + manager.size() - 1) / "virelle-freeup-bench";
+        }
         m_data = fs::temp_directory_path() / ("virelle-freeup-bench-" + std::to_string(::getpid()));
         fs::create_directories(m_data);
         for (int i = 0; i < 3; ++i)
@@ -345,10 +379,8 @@ public:
         for (const char* g : {"freeup", "hot", "user", ""}) {
             std::error_code ec;
             const fs::path dir = std::string(g).empty() ? m_machine : m_machine / g;
-            if (!m_machine.empty() && fs::exists(dir, ec)) {
-                writeText(dir / "memory.force_empty", "0");
-                ::rmdir(dir.c_str());
-            }
+            if (!m_machine.empty() && fs::exists(dir, ec))
+                emptyGroup(dir);
         }
         if (!m_data.empty()) {
             std::error_code ec;
@@ -357,20 +389,35 @@ public:
     }
 
     fs::path group(const char* name) const { return m_machine / name; }
+    bool unified() const { return m_files.unified; }
+
+    // Charges of a group that goes are kept by the kernel (version 1: moved up): the group's own
+    // are reclaimed first, so that each state starts from the same empty machine.
+    void emptyGroup(const fs::path& dir)
+    {
+        if (m_files.unified)
+            writeText(dir / "memory.reclaim", std::to_string(machineBytes + kFreeUpCap));
+        else
+            writeText(dir / "memory.force_empty", "0");
+        ::rmdir(dir.c_str());
+    }
 
     void buildState()
     {
         stop(m_idle);
         stop(m_hotLoop);
-        for (const char* g : {"freeup", "hot", "user"}) {
-            writeText(group(g) / "memory.force_empty", "0");
-            ::rmdir(group(g).c_str());
-        }
+        for (const char* g : {"freeup", "hot", "user"})
+            emptyGroup(group(g));
         ::rmdir(m_machine.c_str());
         fs::create_directories(m_machine);
-        writeText(m_machine / "memory.limit_in_bytes", std::to_string(machineBytes));
-        // Swap use of the machine is bounded too: the limit plus the cap of a free-up.
-        writeText(m_machine / "memory.memsw.limit_in_bytes", std::to_string(machineBytes + kFreeUpCap));
+        writeText(m_machine / m_files.limit(), std::to_string(machineBytes));
+        // Swap use of the machine is bounded too: the cap of a free-up.
+        if (m_files.unified) {
+            writeText(m_machine / "memory.swap.max", std::to_string(kFreeUpCap));
+            writeText(m_machine / "cgroup.subtree_control", "+memory");
+        } else {
+            writeText(m_machine / "memory.memsw.limit_in_bytes", std::to_string(machineBytes + kFreeUpCap));
+        }
         for (const char* g : {"user", "hot", "freeup"})
             fs::create_directories(group(g));
         for (const auto& f : fs::directory_iterator(m_data))
@@ -425,9 +472,9 @@ public:
         Row row;
         buildState();
         settlePressure();
-        GroupMachine machine(m_machine);
+        GroupMachine machine(m_machine, m_files);
         const double hotBefore = hotRead(group("hot"), m_data / "hot");
-        const uint64_t hotKeptBefore = number(readText(group("hot") / "memory.usage_in_bytes"));
+        const uint64_t hotKeptBefore = number(readText(group("hot") / m_files.usage()));
         const uint64_t availableBefore = machine.available();
         const uint64_t pswpoutBefore = machine.swappedOutPages().value_or(0);
         const auto psiBefore = kernel::readMemoryPressure();
@@ -446,7 +493,14 @@ public:
         const double cpuStart = cpuSeconds();
         const double start = now();
         if (method == "free-up (fill)") {
-            row.counted = double(freeUpByFill(machine, row));
+            row.counted = double(freeUpInGroup(machine, row, false));
+        } else if (method == "free-up (reclaim)") {
+            row.counted = double(freeUpInGroup(machine, row, true));
+        } else if (method == "memory.reclaim (one write)") {
+            // The amount the reclaim path asked for in this round, in one write.
+            const uint64_t amount = m_reclaimAsked ? m_reclaimAsked : cacheBytes;
+            const bool all = writeText(m_machine / "memory.reclaim", std::to_string(amount));
+            row.note = std::to_string(amount / MiB) + " MiB asked" + (all ? "" : ", reclaimed less");
         } else if (method == "memory.force_empty") {
             writeText(group("user") / "memory.force_empty", "0");
         } else if (method == "fadvise(DONTNEED)") {
@@ -462,9 +516,8 @@ public:
         const auto psiAfter = kernel::readMemoryPressure();
         row.gained = double(int64_t(machine.available()) - int64_t(availableBefore));
         row.swappedOut = double((machine.swappedOutPages().value_or(0) - pswpoutBefore) * 4096);
-        row.otherGroupKept = hotKeptBefore
-            ? double(number(readText(group("hot") / "memory.usage_in_bytes"))) / double(hotKeptBefore)
-            : 0;
+        row.otherGroupKept
+            = hotKeptBefore ? double(number(readText(group("hot") / m_files.usage()))) / double(hotKeptBefore) : 0;
         row.hotCached = cachedShare(m_data / "hot") * 100;
         const double hotAfter = hotRead(group("hot"), m_data / "hot");
         row.hotRatio = hotBefore > 0 ? hotAfter / hotBefore : 0;
@@ -475,21 +528,17 @@ public:
         return row;
     }
 
-    std::string reclaimNote()
-    {
-        std::string why;
-        auto reclaim = UserMemoryReclaim::ofUser("/", ::getuid());
-        return reclaim->begin(false, why) ? std::string() : why;
-    }
-
 private:
     uint64_t oomKills()
     {
         uint64_t sum = 0;
+        // memory.events counts the whole subtree.
         for (const char* g : {"", "user", "hot", "freeup"}) {
+            if (m_files.unified && *g)
+                break;
             const fs::path dir = std::string(g).empty() ? m_machine : group(g);
-            kernel::forEachKeyLine(
-                readText(dir / "memory.oom_control"), ' ', [&](std::string_view k, std::string_view v) {
+            kernel::forEachKeyLine(readText(dir / (m_files.unified ? "memory.events" : "memory.oom_control")), ' ',
+                [&](std::string_view k, std::string_view v) {
                     if (k == "oom_kill")
                         sum += kernel::parseUnsigned(v).value_or(0);
                 });
@@ -498,18 +547,21 @@ private:
     }
 
     // The real engine, capped, with the group as the machine, run from inside freeup/ so that the
-    // filler is charged there. What it counts is the free figure's gain, clamped as the shell
+    // filler is charged there. With `reclaim`, its reclaim path over the user's own groups, which
+    // the machine is one of. What it counts is the free figure's gain, clamped as the shell
     // clamps it.
-    uint64_t freeUpByFill(GroupMachine& machine, Row& row)
+    uint64_t freeUpInGroup(GroupMachine& machine, Row& row, bool reclaim)
     {
         const fs::path home = m_ownGroup / "cgroup.procs";
         writeText(group("freeup") / "cgroup.procs", std::to_string(::getpid()));
         const uint64_t before = machine.available();
         platform::dispatch::ManualExecutor main;
         PurgeManager::Configuration c;
-        c.statistics = std::make_shared<GroupMachine>(m_machine);
+        c.statistics = std::make_shared<GroupMachine>(m_machine, m_files);
         c.memorySize = kFreeUpCap;
         c.mainQueue = &main;
+        if (reclaim)
+            c.reclaim = UserMemoryReclaim::ofUser("/", ::getuid());
         PurgeManager engine(c);
         bool done = false;
         engine.purgeWithCompletion([&] { done = true; });
@@ -522,13 +574,21 @@ private:
         writeText(home, std::to_string(::getpid()));
         const PurgeReport r = engine.lastReport();
         const int64_t gain = int64_t(machine.available()) - int64_t(before);
-        row.note = std::to_string(r.blocksFilled) + "×" + std::to_string(r.blockSize / MiB) + " MiB, stop "
-            + std::to_string(int(r.stopReason));
+        if (r.method == PurgeReport::Method::Reclaim) {
+            m_reclaimAsked = r.bytesPlanned;
+            row.note = std::to_string(r.bytesReclaimed / MiB) + " of " + std::to_string(r.bytesPlanned / MiB)
+                + " MiB reclaimed, stop " + std::to_string(int(r.stopReason));
+        } else {
+            row.note = std::to_string(r.blocksFilled) + "×" + std::to_string(r.blockSize / MiB) + " MiB, stop "
+                + std::to_string(int(r.stopReason)) + (reclaim ? ", filled: no reclaim" : "");
+        }
         return uint64_t(std::clamp<int64_t>(gain, 0, int64_t(r.releasedBytes())));
     }
 
+    GroupFiles m_files;
     fs::path m_ownGroup, m_machine, m_data;
     pid_t m_idle = -1, m_hotLoop = -1;
+    uint64_t m_reclaimAsked = 0;
 };
 
 double median(std::vector<double> v)
@@ -548,7 +608,11 @@ void BM_FreeUpMethodsSideBySide(benchmark::State& state)
         for (auto _ : state) {}
         return;
     }
-    const std::vector<std::string> methods = {"free-up (fill)", "memory.force_empty", "fadvise(DONTNEED)"};
+    // The one write follows the reclaim path: it asks for what that asked for in the same round.
+    const std::vector<std::string> methods = bench.unified()
+        ? std::vector<std::string>{"free-up (fill)", "free-up (reclaim)", "memory.reclaim (one write)",
+            "fadvise(DONTNEED)"}
+        : std::vector<std::string>{"free-up (fill)", "memory.force_empty", "fadvise(DONTNEED)"};
     const int rounds = int(envNumber("FREEUP_BENCH_ROUNDS", 3));
     std::map<std::string, std::vector<Row>> rows;
     for (auto _ : state) {
@@ -582,16 +646,17 @@ void BM_FreeUpMethodsSideBySide(benchmark::State& state)
         char countedText[32] = "–";
         if (counted >= 0)
             std::snprintf(countedText, sizeof countedText, "%.0f", counted / double(MiB));
-        std::printf("| %s | %.3f | %.3f | %.0f | %s | %.0f | %.2f | %.2f | %.0f | %.2f | %.1f | %llu | %s |\n", m.c_str(),
-            col(&Row::wall), col(&Row::cpu), col(&Row::gained) / double(MiB), countedText,
+        std::printf("| %s | %.3f | %.3f | %.0f | %s | %.0f | %.2f | %.2f | %.0f | %.2f | %.1f | %llu | %s |\n",
+            m.c_str(), col(&Row::wall), col(&Row::cpu), col(&Row::gained) / double(MiB), countedText,
             col(&Row::swappedOut) / double(MiB), col(&Row::hotRatio), col(&Row::otherGroupKept), col(&Row::hotCached),
-            col(&Row::pressureMax),
-            col(&Row::stalledShare), (unsigned long long)ooms, v.empty() ? "" : v.back().note.c_str());
+            col(&Row::pressureMax), col(&Row::stalledShare), (unsigned long long)ooms,
+            v.empty() ? "" : v.back().note.c_str());
         state.counters[m + " wall"] = col(&Row::wall);
     }
-    const std::string reclaim = bench.reclaimNote();
-    std::printf("| free-up (reclaim) | – | – | – | – | – | – | – | – | – | – | – | %s |\n\n",
-        reclaim.empty() ? "offered: run the program by hand" : ("skipped: " + reclaim).c_str());
+    if (!bench.unified())
+        std::printf("| free-up (reclaim) | – | – | – | – | – | – | – | – | – | – | – | skipped: version 1 "
+                    "controller (the unified hierarchy runs it) |\n");
+    std::printf("\n");
 }
 BENCHMARK(BM_FreeUpMethodsSideBySide)->Iterations(1)->Unit(benchmark::kSecond);
 
