@@ -306,12 +306,12 @@ TEST_F(VirelleKeyboardTour, EveryWindowWorksFromTheKeyboard)
     const QStringList generalStops = tabCycle();
     std::printf("[ keyboard ] Settings, General: %s\n", qPrintable(generalStops.join(QStringLiteral(" | "))));
     for (const char* stop :
-        {"push button:Close", "combo box:Title in menu", "push button:General", "push button:Automation"})
+        {"push button:Close", "combo box:Title in menu", "page tab:General", "page tab:Automation"})
         EXPECT_TRUE(generalStops.contains(QLatin1String(stop))) << stop << "\n" << qPrintable(generalStops.join('\n'));
     EXPECT_GE(generalStops.filter(QStringLiteral("check box:")).size(), 3) << qPrintable(generalStops.join('\n'));
     // The window reads from its top-left corner: after the close button come the tabs.
     const qsizetype close = generalStops.indexOf(QStringLiteral("push button:Close"));
-    EXPECT_EQ(generalStops.value((close + 1) % generalStops.size()), QStringLiteral("push button:General"))
+    EXPECT_EQ(generalStops.value((close + 1) % generalStops.size()), QStringLiteral("page tab:General"))
         << qPrintable(generalStops.join('\n'));
     ASSERT_TRUE(tabTo(QStringLiteral("combo box:Title in menu")));
     save(screenShot(), QStringLiteral("settings-focus-ring.png"));
@@ -327,12 +327,12 @@ TEST_F(VirelleKeyboardTour, EveryWindowWorksFromTheKeyboard)
     // The arrows move along the toolbar and show the tab they reach: from General, Right shows
     // Automation, with three named sliders; turned on, Tab reaches them and the arrows move them.
     key(QStringLiteral("ctrl+1"));
-    ASSERT_TRUE(tabTo(QStringLiteral("push button:General"))) << qPrintable(m_lastTree);
+    ASSERT_TRUE(tabTo(QStringLiteral("page tab:General"))) << qPrintable(m_lastTree);
     key(QStringLiteral("Left"));
-    EXPECT_EQ(focusedText(), QStringLiteral("push button:General")) << "the toolbar's arrows do not wrap";
+    EXPECT_EQ(focusedText(), QStringLiteral("page tab:General")) << "the toolbar's arrows do not wrap";
     key(QStringLiteral("Right"));
     QTest::qWait(600);
-    EXPECT_EQ(focusedText(), QStringLiteral("push button:Automation"));
+    EXPECT_EQ(focusedText(), QStringLiteral("page tab:Automation"));
     QList<Node> automation = windowTree();
     expectNamed(automation, "Settings, Automation");
     const auto sliders = [](const QList<Node>& nodes) {

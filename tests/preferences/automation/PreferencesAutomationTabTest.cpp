@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 using namespace preferences;
 
 namespace {
@@ -134,4 +136,31 @@ TEST_F(AutomationTab, BadStoredValuesReachTheControlsAsFallbacksAndStayStored)
     EXPECT_EQ(env.stored(QStringLiteral("UsageLimit")).toDouble(), -0.4);
     EXPECT_EQ(env.stored(QStringLiteral("CPUUsageLimit")).toString(), QStringLiteral("lots"));
     EXPECT_EQ(env.stored(QStringLiteral("FrequencyNew")).toDouble(), 4000.0);
+}
+
+TEST_F(AutomationTab, SlidersReadTheWordsOfTheSummaryToAScreenReader)
+{
+    PreferencesEnvironment env;
+    auto view = open(env);
+    const auto read = [](CustomSlider* s) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(s);
+        return i ? i->text(QAccessible::Value) : QString();
+    };
+    // The defaults: 4 hours, 80 %, 20 % on the CPU scale drawn from 100 % down to 10 %.
+    EXPECT_EQ(read(view->frequencySlider()), QStringLiteral("every 4 hours"));
+    EXPECT_EQ(read(view->memoryUsageSlider()), QStringLiteral("more than 80%"));
+    EXPECT_EQ(read(view->cpuUsageSlider()), QStringLiteral("less than 20%"));
+
+    // Moved by the user, each follows.
+    view->frequencySlider()->setDoubleValue(3);
+    view->frequencySliderSelector(view->frequencySlider());
+    view->memoryUsageSlider()->setDoubleValue(0.25);
+    view->memoryUsageSliderSelector(view->memoryUsageSlider());
+    view->cpuUsageSlider()->setDoubleValue(0);
+    view->cpuUsageSliderSelector(view->cpuUsageSlider());
+    EXPECT_EQ(read(view->frequencySlider()), QStringLiteral("every 10 minutes"));
+    EXPECT_EQ(read(view->memoryUsageSlider()), QStringLiteral("more than 30%"));
+    EXPECT_EQ(read(view->cpuUsageSlider()), QStringLiteral("less than 100%"));
+    // The numbers stay the slider's, for a reader that sets them.
+    ASSERT_NE(QAccessible::queryAccessibleInterface(view->cpuUsageSlider())->valueInterface(), nullptr);
 }
