@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include "app/panel/PanelPlacement.h"
 #include "app/prompts/AutostartWCLocalizable.h"
 #include "platform/ui/app/Screen.h"
@@ -128,3 +130,42 @@ TEST(AutostartPromptTest, FacesTheIconOnEveryEdgeAndStandsBesideAnOpenPanel)
 }
 
 } // namespace
+
+namespace {
+
+// Every view of the window that takes the keyboard focus and is on screen.
+void collectFocusStops(ui::View* view, std::vector<ui::View*>& out)
+{
+    if (!view || view->isHidden())
+        return;
+    if (view->acceptsFirstResponder())
+        out.push_back(view);
+    for (ui::View* sub : view->subviews())
+        collectFocusStops(sub, out);
+}
+
+} // namespace
+
+TEST(AutostartPromptTest, OnlyItsDrawnButtonsTakeTheFocusAndEscapeStillCloses)
+{
+    TestSettings settings;
+    AutostartWC prompt(settings.shell, settings.model);
+    prompt.showWindow();
+    auto* window = dynamic_cast<controls::WindowWithCustomControls*>(prompt.window());
+    ASSERT_NE(window, nullptr);
+    // Keyed again, the window's buttons stay away.
+    window->updateButtons();
+    ASSERT_NE(window->customButton(controls::WindowButton::Close), nullptr);
+    EXPECT_TRUE(window->customButton(controls::WindowButton::Close)->isHidden());
+    std::vector<ui::View*> stops;
+    collectFocusStops(window->contentView(), stops);
+    std::vector<QString> names;
+    for (ui::View* v : stops)
+        names.push_back(v->accessibilityLabel());
+    std::sort(names.begin(), names.end());
+    std::vector<QString> buttons{
+        AutostartWCLocalizable::mainButtonTitle(), AutostartWCLocalizable::secondaryButtonTitle()};
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(names, buttons) << "a 14 x 14 close button nothing draws takes no Tab stop";
+    EXPECT_TRUE(window->cancelOperation()) << "Escape closes it";
+}
