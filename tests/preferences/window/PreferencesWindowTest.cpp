@@ -2,6 +2,7 @@
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
+#include "preferences/toolbar/SignedIconsToolBarItemView.h"
 #include "tests/preferences/PreferencesWindowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +154,16 @@ TEST_F(PreferencesWindowTest, ActivationRefreshesTheAccessTab)
     platform::NotificationCenter::defaultCenter().post(ui::ApplicationDidBecomeActiveNotification);
     EXPECT_EQ(m_wc.mainView()->grantAccessView()->rebuilds(), before + 1);
     EXPECT_TRUE(m_wc.window()->isVisible());
+}
+
+TEST_F(PreferencesWindowTest, OpensWithTheKeyboardOnTheShownTab)
+{
+    for (PreferencesMainViewTab tab : {PreferencesMainViewTab::general, PreferencesMainViewTab::automation}) {
+        m_wc.show(tab, {});
+        SignedIconsToolBarViewController* bar = m_wc.mainView()->toolBar();
+        ASSERT_TRUE(bar->selectedIndex());
+        EXPECT_EQ(m_wc.window()->focusWidget(), bar->itemView(*bar->selectedIndex()))
+            << "nothing focused: the first Tab would land on the close dot";
+        m_wc.window()->close();
+    }
 }
