@@ -1,5 +1,8 @@
 #include "preferences/window/PreferencesMainView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "diskaccess/views/FlippedView.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
@@ -138,7 +141,10 @@ void PreferencesMainView::layout()
     const ui::Rect b = bounds();
     m_titlebarBackgroundView->setFrame(ui::Rect(0, 0, b.width(), kTitleBarHeight));
     m_windowTitle->setFrame(ui::Rect(kTitleLeft, 9, 150, 22));
-    const double toolBarWidth = 340;
+    // The design's width, or more where the desktop's face sets the titles wider.
+    double toolBarWidth = std::max(340.0, std::ceil(m_toolBar->fittingWidth()));
+    if (b.width() > 0)
+        toolBarWidth = std::min(toolBarWidth, b.width());
     m_toolBarContainerView->setFrame(ui::Rect(
         (b.width() - toolBarWidth) / 2, (kTitleBarHeight - kToolBarHeight) / 2 + 4, toolBarWidth, kToolBarHeight));
     if (ui::View* bar = m_toolBar->view())

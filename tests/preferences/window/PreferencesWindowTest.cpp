@@ -3,10 +3,12 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
 #include "preferences/toolbar/SignedIconsToolBarItemView.h"
+#include "preferences/toolbar/SignedIconsToolBarItemViewController.h"
 #include "tests/preferences/PreferencesWindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QTest>
@@ -166,4 +168,36 @@ TEST_F(PreferencesWindowTest, OpensWithTheKeyboardOnTheShownTab)
             << "nothing focused: the first Tab would land on the close dot";
         m_wc.window()->close();
     }
+}
+
+// The design's faces missing, as on a desktop without Inter: the toolbar's titles in DejaVu Sans.
+TEST_F(PreferencesWindowTest, ToolbarTitlesShowWholeInAWiderFace)
+{
+    const QString real = QStringLiteral("DejaVu Sans");
+    if (!QFontDatabase::families().contains(real))
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    m_wc.show(PreferencesMainViewTab::general, {});
+    SignedIconsToolBarViewController* bar = m_wc.mainView()->toolBar();
+    const ui::Font face = ui::Font::namedOrSystem(real, 14, ui::FontWeight::Semibold);
+    ASSERT_EQ(face.familyName(), real);
+    for (int i = 0; i < bar->itemCount(); ++i) {
+        ui::TextField* title = bar->itemController(i)->titleLabel();
+        ASSERT_NE(title, nullptr);
+        ui::MutableAttributedString text(title->attributedStringValue());
+        ui::TextAttributes font;
+        font.font = face;
+        text.addAttributes(font, {0, text.length()});
+        title->setAttributedStringValue(text);
+    }
+    m_wc.mainView()->setNeedsLayout(true);
+    m_wc.mainView()->layoutSubtreeIfNeeded();
+    bar->view()->layoutSubtreeIfNeeded();
+    for (int i = 0; i < bar->itemCount(); ++i) {
+        ui::TextField* title = bar->itemController(i)->titleLabel();
+        EXPECT_GE(title->frame().size.width + 0.5, title->intrinsicContentSize().width)
+            << qPrintable(title->stringValue()) << " is cut";
+    }
+    const ui::Rect barFrame = m_wc.mainView()->toolBarContainerView()->frame();
+    EXPECT_GE(barFrame.minX(), 0);
+    EXPECT_LE(barFrame.maxX(), m_wc.mainView()->bounds().width());
 }
