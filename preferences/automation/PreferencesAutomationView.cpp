@@ -66,6 +66,7 @@ PreferencesAutomationView::PreferencesAutomationView(PreferencesModel& model, co
     m_frequencySlider->setAction([this](QObject* s) { frequencySliderSelector(s); });
     m_memoryUsageSlider->setAction([this](QObject* s) { memoryUsageSliderSelector(s); });
     m_cpuUsageSlider->setAction([this](QObject* s) { cpuUsageSliderSelector(s); });
+    m_frequencySlider->setKeyStepsByTickMarks(true);
     for (CustomSlider* s : {m_memoryUsageSlider.data(), m_cpuUsageSlider.data()}) {
         s->setMinValue(0);
         s->setMaxValue(1);
@@ -139,6 +140,7 @@ void PreferencesAutomationView::applyTitles()
 
 void PreferencesAutomationView::updateControlsState()
 {
+    setNeedsLayout(true);
     if (m_controller && m_controller->autoFreeUpMemoryEnabled())
         enableControls();
     else
@@ -206,8 +208,9 @@ void PreferencesAutomationView::layout()
     y += 34;
     m_checkOnDescription->setFrame(ui::Rect(kMargin, y, contentWidth, 20));
     y += 26;
+    // The summary shows only while automatic free-up is on; hidden, it leaves no gap.
     m_freeUpDescription->setFrame(ui::Rect(kMargin + 28, y, contentWidth - 28, 34));
-    y += 50;
+    y += m_freeUpDescription->isHidden() ? 10 : 50;
     const double sliderX = kMargin + kRowTitleWidth;
     const double sliderWidth = w - kMargin - sliderX;
     auto row = [&](ui::TextField* title, SliderContainerView* container, CustomSlider* slider,

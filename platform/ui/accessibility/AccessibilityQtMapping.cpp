@@ -128,8 +128,10 @@ QAccessible::State AccessibilityQtMapping::state(const AccessibilityElement& e)
         s.invisible = v->isHiddenOrHasHiddenAncestor() || isFadedOut(*v);
         // Not on screen: its window is closed, or an ancestor cuts it off.
         const QWidget* top = static_cast<const QWidget*>(v)->window();
-        s.offscreen = s.invisible || (top && top != v && !top->isVisible()) || isClippedOut(*v);
-        s.focusable = v->acceptsFirstResponder() && !s.invisible;
+        const bool closed = top && top != v && !top->isVisible();
+        s.offscreen = s.invisible || closed || isClippedOut(*v);
+        // Scrolled out of view it may still take the focus (and scroll in); hidden or closed, not.
+        s.focusable = v->acceptsFirstResponder() && !s.invisible && !closed;
         // A view is focused while it holds the keyboard focus, not since it was once told so.
         s.focused = v->hasFocus();
     }

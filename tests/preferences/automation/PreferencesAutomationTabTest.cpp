@@ -164,3 +164,37 @@ TEST_F(AutomationTab, SlidersReadTheWordsOfTheSummaryToAScreenReader)
     // The numbers stay the slider's, for a reader that sets them.
     ASSERT_NE(QAccessible::queryAccessibleInterface(view->cpuUsageSlider())->valueInterface(), nullptr);
 }
+
+TEST_F(AutomationTab, ArrowKeysMoveTheFrequencyAWholeStep)
+{
+    PreferencesEnvironment env;
+    auto view = open(env);
+    view->checkOnDescription()->performClick(); // the sliders work while automatic free-up is on
+    CustomSlider& slider = *view->frequencySlider();
+    ASSERT_EQ(slider.doubleValue(), 14) << "the default 4 hours";
+    const auto press = [&](int key) { slider.keyDown(ui::Event::key(ui::EventType::KeyDown, key, QString(), 0)); };
+    press(ui::keycode::RightArrow);
+    EXPECT_EQ(env.stored(QStringLiteral("FrequencyNew")).toDouble(), 18000) << "5 hours";
+    EXPECT_EQ(slider.doubleValue(), 15);
+    press(ui::keycode::LeftArrow);
+    press(ui::keycode::LeftArrow);
+    EXPECT_EQ(env.stored(QStringLiteral("FrequencyNew")).toDouble(), 10800) << "3 hours";
+    EXPECT_FALSE(slider.allowsTickMarkValuesOnly()) << "a drag still goes anywhere";
+}
+
+TEST_F(AutomationTab, TheHiddenSummaryLeavesNoGapAboveTheSliders)
+{
+    PreferencesEnvironment env;
+    auto view = open(env);
+    view->setFrame(ui::Rect(0, 0, 680, 420));
+    const auto gap = [&] {
+        view->layoutSubtreeIfNeeded();
+        // y down: from the box's bottom to the first slider row's top.
+        return view->frequencySlider()->superview()->frame().minY() - view->checkOnDescription()->frame().maxY();
+    };
+    ASSERT_TRUE(view->freeUpDescription()->isHidden());
+    EXPECT_LE(gap(), 20) << "automatic free-up off";
+    view->checkOnDescription()->performClick();
+    ASSERT_FALSE(view->freeUpDescription()->isHidden());
+    EXPECT_GE(gap(), view->freeUpDescription()->frame().size.height) << "the summary has its room";
+}

@@ -258,18 +258,24 @@ TEST(Accessibility, ViewsCutOffOrInAClosedWindowAreNotShowing)
     top.resize(200, 100);
     auto* clip = new View(Rect(0, 0, 200, 50));
     clip->setParent(&top);
-    auto* inside = new View(Rect(10, 10, 50, 20));
+    struct FocusableView : View {
+        using View::View;
+        bool acceptsFirstResponder() const override { return true; }
+    };
+    auto* inside = new FocusableView(Rect(10, 10, 50, 20));
     auto* scrolledOut = new View(Rect(10, 60, 50, 20)); // below the clip view's bottom
-    for (View* v : {inside, scrolledOut}) {
+    for (View* v : {static_cast<View*>(inside), scrolledOut}) {
         v->setAccessibilityElement(true);
         v->setAccessibilityRole(AccessibilityRole::Button);
         clip->addSubview(v);
     }
     top.show();
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(inside)->state().offscreen);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(inside)->state().focusable);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(scrolledOut)->state().offscreen);
     top.hide();
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(inside)->state().offscreen) << "its window is closed";
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(inside)->state().focusable) << "its window is closed";
 }
 
 TEST(Accessibility, ExtentsAreInDevicePixels)
