@@ -201,3 +201,15 @@ TEST_F(PreferencesWindowTest, ToolbarTitlesShowWholeInAWiderFace)
     EXPECT_GE(barFrame.minX(), 0);
     EXPECT_LE(barFrame.maxX(), m_wc.mainView()->bounds().width());
 }
+
+TEST_F(PreferencesWindowTest, TheTabsStandOnTheBandsEdgeAndTheTitleIsLevelWithThem)
+{
+    m_wc.show(PreferencesMainViewTab::general, {});
+    PreferencesMainView* main = m_wc.mainView();
+    main->layoutSubtreeIfNeeded();
+    const ui::Rect bar = main->toolBarContainerView()->frame();
+    const ui::Rect title = main->windowTitle()->frame();
+    EXPECT_DOUBLE_EQ(bar.maxY(), main->titleBarHeight()) << "no strip of the band under the plate";
+    EXPECT_NEAR(title.midY(), bar.midY(), 1);
+    EXPECT_LE(title.maxX(), bar.minX()) << "the title stays clear of the tabs";
+}
