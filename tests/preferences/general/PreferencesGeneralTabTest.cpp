@@ -148,5 +148,9 @@ TEST(PreferencesGeneralTab, EachBoxIsAsWideAsItsTitleSoItsRingHugsIt)
         ASSERT_GT(natural, 20) << "a box with its title";
         EXPECT_NEAR(box->frame().size.width, std::ceil(natural), 1) << qPrintable(box->title());
         EXPECT_LT(box->frame().size.width, 600) << "not the window's whole width";
+        // The cell draws the title 14 points further right than a plain box, after the glyph and its
+        // gap: that room is counted.
+        EXPECT_GE(box->frame().size.width + 0.5, box->attributedTitle().size().width + 14 + 4)
+            << qPrintable(box->title()) << " is cut at its end";
     }
 }
