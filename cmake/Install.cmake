@@ -128,6 +128,8 @@ set(CPACK_COMPONENTS_GROUPING IGNORE)
 set(CPACK_COMPONENTS_ALL program)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME virelle)
 set(CPACK_DEBIAN_PROGRAM_FILE_NAME DEB-DEFAULT)
+# The faces the windows are laid out for; without them the desktop's own face stands in.
+set(VIRELLE_DESIGN_FONTS "fonts-inter, fonts-jetbrains-mono")
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "Shows memory use in the tray and frees RAM
 Virelle puts the memory in use into the system tray, as a ring and a figure.
 Its panel lists the processes that use the most memory, draws a memory
@@ -139,7 +141,7 @@ if(TARGET VirelleWebEngine)
 The web engine for the News and promotion pages is the package virelle-web;
 without it those pages say that they cannot be shown and the rest works.")
   list(APPEND CPACK_COMPONENTS_ALL web)
-  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "virelle-web (= ${PROJECT_VERSION}), pkexec")
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "virelle-web (= ${PROJECT_VERSION}), pkexec, ${VIRELLE_DESIGN_FONTS}")
   set(CPACK_DEBIAN_WEB_PACKAGE_NAME virelle-web)
   set(CPACK_DEBIAN_WEB_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_WEB_PACKAGE_DEPENDS "virelle (= ${PROJECT_VERSION})")
@@ -148,7 +150,7 @@ The plug-in through which Virelle shows its News and promotion pages, built on
 Qt WebEngine. Virelle runs without it; those pages then say that they cannot
 be shown.")
 else()
-  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS pkexec)
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "pkexec, ${VIRELLE_DESIGN_FONTS}")
 endif()
 # cpack's Installed-Size follows the bin/virelle link and counts the program twice; each
 # package is given what du says of its files.

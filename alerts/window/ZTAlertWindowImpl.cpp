@@ -77,6 +77,8 @@ void ZTAlertWindowImpl::build(std::vector<QObject*>& topLevel)
 {
     auto* window = new OlderAlertWindow();
     ui::View* content = window->contentView();
+    // Read as an alert, not as a plain frame.
+    content->setAccessibilitySubrole(ui::AccessibilitySubrole::Alert);
     auto add = [content](auto* view) {
         content->addSubview(view);
         return view;

@@ -136,6 +136,8 @@ void ZTCustomAlertWindowImpl::build(std::vector<QObject*>& topLevel)
 {
     auto* window = new AlertWindow();
     ui::View* content = window->contentView();
+    // Read as an alert, not as a plain frame.
+    content->setAccessibilitySubrole(ui::AccessibilitySubrole::Alert);
     auto add = [content](auto* view) {
         content->addSubview(view);
         return view;
@@ -690,9 +692,8 @@ void ZTCustomAlertWindowImpl::showFitted(
 {
     if (!label)
         return;
-    auto fits = [label, width, height](const ui::AttributedString& t) {
-        return wrappedHeight(label, t, width) <= height + 0.5;
-    };
+    auto fits = [label, width, height](
+                    const ui::AttributedString& t) { return wrappedHeight(label, t, width) <= height + 0.5; };
     if (text.isEmpty() || width <= 0 || fits(text)) {
         label->setAttributedStringValue(text);
         return;

@@ -50,7 +50,11 @@ public:
         setLevel(ui::WindowLevel::Floating);
         // It hangs off the status item: no entry in the task list.
         setWindowRole(ui::WindowRole::Attached);
+        updateButtons();
     }
+
+    // A borderless offer: no window buttons to draw or to focus; Escape still closes it.
+    bool isButtonAvailable(WindowButton) const override { return false; }
 };
 
 namespace {

@@ -1,9 +1,20 @@
 #include "controls/buttons/ZTButtonCellWithPaddingLocal.h"
 
 #include "controls/views/UnsmoothableDrawing.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/drawing/GraphicsContext.h"
 
+#include <algorithm>
+
 namespace controls {
+
+ui::Size ZTButtonCellWithPaddingLocal::cellSize(const ui::Button& button) const
+{
+    ui::Size size = ui::ButtonCell::cellSize(button);
+    if (!displayedTitle(button).isEmpty())
+        size.width += std::max(0.0, textPaddingLeft());
+    return size;
+}
 
 void ZTButtonCellWithPaddingLocal::drawImage(
     ui::GraphicsContext& context, const ui::Image& image, const ui::Rect& frame, ui::Button& button)

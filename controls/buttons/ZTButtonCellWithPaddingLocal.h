@@ -20,6 +20,8 @@ public:
     virtual double textPaddingTop() const { return m_textPaddingTop; }
     virtual void setTextPaddingTop(double v) { m_textPaddingTop = v; }
 
+    // The title's move to the right takes room: a button sized to its content shows it whole.
+    ui::Size cellSize(const ui::Button& button) const override;
     void drawImage(
         ui::GraphicsContext& context, const ui::Image& image, const ui::Rect& frame, ui::Button& button) override;
     // Answers the moved frame; without a drawing under way nothing is drawn.

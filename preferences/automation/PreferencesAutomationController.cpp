@@ -141,9 +141,12 @@ void PreferencesAutomationController::memoryUsageSliderChanged(ui::Slider& slide
 
 void PreferencesAutomationController::updateMemoryUsageSlider()
 {
-    if (m_memoryUsageSlider)
-        m_memoryUsageSlider->setDoubleValue(
-            AutomationSliderScale::memoryPositionForLimit(m_model.memoryUsageLimitToAutofree()->value()));
+    if (!m_memoryUsageSlider)
+        return;
+    const double limit = m_model.memoryUsageLimitToAutofree()->value();
+    m_memoryUsageSlider->setDoubleValue(AutomationSliderScale::memoryPositionForLimit(limit));
+    m_memoryUsageSlider->setAccessibilityValueDescription(
+        AFMViewControllerLocalizable::memoryUsageLimitValue(AutomationSliderScale::displayPercent(limit)));
 }
 
 void PreferencesAutomationController::frequencySliderChanged(ui::Slider& slider)
@@ -154,8 +157,10 @@ void PreferencesAutomationController::frequencySliderChanged(ui::Slider& slider)
 
 void PreferencesAutomationController::updateFrequencySlider()
 {
-    if (m_frequencySlider)
-        m_frequencySlider->setDoubleValue(selectedFrequencyIndexForDisplay());
+    if (!m_frequencySlider)
+        return;
+    m_frequencySlider->setDoubleValue(selectedFrequencyIndexForDisplay());
+    m_frequencySlider->setAccessibilityValueDescription(frequencyText());
 }
 
 void PreferencesAutomationController::setSelectedFrequencyIndex(int index)
@@ -171,9 +176,13 @@ void PreferencesAutomationController::cpuUsageSliderChanged(ui::Slider& slider)
 
 void PreferencesAutomationController::updateCpuUsageSlider()
 {
-    if (m_cpuUsageSlider)
-        m_cpuUsageSlider->setDoubleValue(
-            AutomationSliderScale::cpuPositionForLimit(m_model.cpuUsageLimitToAutofree()->value()));
+    if (!m_cpuUsageSlider)
+        return;
+    const double limit = m_model.cpuUsageLimitToAutofree()->value();
+    m_cpuUsageSlider->setDoubleValue(AutomationSliderScale::cpuPositionForLimit(limit));
+    // The scale runs from 100 % down to 10 %: the words say which way the limit goes.
+    m_cpuUsageSlider->setAccessibilityValueDescription(
+        AFMViewControllerLocalizable::cpuUsageLimitValue(AutomationSliderScale::displayPercent(limit)));
 }
 
 void PreferencesAutomationController::cleanUpMemoryAutomatically(ui::Button& box)

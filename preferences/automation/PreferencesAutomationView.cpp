@@ -66,6 +66,7 @@ PreferencesAutomationView::PreferencesAutomationView(PreferencesModel& model, co
     m_frequencySlider->setAction([this](QObject* s) { frequencySliderSelector(s); });
     m_memoryUsageSlider->setAction([this](QObject* s) { memoryUsageSliderSelector(s); });
     m_cpuUsageSlider->setAction([this](QObject* s) { cpuUsageSliderSelector(s); });
+    m_frequencySlider->setKeyStepsByTickMarks(true);
     for (CustomSlider* s : {m_memoryUsageSlider.data(), m_cpuUsageSlider.data()}) {
         s->setMinValue(0);
         s->setMaxValue(1);
@@ -139,6 +140,7 @@ void PreferencesAutomationView::applyTitles()
 
 void PreferencesAutomationView::updateControlsState()
 {
+    setNeedsLayout(true);
     if (m_controller && m_controller->autoFreeUpMemoryEnabled())
         enableControls();
     else
@@ -204,10 +206,11 @@ void PreferencesAutomationView::layout()
     double y = 24;
     m_titleAutomationView->setFrame(ui::Rect(kMargin, y, contentWidth, 24));
     y += 34;
-    m_checkOnDescription->setFrame(ui::Rect(kMargin, y, contentWidth, 20));
+    PreferencesViewsFactory::placeCheckBox(*m_checkOnDescription, kMargin, y, contentWidth);
     y += 26;
+    // The summary shows only while automatic free-up is on; hidden, it leaves no gap.
     m_freeUpDescription->setFrame(ui::Rect(kMargin + 28, y, contentWidth - 28, 34));
-    y += 50;
+    y += m_freeUpDescription->isHidden() ? 10 : 50;
     const double sliderX = kMargin + kRowTitleWidth;
     const double sliderWidth = w - kMargin - sliderX;
     auto row = [&](ui::TextField* title, SliderContainerView* container, CustomSlider* slider,
@@ -227,7 +230,7 @@ void PreferencesAutomationView::layout()
     row(m_memoryUsageTitle, m_memoryContainer, m_memoryUsageSlider,
         {m_memory10percentUsageTitle, m_memory50percentUsageTitle, m_memory100percentUsageTitle});
     row(m_cpuUsageTitle, m_cpuContainer, m_cpuUsageSlider, {m_cpuUsage100Title, m_cpuUsage50Title, m_cpuUsage10Title});
-    m_cleanupMemoryIfLargeAppQuitsButton->setFrame(ui::Rect(kMargin, y + 4, contentWidth, 20));
+    PreferencesViewsFactory::placeCheckBox(*m_cleanupMemoryIfLargeAppQuitsButton, kMargin, y + 4, contentWidth);
     View::layout();
 }
 

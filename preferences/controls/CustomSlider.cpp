@@ -32,4 +32,15 @@ void CustomSlider::drawRect(const ui::Rect&)
     m_cell->drawKnob(*context, *this);
 }
 
+void CustomSlider::keyDown(const ui::Event& event)
+{
+    if (!m_keyStepsByTickMarks || allowsTickMarkValuesOnly()) {
+        ui::Slider::keyDown(event);
+        return;
+    }
+    setAllowsTickMarkValuesOnly(true);
+    ui::Slider::keyDown(event);
+    setAllowsTickMarkValuesOnly(false);
+}
+
 } // namespace preferences

@@ -17,12 +17,19 @@ public:
 
     CustomSliderCell* cell() const { return m_cell.get(); }
 
+    // A slider of steps (one tick per step): each arrow key moves a whole step, so every press
+    // changes the setting; a drag still goes anywhere.
+    bool keyStepsByTickMarks() const { return m_keyStepsByTickMarks; }
+    void setKeyStepsByTickMarks(bool on) { m_keyStepsByTickMarks = on; }
+    void keyDown(const ui::Event& event) override;
+
     double knobThickness() const override;
     void setNeedsDisplayInRect(const ui::Rect& rect) override;
     void drawRect(const ui::Rect& dirtyRect) override;
 
 private:
     std::unique_ptr<CustomSliderCell> m_cell;
+    bool m_keyStepsByTickMarks = false;
 };
 
 } // namespace preferences

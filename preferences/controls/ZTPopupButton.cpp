@@ -169,8 +169,10 @@ bool ZTPopupButton::accessibilityPerformPress()
 {
     if (!isEnabled())
         return false;
-    // The menu opens at the control's bottom-left corner, no item under the pointer.
-    m_privateMenu->popUpAtLocation(ui::Point(0, 0), this);
+    // The list drops from the control's bottom-left corner, no item under the pointer, at least
+    // as wide as the control, and the desktop is told it is a drop-down menu.
+    m_privateMenu->setMinimumWidth(bounds().width());
+    m_privateMenu->popUpAtScreenLocation(convertPointToScreen(ui::Point(0, 0)), this, ui::MenuKind::DropDown);
     return true;
 }
 

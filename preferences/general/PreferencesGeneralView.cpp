@@ -87,7 +87,7 @@ void PreferencesGeneralView::layout()
     double y = 32;
     for (ZTCheckBox* box :
         {m_firstCheckboxButton.data(), m_secondCheckboxButton.data(), m_thirdCheckboxButton.data()}) {
-        box->setFrame(ui::Rect(kMargin, y, w - 2 * kMargin, 20));
+        PreferencesViewsFactory::placeCheckBox(*box, kMargin, y, w - 2 * kMargin);
         y += 32;
     }
     y += 8;

@@ -75,6 +75,17 @@ QString AFMViewControllerLocalizable::freeUpDescription(
         {frequencyDescription, memoryUsageLimit, cpuUsageLimit});
 }
 
+QString AFMViewControllerLocalizable::memoryUsageLimitValue(int memoryUsageLimit)
+{
+    return table().format(
+        QStringLiteral("MemoryUsageLimitValue"), QStringLiteral("more than %d%%"), {memoryUsageLimit});
+}
+
+QString AFMViewControllerLocalizable::cpuUsageLimitValue(int cpuUsageLimit)
+{
+    return table().format(QStringLiteral("CpuUsageLimitValue"), QStringLiteral("less than %d%%"), {cpuUsageLimit});
+}
+
 QString AFMViewControllerLocalizable::everyPrefixHours(int hours)
 {
     return plural(QStringLiteral("EveryPrefix_hours"), hours,

@@ -19,6 +19,9 @@ public:
     static QString cpuUsageTitle();
     static QString checkOnDescription();
     static QString freeUpDescription(const QString& frequencyDescription, int memoryUsageLimit, int cpuUsageLimit);
+    // The limits' sliders as a screen reader reads them, in the summary's words.
+    static QString memoryUsageLimitValue(int memoryUsageLimit);
+    static QString cpuUsageLimitValue(int cpuUsageLimit);
     static QString everyPrefixHours(int hours);
     static QString everyPrefixMinutes(int minutes);
     // The form follows the minutes.

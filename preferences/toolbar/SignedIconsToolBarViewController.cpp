@@ -192,6 +192,15 @@ double SignedIconsToolBarViewController::preferredHeight() const
     return item + m_itemsInsets.top + m_itemsInsets.bottom;
 }
 
+double SignedIconsToolBarViewController::fittingWidth() const
+{
+    // What layoutItems needs before it squeezes the items.
+    double width = 2 * m_itemsInsets.left + m_spacing * std::max(0, int(m_controllers.size()) - 1);
+    for (const auto& c : m_controllers)
+        width += std::max(m_minItemWidth, c->naturalWidth()) + 12;
+    return width;
+}
+
 void SignedIconsToolBarViewController::layoutItems()
 {
     if (!m_view || m_controllers.empty())

@@ -73,6 +73,8 @@ public:
 
     // The height the bar needs for its items and insets.
     double preferredHeight() const;
+    // The width at which the centred bar shows every title whole, in whatever face it has.
+    double fittingWidth() const;
 
     void itemViewControllerDidSelect(SignedIconsToolBarItemViewController& item) override;
     void itemViewControllerDidClick(SignedIconsToolBarItemViewController& item) override;

@@ -1,5 +1,8 @@
 #include "preferences/window/PreferencesMainView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "diskaccess/views/FlippedView.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
@@ -137,10 +140,18 @@ void PreferencesMainView::layout()
 {
     const ui::Rect b = bounds();
     m_titlebarBackgroundView->setFrame(ui::Rect(0, 0, b.width(), kTitleBarHeight));
-    m_windowTitle->setFrame(ui::Rect(kTitleLeft, 9, 150, 22));
-    const double toolBarWidth = 340;
-    m_toolBarContainerView->setFrame(ui::Rect(
-        (b.width() - toolBarWidth) / 2, (kTitleBarHeight - kToolBarHeight) / 2 + 4, toolBarWidth, kToolBarHeight));
+    // The design's width, or more where the desktop's face sets the titles wider.
+    double toolBarWidth = std::max(340.0, std::ceil(m_toolBar->fittingWidth()));
+    if (b.width() > 0)
+        toolBarWidth = std::min(toolBarWidth, b.width());
+    // The tabs' plate stands on the band's bottom edge; the title sits level with the tabs,
+    // clear of the plate.
+    const ui::Rect barFrame(
+        (b.width() - toolBarWidth) / 2, kTitleBarHeight - kToolBarHeight, toolBarWidth, kToolBarHeight);
+    m_toolBarContainerView->setFrame(barFrame);
+    const double titleHeight = 22;
+    m_windowTitle->setFrame(ui::Rect(kTitleLeft, barFrame.midY() - titleHeight / 2,
+        std::clamp(barFrame.minX() - kTitleLeft - 8, 0.0, 150.0), titleHeight));
     if (ui::View* bar = m_toolBar->view())
         bar->setFrame(m_toolBarContainerView->bounds());
     m_tabContainerView->setFrame(ui::Rect(0, kTitleBarHeight, b.width(), std::max(0.0, b.height() - kTitleBarHeight)));

@@ -1,5 +1,8 @@
 #include "preferences/window/PreferencesViewsFactory.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "controls/buttons/ZTCheckBox.h"
 #include "platform/ui/controls/TextField.h"
 #include "styles/ImageResource.h"
@@ -49,6 +52,13 @@ QString PreferencesViewsFactory::nameFromLabel(const QString& label)
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     return name.trimmed();
+}
+
+void PreferencesViewsFactory::placeCheckBox(ui::Button& box, double x, double y, double maxWidth, double height)
+{
+    const double natural = std::ceil(box.intrinsicContentSize().width);
+    const double width = natural > 0 ? std::min(maxWidth, natural) : maxWidth;
+    box.setFrame(ui::Rect(x, y, std::max(0.0, width), height));
 }
 
 } // namespace preferences

@@ -8,8 +8,9 @@
 #include "styles/FigmaTextStyle.h"
 
 namespace ui {
+class Button;
 class TextField;
-}
+} // namespace ui
 
 namespace controls {
 class ZTCheckBox;
@@ -24,6 +25,8 @@ public:
 
     // A check box with the application's box pictures; its title comes later.
     static controls::ZTCheckBox* makeCheckBox();
+    // A box as wide as its title, at most maxWidth: its focus ring hugs what it draws.
+    static void placeCheckBox(ui::Button& box, double x, double y, double maxWidth, double height = 20);
     static ui::TextField* makeLabel();
     // A control's name for the screen reader from the label before it ("Frequency:" → "Frequency").
     static QString nameFromLabel(const QString& label);

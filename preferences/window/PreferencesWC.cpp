@@ -7,6 +7,7 @@
 #include "platform/ui/app/Application.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "preferences/extensions/EventModifiers.h"
+#include "preferences/toolbar/SignedIconsToolBarItemView.h"
 #include "styles/FigmaColor.h"
 
 using namespace controls;
@@ -113,10 +114,22 @@ void PreferencesWC::present(PreferencesMainViewTab tab)
 {
     QPointer<PreferencesWC> self(this);
     WindowPlacement::present(this, [self, tab] {
-        if (self && self->m_mainView)
-            self->m_mainView->selectTab(tab);
+        if (!self || !self->m_mainView)
+            return;
+        self->m_mainView->selectTab(tab);
+        self->focusSelectedTab();
     });
     WindowPlacement::positionCenterOnActiveScreen(window());
+}
+
+void PreferencesWC::focusSelectedTab()
+{
+    // Opened, the window has the keyboard on its shown tab, so the first Tab goes on from there
+    // and not from the close dot.
+    SignedIconsToolBarViewController* bar = m_mainView ? m_mainView->toolBar() : nullptr;
+    const std::optional<int> index = bar ? bar->selectedIndex() : std::nullopt;
+    if (SignedIconsToolBarItemView* item = index ? bar->itemView(*index) : nullptr)
+        window()->makeFirstResponder(item);
 }
 
 void PreferencesWC::show(PreferencesMainViewTab tab, const std::weak_ptr<PanelLevelController>& panel)

@@ -53,6 +53,7 @@ protected:
 private:
     void awakeFromNib();
     void present(PreferencesMainViewTab tab);
+    void focusSelectedTab();
 
     PreferencesServices m_services;
     QPointer<PreferencesMainView> m_mainView;

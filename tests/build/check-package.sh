@@ -79,6 +79,11 @@ for option in --version --help; do
     zcat "$root/share/man/man1/virelle.1.gz" | grep -q -- "${option//-/\\\\-}" || fail "the manual page lacks $option"
 done
 [[ $(dpkg-deb -f "$deb" Description | wc -l) -gt 2 ]] || fail "virelle has no long description"
+# The faces the windows are laid out for come with the package (apt installs what it recommends).
+for font in fonts-inter fonts-jetbrains-mono; do
+    [[ ", $(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Recommends)," == *", $font"[\ ,]* ]] \
+        || fail "virelle neither depends on nor recommends $font"
+done
 [[ ! -e $root/share/polkit-1 && ! -e $root/libexec ]] || fail "the package carries a polkit action or a root helper"
 for p in "$root/lib/virelle/Virelle.app/Contents/MacOS/Virelle" \
     "$root/lib/virelle/Virelle.app/Contents/Library/LoginItems/VirelleLauncher.app/Contents/MacOS/VirelleLauncher"; do

@@ -190,9 +190,35 @@ void ZTTextViewContainer::drawRect(const ui::Rect& dirtyRect)
     context->fillRect(dirtyRect);
 }
 
+bool ZTTextViewContainer::isAccessibilityElement() const
+{
+    return explicitElementFlag().value_or(!m_text.string().isEmpty());
+}
+
+ui::AccessibilityRole ZTTextViewContainer::accessibilityRole() const
+{
+    const ui::AccessibilityRole role = View::accessibilityRole();
+    return role != ui::AccessibilityRole::Unknown ? role : ui::AccessibilityRole::StaticText;
+}
+
 QString ZTTextViewContainer::accessibilityLabel() const
 {
-    return m_text.string();
+    const QString label = View::accessibilityLabel();
+    return label.isEmpty() ? m_text.string() : label;
+}
+
+QVariant ZTTextViewContainer::accessibilityValue() const
+{
+    const QVariant value = View::accessibilityValue();
+    return value.isValid() ? value : QVariant(m_text.string());
+}
+
+std::optional<std::vector<ui::AccessibilityElement*>> ZTTextViewContainer::accessibilityChildren() const
+{
+    if (auto custom = View::accessibilityChildren())
+        return custom;
+    // The text view inside draws the same words.
+    return std::vector<ui::AccessibilityElement*>{};
 }
 
 bool ZTTextViewContainer::clickedOnLink(ui::TextView&, const QUrl& link, int)

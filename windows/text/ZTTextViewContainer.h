@@ -69,7 +69,12 @@ public:
     void setFrame(const ui::Rect& frame) override;
     void layout() override;
     void drawRect(const ui::Rect& dirtyRect) override;
+    // A paragraph reads as one static text, as a label does; empty, it says nothing.
+    bool isAccessibilityElement() const override;
+    ui::AccessibilityRole accessibilityRole() const override;
     QString accessibilityLabel() const override;
+    QVariant accessibilityValue() const override;
+    std::optional<std::vector<ui::AccessibilityElement*>> accessibilityChildren() const override;
 
 protected:
     // The text view put in place of the default one at wake, or none.

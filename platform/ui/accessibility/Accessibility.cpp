@@ -232,8 +232,17 @@ std::vector<AccessibilityElement*> Accessibility::childrenOf(const Accessibility
     std::vector<AccessibilityElement*> out;
     if (!AccessibilityElement::isLive(element))
         return out;
-    if (auto custom = element->accessibilityChildren())
-        return *custom;
+    if (auto custom = element->accessibilityChildren()) {
+        // A hidden view is not read, whichever list names it.
+        for (AccessibilityElement* c : *custom) {
+            if (!AccessibilityElement::isLive(c))
+                continue;
+            auto* cv = dynamic_cast<View*>(c);
+            if (!cv || !cv->isHidden())
+                out.push_back(c);
+        }
+        return out;
+    }
     if (auto* v = dynamic_cast<const View*>(element))
         naturalChildren(*v, out);
     return out;

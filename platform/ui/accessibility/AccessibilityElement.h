@@ -38,6 +38,9 @@ public:
     // Bool (on/off, selected), number or text.
     virtual QVariant accessibilityValue() const { return m_value; }
     void setAccessibilityValue(const QVariant& value) { m_value = value; }
+    // The value in the words the screen shows for it ("4 hours", "80%"); empty: the value itself.
+    virtual QString accessibilityValueDescription() const { return m_valueDescription; }
+    void setAccessibilityValueDescription(const QString& text) { m_valueDescription = text; }
     // The range of a numeric value (a slider's, a level's); invalid when it has none.
     virtual QVariant accessibilityMinValue() const { return m_minValue; }
     virtual QVariant accessibilityMaxValue() const { return m_maxValue; }
@@ -87,6 +90,7 @@ private:
     AccessibilitySubrole m_subrole = AccessibilitySubrole::None;
     QString m_label, m_identifier, m_help;
     QVariant m_value;
+    QString m_valueDescription;
     QVariant m_minValue, m_maxValue;
     bool m_enabled = true;
     std::optional<bool> m_expanded;

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/ui/accessibility/Accessibility.h"
 #include "platform/ui/accessibility/AccessibilityElement.h"
 #include "platform/ui/views/View.h"
@@ -20,7 +22,45 @@ bool isFadedOut(const View& view)
     return false;
 }
 
+// Whether an ancestor's bounds cut the view off entirely (scrolled out of a clip view, pushed
+// beyond its window's edge).
+bool isClippedOut(const View& view)
+{
+    const QWidget* w = &view;
+    QRect r = w->rect();
+    while (r.isValid() && w->parentWidget()) {
+        r.translate(w->pos());
+        w = w->parentWidget();
+        r &= w->rect();
+    }
+    return !r.isValid() || r.isEmpty();
+}
+
+bool isTabButton(const AccessibilityElement* e)
+{
+    return e && e->isAccessibilityElement() && e->accessibilitySubrole() == AccessibilitySubrole::TabButton
+        && (e->accessibilityRole() == AccessibilityRole::Button
+            || e->accessibilityRole() == AccessibilityRole::RadioButton);
+}
+
+// A toolbar of tab buttons only is a tab list to a screen reader.
+bool holdsOnlyTabs(const AccessibilityElement& e)
+{
+    const auto children = Accessibility::childrenOf(&e);
+    return !children.empty() && std::all_of(children.begin(), children.end(), isTabButton);
+}
+
 } // namespace
+
+QRect AccessibilityQtMapping::deviceRect(const Rect& frame, const QRect& screenGeometry, double devicePixelRatio)
+{
+    if (frame.isEmpty())
+        return {};
+    const double y = screenGeometry.y() + screenGeometry.height() - (frame.origin.y + frame.size.height);
+    const QRectF logical(frame.origin.x, y, frame.size.width, frame.size.height);
+    const double r = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    return QRectF(logical.x() * r, logical.y() * r, logical.width() * r, logical.height() * r).toAlignedRect();
+}
 
 QAccessible::Role AccessibilityQtMapping::role(const AccessibilityElement& e)
 {
@@ -28,6 +68,8 @@ QAccessible::Role AccessibilityQtMapping::role(const AccessibilityElement& e)
     const AccessibilitySubrole sub = e.accessibilitySubrole();
     switch (e.accessibilityRole()) {
     case R::Button:
+        if (sub == AccessibilitySubrole::TabButton)
+            return QAccessible::PageTab;
         return sub == AccessibilitySubrole::Switch || sub == AccessibilitySubrole::ToggleButton ? QAccessible::CheckBox
                                                                                                 : QAccessible::Button;
     case R::CheckBox:
@@ -65,7 +107,7 @@ QAccessible::Role AccessibilityQtMapping::role(const AccessibilityElement& e)
     case R::ScrollArea:
         return QAccessible::Pane;
     case R::Toolbar:
-        return QAccessible::ToolBar;
+        return holdsOnlyTabs(e) ? QAccessible::PageTabList : QAccessible::ToolBar;
     case R::Window:
         return QAccessible::Window;
     case R::Group:
@@ -84,7 +126,12 @@ QAccessible::State AccessibilityQtMapping::state(const AccessibilityElement& e)
     if (auto* v = dynamic_cast<const View*>(&e)) {
         // A view faded out entirely (one that waits to fade in) is not on screen either.
         s.invisible = v->isHiddenOrHasHiddenAncestor() || isFadedOut(*v);
-        s.focusable = v->acceptsFirstResponder();
+        // Not on screen: its window is closed, or an ancestor cuts it off.
+        const QWidget* top = static_cast<const QWidget*>(v)->window();
+        const bool closed = top && top != v && !top->isVisible();
+        s.offscreen = s.invisible || closed || isClippedOut(*v);
+        // Scrolled out of view it may still take the focus (and scroll in); hidden or closed, not.
+        s.focusable = v->acceptsFirstResponder() && !s.invisible && !closed;
         // A view is focused while it holds the keyboard focus, not since it was once told so.
         s.focused = v->hasFocus();
     }
@@ -94,13 +141,16 @@ QAccessible::State AccessibilityQtMapping::state(const AccessibilityElement& e)
         s.collapsed = !*expanded;
     }
     const QAccessible::Role r = role(e);
-    if (r == QAccessible::CheckBox || r == QAccessible::RadioButton || r == QAccessible::PageTab) {
+    if (r == QAccessible::PageTab) {
+        // A tab is selected, not checked.
+        const QVariant v = e.accessibilityValue();
+        s.selectable = true;
+        s.selected = v.isValid() && v.toInt() == 1;
+    } else if (r == QAccessible::CheckBox || r == QAccessible::RadioButton) {
         const QVariant v = e.accessibilityValue();
         s.checkable = true;
         s.checked = v.isValid() && v.toInt() == 1;
         s.checkStateMixed = v.isValid() && v.toInt() == 2;
-        if (r == QAccessible::PageTab)
-            s.selected = s.checked;
     }
     return s;
 }
@@ -109,11 +159,14 @@ QString AccessibilityQtMapping::text(const AccessibilityElement& e, QAccessible:
 {
     switch (t) {
     case QAccessible::Name:
-        return e.accessibilityLabel();
+        // Spaces that set a title off from its box are not read.
+        return e.accessibilityLabel().trimmed();
     case QAccessible::Description:
     case QAccessible::Help:
         return e.accessibilityHelp();
     case QAccessible::Value: {
+        if (const QString words = e.accessibilityValueDescription(); !words.isEmpty())
+            return words;
         const QVariant v = e.accessibilityValue();
         if (!v.isValid())
             return {};
@@ -128,13 +181,14 @@ QString AccessibilityQtMapping::text(const AccessibilityElement& e, QAccessible:
 
 QRect AccessibilityQtMapping::rect(const AccessibilityElement& e)
 {
-    const Rect f = e.accessibilityFrame();
-    if (f.isEmpty())
-        return {};
     QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect g = primary ? primary->geometry() : QRect();
-    const double y = g.y() + g.height() - (f.origin.y + f.size.height);
-    return QRectF(f.origin.x, y, f.size.width, f.size.height).toAlignedRect();
+    return deviceRect(
+        e.accessibilityFrame(), primary ? primary->geometry() : QRect(), primary ? primary->devicePixelRatio() : 1);
+}
+
+bool AccessibilityQtMapping::hasSettableValue(const AccessibilityElement& e)
+{
+    return e.accessibilityMaxValue().isValid() && role(e) == QAccessible::Slider;
 }
 
 int AccessibilityQtMapping::childCount(const AccessibilityElement& e)

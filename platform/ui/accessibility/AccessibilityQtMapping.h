@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/ui/views/Geometry.h"
+
 namespace ui {
 
 class AccessibilityElement;
@@ -16,8 +18,13 @@ public:
     static QAccessible::Role role(const AccessibilityElement& e);
     static QAccessible::State state(const AccessibilityElement& e);
     static QString text(const AccessibilityElement& e, QAccessible::Text t);
-    // y-up screen frame → Qt global rectangle.
+    // y-up screen frame → Qt global rectangle, in device pixels (what a reader's magnifier and
+    // pointer work in).
     static QRect rect(const AccessibilityElement& e);
+    static QRect deviceRect(const Rect& frame, const QRect& screenGeometry, double devicePixelRatio);
+    // A value a screen reader may set (a slider); a read-only one (a level) offers no
+    // increase/decrease and reads as text.
+    static bool hasSettableValue(const AccessibilityElement& e);
     static int childCount(const AccessibilityElement& e);
     static QAccessibleInterface* child(const AccessibilityElement& e, int index);
     static int indexOfChild(const AccessibilityElement& e, const QAccessibleInterface* child);

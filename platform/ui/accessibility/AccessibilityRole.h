@@ -40,6 +40,8 @@ enum class AccessibilitySubrole {
     FullScreenButton,
     SearchField,
     TableRow,
+    // On a window's content view: the window is an alert.
+    Alert,
 };
 
 } // namespace ui

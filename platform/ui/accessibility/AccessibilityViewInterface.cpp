@@ -57,10 +57,15 @@ void AccessibilityViewInterface::doAction(const QString& action)
 
 void* AccessibilityViewInterface::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TextInterface)
-        return role() == QAccessible::StaticText ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    // A read-only level reads as its text: a value interface would offer increase and decrease.
+    const bool settable = M::hasSettableValue(*view());
+    if (type == QAccessible::TextInterface) {
+        const bool words = role() == QAccessible::StaticText || !view()->accessibilityValueDescription().isEmpty()
+            || (view()->accessibilityMaxValue().isValid() && !settable);
+        return words ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
     if (type == QAccessible::ValueInterface)
-        return view()->accessibilityMaxValue().isValid() ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+        return settable ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
     return QAccessibleWidget::interface_cast(type);
 }
 

@@ -9,7 +9,8 @@ class View;
 // The Qt accessibility interface of a ui::View: every answer comes from the view's
 // accessibility getters. A static text also answers as read-only text (its value), which is how
 // AT-SPI hands a label's words to a screen reader.
-// An element with a numeric value and a range (a slider, a level) answers as a value too.
+// A slider answers as a value too (a range a reader may set), and as text when it words its
+// value; a read-only level with a range answers as text only.
 class AccessibilityViewInterface : public QAccessibleWidget,
                                    public QAccessibleTextInterface,
                                    public QAccessibleValueInterface {

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace ui {
@@ -212,6 +214,8 @@ bool Menu::popUpAtScreenLocation(Point location, QWidget* parent, MenuKind kind)
     MenuTypeMarker marker(kind == MenuKind::DropDown);
     qmenu.installEventFilter(&marker);
     fillQMenu(&qmenu);
+    if (m_minimumWidth > 0)
+        qmenu.setMinimumWidth(int(std::ceil(m_minimumWidth)));
     bool chosen = false;
     QObject::connect(this, &Menu::itemChosen, &qmenu, [&chosen] { chosen = true; });
     qmenu.exec(Screen::toQtGlobal(location).toPoint());

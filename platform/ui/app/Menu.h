@@ -52,6 +52,9 @@ public:
     // Items are enabled by their validator when auto-enabling is on (the default).
     bool autoenablesItems() const { return m_autoenables; }
     void setAutoenablesItems(bool on) { m_autoenables = on; }
+    // The narrowest the menu opens (a pop-up button's list is at least as wide as the button).
+    double minimumWidth() const { return m_minimumWidth; }
+    void setMinimumWidth(double points) { m_minimumWidth = points; }
     void setItemValidator(std::function<bool(MenuItem&)> validator) { m_validator = std::move(validator); }
     // Called before the menu is shown ("menu needs update").
     void setNeedsUpdateHandler(std::function<void(Menu&)> handler) { m_needsUpdate = std::move(handler); }
@@ -82,6 +85,7 @@ private:
     QString m_title;
     std::vector<MenuItem*> m_items;
     bool m_autoenables = true;
+    double m_minimumWidth = 0;
     std::function<bool(MenuItem&)> m_validator;
     std::function<void(Menu&)> m_needsUpdate;
 };

@@ -2,8 +2,10 @@
 
 #include <ostream>
 
+#include <QAccessible>
 #include <QKeyEvent>
 
+#include "alerts/alert/ZTCustomAlertWindowLocalizable.h"
 #include "alerts/styles/AlertsStylesApplyer.h"
 #include "alerts/window/ZTCustomAlertWindowImpl.h"
 #include "platform/ui/accessibility/Accessibility.h"
@@ -166,8 +168,8 @@ TEST_F(AlertTest, LongInformativeTextsGrowTheWindowUpToTheScreen)
     EXPECT_EQ(w.window()->frame().size.width, 591);
     EXPECT_EQ(w.informativeTextLabel()->stringValue(), fourLines) << "shown whole";
     const ui::TextField* info = w.informativeTextLabel();
-    EXPECT_LE(ZTCustomAlertWindowImpl::wrappedHeight(w.informativeTextLabel(), info->attributedStringValue(),
-                  info->frame().size.width),
+    EXPECT_LE(ZTCustomAlertWindowImpl::wrappedHeight(
+                  w.informativeTextLabel(), info->attributedStringValue(), info->frame().size.width),
         info->frame().size.height + 0.5);
     // The text's bottom stays above the check box, and everything stays in the window.
     const ui::View* content = w.window()->contentView();
@@ -267,4 +269,18 @@ TEST_F(AlertTest, SettingTheWidthLaysTheWindowOutAgain)
     w.setWidth(640);
     EXPECT_EQ(w.window()->frame().size, ui::Size(640, 182));
     EXPECT_NEAR(w.firstButton()->frame().maxX(), 620, 0.01);
+}
+
+TEST_F(AlertTest, TheWindowReadsAsAnAlertAndItsBoxWithoutThePaddingSpace)
+{
+    ZTCustomAlertWindowImpl w;
+    w.setShowsSuppressionButton(true);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::AlertMessage);
+    w.setSuppressionButtonTitle(ZTCustomAlertWindowLocalizable::suppressionButtonTitle());
+    w.suppressionButton()->setTitle(ZTCustomAlertWindowLocalizable::suppressionButtonTitle());
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.suppressionButton());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Do not show this message again"));
 }

@@ -4,10 +4,17 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/panel/PanelPlacement.h"
 #include "app/prompts/AutostartWCLocalizable.h"
+#include "platform/core/Bundle.h"
 #include "platform/ui/app/Screen.h"
+#include "platform/ui/app/TrayBackdrop.h"
 #include "platform/ui/app/Window.h"
+#include "platform/ui/drawing/Image.h"
+#include "styles/FigmaColor.h"
 #include "tests/app/AppTestSupport.h"
 #include "windows/windowclasses/WindowWithCustomControlsCanBecomeKeyWindow.h"
 
@@ -128,3 +135,83 @@ TEST(AutostartPromptTest, FacesTheIconOnEveryEdgeAndStandsBesideAnOpenPanel)
 }
 
 } // namespace
+
+namespace {
+
+// Every view of the window that takes the keyboard focus and is on screen.
+void collectFocusStops(ui::View* view, std::vector<ui::View*>& out)
+{
+    if (!view || view->isHidden())
+        return;
+    if (view->acceptsFirstResponder())
+        out.push_back(view);
+    for (ui::View* sub : view->subviews())
+        collectFocusStops(sub, out);
+}
+
+} // namespace
+
+TEST(AutostartPromptTest, OnlyItsDrawnButtonsTakeTheFocusAndEscapeStillCloses)
+{
+    TestSettings settings;
+    AutostartWC prompt(settings.shell, settings.model);
+    prompt.showWindow();
+    auto* window = dynamic_cast<controls::WindowWithCustomControls*>(prompt.window());
+    ASSERT_NE(window, nullptr);
+    // Keyed again, the window's buttons stay away.
+    window->updateButtons();
+    ASSERT_NE(window->customButton(controls::WindowButton::Close), nullptr);
+    EXPECT_TRUE(window->customButton(controls::WindowButton::Close)->isHidden());
+    std::vector<ui::View*> stops;
+    collectFocusStops(window->contentView(), stops);
+    std::vector<QString> names;
+    for (ui::View* v : stops)
+        names.push_back(v->accessibilityLabel());
+    std::sort(names.begin(), names.end());
+    std::vector<QString> buttons{
+        AutostartWCLocalizable::mainButtonTitle(), AutostartWCLocalizable::secondaryButtonTitle()};
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(names, buttons) << "a 14 x 14 close button nothing draws takes no Tab stop";
+    EXPECT_TRUE(window->cancelOperation()) << "Escape closes it";
+}
+
+TEST(AutostartPromptTest, NoReadsAtLeastFourAndAHalfToOneOnEveryFaceOfItsButton)
+{
+    using styles::FigmaColor;
+    const QColor text = FigmaColor(FigmaColor::popups_button_secondary_text_default).color().toQColor();
+    for (FigmaColor face :
+        {FigmaColor(FigmaColor::popups_button_secondary_state), FigmaColor(FigmaColor::popups_button_secondary_hover),
+            FigmaColor(FigmaColor::popups_button_secondary_click), FigmaColor(FigmaColor::popup_fill)}) {
+        const double ratio = ui::TrayBackdrop::contrast(text, face.color().toQColor());
+        EXPECT_GE(ratio, 4.5) << qPrintable(face.assetName()) << ": " << ratio;
+    }
+}
+
+// The No button's pictures: each face and the outline in the prompt's own palette colours.
+TEST(AutostartPromptTest, TheNoButtonIsDrawnInThePalettesColours)
+{
+    using styles::FigmaColor;
+    const QColor stroke = FigmaColor(FigmaColor::popups_button_secondary_stroke).color().toQColor();
+    const struct {
+        const char* name;
+        FigmaColor face;
+    } states[] = {
+        {"secondary_button_state", FigmaColor::popups_button_secondary_state},
+        {"secondary_button_hover", FigmaColor::popups_button_secondary_hover},
+        {"secondary_button_click", FigmaColor::popups_button_secondary_click},
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6
+            && std::abs(a.blue() - b.blue()) <= 6;
+    };
+    for (const auto& s : states) {
+        const QImage picture
+            = ui::Image::named(QString::fromLatin1(s.name), platform::Bundle::main().resourcePath()).toQImage(2.0);
+        ASSERT_FALSE(picture.isNull()) << s.name;
+        const QColor face = s.face.color().toQColor();
+        EXPECT_TRUE(near(picture.pixelColor(picture.width() / 2, picture.height() / 2), face)) << s.name;
+        // The top edge's middle, where the outline runs straight.
+        EXPECT_TRUE(near(picture.pixelColor(picture.width() / 2, 1), stroke))
+            << s.name << ": " << qPrintable(picture.pixelColor(picture.width() / 2, 1).name());
+    }
+}

@@ -299,19 +299,27 @@ TEST_F(VirelleKeyboardTour, EveryWindowWorksFromTheKeyboard)
     QTest::qWait(800);
     const QString settings = otherWindowId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return activeWindowId() == settings; }, 5000)) << "Settings has no focus";
+    // Opened, the keyboard is on the shown tab, not on nothing (where Tab would start at the dot).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedText() == QStringLiteral("page tab:General"); }, 3000))
+        << qPrintable(focusedText());
     const QList<Node> general = windowTree();
     expectNamed(general, "Settings, General");
+    // The tabs are a tab list; the shown one is selected, the others not.
+    EXPECT_TRUE(has(general, QStringLiteral("page tab list"), QString())) << qPrintable(m_lastTree);
+    for (const Node& n : general)
+        if (n.role == QLatin1String("page tab"))
+            EXPECT_EQ(n.states.contains(QLatin1String("selected")), n.name == QLatin1String("General"))
+                << qPrintable(n.name) << ": " << qPrintable(n.states.join(','));
     EXPECT_TRUE(has(general, QStringLiteral("push button"), QStringLiteral("Close"))) << qPrintable(m_lastTree);
     EXPECT_TRUE(has(general, QStringLiteral("combo box"), QStringLiteral("Title in menu"))) << qPrintable(m_lastTree);
     const QStringList generalStops = tabCycle();
     std::printf("[ keyboard ] Settings, General: %s\n", qPrintable(generalStops.join(QStringLiteral(" | "))));
-    for (const char* stop :
-        {"push button:Close", "combo box:Title in menu", "push button:General", "push button:Automation"})
+    for (const char* stop : {"push button:Close", "combo box:Title in menu", "page tab:General", "page tab:Automation"})
         EXPECT_TRUE(generalStops.contains(QLatin1String(stop))) << stop << "\n" << qPrintable(generalStops.join('\n'));
     EXPECT_GE(generalStops.filter(QStringLiteral("check box:")).size(), 3) << qPrintable(generalStops.join('\n'));
     // The window reads from its top-left corner: after the close button come the tabs.
     const qsizetype close = generalStops.indexOf(QStringLiteral("push button:Close"));
-    EXPECT_EQ(generalStops.value((close + 1) % generalStops.size()), QStringLiteral("push button:General"))
+    EXPECT_EQ(generalStops.value((close + 1) % generalStops.size()), QStringLiteral("page tab:General"))
         << qPrintable(generalStops.join('\n'));
     ASSERT_TRUE(tabTo(QStringLiteral("combo box:Title in menu")));
     save(screenShot(), QStringLiteral("settings-focus-ring.png"));
@@ -322,17 +330,21 @@ TEST_F(VirelleKeyboardTour, EveryWindowWorksFromTheKeyboard)
     const QList<Node> access = windowTree();
     expectNamed(access, "Settings, Disk Access");
     EXPECT_FALSE(has(access, QStringLiteral("combo box"), QStringLiteral("Title in menu"))) << "Ctrl+2 left General";
+    // The tab's paragraph is read, not only its heading.
+    EXPECT_TRUE(std::any_of(access.begin(), access.end(), [](const Node& n) {
+        return n.role == QLatin1String("label") && n.value.contains(QStringLiteral("Virelle can"));
+    })) << qPrintable(m_lastTree);
     save(screenShot(), QStringLiteral("settings-access.png"));
 
     // The arrows move along the toolbar and show the tab they reach: from General, Right shows
     // Automation, with three named sliders; turned on, Tab reaches them and the arrows move them.
     key(QStringLiteral("ctrl+1"));
-    ASSERT_TRUE(tabTo(QStringLiteral("push button:General"))) << qPrintable(m_lastTree);
+    ASSERT_TRUE(tabTo(QStringLiteral("page tab:General"))) << qPrintable(m_lastTree);
     key(QStringLiteral("Left"));
-    EXPECT_EQ(focusedText(), QStringLiteral("push button:General")) << "the toolbar's arrows do not wrap";
+    EXPECT_EQ(focusedText(), QStringLiteral("page tab:General")) << "the toolbar's arrows do not wrap";
     key(QStringLiteral("Right"));
     QTest::qWait(600);
-    EXPECT_EQ(focusedText(), QStringLiteral("push button:Automation"));
+    EXPECT_EQ(focusedText(), QStringLiteral("page tab:Automation"));
     QList<Node> automation = windowTree();
     expectNamed(automation, "Settings, Automation");
     const auto sliders = [](const QList<Node>& nodes) {
@@ -357,6 +369,17 @@ TEST_F(VirelleKeyboardTour, EveryWindowWorksFromTheKeyboard)
     for (const Node& n : tree())
         if (n.role == QLatin1String("check box") && n.name == QLatin1String("Automatically free up"))
             EXPECT_TRUE(n.states.contains(QLatin1String("checked"))) << "the panel's switch did not follow";
+    // Each slider reads the words of the screen, the CPU one in the direction it is drawn.
+    for (const Node& n : sliders(windowTree())) {
+        if (n.name.startsWith(QLatin1String("Frequency")))
+            EXPECT_TRUE(n.value.startsWith(QLatin1String("every "))) << qPrintable(n.value);
+        else if (n.name.startsWith(QLatin1String("Memory")))
+            EXPECT_TRUE(n.value.startsWith(QLatin1String("more than ")) && n.value.endsWith(u'%'))
+                << qPrintable(n.value);
+        else
+            EXPECT_TRUE(n.value.startsWith(QLatin1String("less than ")) && n.value.endsWith(u'%'))
+                << qPrintable(n.value);
+    }
     const QString before = focused()->value;
     key(QStringLiteral("Right"));
     QTest::qWait(300);
@@ -385,6 +408,10 @@ TEST_F(VirelleKeyboardTour, EveryWindowWorksFromTheKeyboard)
     const QList<Node> about = windowTree();
     expectNamed(about, "About");
     EXPECT_TRUE(has(about, QStringLiteral("push button"), QStringLiteral("Close"))) << qPrintable(m_lastTree);
+    // Nothing hidden takes the focus or is read: every focusable object of the program's windows shows.
+    for (const Node& n : tree())
+        if (n.states.contains(QLatin1String("focusable")))
+            EXPECT_TRUE(n.showing) << "focusable but not showing: " << qPrintable(n.text());
     const QStringList aboutStops = tabCycle();
     std::printf("[ keyboard ] About: %s\n", qPrintable(aboutStops.join(QStringLiteral(" | "))));
     EXPECT_TRUE(aboutStops.contains(QStringLiteral("push button:Close"))) << qPrintable(aboutStops.join('\n'));
@@ -400,6 +427,21 @@ TEST_F(VirelleKeyboardTour, EveryWindowWorksFromTheKeyboard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return activeWindowId() == otherWindowId(); }, 5000));
     key(QStringLiteral("ctrl+w"));
     EXPECT_TRUE(waitForOtherWindow(false)) << "Ctrl+W left About open";
+    // Closed, its objects no longer say they show.
+    {
+        const QList<Node> all = tree();
+        int hiddenFrame = -1;
+        for (const Node& n : all) {
+            if (hiddenFrame >= 0 && n.depth <= hiddenFrame)
+                hiddenFrame = -1;
+            if (n.role == QLatin1String("frame") && !n.showing) {
+                hiddenFrame = n.depth;
+                continue;
+            }
+            if (hiddenFrame >= 0)
+                EXPECT_FALSE(n.showing) << "in a closed window: " << qPrintable(n.text());
+        }
+    }
 
     // News, from the same menu: Escape closes it.
     openPanelByTheIcon();

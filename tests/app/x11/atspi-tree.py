@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Prints the AT-SPI tree of the applications whose process id is given, one line per object:
-depth, role, name, description, value (when it has one), "showing" and the states a reader
-announces (focused, checked, expanded, collapsed, active, disabled; comma-separated), tab-separated."""
+depth, role, name, description, value (when it has one: the words a reader hears where the
+object gives them as text, else the number), "showing" and the states a reader announces
+(focused, checked, selected, expanded, collapsed, active, focusable, disabled; comma-separated),
+tab-separated."""
 import sys
 
 import pyatspi
@@ -30,7 +32,7 @@ def walk(node, depth, out, seen):
         pass
     try:
         text = node.queryText()
-        if not value and text.characterCount:
+        if text.characterCount:
             value = text.getText(0, min(text.characterCount, 200))
     except Exception:
         pass
@@ -41,8 +43,9 @@ def walk(node, depth, out, seen):
         if state.contains(pyatspi.STATE_SHOWING):
             showing = "showing"
         for flag, word in ((pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_CHECKED, "checked"),
-                           (pyatspi.STATE_EXPANDED, "expanded"), (pyatspi.STATE_COLLAPSED, "collapsed"),
-                           (pyatspi.STATE_ACTIVE, "active")):
+                           (pyatspi.STATE_SELECTED, "selected"), (pyatspi.STATE_EXPANDED, "expanded"),
+                           (pyatspi.STATE_COLLAPSED, "collapsed"), (pyatspi.STATE_ACTIVE, "active"),
+                           (pyatspi.STATE_FOCUSABLE, "focusable")):
             if state.contains(flag):
                 states.append(word)
         if not state.contains(pyatspi.STATE_ENABLED):

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 using namespace preferences;
 
 namespace {
@@ -134,4 +136,65 @@ TEST_F(AutomationTab, BadStoredValuesReachTheControlsAsFallbacksAndStayStored)
     EXPECT_EQ(env.stored(QStringLiteral("UsageLimit")).toDouble(), -0.4);
     EXPECT_EQ(env.stored(QStringLiteral("CPUUsageLimit")).toString(), QStringLiteral("lots"));
     EXPECT_EQ(env.stored(QStringLiteral("FrequencyNew")).toDouble(), 4000.0);
+}
+
+TEST_F(AutomationTab, SlidersReadTheWordsOfTheSummaryToAScreenReader)
+{
+    PreferencesEnvironment env;
+    auto view = open(env);
+    const auto read = [](CustomSlider* s) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(s);
+        return i ? i->text(QAccessible::Value) : QString();
+    };
+    // The defaults: 4 hours, 80 %, 20 % on the CPU scale drawn from 100 % down to 10 %.
+    EXPECT_EQ(read(view->frequencySlider()), QStringLiteral("every 4 hours"));
+    EXPECT_EQ(read(view->memoryUsageSlider()), QStringLiteral("more than 80%"));
+    EXPECT_EQ(read(view->cpuUsageSlider()), QStringLiteral("less than 20%"));
+
+    // Moved by the user, each follows.
+    view->frequencySlider()->setDoubleValue(3);
+    view->frequencySliderSelector(view->frequencySlider());
+    view->memoryUsageSlider()->setDoubleValue(0.25);
+    view->memoryUsageSliderSelector(view->memoryUsageSlider());
+    view->cpuUsageSlider()->setDoubleValue(0);
+    view->cpuUsageSliderSelector(view->cpuUsageSlider());
+    EXPECT_EQ(read(view->frequencySlider()), QStringLiteral("every 10 minutes"));
+    EXPECT_EQ(read(view->memoryUsageSlider()), QStringLiteral("more than 30%"));
+    EXPECT_EQ(read(view->cpuUsageSlider()), QStringLiteral("less than 100%"));
+    // The numbers stay the slider's, for a reader that sets them.
+    ASSERT_NE(QAccessible::queryAccessibleInterface(view->cpuUsageSlider())->valueInterface(), nullptr);
+}
+
+TEST_F(AutomationTab, ArrowKeysMoveTheFrequencyAWholeStep)
+{
+    PreferencesEnvironment env;
+    auto view = open(env);
+    view->checkOnDescription()->performClick(); // the sliders work while automatic free-up is on
+    CustomSlider& slider = *view->frequencySlider();
+    ASSERT_EQ(slider.doubleValue(), 14) << "the default 4 hours";
+    const auto press = [&](int key) { slider.keyDown(ui::Event::key(ui::EventType::KeyDown, key, QString(), 0)); };
+    press(ui::keycode::RightArrow);
+    EXPECT_EQ(env.stored(QStringLiteral("FrequencyNew")).toDouble(), 18000) << "5 hours";
+    EXPECT_EQ(slider.doubleValue(), 15);
+    press(ui::keycode::LeftArrow);
+    press(ui::keycode::LeftArrow);
+    EXPECT_EQ(env.stored(QStringLiteral("FrequencyNew")).toDouble(), 10800) << "3 hours";
+    EXPECT_FALSE(slider.allowsTickMarkValuesOnly()) << "a drag still goes anywhere";
+}
+
+TEST_F(AutomationTab, TheHiddenSummaryLeavesNoGapAboveTheSliders)
+{
+    PreferencesEnvironment env;
+    auto view = open(env);
+    view->setFrame(ui::Rect(0, 0, 680, 420));
+    const auto gap = [&] {
+        view->layoutSubtreeIfNeeded();
+        // y down: from the box's bottom to the first slider row's top.
+        return view->frequencySlider()->superview()->frame().minY() - view->checkOnDescription()->frame().maxY();
+    };
+    ASSERT_TRUE(view->freeUpDescription()->isHidden());
+    EXPECT_LE(gap(), 20) << "automatic free-up off";
+    view->checkOnDescription()->performClick();
+    ASSERT_FALSE(view->freeUpDescription()->isHidden());
+    EXPECT_GE(gap(), view->freeUpDescription()->frame().size.height) << "the summary has its room";
 }

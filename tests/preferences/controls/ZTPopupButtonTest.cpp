@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
 using namespace preferences;
 
 namespace {
@@ -102,4 +107,24 @@ TEST(ZTPopupButton, ArrowSitsAtTheRightAndTheBorderFollowsTheAppearance)
     p->setBorder(border, 1.0, 4.0);
     EXPECT_EQ(p->layer()->cornerRadius(), 4.0);
     EXPECT_TRUE(p->layer()->masksToBounds());
+}
+
+TEST(ZTPopupButton, TheListDropsAtLeastAsWideAsTheButton)
+{
+    QWidget window;
+    window.resize(400, 200);
+    auto p = popup({"No Text", "Used in Percents", "Free in Percents"});
+    p->setParent(&window);
+    p->setFrame(ui::Rect(20, 20, 190, 26));
+    window.show();
+    int listWidth = -1;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            listWidth = menu->width();
+            menu->close();
+        }
+    });
+    p->accessibilityPerformPress();
+    EXPECT_GE(listWidth, 190) << "a list narrower than the button it drops from";
+    p->setParent(nullptr);
 }

@@ -1,10 +1,14 @@
 #include "preferences/general/PreferencesController.h"
 #include "preferences/general/PreferencesGeneralView.h"
 
+#include "controls/buttons/ZTCheckBox.h"
+
 #include "preferences/strings/AlertsStringsPaleteLocalizable.h"
 #include "tests/preferences/PreferencesWindowTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace preferences;
 
@@ -129,5 +133,24 @@ TEST(PreferencesGeneralTab, StoredTitleModeOutOfRangeLeavesThePopupAndTheStore)
         EXPECT_EQ(view.titleSwitchPopUpButton()->indexOfSelectedItem(), -1);
         EXPECT_EQ(view.titleSwitchPopUpButton()->titleLabel()->stringValue(), QStringLiteral(" "));
         EXPECT_EQ(env.stored(QStringLiteral("VisionPrefIndexEx")), bad);
+    }
+}
+
+TEST(PreferencesGeneralTab, EachBoxIsAsWideAsItsTitleSoItsRingHugsIt)
+{
+    PreferencesEnvironment env;
+    PreferencesGeneralView view(env.services());
+    view.setFrame(ui::Rect(0, 0, 680, 300));
+    view.layoutSubtreeIfNeeded();
+    for (controls::ZTCheckBox* box :
+        {view.firstCheckboxButton(), view.secondCheckboxButton(), view.thirdCheckboxButton()}) {
+        const double natural = box->intrinsicContentSize().width;
+        ASSERT_GT(natural, 20) << "a box with its title";
+        EXPECT_NEAR(box->frame().size.width, std::ceil(natural), 1) << qPrintable(box->title());
+        EXPECT_LT(box->frame().size.width, 600) << "not the window's whole width";
+        // The cell draws the title 14 points further right than a plain box, after the glyph and its
+        // gap: that room is counted.
+        EXPECT_GE(box->frame().size.width + 0.5, box->attributedTitle().size().width + 14 + 4)
+            << qPrintable(box->title()) << " is cut at its end";
     }
 }

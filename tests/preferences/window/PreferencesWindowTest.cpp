@@ -2,10 +2,13 @@
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/app/Application.h"
+#include "preferences/toolbar/SignedIconsToolBarItemView.h"
+#include "preferences/toolbar/SignedIconsToolBarItemViewController.h"
 #include "tests/preferences/PreferencesWindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QTest>
@@ -153,4 +156,60 @@ TEST_F(PreferencesWindowTest, ActivationRefreshesTheAccessTab)
     platform::NotificationCenter::defaultCenter().post(ui::ApplicationDidBecomeActiveNotification);
     EXPECT_EQ(m_wc.mainView()->grantAccessView()->rebuilds(), before + 1);
     EXPECT_TRUE(m_wc.window()->isVisible());
+}
+
+TEST_F(PreferencesWindowTest, OpensWithTheKeyboardOnTheShownTab)
+{
+    for (PreferencesMainViewTab tab : {PreferencesMainViewTab::general, PreferencesMainViewTab::automation}) {
+        m_wc.show(tab, {});
+        SignedIconsToolBarViewController* bar = m_wc.mainView()->toolBar();
+        ASSERT_TRUE(bar->selectedIndex());
+        EXPECT_EQ(m_wc.window()->focusWidget(), bar->itemView(*bar->selectedIndex()))
+            << "nothing focused: the first Tab would land on the close dot";
+        m_wc.window()->close();
+    }
+}
+
+// The design's faces missing, as on a desktop without Inter: the toolbar's titles in DejaVu Sans.
+TEST_F(PreferencesWindowTest, ToolbarTitlesShowWholeInAWiderFace)
+{
+    const QString real = QStringLiteral("DejaVu Sans");
+    if (!QFontDatabase::families().contains(real))
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    m_wc.show(PreferencesMainViewTab::general, {});
+    SignedIconsToolBarViewController* bar = m_wc.mainView()->toolBar();
+    const ui::Font face = ui::Font::namedOrSystem(real, 14, ui::FontWeight::Semibold);
+    ASSERT_EQ(face.familyName(), real);
+    for (int i = 0; i < bar->itemCount(); ++i) {
+        ui::TextField* title = bar->itemController(i)->titleLabel();
+        ASSERT_NE(title, nullptr);
+        ui::MutableAttributedString text(title->attributedStringValue());
+        ui::TextAttributes font;
+        font.font = face;
+        text.addAttributes(font, {0, text.length()});
+        title->setAttributedStringValue(text);
+    }
+    m_wc.mainView()->setNeedsLayout(true);
+    m_wc.mainView()->layoutSubtreeIfNeeded();
+    bar->view()->layoutSubtreeIfNeeded();
+    for (int i = 0; i < bar->itemCount(); ++i) {
+        ui::TextField* title = bar->itemController(i)->titleLabel();
+        EXPECT_GE(title->frame().size.width + 0.5, title->intrinsicContentSize().width)
+            << qPrintable(title->stringValue()) << " is cut";
+    }
+    const ui::Rect barFrame = m_wc.mainView()->toolBarContainerView()->frame();
+    EXPECT_GE(barFrame.minX(), 0);
+    EXPECT_LE(barFrame.maxX(), m_wc.mainView()->bounds().width());
+}
+
+TEST_F(PreferencesWindowTest, TheTabsStandOnTheBandsEdgeAndTheTitleIsLevelWithThem)
+{
+    m_wc.show(PreferencesMainViewTab::general, {});
+    PreferencesMainView* main = m_wc.mainView();
+    main->layoutSubtreeIfNeeded();
+    const ui::Rect bar = main->toolBarContainerView()->frame();
+    const ui::Rect title = main->windowTitle()->frame();
+    EXPECT_DOUBLE_EQ(bar.maxY(), main->titleBarHeight()) << "no strip of the band under the plate";
+    EXPECT_NEAR(title.midY(), bar.midY(), 1);
+    EXPECT_LE(title.maxX(), bar.minX()) << "the title stays clear of the tabs";
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include "controls/views/ZTDecorativeTextView.h"
+#include "platform/ui/accessibility/Accessibility.h"
 #include "platform/ui/text/TextLayout.h"
 #include "tests/windows/WindowsTestSupport.h"
 #include "windows/text/AttributedStringLineSpacing.h"
@@ -333,4 +335,24 @@ TEST(TextContainer, TextThatDoesNotFitStillHasAFiniteSize)
         EXPECT_GT(s.height, 0) << width;
         EXPECT_LT(s.height, 1e6) << width;
     }
+}
+
+TEST(TextContainer, AParagraphReadsAsOneStaticTextInTheTree)
+{
+    ui::View window(ui::Rect(0, 0, 300, 100));
+    auto* container = new ZTTextViewContainer(ui::Rect(0, 0, 300, 80));
+    container->awakeFromNib();
+    window.addSubview(container);
+    EXPECT_TRUE(ui::Accessibility::childrenOf(&window).empty()) << "an empty paragraph says nothing";
+
+    container->setText(ui::AttributedString(kLong));
+    const auto children = ui::Accessibility::childrenOf(&window);
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children.front(), container);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(container);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::StaticText);
+    EXPECT_EQ(i->childCount(), 0) << "the text view inside is not read twice";
+    ASSERT_NE(i->textInterface(), nullptr);
+    EXPECT_EQ(i->textInterface()->text(0, -1), kLong);
 }
