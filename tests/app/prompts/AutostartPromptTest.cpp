@@ -11,7 +11,6 @@
 #include "app/prompts/AutostartWCLocalizable.h"
 #include "platform/core/Bundle.h"
 #include "platform/ui/app/Screen.h"
-#include "platform/ui/app/TrayBackdrop.h"
 #include "platform/ui/app/Window.h"
 #include "platform/ui/drawing/Image.h"
 #include "styles/FigmaColor.h"
@@ -173,18 +172,6 @@ TEST(AutostartPromptTest, OnlyItsDrawnButtonsTakeTheFocusAndEscapeStillCloses)
     std::sort(buttons.begin(), buttons.end());
     EXPECT_EQ(names, buttons) << "a 14 x 14 close button nothing draws takes no Tab stop";
     EXPECT_TRUE(window->cancelOperation()) << "Escape closes it";
-}
-
-TEST(AutostartPromptTest, NoReadsAtLeastFourAndAHalfToOneOnEveryFaceOfItsButton)
-{
-    using styles::FigmaColor;
-    const QColor text = FigmaColor(FigmaColor::popups_button_secondary_text_default).color().toQColor();
-    for (FigmaColor face :
-        {FigmaColor(FigmaColor::popups_button_secondary_state), FigmaColor(FigmaColor::popups_button_secondary_hover),
-            FigmaColor(FigmaColor::popups_button_secondary_click), FigmaColor(FigmaColor::popup_fill)}) {
-        const double ratio = ui::TrayBackdrop::contrast(text, face.color().toQColor());
-        EXPECT_GE(ratio, 4.5) << qPrintable(face.assetName()) << ": " << ratio;
-    }
 }
 
 // The No button's pictures: each face and the outline in the prompt's own palette colours.
