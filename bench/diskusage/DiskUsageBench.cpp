@@ -68,6 +68,7 @@ struct Figures {
     double wall = 0; // seconds
     double cpu = 0; // user + system seconds
     double rssMB = 0; // peak resident memory (children: their peak; us: extra over the start)
+    double readMB = 0; // read from the loop device (cold runs)
 };
 
 double now()
@@ -262,12 +263,16 @@ Figures median(int runs, F&& measure)
 
 // Medians (by wall time) of `runs` rounds, each round running every measurement once in turn, so
 // that a change in the machine's load falls on all of them alike.
-std::vector<Figures> interleaved(int runs, const std::vector<std::function<Figures()>>& measures)
+// `rounds`, if given, gets every measurement's figures in round order.
+std::vector<Figures> interleaved(int runs, const std::vector<std::function<Figures()>>& measures,
+    std::vector<std::vector<Figures>>* rounds = nullptr)
 {
     std::vector<std::vector<Figures>> all(measures.size());
     for (int i = 0; i < runs; ++i)
         for (std::size_t m = 0; m < measures.size(); ++m)
             all[m].push_back(measures[m]());
+    if (rounds)
+        *rounds = all;
     std::vector<Figures> medians;
     for (auto& figures : all) {
         std::sort(figures.begin(), figures.end(), [](const Figures& a, const Figures& b) { return a.wall < b.wall; });
@@ -567,9 +572,22 @@ struct ColdImage {
     {
         if (!mount())
             return {};
+        const double before = sectorsRead();
         Figures f = measure(mountPoint.toStdString());
+        f.readMB = (sectorsRead() - before) * 512 / 1e6;
         unmount();
         return f;
+    }
+
+    // The device's sectors read so far (the third field of its block statistics).
+    double sectorsRead() const
+    {
+        const std::string name = device.substr(device.rfind('/') + 1);
+        QFile f(QString::fromStdString("/sys/block/" + name + "/stat"));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+        return fields.size() > 2 ? fields[2].toDouble() : 0;
     }
 };
 
@@ -711,22 +729,32 @@ void printColdComparison()
         bool ok = false;
         const int asked = qEnvironmentVariableIntValue("VIRELLE_BENCH_COLD_ROUNDS", &ok);
         const int rounds = ok && asked > 0 ? asked : 5;
-        const auto cold = interleaved(rounds, measures);
+        std::vector<std::vector<Figures>> each;
+        const auto cold = interleaved(rounds, measures, &each);
         const Figures &coldWalk = cold[0], &coldAlone = cold[1], &coldDu = cold[2], &coldGdu = cold[3];
         std::printf("cold (an ext4 image of %s on a fresh direct-I/O loop device, mounted afresh for each run; "
                     "medians of %d interleaved rounds)\n",
             r.c_str(), rounds);
-        row("folder walk, cold", coldWalk);
-        row("folder walk, cold, one thread", coldAlone);
-        row("du -s -B1 -x, cold", coldDu);
+        std::printf("%-34s %9s %9s %9s %9s\n", "", "wall s", "cpu s", "rss MB", "read MB");
+        auto coldRow = [](const std::string& name, const Figures& f) {
+            std::printf("%-34s %9.3f %9.3f %9.1f %9.1f\n", name.c_str(), f.wall, f.cpu, f.rssMB, f.readMB);
+        };
+        coldRow("folder walk, cold", coldWalk);
+        coldRow("folder walk, cold, one thread", coldAlone);
+        coldRow("du -s -B1 -x, cold", coldDu);
         if (haveGdu)
-            row("gdu -n -p -s, cold", coldGdu);
-        for (std::size_t i = 0; i < extra.size(); ++i) {
-            const Figures& f = cold[4 + i];
-            std::printf("%-34s %9.3f %9.3f %9.1f   cpu/du %.2f wall/gdu %.2f\n",
-                ("folder walk, cold, " + std::to_string(extra[i]) + " helpers").c_str(), f.wall, f.cpu, f.rssMB,
-                f.cpu / coldDu.cpu, haveGdu ? f.wall / coldGdu.wall : 0.0);
-        }
+            coldRow("gdu -n -p -s, cold", coldGdu);
+        for (std::size_t i = 0; i < extra.size(); ++i)
+            coldRow("folder walk, cold, " + std::to_string(extra[i]) + " helpers", cold[4 + i]);
+        // The same round's figures side by side: the machine's load falls on both alike.
+        std::printf("%-34s", "per round, walk/gdu wall | cpu/du:");
+        for (int i = 0; i < rounds; ++i)
+            std::printf(
+                " %.2f|%.2f", haveGdu ? each[0][i].wall / each[3][i].wall : 0.0, each[0][i].cpu / each[2][i].cpu);
+        std::printf("\n");
+        for (std::size_t i = 0; i < extra.size(); ++i)
+            std::printf("  %2d helpers: cpu/du %.2f wall/gdu %.2f\n", extra[i], cold[4 + i].cpu / coldDu.cpu,
+                haveGdu ? cold[4 + i].wall / coldGdu.wall : 0.0);
         std::printf("budgets (cold):\n");
         if (haveGdu)
             printBudget("walk wall time / gdu wall time", coldWalk.wall / coldGdu.wall, 0.8, "x");
