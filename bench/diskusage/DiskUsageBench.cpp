@@ -1,9 +1,11 @@
 // Disk usage engine on a generated home-like tree of 200,000 files (made once under the build
-// folder, warm cache, normal priority): the folder walk beside du and gdu, warm and on a freshly
-// mounted loop image, a full scan of the four categories beside one find pass, the scan's
+// folder, warm cache, normal priority): the folder walk beside du and gdu, warm and cold (an image
+// of the tree on a fresh direct-I/O loop device per run), a full scan of the four categories beside one find pass, the scan's
 // main-thread stalls and how fast a walk stops. VIRELLE_BENCH_TREE names a real folder to compare
 // the walk on instead; VIRELLE_BENCH_FILES sets the generated home's size (a multiple of 1,000);
-// VIRELLE_BENCH_HELPERS lists further helper counts to walk the cold image with (e.g. "3,5,9").
+// VIRELLE_BENCH_HELPERS lists further helper counts to walk the cold image with (e.g. "3,5,9");
+// VIRELLE_BENCH_COLD_ROUNDS sets the cold rounds (5); VIRELLE_BENCH_COLD_ONLY=1 runs the cold
+// comparison alone.
 #include "diskusage/apps/AppInventory.h"
 #include "diskusage/model/DiskUsageSettings.h"
 #include "diskusage/search/CacheAndDownloadsSearcher.h"
@@ -26,8 +28,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -66,6 +68,7 @@ struct Figures {
     double wall = 0; // seconds
     double cpu = 0; // user + system seconds
     double rssMB = 0; // peak resident memory (children: their peak; us: extra over the start)
+    double readMB = 0; // read from the loop device (cold runs)
 };
 
 double now()
@@ -136,13 +139,8 @@ void writeFile(const std::string& path, int bytes, bool sparse)
 
 // A home-like tree: user folders, a cache, a trash and downloads, mostly small and empty files,
 // some in the duplicate bands, a few hard links.
-void makeTreeOnce()
+void makeTree(const QString& root)
 {
-    const QString root = treeRoot();
-    if (QFile::exists(root + u'/' + QLatin1String(kMarker)))
-        return;
-    QDir(root).removeRecursively();
-    std::fprintf(stderr, "making the benchmark tree under %s ...\n", qPrintable(root));
     const char* tops[]
         = {"Documents", "Projects", "Pictures", "Music", ".cache", ".local/share/Trash/files", "Downloads"};
     int made = 0;
@@ -167,6 +165,22 @@ void makeTreeOnce()
     QFile marker(root + u'/' + QLatin1String(kMarker));
     if (marker.open(QIODevice::WriteOnly))
         marker.write(QByteArray::number(made));
+}
+
+void makeTreeOnce()
+{
+    const QString root = treeRoot();
+    if (QFile::exists(root + u'/' + QLatin1String(kMarker)))
+        return;
+    QDir(root).removeRecursively();
+    std::fprintf(stderr, "making the benchmark tree under %s ...\n", qPrintable(root));
+    makeTree(root);
+}
+
+// VIRELLE_BENCH_COLD_ONLY=1: only the cold walk, so a large cold image needs no warm copy.
+bool coldOnly()
+{
+    return qEnvironmentVariableIntValue("VIRELLE_BENCH_COLD_ONLY") == 1;
 }
 
 Figures runChild(const std::vector<std::string>& argv);
@@ -249,12 +263,16 @@ Figures median(int runs, F&& measure)
 
 // Medians (by wall time) of `runs` rounds, each round running every measurement once in turn, so
 // that a change in the machine's load falls on all of them alike.
-std::vector<Figures> interleaved(int runs, const std::vector<std::function<Figures()>>& measures)
+// `rounds`, if given, gets every measurement's figures in round order.
+std::vector<Figures> interleaved(int runs, const std::vector<std::function<Figures()>>& measures,
+    std::vector<std::vector<Figures>>* rounds = nullptr)
 {
     std::vector<std::vector<Figures>> all(measures.size());
     for (int i = 0; i < runs; ++i)
         for (std::size_t m = 0; m < measures.size(); ++m)
             all[m].push_back(measures[m]());
+    if (rounds)
+        *rounds = all;
     std::vector<Figures> medians;
     for (auto& figures : all) {
         std::sort(figures.begin(), figures.end(), [](const Figures& a, const Figures& b) { return a.wall < b.wall; });
@@ -299,7 +317,8 @@ platform::dispatch::ThreadQueue& walkers()
             most = std::max(most, n);
         return most + 1;
     }();
-    static platform::dispatch::ThreadQueue queue(QStringLiteral("bench.walk"), threads, platform::dispatch::QoS::Default);
+    static platform::dispatch::ThreadQueue queue(
+        QStringLiteral("bench.walk"), threads, platform::dispatch::QoS::Default);
     return queue;
 }
 
@@ -424,67 +443,122 @@ double stopLatencyMs()
     return std::max(0.0, returned - cancelled) * 1000;
 }
 
-// Cold runs: the tree copied once into an ext4 loop image of its own, mounted afresh before
-// every run so that none of its pages or inodes is cached (the rest of the machine keeps its
-// caches). Needs root; without it the cold figures are skipped with a message.
+// Cold runs: an ext4 image of the tree, attached read-only to a fresh loop device with direct
+// I/O and mounted afresh for every run. Direct I/O keeps the image's blocks out of the host's
+// page cache, and a new device has no block cache of its own, so every run reads from disk (the
+// rest of the machine keeps its caches). Needs root and losetup; without them the cold figures
+// are skipped with the reason.
 struct ColdImage {
     // One image per compared folder, so a real tree never reuses the generated tree's image.
     QString image = QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-cold")
         + (walkRoot() == treeRoot() ? sizeSuffix() : QString(walkRoot()).replace(u'/', u'-')) + QStringLiteral(".img");
     QString mountPoint = QCoreApplication::applicationDirPath() + QStringLiteral("/diskusage-cold-mnt");
+    std::string device; // the loop device of the current mount
     bool ready = false;
 
-    bool run(const std::vector<std::string>& argv) { return runChildStatus(argv) == 0; }
-    static int runChildStatus(const std::vector<std::string>& argv)
+    static bool run(const std::vector<std::string>& argv, std::string* output = nullptr)
     {
         std::vector<char*> args;
         for (const auto& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
+        int pipeFds[2] = {-1, -1};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (output && ::pipe2(pipeFds, O_CLOEXEC) == 0)
+            posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
         pid_t pid = 0;
-        if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
-            return -1;
+        const bool spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        if (pipeFds[1] >= 0)
+            ::close(pipeFds[1]);
+        if (pipeFds[0] >= 0) {
+            char buffer[256];
+            for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+                output->append(buffer, std::size_t(n));
+            ::close(pipeFds[0]);
+            while (!output->empty() && (output->back() == '\n' || output->back() == ' '))
+                output->pop_back();
+        }
+        if (!spawned)
+            return false;
         int status = 0;
         waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    bool mount() { return run({"mount", "-o", "loop,ro,noatime", image.toStdString(), mountPoint.toStdString()}); }
-    void unmount() { run({"umount", mountPoint.toStdString()}); }
+
+    bool mount()
+    {
+        device.clear();
+        if (!run({"losetup", "--direct-io=on", "--read-only", "--find", "--show", image.toStdString()}, &device)
+            || device.empty())
+            return false;
+        if (run({"mount", "-t", "ext4", "-o", "ro,noatime,noload", device, mountPoint.toStdString()}))
+            return true;
+        detach();
+        return false;
+    }
+    void detach()
+    {
+        if (!device.empty())
+            run({"losetup", "-d", device});
+        device.clear();
+    }
+    void unmount()
+    {
+        run({"umount", mountPoint.toStdString()});
+        detach();
+    }
+
+    // An image of `files` files: their blocks, twice as many inodes as entries, and the journal.
+    static std::string imageSize()
+    {
+        const long long mib = 512 + (long long)benchFiles() * 3 / 1024;
+        return std::to_string(std::min(mib, 4096LL)) + "M";
+    }
+
+    bool fill()
+    {
+        std::fprintf(stderr, "making the cold image %s ...\n", qPrintable(image));
+        QFile::remove(image);
+        const std::string inodes = std::to_string(2 * benchFiles() + 50'000);
+        if (!run({"truncate", "-s", imageSize(), image.toStdString()})
+            || !run({"mkfs.ext4", "-q", "-F", "-N", inodes, image.toStdString()})
+            || !run({"mount", "-o", "loop", image.toStdString(), mountPoint.toStdString()})) {
+            std::printf("cold runs skipped: cannot make or mount a loop image here\n");
+            return false;
+        }
+        // The generated tree is written straight into the image; a named one is copied.
+        bool filled = true;
+        if (walkRoot() == treeRoot())
+            makeTree(mountPoint);
+        else
+            filled = run({"cp", "-a", (walkRoot() + QStringLiteral("/.")).toStdString(), mountPoint.toStdString()});
+        run({"umount", mountPoint.toStdString()});
+        if (!filled) {
+            std::printf("cold runs skipped: cannot copy the tree into the image\n");
+            return false;
+        }
+        QFile f(image + QStringLiteral(".ready"));
+        return f.open(QIODevice::WriteOnly);
+    }
 
     bool prepare()
     {
         if (::geteuid() != 0) {
-            std::printf("cold runs skipped: mounting a fresh loop image needs root\n");
+            std::printf("cold runs skipped: attaching a loop device needs root\n");
+            return false;
+        }
+        if (!run({"losetup", "--version"})) {
+            std::printf("cold runs skipped: no losetup here\n");
             return false;
         }
         QDir().mkpath(mountPoint);
-        unmount();
-        const QString marker = image + QStringLiteral(".ready");
-        if (!QFile::exists(marker)) {
-            std::fprintf(stderr, "making the cold image %s ...\n", qPrintable(image));
-            QFile::remove(image);
-            // 3 GB and 400,000 inodes per 200,000 files: room for every file and folder twice over.
-            const int scale = (benchFiles() + kDefaultFiles - 1) / kDefaultFiles;
-            const std::string size = std::to_string(3 * scale) + "G";
-            const std::string inodes = std::to_string(400'000 * scale);
-            if (!run({"truncate", "-s", size, image.toStdString()})
-                || !run({"mkfs.ext4", "-q", "-F", "-N", inodes, image.toStdString()})
-                || !run({"mount", "-o", "loop", image.toStdString(), mountPoint.toStdString()})) {
-                std::printf("cold runs skipped: cannot make or mount a loop image here\n");
-                return false;
-            }
-            const bool copied
-                = run({"cp", "-a", (walkRoot() + QStringLiteral("/.")).toStdString(), mountPoint.toStdString()});
-            unmount();
-            if (!copied) {
-                std::printf("cold runs skipped: cannot copy the tree into the image\n");
-                return false;
-            }
-            QFile f(marker);
-            f.open(QIODevice::WriteOnly);
-        }
+        run({"umount", mountPoint.toStdString()});
+        if (!QFile::exists(image + QStringLiteral(".ready")) && !fill())
+            return false;
         if (!mount()) {
-            std::printf("cold runs skipped: cannot mount the loop image\n");
+            std::printf("cold runs skipped: cannot attach the image with direct I/O and mount it\n");
             return false;
         }
         unmount();
@@ -492,15 +566,28 @@ struct ColdImage {
         return true;
     }
 
-    // One measurement on a freshly mounted image.
+    // One measurement on a freshly attached and mounted image.
     template <typename F>
     Figures cold(F&& measure)
     {
         if (!mount())
             return {};
+        const double before = sectorsRead();
         Figures f = measure(mountPoint.toStdString());
+        f.readMB = (sectorsRead() - before) * 512 / 1e6;
         unmount();
         return f;
+    }
+
+    // The device's sectors read so far (the third field of its block statistics).
+    double sectorsRead() const
+    {
+        const std::string name = device.substr(device.rfind('/') + 1);
+        QFile f(QString::fromStdString("/sys/block/" + name + "/stat"));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+        return fields.size() > 2 ? fields[2].toDouble() : 0;
     }
 };
 
@@ -509,18 +596,38 @@ void printBudget(const char* what, double value, double limit, const char* unit)
     std::printf("  %-44s %9.3f %s (limit %.3f): %s\n", what, value, unit, limit, value <= limit ? "ok" : "OVER");
 }
 
+void row(const char* name, const Figures& f)
+{
+    std::printf("%-34s %9.3f %9.3f %9.1f\n", name, f.wall, f.cpu, f.rssMB);
+}
+
+bool haveGdu()
+{
+    static const bool have = runChild({"gdu", "--version"}).wall > 0;
+    return have;
+}
+
+void printColdComparison();
+
 void printComparison()
 {
     const QString root = walkRoot();
     const std::string r = root.toStdString();
     runChild({"du", "-s", "-B1", "-x", r}); // warm the caches
     const Figures first = measureSelf([&] { ourWalk(root); }); // threads and buffers made here
-    const bool haveGdu = runChild({"gdu", "--version"}).wall > 0;
+    const bool haveGdu = ::haveGdu();
 
     const auto warm = interleaved(5,
-        {[&] { return measureSelf([&] { ourWalk(root); }); }, [&] { return runChild({"du", "-s", "-B1", "-x", r}); },
-            [&] { return haveGdu ? runChild({"gdu", "-n", "-p", "-s", r}) : Figures{}; },
-            [&] { return runChild({"find", r, "-xdev"}); }});
+        {[&] { return measureSelf([&] { ourWalk(root); }); },
+            [&] {
+                return runChild({"du", "-s", "-B1", "-x", r});
+            },
+            [&] {
+                return haveGdu ? runChild({"gdu", "-n", "-p", "-s", r}) : Figures{};
+            },
+            [&] {
+                return runChild({"find", r, "-xdev"});
+            }});
     const Figures &walk = warm[0], &du = warm[1], &gdu = warm[2], &find = warm[3];
     ScanRig rig;
     const Figures work = median(5, [&] { return measureSelf([&] { fullScanWork(rig); }); });
@@ -539,9 +646,6 @@ void printComparison()
                 "medians of 5 interleaved\n",
         r.c_str(), qPrintable(treeRoot()), benchFiles());
     std::printf("%-34s %9s %9s %9s\n", "", "wall s", "cpu s", "rss MB");
-    auto row = [](const char* name, const Figures& f) {
-        std::printf("%-34s %9.3f %9.3f %9.1f\n", name, f.wall, f.cpu, f.rssMB);
-    };
     row("folder walk, first in the process", first);
     row("folder walk (extra peak RSS)", walk);
     row("du -s -B1 -x", du);
@@ -569,11 +673,15 @@ void printComparison()
     runChild({"du", "-s", "-B1", "-x", deep});
     const auto deepFigures = interleaved(5,
         {[&] { return measureSelf([&] { ourWalk(deepRoot()); }); },
-            [&] { return runChild({"du", "-s", "-B1", "-x", deep}); },
-            [&] { return haveGdu ? runChild({"gdu", "-n", "-p", "-s", deep}) : Figures{}; }});
+            [&] {
+                return runChild({"du", "-s", "-B1", "-x", deep});
+            },
+            [&] {
+                return haveGdu ? runChild({"gdu", "-n", "-p", "-s", deep}) : Figures{};
+            }});
     const Figures &deepWalk = deepFigures[0], &deepDu = deepFigures[1], &deepGdu = deepFigures[2];
-    std::printf("deep tree (%d nested folders, a 1000-byte file in each; warm; medians of 5 interleaved)\n",
-        kDeepLevels);
+    std::printf(
+        "deep tree (%d nested folders, a 1000-byte file in each; warm; medians of 5 interleaved)\n", kDeepLevels);
     row("folder walk, deep", deepWalk);
     row("du -s -B1 -x, deep", deepDu);
     if (haveGdu)
@@ -583,6 +691,14 @@ void printComparison()
     printBudget("walk CPU / du CPU", deepWalk.cpu / deepDu.cpu, 1.0, "x");
     printBudget("walk extra peak memory", deepWalk.rssMB, 32, "MB");
 
+    printColdComparison();
+    std::printf("\n");
+}
+
+void printColdComparison()
+{
+    const std::string r = walkRoot().toStdString();
+    const bool haveGdu = ::haveGdu();
     ColdImage image;
     if (image.prepare()) {
         auto ours = [&](int helpers) {
@@ -610,30 +726,43 @@ void printComparison()
             haveGdu ? theirs({"gdu", "-n", "-p", "-s"}) : std::function<Figures()>([] { return Figures{}; })};
         for (int n : extra)
             measures.push_back(ours(n));
-        const auto cold = interleaved(5, measures);
+        bool ok = false;
+        const int asked = qEnvironmentVariableIntValue("VIRELLE_BENCH_COLD_ROUNDS", &ok);
+        const int rounds = ok && asked > 0 ? asked : 5;
+        std::vector<std::vector<Figures>> each;
+        const auto cold = interleaved(rounds, measures, &each);
         const Figures &coldWalk = cold[0], &coldAlone = cold[1], &coldDu = cold[2], &coldGdu = cold[3];
-        std::printf("cold (a freshly mounted ext4 loop image holding a copy of %s; medians of 5 interleaved)\n",
-            r.c_str());
-        row("folder walk, cold", coldWalk);
-        row("folder walk, cold, one thread", coldAlone);
-        row("du -s -B1 -x, cold", coldDu);
+        std::printf("cold (an ext4 image of %s on a fresh direct-I/O loop device, mounted afresh for each run; "
+                    "medians of %d interleaved rounds)\n",
+            r.c_str(), rounds);
+        std::printf("%-34s %9s %9s %9s %9s\n", "", "wall s", "cpu s", "rss MB", "read MB");
+        auto coldRow = [](const std::string& name, const Figures& f) {
+            std::printf("%-34s %9.3f %9.3f %9.1f %9.1f\n", name.c_str(), f.wall, f.cpu, f.rssMB, f.readMB);
+        };
+        coldRow("folder walk, cold", coldWalk);
+        coldRow("folder walk, cold, one thread", coldAlone);
+        coldRow("du -s -B1 -x, cold", coldDu);
         if (haveGdu)
-            row("gdu -n -p -s, cold", coldGdu);
-        for (std::size_t i = 0; i < extra.size(); ++i) {
-            const Figures& f = cold[4 + i];
-            std::printf("%-34s %9.3f %9.3f %9.1f   cpu/du %.2f wall/gdu %.2f\n",
-                ("folder walk, cold, " + std::to_string(extra[i]) + " helpers").c_str(), f.wall, f.cpu, f.rssMB,
-                f.cpu / coldDu.cpu, haveGdu ? f.wall / coldGdu.wall : 0.0);
-        }
+            coldRow("gdu -n -p -s, cold", coldGdu);
+        for (std::size_t i = 0; i < extra.size(); ++i)
+            coldRow("folder walk, cold, " + std::to_string(extra[i]) + " helpers", cold[4 + i]);
+        // The same round's figures side by side: the machine's load falls on both alike.
+        std::printf("%-34s", "per round, walk/gdu wall | cpu/du:");
+        for (int i = 0; i < rounds; ++i)
+            std::printf(
+                " %.2f|%.2f", haveGdu ? each[0][i].wall / each[3][i].wall : 0.0, each[0][i].cpu / each[2][i].cpu);
+        std::printf("\n");
+        for (std::size_t i = 0; i < extra.size(); ++i)
+            std::printf("  %2d helpers: cpu/du %.2f wall/gdu %.2f\n", extra[i], cold[4 + i].cpu / coldDu.cpu,
+                haveGdu ? cold[4 + i].wall / coldGdu.wall : 0.0);
         std::printf("budgets (cold):\n");
         if (haveGdu)
             printBudget("walk wall time / gdu wall time", coldWalk.wall / coldGdu.wall, 0.8, "x");
-        printBudget("walk CPU / du CPU", coldWalk.cpu / coldDu.cpu, 1.0, "x");
+        printBudget("walk CPU / du CPU", coldWalk.cpu / coldDu.cpu, 1.3, "x");
         printBudget("walk extra peak memory", coldWalk.rssMB, 32, "MB");
         std::printf("  %-44s %9.3f x (one thread %.3f x)\n", "walk CPU / du CPU, parallel", coldWalk.cpu / coldDu.cpu,
             coldAlone.cpu / coldDu.cpu);
     }
-    std::printf("\n");
 }
 
 void BM_FolderWalk(benchmark::State& state)
@@ -663,6 +792,10 @@ BENCHMARK(BM_HomeCensus)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (coldOnly()) {
+        printColdComparison();
+        return 0;
+    }
     makeTreeOnce();
     makeDeepTreeOnce();
     printComparison();

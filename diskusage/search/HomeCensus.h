@@ -80,7 +80,7 @@ public:
         bool excludeHiddenHomeEntries = true; // from the duplicates; large and old never counts them
         bool allowNetworkFileSystems = false;
         bool keepPaths = false; // for the calculation log
-        int helperThreads = -1; // default: FolderWalker::defaultHelperThreads(), cores - 1, at most 9
+        int helperThreads = -1; // default: FolderWalker::defaultHelperThreads()
         bool backgroundPriority = true;
     };
     using Subscriber = std::function<void(const CensusResult&)>;

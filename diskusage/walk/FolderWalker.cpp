@@ -34,6 +34,10 @@ constexpr int kIoprioClassShift = 13;
 constexpr int kIoprioClassIdle = 3;
 constexpr std::size_t kDirentBufferSize = 64 * 1024;
 constexpr std::size_t kInodeShards = 64;
+// A cold walk waits on the disk, one read per thread: its speed is the reads in flight, not the
+// cores. 24 threads keep enough of them queued; more gain little, and the kernel's CPU stays
+// about the same from ten threads up.
+constexpr int kDefaultHelperThreads = 23;
 
 struct linux_dirent64 {
     ino64_t d_ino;
@@ -510,8 +514,7 @@ bool FolderWalker::isNetworkOrFuse(long type)
 
 int FolderWalker::defaultHelperThreads()
 {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return int(std::min(9u, cores - 1));
+    return kDefaultHelperThreads;
 }
 
 platform::dispatch::Queue& FolderWalker::sharedQueue()

@@ -118,8 +118,8 @@ public:
 
     // The queue shared by the application's walks (nice +10 threads: the helpers and one more).
     static platform::dispatch::Queue& sharedQueue();
-    // Helper threads suited to the machine (cores − 1, at most 9: on a cold disk more add CPU
-    // and no speed).
+    // Helper threads for the application's walks, whatever the cores: they mostly wait on the
+    // disk, so their number is the reads kept in flight.
     static int defaultHelperThreads();
 
     // Idle I/O class and nice +10 for the calling thread (Linux sets both per thread).

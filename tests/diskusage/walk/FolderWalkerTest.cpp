@@ -19,6 +19,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -546,4 +548,48 @@ TEST(FolderWalker, TreesOfAnyDepthAreReadWhole)
         removeDeepTree(fd, "top");
         ::close(fd);
     }
+}
+
+TEST(FolderWalker, ApplicationWalksKeepTwentyFourThreadsReadingWhateverTheCores)
+{
+    // A cold walk's speed is the reads it keeps in flight, so the count must not shrink with the
+    // cores; and the shared queue must hold every helper at once, or they would wait in line.
+    const int threads = FolderWalker::defaultHelperThreads() + 1;
+    EXPECT_EQ(threads, 24);
+
+    TreeFixture t;
+    for (int i = 0; i < 2 * threads; ++i)
+        t.file(QStringLiteral("d%1/f").arg(i), 0);
+    // Every sink holds its thread inside the walk until `threads` of them are in at once.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        std::set<long> inside;
+        std::size_t needed = 0;
+        bool opened = false;
+    } gate;
+    gate.needed = std::size_t(threads);
+    struct Holder final : WalkSink {
+        Gate* gate;
+        void entry(const WalkEntry&) override
+        {
+            std::unique_lock lock(gate->mutex);
+            gate->inside.insert(::syscall(SYS_gettid));
+            if (gate->inside.size() >= gate->needed)
+                gate->opened = true;
+            gate->arrived.notify_all();
+            // The bound only keeps a failing run from hanging.
+            gate->arrived.wait_for(lock, std::chrono::seconds(20), [&] { return gate->opened; });
+        }
+    };
+    WalkOptions options;
+    options.helperThreads = FolderWalker::defaultHelperThreads();
+    options.makeSink = [&] {
+        auto h = std::make_unique<Holder>();
+        h->gate = &gate;
+        return h;
+    };
+    const WalkResult result = FolderWalker::walk(t.rootBytes(), options, FolderWalker::sharedQueue());
+    EXPECT_EQ(result.entries, std::uint64_t(2 * threads));
+    EXPECT_TRUE(gate.opened) << gate.inside.size() << " threads walked at once";
 }
