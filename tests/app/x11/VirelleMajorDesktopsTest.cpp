@@ -129,6 +129,12 @@ struct Desktop {
     const char* edge;
 };
 
+// The desktop's name in the test's listing.
+void PrintTo(const Desktop& desktop, std::ostream* os)
+{
+    *os << desktop.kind;
+}
+
 class VirelleOnAMajorDesktop : public ::testing::TestWithParam<Desktop> {
 protected:
     void SetUp() override
@@ -420,7 +426,8 @@ protected:
 };
 
 // At the first start and from the tray menu before any click on the icon, the panel opens at the
-// tray, by the icon; a click on the empty desktop or on an empty part of the tray's bar closes it.
+// tray, by the icon, as it does from a click on the icon; a click on the empty desktop or on an
+// empty part of the tray's bar closes it.
 TEST_P(VirelleOnAMajorDesktop, ThePanelOpensByTheIconAndAClickOutsideClosesIt)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -468,6 +475,21 @@ TEST_P(VirelleOnAMajorDesktop, ThePanelOpensByTheIconAndAClickOutsideClosesIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !panelOf(pid).has_value(); }, 3000))
         << "a click on an empty part of the tray's bar left the panel open";
     save(m_session.screenShot(), name(QStringLiteral("clicked-on-the-bar")));
+    if (panelOf(pid)) {
+        ASSERT_NO_FATAL_FAILURE(closeThePanel());
+    }
+
+    // A click on the icon itself: Plasma hands a left click to Activate, the extension a double
+    // click (one opens its menu).
+    run(QStringLiteral("xdotool"),
+        {"mousemove", QString::number(icon.center().x()), QString::number(icon.center().y()), "click", "--repeat",
+            atTheTop() ? "2" : "1", "--delay", "80", "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panelOf(pid).has_value(); }, 5000))
+        << "a click on the icon opened no panel";
+    QTest::qWait(1000);
+    const QImage clickShot = m_session.screenShot();
+    save(clickShot, name(QStringLiteral("panel-from-the-icon")));
+    expectNextToTheIcon(panelOf(pid)->rect, icon, clickShot, "from the icon");
 }
 
 // While a free-up runs the item's picture keeps its size and stays centred in its square.
