@@ -53,16 +53,31 @@ log=$dir/log
 mkdir -p "$log"
 
 pids=()
+# The processes the bus started for the session (portals, settings, helpers) leave with it: each
+# peer of the session bus is ended by its process id, then what this script started.
+bus_peers() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || return 0
+  local name pid
+  for name in $(dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames \
+    2>/dev/null | awk '/string ":/ { gsub(/"/, "", $2); print $2 }'); do
+    pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '/uint32/ { print $2 }')
+    [ -n "$pid" ] && [ "$pid" != $$ ] && echo "$pid"
+  done
+}
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null
+  trap - EXIT TERM INT HUP
+  local all=($(bus_peers) "${pids[@]}")
+  for ((i = ${#all[@]} - 1; i >= 0; i--)); do
+    kill "${all[i]}" 2>/dev/null
   done
   sleep 0.5
-  for pid in "${pids[@]}"; do
+  for pid in "${all[@]}"; do
     kill -KILL "$pid" 2>/dev/null
   done
-  exit 0
+  exit "${1:-0}"
 }
+trap 'cleanup $?' EXIT
 trap cleanup TERM INT HUP
 
 # The first display at or after base with no server.
