@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Virelle needs to build, run and test. Installs only what is
-# missing; as root directly, otherwise through sudo.
+# missing; as root directly, otherwise through sudo. With --desktops also GNOME Shell (with its
+# AppIndicator extension) and KDE Plasma, which the tour starts headless to try the program on.
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,14 @@ packages=(
   # localedef's sources: the tests build the comma-decimal locales they read numbers under
   locales
 )
+if [ "${1:-}" = --desktops ]; then
+  packages+=(
+    gnome-shell gnome-shell-extension-appindicator gjs xdg-desktop-portal xdg-desktop-portal-gnome
+    plasma-workspace plasma-desktop kwin-x11 breeze kde-style-breeze qml-module-org-kde-kirigami2
+    xdg-desktop-portal-kde
+    imagemagick libglib2.0-bin
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
