@@ -7,9 +7,11 @@
 // State: <own group>/virelle-freeup-bench (limit FREEUP_BENCH_MACHINE_MIB, default 1536) with
 //   user/  the user's group: FREEUP_BENCH_CACHE_MIB (384) of file cache and
 //          FREEUP_BENCH_IDLE_MIB (512) of idle anonymous memory held by a sleeping process
-//   hot/   a FREEUP_BENCH_HOT_MIB (128) hot file, read in a loop while each method runs
+//   hot/   a FREEUP_BENCH_HOT_MIB (128) hot file, read every FREEUP_BENCH_HOT_PERIOD_MS (500)
+//          while each method runs; its share in the cache is sampled throughout
 //   freeup/ where the free-up itself runs
-// Methods: the free-up (fill; capped at 1 GiB), its reclaim path where the kernel offers it,
+// Methods: the free-up (fill; capped at 1 GiB), one MAP_POPULATE of what that fill took (the least
+// the kernel needs to fault it in), its reclaim path where the kernel offers it,
 // memory.force_empty of user/ (the version 1 form of memory.reclaim of one group) and
 // fadvise(DONTNEED) on user/'s files. drop_caches is left out: it empties every cache of the
 // machine, other users' included. Swap is whatever the machine has (swapon a file to try with).
@@ -51,8 +53,8 @@
 #include <map>
 #include <string>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -66,6 +68,7 @@ namespace {
 
 constexpr uint64_t MiB = 1024ull * 1024;
 constexpr uint64_t kFreeUpCap = 1024 * MiB; // never more in a run by hand
+constexpr const char* kPopulateMethod = "one MAP_POPULATE";
 
 uint64_t envNumber(const char* name, uint64_t fallback)
 {
@@ -155,6 +158,11 @@ public:
     {
         auto v = kernel::readVmStat();
         return v ? std::optional<uint64_t>(v->pswpout) : std::nullopt;
+    }
+    // The group's own: what the fill evicts within the stand-in is read back there.
+    std::optional<uint64_t> refaultedPages() override
+    {
+        return statKey(m_group, "total_workingset_refault_file") + statKey(m_group, "total_workingset_refault_anon");
     }
     std::optional<double> memoryPressureSome10() override
     {
@@ -275,7 +283,8 @@ double cachedShare(const fs::path& file)
             const size_t pages = (size_t(st.st_size) + 4095) / 4096;
             std::vector<unsigned char> in(pages);
             if (::mincore(p, size_t(st.st_size), in.data()) == 0)
-                share = double(std::count_if(in.begin(), in.end(), [](unsigned char c) { return c & 1; })) / double(pages);
+                share = double(std::count_if(in.begin(), in.end(), [](unsigned char c) { return c & 1; }))
+                    / double(pages);
             ::munmap(p, size_t(st.st_size));
         }
     }
@@ -294,7 +303,8 @@ void stop(pid_t& pid)
 
 struct Row {
     double wall = 0, cpu = 0, gained = 0, counted = -1, hotRatio = 0, pressureMax = 0, stalledShare = 0;
-    double swappedOut = 0, otherGroupKept = 0, hotCached = 0;
+    double swappedOut = 0, otherGroupKept = 0, hotCached = 0, hotCachedLeast = 0;
+    double faulting = -1; // the fill's filling part (to the hold), or the one MAP_POPULATE
     uint64_t oomKills = 0;
     std::string note;
 };
@@ -305,6 +315,7 @@ public:
     uint64_t cacheBytes = envMiB("FREEUP_BENCH_CACHE_MIB", 384);
     uint64_t idleBytes = std::min(envMiB("FREEUP_BENCH_IDLE_MIB", 512), kFreeUpCap);
     uint64_t hotBytes = envMiB("FREEUP_BENCH_HOT_MIB", 128);
+    uint64_t hotPeriodMs = envNumber("FREEUP_BENCH_HOT_PERIOD_MS", 500); // 0: read without a pause
 
     // Empty when the machine cannot run it.
     std::string setUp()
@@ -400,10 +411,13 @@ public:
     void startHotLoop()
     {
         const fs::path hot = m_data / "hot";
-        m_hotLoop = spawnIn(group("hot"), [hot](int fd) {
+        const auto period = std::chrono::milliseconds(hotPeriodMs);
+        m_hotLoop = spawnIn(group("hot"), [hot, period](int fd) {
             ready(fd);
-            for (;;)
+            for (;;) {
                 readFile(hot);
+                std::this_thread::sleep_for(period);
+            }
         });
     }
 
@@ -436,10 +450,13 @@ public:
 
         std::atomic<bool> sampling{true};
         double pressureMax = 0;
+        double hotLeast = 1;
+        const fs::path hotFile = m_data / "hot";
         std::thread sampler([&] {
             while (sampling) {
                 if (auto p = kernel::readMemoryPressure())
                     pressureMax = std::max(pressureMax, p->some.avg10);
+                hotLeast = std::min(hotLeast, cachedShare(hotFile));
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         });
@@ -447,6 +464,9 @@ public:
         const double start = now();
         if (method == "free-up (fill)") {
             row.counted = double(freeUpByFill(machine, row));
+        } else if (method == kPopulateMethod) {
+            row.faulting = populateInFreeUpGroup(m_lastFillBytes);
+            row.note = std::to_string(m_lastFillBytes / MiB) + " MiB, as the fill of this round took";
         } else if (method == "memory.force_empty") {
             writeText(group("user") / "memory.force_empty", "0");
         } else if (method == "fadvise(DONTNEED)") {
@@ -466,6 +486,7 @@ public:
             ? double(number(readText(group("hot") / "memory.usage_in_bytes"))) / double(hotKeptBefore)
             : 0;
         row.hotCached = cachedShare(m_data / "hot") * 100;
+        row.hotCachedLeast = std::min(hotLeast, cachedShare(m_data / "hot")) * 100;
         const double hotAfter = hotRead(group("hot"), m_data / "hot");
         row.hotRatio = hotBefore > 0 ? hotAfter / hotBefore : 0;
         row.pressureMax = pressureMax;
@@ -497,6 +518,33 @@ private:
         return sum;
     }
 
+    // One mapping of `bytes` that the kernel faults in at once, from a child in freeup/: the least
+    // the kernel needs to hand out that much. Seconds of the mapping call.
+    double populateInFreeUpGroup(uint64_t bytes)
+    {
+        if (bytes == 0)
+            return 0;
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return 0;
+        const fs::path procs = group("freeup") / "cgroup.procs";
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            writeText(procs, std::to_string(::getpid()));
+            const double start = now();
+            void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+            double s = p == MAP_FAILED ? 0 : now() - start;
+            (void)!::write(fds[1], &s, sizeof s);
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        double s = 0;
+        (void)!::read(fds[0], &s, sizeof s);
+        ::close(fds[0]);
+        ::waitpid(pid, nullptr, 0);
+        return s;
+    }
+
     // The real engine, capped, with the group as the machine, run from inside freeup/ so that the
     // filler is charged there. What it counts is the free figure's gain, clamped as the shell
     // clamps it.
@@ -510,6 +558,14 @@ private:
         c.statistics = std::make_shared<GroupMachine>(m_machine);
         c.memorySize = kFreeUpCap;
         c.mainQueue = &main;
+        // The first sleep ends the filling: the hold, or the wait where the fill stopped on refaults.
+        const double start = now();
+        double fillEnd = 0;
+        c.sleep = [&](double s) {
+            if (fillEnd == 0)
+                fillEnd = now();
+            std::this_thread::sleep_for(std::chrono::duration<double>(s));
+        };
         PurgeManager engine(c);
         bool done = false;
         engine.purgeWithCompletion([&] { done = true; });
@@ -521,14 +577,18 @@ private:
         main.drain();
         writeText(home, std::to_string(::getpid()));
         const PurgeReport r = engine.lastReport();
+        row.faulting = (fillEnd != 0 ? fillEnd : now()) - start;
+        m_lastFillBytes = r.bytesFilled;
         const int64_t gain = int64_t(machine.available()) - int64_t(before);
-        row.note = std::to_string(r.blocksFilled) + "×" + std::to_string(r.blockSize / MiB) + " MiB, stop "
-            + std::to_string(int(r.stopReason));
+        row.note = std::to_string(r.blocksFilled) + " blocks of ≤" + std::to_string(r.blockSize / MiB) + " MiB ("
+            + std::to_string(r.bytesFilled / MiB) + " MiB), stop " + std::to_string(int(r.stopReason)) + ", "
+            + std::to_string(r.refaultedPages) + " pages refaulted";
         return uint64_t(std::clamp<int64_t>(gain, 0, int64_t(r.releasedBytes())));
     }
 
     fs::path m_ownGroup, m_machine, m_data;
     pid_t m_idle = -1, m_hotLoop = -1;
+    uint64_t m_lastFillBytes = 0;
 };
 
 double median(std::vector<double> v)
@@ -548,7 +608,9 @@ void BM_FreeUpMethodsSideBySide(benchmark::State& state)
         for (auto _ : state) {}
         return;
     }
-    const std::vector<std::string> methods = {"free-up (fill)", "memory.force_empty", "fadvise(DONTNEED)"};
+    // The one mapping takes the size the fill took just before it, on a state built afresh.
+    const std::vector<std::string> methods
+        = {"free-up (fill)", kPopulateMethod, "memory.force_empty", "fadvise(DONTNEED)"};
     const int rounds = int(envNumber("FREEUP_BENCH_ROUNDS", 3));
     std::map<std::string, std::vector<Row>> rows;
     for (auto _ : state) {
@@ -560,13 +622,14 @@ void BM_FreeUpMethodsSideBySide(benchmark::State& state)
 
     const auto swap = kernel::readMemInfo();
     std::printf("\nmachine: group of %llu MiB; user group %llu MiB cache + %llu MiB idle anonymous; hot file %llu "
-                "MiB; swap %llu MiB; %d rounds, medians\n\n",
+                "MiB read every %llu ms; swap %llu MiB; %d rounds, medians\n\n",
         (unsigned long long)(bench.machineBytes / MiB), (unsigned long long)(bench.cacheBytes / MiB),
         (unsigned long long)(bench.idleBytes / MiB), (unsigned long long)(bench.hotBytes / MiB),
-        (unsigned long long)(swap ? swap->swapTotal / MiB : 0), rounds);
-    std::printf("| method | wall s | CPU s | free figure gained MiB | counted MiB | swapped out MiB | hot re-read × "
-                "| hot group kept | hot file cached % | PSI some avg10 max | stalled %% | OOM kills | note |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        (unsigned long long)bench.hotPeriodMs, (unsigned long long)(swap ? swap->swapTotal / MiB : 0), rounds);
+    std::printf("| method | wall s | CPU s | faulting s | free figure gained MiB | counted MiB | swapped out MiB | hot "
+                "re-read × | hot group kept | hot file cached %% after | least | PSI some avg10 max | stalled %% | OOM "
+                "kills | note |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& m : methods) {
         const auto& v = rows[m];
         auto col = [&](double Row::*f) {
@@ -582,15 +645,20 @@ void BM_FreeUpMethodsSideBySide(benchmark::State& state)
         char countedText[32] = "–";
         if (counted >= 0)
             std::snprintf(countedText, sizeof countedText, "%.0f", counted / double(MiB));
-        std::printf("| %s | %.3f | %.3f | %.0f | %s | %.0f | %.2f | %.2f | %.0f | %.2f | %.1f | %llu | %s |\n", m.c_str(),
-            col(&Row::wall), col(&Row::cpu), col(&Row::gained) / double(MiB), countedText,
+        const double faulting = col(&Row::faulting);
+        char faultingText[32] = "–";
+        if (faulting >= 0)
+            std::snprintf(faultingText, sizeof faultingText, "%.3f", faulting);
+        std::printf(
+            "| %s | %.3f | %.3f | %s | %.0f | %s | %.0f | %.2f | %.2f | %.0f | %.0f | %.2f | %.1f | %llu | %s |\n",
+            m.c_str(), col(&Row::wall), col(&Row::cpu), faultingText, col(&Row::gained) / double(MiB), countedText,
             col(&Row::swappedOut) / double(MiB), col(&Row::hotRatio), col(&Row::otherGroupKept), col(&Row::hotCached),
-            col(&Row::pressureMax),
-            col(&Row::stalledShare), (unsigned long long)ooms, v.empty() ? "" : v.back().note.c_str());
+            col(&Row::hotCachedLeast), col(&Row::pressureMax), col(&Row::stalledShare), (unsigned long long)ooms,
+            v.empty() ? "" : v.back().note.c_str());
         state.counters[m + " wall"] = col(&Row::wall);
     }
     const std::string reclaim = bench.reclaimNote();
-    std::printf("| free-up (reclaim) | – | – | – | – | – | – | – | – | – | – | – | %s |\n\n",
+    std::printf("| free-up (reclaim) | – | – | – | – | – | – | – | – | – | – | – | – | – | %s |\n\n",
         reclaim.empty() ? "offered: run the program by hand" : ("skipped: " + reclaim).c_str());
 }
 BENCHMARK(BM_FreeUpMethodsSideBySide)->Iterations(1)->Unit(benchmark::kSecond);
@@ -709,7 +777,7 @@ FillCost measureFill(uint64_t bytes, const fs::path& hugePagesRoot)
     cost.cpuSeconds = cpuSeconds() - cpuStart;
     auto after = vmCounters();
     const PurgeReport r = engine.lastReport();
-    cost.gib = double(r.blocksFilled * r.blockSize) / double(1024 * MiB);
+    cost.gib = double(r.bytesFilled) / double(1024 * MiB);
     cost.fillSeconds = fillEnd - start;
     cost.releaseSeconds = figures->releaseEnd > holdEnd ? figures->releaseEnd - holdEnd : 0;
     cost.hugeFaults = after["thp_fault_alloc"] - before["thp_fault_alloc"];
