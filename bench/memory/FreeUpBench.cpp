@@ -22,7 +22,8 @@
 // from the end of the hold to the last block released; the CPU of the engine and its filler.
 // Three ways, each on the same state, interleaved: small pages only, as the fill was before it
 // asked for huge pages; huge pages where the kernel has them free; and the same as a machine
-// without free page reporting would decide (that setting hidden from the engine). Three machine
+// without free page reporting would decide (that setting hidden from the engine). Beside them one
+// MAP_POPULATE of the same size: what the kernel alone needs. Three machine
 // states: as found; with 1 GiB freed in whole huge pages just before (plenty of free memory, more
 // than the fill takes); and the same left idle for 5 s, which in a virtual machine with free page
 // reporting hands it back to the host, so that touching it again costs the host's faults too.
@@ -788,25 +789,46 @@ FillCost measureFill(uint64_t bytes, const fs::path& hugePagesRoot)
     return cost;
 }
 
+// The least the kernel needs for `bytes`: one mapping it faults in at once, in this process, and
+// its release.
+FillCost measurePopulate(uint64_t bytes)
+{
+    FillCost cost;
+    const double cpuStart = cpuSeconds();
+    const double start = now();
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (p == MAP_FAILED)
+        return cost;
+    const double mapped = now();
+    ::munmap(p, bytes);
+    cost.releaseSeconds = now() - mapped;
+    cost.fillSeconds = mapped - start;
+    cost.cpuSeconds = cpuSeconds() - cpuStart;
+    cost.gib = double(bytes) / double(1024 * MiB);
+    cost.note = "one mapping, the kernel's default pages";
+    return cost;
+}
+
 void BM_FreeUpFillCostPerGiB(benchmark::State& state)
 {
     const uint64_t bytes = std::min(envMiB("FREEUP_BENCH_FILL_MIB", 768), kFreeUpCap);
     const int rounds = int(envNumber("FREEUP_BENCH_ROUNDS", 3));
     const std::vector<std::string> states = {"as found", "free huge pages", "free huge pages, idle 5 s"};
-    const std::vector<std::string> ways
-        = {"small pages only (as before)", "huge pages where free", "huge pages where free, page reporting not seen"};
+    const std::vector<std::string> ways = {"small pages only (as before)", "huge pages where free",
+        "huge pages where free, page reporting not seen", "one MAP_POPULATE (the kernel alone)"};
     const std::vector<fs::path> roots = {fs::path(), "/", rootWithoutPageReporting()};
     std::map<std::string, std::vector<FillCost>> costs;
     for (auto _ : state) {
         for (int r = 0; r < rounds; ++r)
             for (const auto& s : states)
-                for (int w = 0; w < 3; ++w) {
-                    const int way = (w + r) % 3; // each way goes first in turn
+                for (int w = 0; w < 4; ++w) {
+                    const int way = (w + r) % 4; // each way goes first in turn
                     if (s != "as found")
                         freeInHugePages(kFreeUpCap);
                     if (s == "free huge pages, idle 5 s")
                         std::this_thread::sleep_for(std::chrono::seconds(5));
-                    costs[s + " | " + ways[way]].push_back(measureFill(bytes, roots[way]));
+                    costs[s + " | " + ways[way]].push_back(
+                        way == 3 ? measurePopulate(bytes) : measureFill(bytes, roots[way]));
                 }
     }
     std::printf("\nfill of %llu MiB by the engine on this machine's figures; %d rounds, medians; s per GiB filled\n\n",
