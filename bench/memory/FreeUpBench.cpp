@@ -135,23 +135,27 @@ public:
     explicit GroupMachine(fs::path group) : m_group(std::move(group)) {}
 
     uint64_t limit() { return number(readText(m_group / "memory.limit_in_bytes")); }
-    uint64_t available()
-    {
-        const uint64_t l = limit(), used = number(readText(m_group / "memory.usage_in_bytes"));
-        return (l > used ? l - used : 0) + statKey(m_group, "total_inactive_file")
-            + statKey(m_group, "total_active_file");
-    }
+    uint64_t available() { return vmStatistics()->available_count * kernel::VmStatistics().page_size; }
 
+    // Each file once a reading: the engine reads before every block, and a version 1 memory.stat
+    // is costly to make, which would count as the fill's own cost.
     std::optional<kernel::VmStatistics> vmStatistics() override
     {
         kernel::VmStatistics s;
         const uint64_t page = s.page_size;
-        const uint64_t used = number(readText(m_group / "memory.usage_in_bytes"));
-        s.total_count = limit() / page;
-        s.available_count = available() / page;
-        s.free_count = (limit() > used ? limit() - used : 0) / page;
-        s.active_count = (statKey(m_group, "total_active_anon") + statKey(m_group, "total_active_file")) / page;
-        s.inactive_count = (statKey(m_group, "total_inactive_anon") + statKey(m_group, "total_inactive_file")) / page;
+        const uint64_t l = limit(), used = number(readText(m_group / "memory.usage_in_bytes"));
+        std::map<std::string, uint64_t, std::less<>> stat;
+        kernel::forEachKeyLine(readText(m_group / "memory.stat"), ' ', [&](std::string_view k, std::string_view v) {
+            if (k.rfind("total_", 0) == 0)
+                stat.emplace(std::string(k), kernel::parseUnsigned(v).value_or(0));
+        });
+        const uint64_t room = l > used ? l - used : 0;
+        s.total_count = l / page;
+        s.available_count = (room + stat["total_inactive_file"] + stat["total_active_file"]) / page;
+        s.free_count = room / page;
+        s.active_count = (stat["total_active_anon"] + stat["total_active_file"]) / page;
+        s.inactive_count = (stat["total_inactive_anon"] + stat["total_inactive_file"]) / page;
+        s.active_file_count = stat["total_active_file"] / page;
         return s;
     }
     uint64_t physicalMemory() override { return limit(); }

@@ -179,6 +179,10 @@ void PurgeManager::allocatePurgeableData()
         const uint64_t memory = m_config.memorySize ? *m_config.memorySize : m_source->physicalMemory();
         // Never more than the Linux budget allows at the start; re-checked before every block.
         const auto s = m_source->vmStatistics();
+        // The file cache in use at the start is left, as MemAvailable counts it as available: a
+        // fill faster than its readers reread it would evict it before any refault could show.
+        // Fixed now, since the kernel moves pages off the active list as the fill goes on.
+        m_fillFloor = s ? s->active_file_count * (s->page_size ? s->page_size : m_nMemoryPageSize) : 0;
         const uint64_t budget = s ? fillRoom(*s) : 0; // no figures, no safe fill
         const uint64_t fillable = std::min(memory, budget);
         if (fillable / size > kTargetBlocks) {
@@ -231,7 +235,7 @@ uint64_t PurgeManager::fillRoom(const platform::kernel::VmStatistics& s)
 {
     const uint64_t page = s.page_size ? s.page_size : m_nMemoryPageSize;
     const uint64_t available = s.available_count * page;
-    const uint64_t floor = PurgeBudget::floor(s.total_count * page);
+    const uint64_t floor = std::max(PurgeBudget::floor(s.total_count * page), m_fillFloor);
     return std::min(budgetNow(s), available > floor ? available - floor : 0);
 }
 

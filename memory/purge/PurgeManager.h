@@ -90,6 +90,7 @@ private:
     std::shared_ptr<UserMemoryReclaim> m_reclaim;
     PurgeReport m_running; // the filling thread's own
     std::optional<uint64_t> m_refaultsSeen; // the filling thread's: the machine's refaults at the last check
+    uint64_t m_fillFloor = 0; // the filling thread's: available memory the fill leaves, in bytes
 
     mutable std::mutex m_mutex; // guards the fields below it
     std::shared_ptr<PurgeManagerDelegate> m_pDelegate;

@@ -335,14 +335,25 @@ void* countedMap(size_t bytes)
     g_mappedBytes->fetch_add(bytes);
     return ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
 }
+
+// Sets up g_mappedBytes for one test.
+struct MappedBytesCounter {
+    void* shared
+        = ::mmap(nullptr, sizeof(std::atomic<uint64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    MappedBytesCounter() { g_mappedBytes = shared == MAP_FAILED ? nullptr : new (shared) std::atomic<uint64_t>(0); }
+    ~MappedBytesCounter()
+    {
+        if (shared != MAP_FAILED)
+            ::munmap(shared, sizeof(std::atomic<uint64_t>));
+        g_mappedBytes = nullptr;
+    }
+};
 } // namespace
 
 TEST_F(PurgeFixture, TheFloorHoldsWhenAnotherProgramTakesMemoryDuringTheFill)
 {
-    void* shared
-        = ::mmap(nullptr, sizeof(std::atomic<uint64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(shared, MAP_FAILED);
-    g_mappedBytes = new (shared) std::atomic<uint64_t>(0);
+    MappedBytesCounter counter;
+    ASSERT_TRUE(g_mappedBytes);
 
     // 40 MiB above the floor; from the fourth reading on another program holds 25 MiB and three
     // pages, so the room left is not a whole number of blocks. Free swap changes nothing: the
@@ -379,8 +390,28 @@ TEST_F(PurgeFixture, TheFloorHoldsWhenAnotherProgramTakesMemoryDuringTheFill)
         EXPECT_EQ(r.bytesFilled, g_mappedBytes->load());
         EXPECT_EQ(r.blocksFilled, 15u) << "14 whole blocks and the shrunk one";
     }
-    ::munmap(shared, sizeof(std::atomic<uint64_t>));
-    g_mappedBytes = nullptr;
+}
+
+TEST_F(PurgeFixture, TheFileCacheInUseAtTheStartIsLeft)
+{
+    MappedBytesCounter counter;
+    ASSERT_TRUE(g_mappedBytes);
+    // 12 GiB available, of it all but 20 MiB active page cache (a hot file, another user's files).
+    // As the fill goes on the kernel moves pages to the inactive list: the amount seen at the
+    // start is what stays.
+    const uint64_t page = ScriptedMemorySource::kPage;
+    source->stats = [&](int n) {
+        auto s = ScriptedMemorySource::machine(16 * GiB, 12 * GiB - g_mappedBytes->load());
+        s.active_file_count = n < 2 ? (12 * GiB - 20 * MiB) / page : 0;
+        return s;
+    };
+    make(countedMap);
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    const auto r = engine->lastReport();
+    EXPECT_EQ(r.blocksPlanned, 20u);
+    EXPECT_EQ(r.bytesFilled, 20 * MiB);
+    EXPECT_EQ(g_mappedBytes->load(), 20 * MiB);
 }
 
 TEST_F(PurgeFixture, RefaultsStopTheFillAtTheNextBlock)
