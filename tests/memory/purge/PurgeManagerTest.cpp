@@ -814,6 +814,63 @@ TEST(PurgeFiller, EachBlockCarriesTheAdviceItWasFilledWith)
     ::munmap(reservation, 3 * block);
 }
 
+namespace {
+// Blocks one after the other in the reservation, whatever their size. Runs in the child, which
+// keeps its own copy of the offset.
+size_t g_packedOffset = 0;
+void* mapPacked(size_t bytes)
+{
+    void* p = ::mmap(
+        g_reservation + g_packedOffset, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    g_packedOffset += bytes;
+    return p;
+}
+
+// Whether a writable mapping of the child covers `address` (the reservation around it is not).
+bool mappedAt(pid_t pid, const void* address)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    const auto a = reinterpret_cast<uintptr_t>(address);
+    std::string line;
+    while (std::getline(maps, line)) {
+        uintptr_t start = 0, end = 0;
+        char dash = 0;
+        std::string perms;
+        std::istringstream in(line);
+        if (in >> std::hex >> start >> dash >> end >> perms && start <= a && a < end)
+            return perms.rfind("rw", 0) == 0;
+    }
+    return false;
+}
+} // namespace
+
+TEST(PurgeFiller, AShrunkBlockIsMappedAndReleasedAtItsOwnSize)
+{
+    constexpr size_t block = 4 * MiB;
+    const size_t small = 3 * ScriptedMemorySource::kPage;
+    void* reservation = ::mmap(nullptr, 3 * block, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(reservation, MAP_FAILED);
+    g_reservation = static_cast<uint8_t*>(reservation);
+    g_packedOffset = 0;
+    {
+        PurgeFiller filler(block, 3, mapPacked);
+        ASSERT_TRUE(filler.start());
+        ASSERT_EQ(filler.fillBlock(), PurgeFiller::BlockResult::Filled);
+        ASSERT_EQ(filler.fillBlock(PurgeFiller::Pages::KernelDefault, small), PurgeFiller::BlockResult::Filled);
+        ASSERT_EQ(filler.fillBlock(), PurgeFiller::BlockResult::Filled);
+        uint8_t* const shrunk = g_reservation + block;
+        uint8_t* const last = shrunk + small;
+        EXPECT_TRUE(mappedAt(filler.childPid(), last + block - 1)) << "the last block is whole";
+        EXPECT_FALSE(mappedAt(filler.childPid(), last + block)) << "the shrunk block took only its pages";
+        ASSERT_TRUE(filler.releaseBlock());
+        ASSERT_TRUE(filler.releaseBlock());
+        EXPECT_FALSE(mappedAt(filler.childPid(), shrunk));
+        EXPECT_TRUE(mappedAt(filler.childPid(), last)) << "releasing the shrunk block unmapped its neighbour";
+        EXPECT_EQ(filler.heldBlocks(), 1u);
+    }
+    ::munmap(reservation, 3 * block);
+}
+
 TEST(PurgeManagerOnThisMachine, SmallPurgeUnderTheKernelsOwnFigures)
 {
     platform::dispatch::ManualExecutor main;
