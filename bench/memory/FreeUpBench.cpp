@@ -164,6 +164,7 @@ public:
         s.free_count = (limit() > u ? limit() - u : 0) / page;
         s.active_count = (stat("active_anon") + stat("active_file")) / page;
         s.inactive_count = (stat("inactive_anon") + stat("inactive_file")) / page;
+        s.active_file_count = stat("active_file") / page;
         return s;
     }
     uint64_t physicalMemory() override { return limit(); }

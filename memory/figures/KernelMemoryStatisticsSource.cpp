@@ -44,6 +44,14 @@ std::optional<uint64_t> KernelMemoryStatisticsSource::swappedOutPages()
     return v->pswpout;
 }
 
+std::optional<uint64_t> KernelMemoryStatisticsSource::refaultedPages()
+{
+    auto v = platform::kernel::readVmStat(m_root);
+    if (!v)
+        return std::nullopt;
+    return v->refaults();
+}
+
 std::optional<double> KernelMemoryStatisticsSource::memoryPressureSome10()
 {
     auto p = platform::kernel::readMemoryPressure(m_root);

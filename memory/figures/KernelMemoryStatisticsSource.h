@@ -23,6 +23,7 @@ public:
     std::optional<platform::kernel::VmStatistics> vmStatistics() override;
     uint64_t physicalMemory() override;
     std::optional<uint64_t> swappedOutPages() override;
+    std::optional<uint64_t> refaultedPages() override;
     std::optional<double> memoryPressureSome10() override;
     std::optional<uint64_t> cgroupLimit() override;
     std::optional<uint64_t> cgroupHeadroom() override;

@@ -26,6 +26,9 @@ public:
     virtual uint64_t physicalMemory() = 0;
     // Pages written to swap since boot (pswpout); none when unknown.
     virtual std::optional<uint64_t> swappedOutPages() = 0;
+    // Evicted pages of the whole machine faulted in again since boot (workingset refaults, file
+    // and anonymous); none when unknown.
+    virtual std::optional<uint64_t> refaultedPages() { return std::nullopt; }
     // Share of the last 10 s in which some task stalled on memory (percent); none without PSI.
     virtual std::optional<double> memoryPressureSome10() = 0;
     // The control-group memory limit of this process and the room left below it; none without one.

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <signal.h>
@@ -45,30 +46,53 @@ bool kernelPopulatesWrites()
     return ok;
 }
 
+struct Slot {
+    void* address;
+    size_t bytes;
+};
+
+// Reads exactly `size` bytes; false at the end of the stream or on an error.
+bool readFully(int fd, void* into, size_t size)
+{
+    char* p = static_cast<char*>(into);
+    while (size > 0) {
+        ssize_t n = ::read(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 // The child's whole life. Every call here is async-signal-safe.
-[[noreturn]] void childLoop(int fd, uint64_t blockSize, uint64_t pageSize, void** slots, size_t maxBlocks,
+[[noreturn]] void childLoop(int fd, uint64_t blockSize, uint64_t pageSize, Slot* slots, size_t maxBlocks,
     PurgeFiller::MapBlock map, bool populateWrite)
 {
     size_t first = 0, count = 0;
     for (;;) {
         char c = 0;
-        ssize_t n = ::read(fd, &c, 1);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0 || c == 'Q')
+        if (!readFully(fd, &c, 1) || c == 'Q')
             break;
         char reply = '?';
         if (c == 'F' || c == 'H' || c == 'S') {
-            void* p = first + count < maxBlocks ? map(static_cast<size_t>(blockSize)) : MAP_FAILED;
+            uint64_t bytes = 0;
+            if (!readFully(fd, &bytes, sizeof bytes))
+                break;
+            if (bytes == 0 || bytes > blockSize)
+                bytes = blockSize;
+            const size_t size = static_cast<size_t>(bytes);
+            void* p = first + count < maxBlocks ? map(size) : MAP_FAILED;
             // Advice only: a kernel without it fills the block all the same.
             if (p != MAP_FAILED && p != nullptr && c != 'F')
-                ::madvise(p, static_cast<size_t>(blockSize), c == 'H' ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
-            if (p != MAP_FAILED && p != nullptr && populateWrite
-                && ::madvise(p, static_cast<size_t>(blockSize), MADV_POPULATE_WRITE) != 0) {
+                ::madvise(p, size, c == 'H' ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+            if (p != MAP_FAILED && p != nullptr && populateWrite && ::madvise(p, size, MADV_POPULATE_WRITE) != 0) {
                 if (errno == EINVAL) {
                     populateWrite = false; // not this kernel after all: touch the pages below
                 } else {
-                    ::munmap(p, static_cast<size_t>(blockSize)); // no memory for it
+                    ::munmap(p, size); // no memory for it
                     p = MAP_FAILED;
                 }
             }
@@ -78,17 +102,17 @@ bool kernelPopulatesWrites()
                 // Cheap where the kernel already faulted the pages in; the only way on old kernels
                 // with a mapping of the caller's.
                 if (!populateWrite) {
-                    volatile char* bytes = static_cast<volatile char*>(p);
-                    for (uint64_t off = 0; off < blockSize; off += pageSize)
-                        bytes[off] = 1;
+                    volatile char* touched = static_cast<volatile char*>(p);
+                    for (uint64_t off = 0; off < bytes; off += pageSize)
+                        touched[off] = 1;
                 }
-                slots[first + count] = p;
+                slots[first + count] = {p, size};
                 ++count;
                 reply = 'k';
             }
         } else if (c == 'R') {
             if (count > 0) {
-                ::munmap(slots[first], static_cast<size_t>(blockSize));
+                ::munmap(slots[first].address, slots[first].bytes);
                 ++first;
                 --count;
                 reply = 'r';
@@ -99,7 +123,7 @@ bool kernelPopulatesWrites()
         while (::write(fd, &reply, 1) < 0 && errno == EINTR) {}
     }
     for (size_t i = first; i < first + count; ++i)
-        ::munmap(slots[i], static_cast<size_t>(blockSize));
+        ::munmap(slots[i].address, slots[i].bytes);
     ::_exit(0);
 }
 
@@ -126,8 +150,8 @@ bool PurgeFiller::start()
     const bool populateWrite = kernelPopulatesWrites();
     MapBlock map = m_mapBlock ? m_mapBlock : populateWrite ? defaultMap : populatedMap;
     // The slot table is made before the fork: the child must not allocate.
-    std::unique_ptr<void*[]> slots(new void*[m_maxBlocks + 1]);
-    void** slotTable = slots.get();
+    std::unique_ptr<Slot[]> slots(new Slot[m_maxBlocks + 1]);
+    Slot* slotTable = slots.get();
     pid_t pid = ::fork();
     if (pid < 0) {
         ::close(fds[0]);
@@ -164,15 +188,23 @@ bool PurgeFiller::start()
     return true;
 }
 
-bool PurgeFiller::command(char c, char& reply)
+bool PurgeFiller::command(char c, char& reply, uint64_t bytes)
 {
     if (m_socket < 0)
         return false;
+    // A fill command carries its size; one send, so the child reads it whole.
+    char message[1 + sizeof bytes];
+    message[0] = c;
+    size_t length = 1;
+    if (c == 'F' || c == 'H' || c == 'S') {
+        std::memcpy(message + 1, &bytes, sizeof bytes);
+        length += sizeof bytes;
+    }
     ssize_t n;
     do {
-        n = ::send(m_socket, &c, 1, MSG_NOSIGNAL);
+        n = ::send(m_socket, message, length, MSG_NOSIGNAL);
     } while (n < 0 && errno == EINTR);
-    if (n != 1)
+    if (n != static_cast<ssize_t>(length))
         return false;
     do {
         n = ::recv(m_socket, &reply, 1, 0);
@@ -180,11 +212,11 @@ bool PurgeFiller::command(char c, char& reply)
     return n == 1;
 }
 
-PurgeFiller::BlockResult PurgeFiller::fillBlock(Pages pages)
+PurgeFiller::BlockResult PurgeFiller::fillBlock(Pages pages, uint64_t bytes)
 {
     char reply = 0;
     const char c = pages == Pages::Huge ? 'H' : pages == Pages::Small ? 'S' : 'F';
-    if (!command(c, reply)) {
+    if (!command(c, reply, bytes == 0 || bytes > m_blockSize ? m_blockSize : bytes)) {
         // The child is gone (most likely killed for memory): its blocks went with it.
         ::close(m_socket);
         m_socket = -1;

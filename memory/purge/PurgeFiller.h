@@ -33,7 +33,8 @@ public:
 
     // Forks the child and raises its oom_score_adj. False when that failed; nothing is filled then.
     bool start();
-    BlockResult fillBlock(Pages pages = Pages::KernelDefault);
+    // `bytes`: a whole block when 0, else at most one (a last block shrunk to fit), whole pages.
+    BlockResult fillBlock(Pages pages = Pages::KernelDefault, uint64_t bytes = 0);
     // Unmaps the oldest held block. False when none is held or the child is gone.
     bool releaseBlock();
     // Unmaps what is left, lets the child exit and reaps it.
@@ -44,7 +45,7 @@ public:
     bool childAlive() const { return m_child > 0 && m_socket >= 0; }
 
 private:
-    bool command(char c, char& reply);
+    bool command(char c, char& reply, uint64_t bytes = 0);
 
     uint64_t m_blockSize;
     size_t m_maxBlocks;

@@ -25,6 +25,13 @@ std::atomic<float> g_lastReportedProgress{-1.0f};
 constexpr uint64_t kTargetBlocks = 100;
 // Reclaim steps: about one report each.
 constexpr uint64_t kReclaimSteps = 40;
+// The fill stops when more comes back than this between two blocks: a fixed allowance for the
+// rest of the machine (a desktop refaults a few pages a second of its own, a busy one some MiB)
+// and 2 % of the block, since a fill takes a block in a fraction of a second. Cold cache the fill
+// drops is not read again so soon; pages that are come from the working set of a program that
+// runs now (a hot file, another user's), which the fill must not take.
+constexpr uint64_t kRefaultAllowance = 1024 * 1024;
+constexpr uint64_t kRefaultShareOfBlock = 50;
 } // namespace
 
 PurgeManager::PurgeManager() : PurgeManager(Configuration()) {}
@@ -172,7 +179,11 @@ void PurgeManager::allocatePurgeableData()
         const uint64_t memory = m_config.memorySize ? *m_config.memorySize : m_source->physicalMemory();
         // Never more than the Linux budget allows at the start; re-checked before every block.
         const auto s = m_source->vmStatistics();
-        const uint64_t budget = s ? budgetNow(s) : 0; // no figures, no safe fill
+        // The file cache in use at the start is left, as MemAvailable counts it as available: a
+        // fill faster than its readers reread it would evict it before any refault could show.
+        // Fixed now, since the kernel moves pages off the active list as the fill goes on.
+        m_fillFloor = s ? s->active_file_count * (s->page_size ? s->page_size : m_nMemoryPageSize) : 0;
+        const uint64_t budget = s ? fillRoom(*s) : 0; // no figures, no safe fill
         const uint64_t fillable = std::min(memory, budget);
         if (fillable / size > kTargetBlocks) {
             const uint64_t wanted = (fillable / kTargetBlocks + size - 1) / size * size;
@@ -218,6 +229,41 @@ uint64_t PurgeManager::budgetNow(std::optional<platform::kernel::VmStatistics> s
             *headroom += swap->free;
     }
     return PurgeBudget::bytes(s->total_count * page, available, m_source->cgroupLimit(), headroom);
+}
+
+uint64_t PurgeManager::fillRoom(const platform::kernel::VmStatistics& s)
+{
+    const uint64_t page = s.page_size ? s.page_size : m_nMemoryPageSize;
+    const uint64_t available = s.available_count * page;
+    const uint64_t floor = std::max(PurgeBudget::floor(s.total_count * page), m_fillFloor);
+    return std::min(budgetNow(s), available > floor ? available - floor : 0);
+}
+
+// `block` gets what the next block may take: `size`, or less where that would bring MemAvailable
+// below the floor. Free swap does not widen that: another program may take memory meanwhile, and
+// a fill already at the floor would leave it too little. `lastBlock` is what was filled since the
+// previous check (0 before the first block).
+PurgeReport::StopReason PurgeManager::checkFillRules(uint64_t size, uint64_t lastBlock, uint64_t& block)
+{
+    block = 0;
+    const auto s = m_source->vmStatistics();
+    if (!s)
+        return PurgeReport::StopReason::FloorReached;
+    const uint64_t page = s->page_size ? s->page_size : m_nMemoryPageSize;
+    block = std::min(size, fillRoom(*s)) / page * page;
+    if (block == 0)
+        return PurgeReport::StopReason::FloorReached;
+    if (auto pressure = m_source->memoryPressureSome10(); pressure && *pressure > PurgeBudget::kPressureLimit)
+        return PurgeReport::StopReason::Pressure;
+    const auto refaults = m_source->refaultedPages();
+    if (refaults && m_refaultsSeen && lastBlock > 0) {
+        const uint64_t back = (*refaults > *m_refaultsSeen ? *refaults - *m_refaultsSeen : 0) * page;
+        m_running.refaultedPages += back / page;
+        if (back > kRefaultAllowance + lastBlock / kRefaultShareOfBlock)
+            return PurgeReport::StopReason::Refaults;
+    }
+    m_refaultsSeen = refaults;
+    return PurgeReport::StopReason::None;
 }
 
 PurgeReport::StopReason PurgeManager::checkStopRules(uint64_t size)
@@ -326,15 +372,19 @@ void PurgeManager::allocatePurgeableDataBlocksCount(int count, uint64_t size)
         report.stopReason = PurgeReport::StopReason::FillerGone;
         count = 0;
     }
+    m_refaultsSeen.reset();
+    uint64_t lastBlock = 0;
     for (int i = 0; i < count; ++i) {
         notifyAboutProgress(static_cast<float>(i) * 0.5f / static_cast<float>(count), false);
-        auto stop = checkStopRules(size);
+        // Read again before every block, whatever its size: another program may have taken memory.
+        uint64_t block = 0;
+        auto stop = checkFillRules(size, lastBlock, block);
         if (stop != PurgeReport::StopReason::None) {
             report.stopReason = stop;
             break;
         }
-        const auto pages = HugePagePolicy::forBlock(m_source->hugePages(), size);
-        auto result = filler.fillBlock(pages);
+        const auto pages = HugePagePolicy::forBlock(m_source->hugePages(), block);
+        auto result = filler.fillBlock(pages, block);
         if (result == PurgeFiller::BlockResult::MapFailed) {
             report.stopReason = PurgeReport::StopReason::MapFailed;
             break;
@@ -344,11 +394,20 @@ void PurgeManager::allocatePurgeableDataBlocksCount(int count, uint64_t size)
             break;
         }
         ++report.blocksFilled;
+        report.bytesFilled += block;
+        lastBlock = block;
         if (pages == PurgeFiller::Pages::Huge)
             ++report.blocksHuge;
+        if (block < size) {
+            // Shrunk to fit: the floor is reached.
+            report.stopReason = PurgeReport::StopReason::FloorReached;
+            break;
+        }
     }
     notifyAboutProgress(0.5f, true);
-    sleep(1.0);
+    // Where the working set is being read back, holding the blocks would only evict more of it.
+    if (report.stopReason != PurgeReport::StopReason::Refaults)
+        sleep(1.0);
     const size_t filled = filler.heldBlocks();
     while (filler.heldBlocks() > 0) {
         const size_t held = filler.heldBlocks();
@@ -359,9 +418,10 @@ void PurgeManager::allocatePurgeableDataBlocksCount(int count, uint64_t size)
     filler.finish();
     notifyAboutProgress(1.0f, true);
     if (report.stopReason != PurgeReport::StopReason::None)
-        qInfo("PurgeManager: stopped after %llu of %llu blocks (reason %d)",
+        qInfo("PurgeManager: stopped after %llu of %llu blocks, %llu bytes (reason %d, %llu pages refaulted)",
             static_cast<unsigned long long>(report.blocksFilled), static_cast<unsigned long long>(report.blocksPlanned),
-            static_cast<int>(report.stopReason));
+            static_cast<unsigned long long>(report.bytesFilled), static_cast<int>(report.stopReason),
+            static_cast<unsigned long long>(report.refaultedPages));
 }
 
 void PurgeManager::notifyDelegate(std::function<void(PurgeManagerDelegate&)> call)

@@ -74,7 +74,9 @@ private:
     void allocatePurgeableDataBlocksCount(int count, uint64_t size);
     bool reclaimUserMemory();
     uint64_t budgetNow(std::optional<platform::kernel::VmStatistics> s);
+    uint64_t fillRoom(const platform::kernel::VmStatistics& s);
     PurgeReport::StopReason checkStopRules(uint64_t size);
+    PurgeReport::StopReason checkFillRules(uint64_t size, uint64_t lastBlock, uint64_t& block);
     void notifyDelegate(std::function<void(PurgeManagerDelegate&)> call);
     void notifyAboutProgressStart();
     void notifyAboutProgress(float progress, bool forced);
@@ -87,6 +89,8 @@ private:
     std::shared_ptr<MemoryStatisticsSource> m_source;
     std::shared_ptr<UserMemoryReclaim> m_reclaim;
     PurgeReport m_running; // the filling thread's own
+    std::optional<uint64_t> m_refaultsSeen; // the filling thread's: the machine's refaults at the last check
+    uint64_t m_fillFloor = 0; // the filling thread's: available memory the fill leaves, in bytes
 
     mutable std::mutex m_mutex; // guards the fields below it
     std::shared_ptr<PurgeManagerDelegate> m_pDelegate;

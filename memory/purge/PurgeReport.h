@@ -18,6 +18,7 @@ struct PurgeReport {
         FillerGone, // the filler was killed or could not start
         ReclaimedLess, // the kernel reclaimed less than asked: nothing cold is left
         ReclaimRefused, // a reclaim step failed after the first
+        Refaults, // the kernel began to read back what it had just evicted: the working set is hit
     };
 
     Method method = Method::Fill;
@@ -25,6 +26,8 @@ struct PurgeReport {
     uint64_t blocksPlanned = 0;
     uint64_t blocksFilled = 0;
     uint64_t blocksHuge = 0; // of those, blocks that asked for huge pages
+    uint64_t bytesFilled = 0; // fill: the blocks together (the last may be shrunk to the floor)
+    uint64_t refaultedPages = 0; // fill: the machine's refaults from the start to the last block
     uint64_t bytesPlanned = 0; // reclaim: bytes to ask for
     uint64_t bytesReclaimed = 0; // reclaim: the fall of the groups' usage, step by step at most what was asked
     // Swap in use after the purge less before it: the pages it pushed out of memory.
@@ -36,7 +39,7 @@ struct PurgeReport {
     // program ending meanwhile is neither.
     uint64_t releasedBytes() const
     {
-        const uint64_t released = method == Method::Fill ? blocksFilled * blockSize : bytesReclaimed;
+        const uint64_t released = method == Method::Fill ? bytesFilled : bytesReclaimed;
         return released < swapGrowth ? released : swapGrowth;
     }
 };

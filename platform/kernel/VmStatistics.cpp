@@ -25,6 +25,7 @@ VmStatistics VmStatistics::fromMemInfo(const MemInfo& m, uint64_t pageSize, uint
     s.free_count = pages(m.memFree);
     s.active_count = pages(m.active);
     s.inactive_count = pages(m.inactive);
+    s.active_file_count = pages(m.activeFile);
     s.wire_count = pages(m.unevictable) + pages(m.sUnreclaim) + pages(m.kernelStack) + pages(m.pageTables);
     s.compressor_page_count = pages(m.zswap) + pages(zramBytes);
     // Right after a purge MemAvailable can be below MemFree.

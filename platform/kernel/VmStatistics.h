@@ -19,6 +19,7 @@ struct VmStatistics {
     uint64_t free_count = 0; // MemFree
     uint64_t active_count = 0; // Active
     uint64_t inactive_count = 0; // Inactive
+    uint64_t active_file_count = 0; // Active(file): page cache in use; 0 on kernels without the line
     uint64_t wire_count = 0; // Unevictable + SUnreclaim + KernelStack + PageTables
     uint64_t speculative_count = 0; // no Linux equivalent
     uint64_t purgeable_count = 0; // no Linux equivalent

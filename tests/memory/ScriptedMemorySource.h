@@ -28,6 +28,7 @@ public:
     std::function<std::optional<platform::kernel::VmStatistics>(int reading)> stats
         = [](int) { return machine(16 * GiB, 12 * GiB); };
     std::function<std::optional<uint64_t>(int reading)> swapOut = [](int) { return uint64_t(0); };
+    std::function<std::optional<uint64_t>(int reading)> refaults = [](int) { return std::optional<uint64_t>(); };
     std::function<std::optional<double>(int reading)> pressure = [](int) { return 0.0; };
     std::function<std::optional<SwapSpace>(int reading)> swap = [](int) { return std::optional<SwapSpace>(); };
     std::function<std::optional<platform::kernel::TransparentHugePages>(int reading)> hugePageReading
@@ -46,6 +47,11 @@ public:
     {
         std::lock_guard lock(m_mutex);
         return swapOut(m_swapReads++);
+    }
+    std::optional<uint64_t> refaultedPages() override
+    {
+        std::lock_guard lock(m_mutex);
+        return refaults(m_refaultReads++);
     }
     std::optional<double> memoryPressureSome10() override
     {
@@ -79,6 +85,7 @@ private:
     mutable std::mutex m_mutex;
     int m_statReads = 0;
     int m_swapReads = 0;
+    int m_refaultReads = 0;
     int m_pressureReads = 0;
     int m_swapSpaceReads = 0;
     int m_hugePageReads = 0;

@@ -10,8 +10,10 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <fstream>
 #include <mutex>
+#include <new>
 #include <sstream>
 
 #include <poll.h>
@@ -308,11 +310,9 @@ TEST_F(PurgeFixture, StopRules)
     }
 }
 
-TEST_F(PurgeFixture, SwapOutDoesNotStopTheFillAndFreeSwapWidensTheBudget)
+TEST_F(PurgeFixture, SwapOutDoesNotStopTheFill)
 {
-    // 1 GiB available of 16 GiB is below the reserve; 4 GiB of free swap lets the kernel push
-    // inactive pages out, and the kernel swapping out is no reason to stop.
-    source->stats = [](int) { return ScriptedMemorySource::machine(16 * GiB, 1 * GiB); };
+    // Pushing inactive pages out is what the fill is for.
     source->swapOut = [](int n) { return uint64_t(n) * 100000; };
     source->swap = [](int n) {
         return std::optional<MemoryStatisticsSource::SwapSpace>({4 * GiB, 4 * GiB - uint64_t(n) * MiB});
@@ -321,11 +321,132 @@ TEST_F(PurgeFixture, SwapOutDoesNotStopTheFillAndFreeSwapWidensTheBudget)
     ASSERT_TRUE(runToCompletion());
     expectWellFormedRun();
     auto r = engine->lastReport();
-    EXPECT_EQ(r.blocksPlanned, 64u);
     EXPECT_EQ(r.blocksFilled, 64u);
     EXPECT_EQ(r.stopReason, Stop::None);
     EXPECT_GT(r.swapGrowth, 0u);
     EXPECT_EQ(r.releasedBytes(), std::min<uint64_t>(64 * MiB, r.swapGrowth));
+}
+
+namespace {
+// What the filler mapped, in memory shared with it: the filler is a forked child.
+std::atomic<uint64_t>* g_mappedBytes = nullptr;
+void* countedMap(size_t bytes)
+{
+    g_mappedBytes->fetch_add(bytes);
+    return ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+}
+
+// Sets up g_mappedBytes for one test.
+struct MappedBytesCounter {
+    void* shared
+        = ::mmap(nullptr, sizeof(std::atomic<uint64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    MappedBytesCounter() { g_mappedBytes = shared == MAP_FAILED ? nullptr : new (shared) std::atomic<uint64_t>(0); }
+    ~MappedBytesCounter()
+    {
+        if (shared != MAP_FAILED)
+            ::munmap(shared, sizeof(std::atomic<uint64_t>));
+        g_mappedBytes = nullptr;
+    }
+};
+} // namespace
+
+TEST_F(PurgeFixture, TheFloorHoldsWhenAnotherProgramTakesMemoryDuringTheFill)
+{
+    MappedBytesCounter counter;
+    ASSERT_TRUE(g_mappedBytes);
+
+    // 40 MiB above the floor; from the fourth reading on another program holds 25 MiB and three
+    // pages, so the room left is not a whole number of blocks. Free swap changes nothing: the
+    // floor is one of available memory.
+    const uint64_t total = 16 * GiB;
+    const uint64_t floor = PurgeBudget::floor(total);
+    const uint64_t start = (floor / ScriptedMemorySource::kPage + 1) * ScriptedMemorySource::kPage + 40 * MiB;
+    const uint64_t taken = 25 * MiB + 3 * ScriptedMemorySource::kPage;
+    struct Case {
+        const char* name;
+        std::optional<MemoryStatisticsSource::SwapSpace> swap;
+    };
+    for (const Case& c :
+        {Case{"no swap", std::nullopt}, Case{"free swap", MemoryStatisticsSource::SwapSpace{4 * GiB, 4 * GiB}}}) {
+        SCOPED_TRACE(c.name);
+        g_mappedBytes->store(0);
+        uint64_t lowest = UINT64_MAX;
+        source = std::make_shared<ScriptedMemorySource>();
+        source->swap = [&](int) { return c.swap; };
+        source->stats = [&](int n) {
+            const uint64_t available = start - g_mappedBytes->load() - (n >= 4 ? taken : 0);
+            lowest = std::min(lowest, available);
+            return ScriptedMemorySource::machine(total, available);
+        };
+        events.clear();
+        make(countedMap);
+        ASSERT_TRUE(runToCompletion());
+        expectWellFormedRun();
+        const auto r = engine->lastReport();
+        EXPECT_EQ(r.stopReason, Stop::FloorReached);
+        EXPECT_GE(lowest, floor);
+        // The last block shrinks to fit, to the page (the floor is a tenth of memory, not whole pages).
+        EXPECT_LT(start - taken - g_mappedBytes->load() - floor, ScriptedMemorySource::kPage);
+        EXPECT_EQ(r.bytesFilled, g_mappedBytes->load());
+        EXPECT_EQ(r.blocksFilled, 15u) << "14 whole blocks and the shrunk one";
+    }
+}
+
+TEST_F(PurgeFixture, TheFileCacheInUseAtTheStartIsLeft)
+{
+    MappedBytesCounter counter;
+    ASSERT_TRUE(g_mappedBytes);
+    // 12 GiB available, of it all but 20 MiB active page cache (a hot file, another user's files).
+    // As the fill goes on the kernel moves pages to the inactive list: the amount seen at the
+    // start is what stays.
+    const uint64_t page = ScriptedMemorySource::kPage;
+    source->stats = [&](int n) {
+        auto s = ScriptedMemorySource::machine(16 * GiB, 12 * GiB - g_mappedBytes->load());
+        s.active_file_count = n < 2 ? (12 * GiB - 20 * MiB) / page : 0;
+        return s;
+    };
+    make(countedMap);
+    ASSERT_TRUE(runToCompletion());
+    expectWellFormedRun();
+    const auto r = engine->lastReport();
+    EXPECT_EQ(r.blocksPlanned, 20u);
+    EXPECT_EQ(r.bytesFilled, 20 * MiB);
+    EXPECT_EQ(g_mappedBytes->load(), 20 * MiB);
+}
+
+TEST_F(PurgeFixture, RefaultsStopTheFillAtTheNextBlock)
+{
+    // One reading before each block. A 1 MiB block allows 1 MiB + 2 % of it to come back before
+    // the next: 262 pages.
+    struct Case {
+        const char* name;
+        std::function<std::optional<uint64_t>(int)> refaults;
+        Stop reason;
+        uint64_t filled;
+    };
+    const std::vector<Case> cases = {
+        {"the working set is read back after the fifth block",
+            [](int n) { return std::optional<uint64_t>(1000000 + uint64_t(n) * 20 + (n >= 5 ? 300 : 0)); },
+            Stop::Refaults, 5},
+        {"the rest of the machine refaulting a little",
+            [](int n) { return std::optional<uint64_t>(uint64_t(n) * 250); }, Stop::None, 64},
+        {"a kernel without the counters", [](int) { return std::optional<uint64_t>(); }, Stop::None, 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        source = std::make_shared<ScriptedMemorySource>();
+        source->refaults = c.refaults;
+        events.clear();
+        sleeps.clear();
+        make();
+        ASSERT_TRUE(runToCompletion());
+        expectWellFormedRun();
+        const auto r = engine->lastReport();
+        EXPECT_EQ(r.stopReason, c.reason);
+        EXPECT_EQ(r.blocksFilled, c.filled);
+        // Holding the blocks while the working set is read back would evict more of it.
+        EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 1.0), c.reason == Stop::Refaults ? 0 : 1);
+    }
 }
 
 TEST_F(PurgeFixture, LargeFillsTakeLargerBlocks)
@@ -689,6 +810,63 @@ TEST(PurgeFiller, EachBlockCarriesTheAdviceItWasFilledWith)
         EXPECT_NE(small.find(" nh "), std::string::npos) << small;
         EXPECT_EQ(plain.find(" hg "), std::string::npos) << plain;
         EXPECT_EQ(plain.find(" nh "), std::string::npos) << plain;
+    }
+    ::munmap(reservation, 3 * block);
+}
+
+namespace {
+// Blocks one after the other in the reservation, whatever their size. Runs in the child, which
+// keeps its own copy of the offset.
+size_t g_packedOffset = 0;
+void* mapPacked(size_t bytes)
+{
+    void* p = ::mmap(
+        g_reservation + g_packedOffset, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    g_packedOffset += bytes;
+    return p;
+}
+
+// Whether a writable mapping of the child covers `address` (the reservation around it is not).
+bool mappedAt(pid_t pid, const void* address)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    const auto a = reinterpret_cast<uintptr_t>(address);
+    std::string line;
+    while (std::getline(maps, line)) {
+        uintptr_t start = 0, end = 0;
+        char dash = 0;
+        std::string perms;
+        std::istringstream in(line);
+        if (in >> std::hex >> start >> dash >> end >> perms && start <= a && a < end)
+            return perms.rfind("rw", 0) == 0;
+    }
+    return false;
+}
+} // namespace
+
+TEST(PurgeFiller, AShrunkBlockIsMappedAndReleasedAtItsOwnSize)
+{
+    constexpr size_t block = 4 * MiB;
+    const size_t small = 3 * ScriptedMemorySource::kPage;
+    void* reservation = ::mmap(nullptr, 3 * block, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(reservation, MAP_FAILED);
+    g_reservation = static_cast<uint8_t*>(reservation);
+    g_packedOffset = 0;
+    {
+        PurgeFiller filler(block, 3, mapPacked);
+        ASSERT_TRUE(filler.start());
+        ASSERT_EQ(filler.fillBlock(), PurgeFiller::BlockResult::Filled);
+        ASSERT_EQ(filler.fillBlock(PurgeFiller::Pages::KernelDefault, small), PurgeFiller::BlockResult::Filled);
+        ASSERT_EQ(filler.fillBlock(), PurgeFiller::BlockResult::Filled);
+        uint8_t* const shrunk = g_reservation + block;
+        uint8_t* const last = shrunk + small;
+        EXPECT_TRUE(mappedAt(filler.childPid(), last + block - 1)) << "the last block is whole";
+        EXPECT_FALSE(mappedAt(filler.childPid(), last + block)) << "the shrunk block took only its pages";
+        ASSERT_TRUE(filler.releaseBlock());
+        ASSERT_TRUE(filler.releaseBlock());
+        EXPECT_FALSE(mappedAt(filler.childPid(), shrunk));
+        EXPECT_TRUE(mappedAt(filler.childPid(), last)) << "releasing the shrunk block unmapped its neighbour";
+        EXPECT_EQ(filler.heldBlocks(), 1u);
     }
     ::munmap(reservation, 3 * block);
 }

@@ -253,6 +253,31 @@ TEST(VmStat, SwapCounters)
     EXPECT_FALSE(readVmStat(kFixtures / "oldkernel"));
 }
 
+TEST(VmStat, WorkingsetRefaultsOfEachKernel)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::optional<uint64_t> refaults;
+        uint64_t activateFile;
+    };
+    const Case cases[] = {
+        {"split by kind (5.9 and later)",
+            "workingset_nodes 7\nworkingset_refault_anon 30\nworkingset_refault_file 1200\n"
+            "workingset_activate_anon 3\nworkingset_activate_file 400\nworkingset_restore_file 9\n",
+            1230, 400},
+        {"one counter for both (before 5.9)", "workingset_refault 500\nworkingset_activate 50\n", 500, 50},
+        {"no working-set counters", "pswpin 1\npswpout 2\n", std::nullopt, 0},
+        {"a last line cut short is not read", "workingset_refault_file 12\nworkingset_refault_anon 4", 12, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto v = VmStat::parse(c.text);
+        EXPECT_EQ(v.refaults(), c.refaults);
+        EXPECT_EQ(v.workingsetActivateFile, c.activateFile);
+    }
+}
+
 TEST(MemoryPressure, SomeAndFullLines)
 {
     auto p = readMemoryPressure(kFixtures / "afterpurge");
