@@ -92,6 +92,43 @@ bool ProcDirectory::readStatus(ProcessRecord& record) const
     return true;
 }
 
+bool ProcessStatm::parse(std::string_view line)
+{
+    uint64_t figures[6] = {};
+    size_t count = 0;
+    forEachPiece(line, ' ', [&](std::string_view piece) {
+        while (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r'))
+            piece.remove_suffix(1);
+        auto v = parseUnsigned(piece);
+        if (!v)
+            return false;
+        figures[count++] = *v;
+        return count < 6;
+    });
+    if (count < 6)
+        return false;
+    size = figures[0];
+    resident = figures[1];
+    shared = figures[2];
+    text = figures[3];
+    data = figures[5];
+    return true;
+}
+
+std::optional<ProcessStatm> ProcDirectory::readStatm(pid_t pid) const
+{
+    if (m_fd < 0 || pid <= 0)
+        return std::nullopt;
+    char path[32];
+    char buffer[256];
+    std::snprintf(path, sizeof path, "%d/statm", pid);
+    auto text = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
+    ProcessStatm statm;
+    if (!text || !statm.parse(*text))
+        return std::nullopt;
+    return statm;
+}
+
 std::optional<double> ProcDirectory::uptime() const
 {
     char buffer[128];
