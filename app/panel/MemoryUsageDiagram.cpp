@@ -1,10 +1,13 @@
 #include "app/panel/MemoryUsageDiagram.h"
 
 #include "app/panel/PanelPalette.h"
+#include "diskusage/diagram/DiagramLayout.h"
 #include "preferences/strings/PanelWindowLocalizable.h"
 #include "styles/FigmaColor.h"
 #include "styles/FigmaTextStyle.h"
 #include "styles/TextStyleApplierGenerator.h"
+
+#include <cmath>
 
 using namespace styles;
 using namespace preferences;
@@ -66,12 +69,42 @@ void MemoryUsageDiagram::loadDiagramWithContainer(ui::View* container)
 
 void MemoryUsageDiagram::updateCategorySize(MemoryUsageCategory category, qint64 size)
 {
-    // The same size again lays nothing out.
-    const auto shown = m_shown.find(category);
-    if (shown != m_shown.end() && shown->second == size)
+    UniversalDiagramSegmentView* segment = m_vc.segment(category);
+    if (!segment || segment->size() == size)
+        return; // the same size again lays nothing out
+    if (m_shown.count(category) && !movesByADevicePixel(category, size)) {
+        // The bar stays as drawn (no animation, no redraw); the popover tells the new size.
+        segment->setSize(size);
         return;
-    m_shown[category] = size;
+    }
     m_vc.updateCategorySize(category, size);
+    // What the bar is laid out for now, sizes taken in quietly before included.
+    for (MemoryUsageCategory c : DiagramCategory<MemoryUsageCategory>::allCases())
+        if (const auto laid = m_vc.segment(c)->size())
+            m_shown[c] = *laid;
+}
+
+bool MemoryUsageDiagram::movesByADevicePixel(MemoryUsageCategory category, qint64 size) const
+{
+    // From the sizes the bar was laid out for to the newest ones, this one included.
+    std::vector<std::optional<qint64>> before, after;
+    for (MemoryUsageCategory c : DiagramCategory<MemoryUsageCategory>::allCases()) {
+        const auto it = m_shown.find(c);
+        before.push_back(it == m_shown.end() ? std::nullopt : std::optional<qint64>(it->second));
+        after.push_back(c == category ? std::optional<qint64>(size) : m_vc.segment(c)->size());
+    }
+    const DiagramBarView* bar = m_vc.view();
+    const double width = bar->bounds().size.width;
+    const double scale = bar->backingScaleFactor();
+    const auto from = DiagramLayout::layout(before, width, DiagramBarView::kSpacing);
+    const auto to = DiagramLayout::layout(after, width, DiagramBarView::kSpacing);
+    for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        if (from[i].has_value() != to[i].has_value())
+            return true;
+        if (from[i] && std::abs(to[i]->width - from[i]->width) * scale >= 1.0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace app

@@ -30,10 +30,14 @@ public:
 
     // The bar fills the container.
     void loadDiagramWithContainer(ui::View* container);
+    // The bar moves (and animates) only when a segment's drawn width changes by at least a
+    // device pixel; a smaller change is kept for the segment's popover and drawn with the next.
     void updateCategorySize(MemoryUsageCategory category, qint64 size);
     diskusage::UniversalDiagramViewController<MemoryUsageCategory>& controller() { return m_vc; }
 
 private:
+    bool movesByADevicePixel(MemoryUsageCategory category, qint64 size) const;
+
     diskusage::UniversalDiagramViewController<MemoryUsageCategory> m_vc;
     std::map<MemoryUsageCategory, qint64> m_shown; // the sizes the bar was last laid out for
 };
