@@ -7,7 +7,9 @@
 #include "styles/FigmaTextStyle.h"
 #include "styles/TextStyleApplierGenerator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace styles;
 using namespace preferences;
@@ -57,6 +59,7 @@ MemoryUsageDiagram::MemoryUsageDiagram()
     style.dummySegmentBackgroundColor = ui::Color::clear();
     style.memorySizes = true;
     m_vc.setStyleConfigurator(style);
+    QObject::connect(&m_stepTimer, &QTimer::timeout, [this] { step(); });
 }
 
 void MemoryUsageDiagram::loadDiagramWithContainer(ui::View* container)
@@ -69,42 +72,101 @@ void MemoryUsageDiagram::loadDiagramWithContainer(ui::View* container)
 
 void MemoryUsageDiagram::updateCategorySize(MemoryUsageCategory category, qint64 size)
 {
-    UniversalDiagramSegmentView* segment = m_vc.segment(category);
-    if (!segment || segment->size() == size)
+    if (const auto it = m_latest.find(category); it != m_latest.end() && it->second == size)
         return; // the same size again lays nothing out
-    if (m_shown.count(category) && !movesByADevicePixel(category, size)) {
-        // The bar stays as drawn (no animation, no redraw); the popover tells the new size.
-        segment->setSize(size);
+    m_latest[category] = size;
+    UniversalDiagramSegmentView* segment = m_vc.segment(category);
+    if (!segment)
+        return;
+    if (!segment->isLoaded()) {
+        // The first size loads and shows the segment.
+        m_vc.updateCategorySize(category, size);
+        m_shown[category] = size;
         return;
     }
-    m_vc.updateCategorySize(category, size);
-    // What the bar is laid out for now, sizes taken in quietly before included.
-    for (MemoryUsageCategory c : DiagramCategory<MemoryUsageCategory>::allCases())
-        if (const auto laid = m_vc.segment(c)->size())
-            m_shown[c] = *laid;
-}
-
-bool MemoryUsageDiagram::movesByADevicePixel(MemoryUsageCategory category, qint64 size) const
-{
-    // From the sizes the bar was laid out for to the newest ones, this one included.
-    std::vector<std::optional<qint64>> before, after;
-    for (MemoryUsageCategory c : DiagramCategory<MemoryUsageCategory>::allCases()) {
-        const auto it = m_shown.find(c);
-        before.push_back(it == m_shown.end() ? std::nullopt : std::optional<qint64>(it->second));
-        after.push_back(c == category ? std::optional<qint64>(size) : m_vc.segment(c)->size());
+    const double pixels = devicePixelsBetween(m_shown, m_latest);
+    if (isMoving() && pixels <= m_steps - m_step)
+        return; // the move under way ends at the newest sizes, with steps enough
+    if (pixels < 1.0) {
+        segment->setSize(size); // for the popover; the bar stays as drawn
+        return;
     }
     const DiagramBarView* bar = m_vc.view();
+    const ui::Window* window = bar->window();
+    if (!window || !window->isVisible() || bar->isHiddenOrHasHiddenAncestor()) {
+        m_steps = 0; // nobody sees it move
+        m_stepTimer.stop();
+        lay(m_latest);
+    } else
+        startMove(pixels);
+}
+
+double MemoryUsageDiagram::devicePixelsBetween(const Sizes& from, const Sizes& to) const
+{
+    auto sizes = [](const Sizes& map) {
+        std::vector<std::optional<qint64>> out;
+        for (MemoryUsageCategory c : DiagramCategory<MemoryUsageCategory>::allCases()) {
+            const auto it = map.find(c);
+            out.push_back(it == map.end() ? std::nullopt : std::optional<qint64>(it->second));
+        }
+        return out;
+    };
+    const DiagramBarView* bar = m_vc.view();
     const double width = bar->bounds().size.width;
-    const double scale = bar->backingScaleFactor();
-    const auto from = DiagramLayout::layout(before, width, DiagramBarView::kSpacing);
-    const auto to = DiagramLayout::layout(after, width, DiagramBarView::kSpacing);
-    for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        if (from[i].has_value() != to[i].has_value())
-            return true;
-        if (from[i] && std::abs(to[i]->width - from[i]->width) * scale >= 1.0)
-            return true;
+    const auto a = DiagramLayout::layout(sizes(from), width, DiagramBarView::kSpacing);
+    const auto b = DiagramLayout::layout(sizes(to), width, DiagramBarView::kSpacing);
+    double most = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i].has_value() != b[i].has_value())
+            return std::numeric_limits<double>::infinity();
+        if (a[i])
+            most = std::max(most, std::abs(b[i]->width - a[i]->width));
     }
-    return false;
+    return most * bar->backingScaleFactor();
+}
+
+void MemoryUsageDiagram::startMove(double pixels)
+{
+    m_from = m_shown;
+    m_step = 0;
+    m_steps = std::clamp(int(pixels), 1, kMostSteps);
+    m_stepTimer.start(int(kMoveSeconds * 1000 / m_steps));
+}
+
+void MemoryUsageDiagram::step()
+{
+    if (!isMoving()) {
+        m_stepTimer.stop();
+        return;
+    }
+    ++m_step;
+    const double t = double(m_step) / double(m_steps);
+    Sizes at;
+    for (const auto& [c, to] : m_latest) {
+        const auto from = m_from.find(c);
+        const qint64 start = from == m_from.end() ? to : from->second;
+        at[c] = m_step >= m_steps ? to : start + qint64(std::llround(double(to - start) * t));
+    }
+    lay(at);
+    if (m_step < m_steps)
+        return;
+    m_steps = 0;
+    // The newest sizes may have moved again while it was under way.
+    const double pixels = devicePixelsBetween(m_shown, m_latest);
+    if (pixels >= 1.0)
+        startMove(pixels);
+    else
+        m_stepTimer.stop();
+}
+
+void MemoryUsageDiagram::lay(const Sizes& sizes)
+{
+    for (const auto& [c, size] : sizes)
+        if (UniversalDiagramSegmentView* segment = m_vc.segment(c))
+            segment->setSize(size);
+    m_vc.view()->layout();
+    m_vc.view()->setNeedsDisplay();
+    m_shown = sizes;
 }
 
 } // namespace app

@@ -1,5 +1,8 @@
 #include "app/panel/MemoryUsageDiagram.h"
 
+#include "platform/ui/app/Window.h"
+
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace app;
@@ -76,4 +79,37 @@ TEST(MemoryUsageDiagramTest, SmallStepsAddUpToAMoveAndTheBarLandsOnTheNewest)
     EXPECT_GT(resized, before);
     bar.set(kTotal / 2 + kPixel * 16 / 10);
     EXPECT_NEAR(bar.usedWidth(), 398.0 * double(kTotal / 2 + kPixel * 16 / 10) / double(kTotal), 1e-6);
+}
+
+// On screen a move is drawn in a step per device pixel (at most 30) over half a second, not in a
+// frame per screen refresh, and it ends on the newest sizes.
+TEST(MemoryUsageDiagramTest, AMoveOnScreenTakesAStepPerPixel)
+{
+    struct Case {
+        const char* what;
+        qint64 change;
+        int steps;
+    } cases[] = {
+        {"three and a half pixels", kPixel * 35 / 10, 3},
+        {"forty pixels", 40 * kPixel, MemoryUsageDiagram::kMostSteps},
+    };
+    for (const Case& c : cases) {
+        Bar bar;
+        ui::Window window(ui::Rect(100, 100, 120, 20), ui::WindowStyleMaskBorderless);
+        window.setContentView(new ui::View(ui::Rect(0, 0, 120, 20)));
+        window.contentView()->addSubview(bar.diagram.controller().view());
+        window.orderFront();
+        const double scale = bar.diagram.controller().view()->backingScaleFactor();
+        if (scale != 1.0)
+            GTEST_SKIP() << "the steps are counted for one device pixel per point";
+        const int passes = bar.passes();
+        bar.set(kTotal / 2 + c.change);
+        EXPECT_TRUE(bar.diagram.isMoving()) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.diagram.isMoving(); }, 5000)) << c.what;
+        EXPECT_EQ(bar.passes() - passes, c.steps) << c.what;
+        EXPECT_EQ(bar.usedSize(), kTotal / 2 + c.change) << c.what;
+        EXPECT_NEAR(bar.usedWidth(), 98.0 * double(kTotal / 2 + c.change) / double(kTotal), 1e-6) << c.what;
+        window.orderOut();
+        bar.diagram.controller().view()->removeFromSuperview();
+    }
 }
