@@ -13,7 +13,7 @@
 namespace platform::kernel {
 
 ProcDirectory::ProcDirectory(const std::filesystem::path& root)
-    : m_fd(::open(underRoot(root, "/proc").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    : m_fd(::open(underRoot(root, "/proc").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), m_procfs(isOnProcfs(m_fd))
 {
 }
 
@@ -63,7 +63,7 @@ std::optional<ProcessRecord> ProcDirectory::read(pid_t pid, const ProcessReadOpt
     char path[32];
     char buffer[8192];
     std::snprintf(path, sizeof path, "%d/stat", pid);
-    auto stat = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
+    auto stat = readIntoBuffer(m_fd, path, buffer, sizeof buffer, m_procfs);
     if (!stat)
         return std::nullopt;
     ProcessRecord r;
@@ -85,7 +85,7 @@ bool ProcDirectory::readStatus(ProcessRecord& record) const
     char path[32];
     char buffer[8192];
     std::snprintf(path, sizeof path, "%d/status", record.pid);
-    auto status = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
+    auto status = readIntoBuffer(m_fd, path, buffer, sizeof buffer, m_procfs);
     if (!status)
         return false;
     record.parseStatus(*status);
@@ -122,7 +122,7 @@ std::optional<ProcessStatm> ProcDirectory::readStatm(pid_t pid) const
     char path[32];
     char buffer[256];
     std::snprintf(path, sizeof path, "%d/statm", pid);
-    auto text = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
+    auto text = readIntoBuffer(m_fd, path, buffer, sizeof buffer, m_procfs);
     ProcessStatm statm;
     if (!text || !statm.parse(*text))
         return std::nullopt;
@@ -132,7 +132,7 @@ std::optional<ProcessStatm> ProcDirectory::readStatm(pid_t pid) const
 std::optional<double> ProcDirectory::uptime() const
 {
     char buffer[128];
-    auto text = m_fd >= 0 ? readIntoBuffer(m_fd, "uptime", buffer, sizeof buffer - 1) : std::nullopt;
+    auto text = m_fd >= 0 ? readIntoBuffer(m_fd, "uptime", buffer, sizeof buffer - 1, m_procfs) : std::nullopt;
     if (!text)
         return std::nullopt;
     // "12345.67 23456.78\n": the first figure.

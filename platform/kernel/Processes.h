@@ -66,6 +66,7 @@ public:
 
 private:
     int m_fd = -1;
+    bool m_procfs = false; // the real procfs: its files need no type check
 };
 
 // One process from its stat (and status) file; none when it is gone or its stat line is
