@@ -1,7 +1,7 @@
 // The running Virelle program from the built bundle, beside `top -b -d 1` (a peer that also
 // refreshes every second) and a minimal Qt tray program (this binary with --minimal-tray), in one
 // run: CPU share and wake-ups with the panel closed and open, on a quiet machine and under churn
-// (this binary with --churn beside it: 300 MB allocated, written and freed each second); threads
+// (this binary with --churn beside it: 300 MB allocated, written and freed every 0.7 s); threads
 // 60 s after start and 60 s after a disk scan ended; resident and proportional memory after start,
 // and after News was opened and closed with the web helper processes left; the time from start
 // to its tray icon (the place the tray gives it, and its picture drawn there), 10 starts
@@ -24,11 +24,13 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -612,9 +614,17 @@ void measure(benchmark::State& state, bool panelOpen, bool churn)
     s.setPanelOpen(panelOpen);
     if (churn)
         s.startChurn();
+    // With the panel closed the peer for wake-ups is the minimal tray, redrawing beside it.
+    QProcess minimal;
+    if (!panelOpen) {
+        minimal.setProcessEnvironment(s.environment());
+        minimal.start(QCoreApplication::applicationFilePath(), {"--minimal-tray"});
+        minimal.waitForStarted(5000);
+    }
     QThread::msleep(2000);
     const qint64 pid = s.virelle.processId();
     for (auto _ : state) {
+        const Usage minimalBefore = panelOpen ? Usage() : usageOf(minimal.processId());
         QProcess top;
         top.setStandardOutputFile(QProcess::nullDevice());
         top.start("top", {"-b", "-d", "1"});
@@ -628,8 +638,10 @@ void measure(benchmark::State& state, bool panelOpen, bool churn)
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         const Usage appAfter = usageOf(pid);
         const Usage topAfter = usageOf(top.processId());
+        const Usage minimalAfter = panelOpen ? Usage() : usageOf(minimal.processId());
         stop(top);
         state.SetIterationTime(seconds);
+        const double minimalWakeUps = wakeUpsBetween(minimalBefore, minimalAfter) / seconds;
         const double appCpu = 100.0 * (appAfter.cpuSeconds - appBefore.cpuSeconds) / seconds;
         const double topCpu = 100.0 * (topAfter.cpuSeconds - topBefore.cpuSeconds) / seconds;
         const double wakeUps = wakeUpsBetween(appBefore, appAfter) / seconds;
@@ -643,15 +655,23 @@ void measure(benchmark::State& state, bool panelOpen, bool churn)
         state.counters["wakeups_per_s"] = wakeUps;
         state.counters["top_wakeups_per_s"] = wakeUpsBetween(topBefore, topAfter) / seconds;
         state.counters["preemptions_per_s"] = (appAfter.preemptions - appBefore.preemptions) / seconds;
-        state.counters["within_budget"]
-            = panelOpen ? (appCpu <= topCpu ? 1 : 0) : (appCpu < 0.2 && appCpu < 0.5 * topCpu && wakeUps <= 2 ? 1 : 0);
+        if (!panelOpen)
+            state.counters["minimal_wakeups_per_s"] = minimalWakeUps;
+        state.counters["within_budget"] = panelOpen
+            ? (appCpu <= 0.5 * topCpu ? 1 : 0)
+            : (appCpu < 0.2 && appCpu < 0.5 * topCpu && wakeUps <= 1.5 * minimalWakeUps ? 1 : 0);
         const QString title
             = QStringLiteral("panel %1, %2").arg(panelOpen ? "open" : "closed", churn ? "churn" : "quiet");
         printWakeUps(qPrintable(title), appBefore, appAfter, seconds);
-        addRow(QStringLiteral("CPU %, %1").arg(title), appCpu, topCpu, "top -b -d 1", panelOpen ? "<= 1.0" : "< 0.5");
-        addRow(QStringLiteral("  wake-ups per second, %1").arg(title), wakeUps,
-            wakeUpsBetween(topBefore, topAfter) / seconds, "top -b -d 1");
+        addRow(QStringLiteral("CPU %, %1").arg(title), appCpu, topCpu, "top -b -d 1", panelOpen ? "<= 0.5" : "< 0.5");
+        if (panelOpen)
+            addRow(QStringLiteral("  wake-ups per second, %1").arg(title), wakeUps,
+                wakeUpsBetween(topBefore, topAfter) / seconds, "top -b -d 1");
+        else
+            addRow(QStringLiteral("  wake-ups per second, %1").arg(title), wakeUps, minimalWakeUps, "minimal tray",
+                "<= 1.5");
     }
+    stop(minimal);
     if (churn)
         s.stopChurn();
 }
@@ -807,6 +827,118 @@ void BM_MemoryAfterNewsClosed(benchmark::State& state)
     }
 }
 
+// The children of a process, by the parent field of their stat lines.
+std::vector<qint64> childrenOf(qint64 pid)
+{
+    std::vector<qint64> out;
+    for (const QString& tid :
+        QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QByteArray& child :
+            readFile(QStringLiteral("/proc/%1/task/%2/children").arg(pid).arg(tid)).split(' '))
+            if (!child.trimmed().isEmpty())
+                out.push_back(child.trimmed().toLongLong());
+    return out;
+}
+
+// The first process under `pid` (itself included) whose command name is `comm`.
+qint64 findUnder(qint64 pid, const QByteArray& comm)
+{
+    std::vector<qint64> queue{pid};
+    for (size_t i = 0; i < queue.size() && i < 64; ++i) {
+        if (readFile(QStringLiteral("/proc/%1/comm").arg(queue[i])).trimmed() == comm)
+            return queue[i];
+        const auto children = childrenOf(queue[i]);
+        // Only the namespace's first processes: the held ones have no children of their own.
+        for (qint64 c : children)
+            if (readFile(QStringLiteral("/proc/%1/comm").arg(c)).trimmed() != "bench_program")
+                queue.push_back(c);
+    }
+    return 0;
+}
+
+// The open panel in a pid namespace that holds a set number of sleeping processes, beside
+// `top -b -d 1` in the same namespace, quiet and under churn. Needs root (unshare).
+void BM_PanelOpenAtProcessCount(benchmark::State& state)
+{
+    if (!needSession(state))
+        return;
+    if (::geteuid() != 0) {
+        state.SkipWithError("a pid namespace needs root");
+        return;
+    }
+    Session& s = *g_session;
+    stop(s.virelle);
+    const int held = int(state.range(0));
+    // Its first process (a shell, pid 1 there) starts the holder and the program; the holder
+    // brings the count to `held` beside the shell and the program.
+    QProcess ns;
+    const QString script = QStringLiteral("\"$0\" --hold \"$1\" & \"$2\" & wait");
+    const QStringList args{"--pid", "--fork", "--mount-proc", "--kill-child", "--", "sh", "-c", script,
+        QCoreApplication::applicationFilePath(), QString::number(held - 3), kProgram};
+    const Session::Start start = s.startAndWaitForIcon(ns, "unshare", args);
+    const qint64 shell = childrenOf(ns.processId()).empty() ? 0 : childrenOf(ns.processId()).front();
+    const qint64 pid = shell ? findUnder(shell, "Virelle") : 0;
+    if (start.docked < 0 || !pid) {
+        stop(ns);
+        state.SkipWithError("the program did not start in a pid namespace");
+        return;
+    }
+    QThread::msleep(3000);
+    auto panelShown = [&] {
+        for (quint32 id : visibleWindows({"--class", "Virelle"}))
+            if (s.x.geometry(id).width() > 100)
+                return true;
+        return false;
+    };
+    for (int attempt = 0; attempt < 3 && !panelShown(); ++attempt) {
+        const QRect tray = s.x.geometry(s.trayerWindow);
+        run("xdotool",
+            {"mousemove", QString::number(tray.right() - 12), QString::number(tray.center().y()), "click", "1"});
+        QThread::msleep(1500);
+    }
+    const int processes = int(QDir(QStringLiteral("/proc/%1/root/proc").arg(pid))
+                                  .entryList({"[0-9]*"}, QDir::Dirs | QDir::NoDotAndDotDot)
+                                  .size());
+    for (auto _ : state) {
+        for (const bool churn : {false, true}) {
+            if (churn)
+                s.startChurn();
+            QProcess top;
+            top.setStandardOutputFile(QProcess::nullDevice());
+            top.start(
+                "nsenter", {"--target", QString::number(shell), "--pid", "--mount", "--", "top", "-b", "-d", "1"});
+            top.waitForStarted(5000);
+            QThread::msleep(500);
+            const qint64 topPid = findUnder(top.processId(), "top");
+            const Usage appBefore = usageOf(pid), topBefore = usageOf(topPid);
+            QElapsedTimer timer;
+            timer.start();
+            QThread::msleep(qint64(windowSeconds() * 1000));
+            const double seconds = double(timer.nsecsElapsed()) / 1e9;
+            const Usage appAfter = usageOf(pid), topAfter = usageOf(topPid);
+            stop(top);
+            if (churn)
+                s.stopChurn();
+            const double appCpu = 100.0 * (appAfter.cpuSeconds - appBefore.cpuSeconds) / seconds;
+            const double topCpu = 100.0 * (topAfter.cpuSeconds - topBefore.cpuSeconds) / seconds;
+            const QString how = churn ? QStringLiteral("churn") : QStringLiteral("quiet");
+            state.counters["over_top_" + how.toStdString()] = topCpu > 0 ? appCpu / topCpu : 0;
+            state.counters["virelle_cpu_pct_" + how.toStdString()] = appCpu;
+            state.counters["top_cpu_pct_" + how.toStdString()] = topCpu;
+            addRow(QStringLiteral("CPU %, panel open, %1 processes, %2").arg(processes).arg(how), appCpu, topCpu,
+                "top -b -d 1", "<= 0.5");
+            addRow(QStringLiteral("  wake-ups per second"), wakeUpsBetween(appBefore, appAfter) / seconds,
+                wakeUpsBetween(topBefore, topAfter) / seconds, "top -b -d 1");
+        }
+        state.SetIterationTime(1);
+        state.counters["processes"] = processes;
+        state.counters["panel_open"] = panelShown() ? 1 : 0;
+        state.counters["within_budget"]
+            = state.counters["over_top_quiet"] <= 0.5 && state.counters["over_top_churn"] <= 0.5 ? 1 : 0;
+    }
+    stop(ns);
+}
+
 BENCHMARK(BM_StartToTrayIcon)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtRestAfterStart)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_RunningProgramPanelClosed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -816,26 +948,67 @@ BENCHMARK(BM_RunningProgramPanelOpenChurn)->Iterations(1)->UseManualTime()->Unit
 BENCHMARK(BM_MemoryAfterPanelOpenedAndClosed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ThreadsAfterDiskScan)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_MemoryAfterNewsClosed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_PanelOpenAtProcessCount)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
-// The peer for the start: a Qt Widgets program that shows one tray icon and waits.
+// The peer: a Qt Widgets program with one tray icon that it draws again each second from
+// /proc/meminfo (a bar as tall as the share of memory in use), as a live memory icon must.
 int minimalTray(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter(&pixmap).fillRect(QRect(4, 4, 14, 14), Qt::darkMagenta);
-    QSystemTrayIcon icon{QIcon(pixmap)};
+    QSystemTrayIcon icon;
+    auto redraw = [&icon] {
+        const QByteArray meminfo = readFile(QStringLiteral("/proc/meminfo"));
+        const double total = kbField(meminfo, "MemTotal:"), available = kbField(meminfo, "MemAvailable:");
+        const double used = total > 0 ? 1 - available / total : 0;
+        QPixmap pixmap(22, 22);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.fillRect(QRect(4, 4, 14, 14), Qt::darkMagenta);
+        const int h = int(14 * used + 0.5);
+        p.fillRect(QRect(7, 18 - h, 8, h), Qt::white);
+        p.end();
+        icon.setIcon(QIcon(pixmap));
+    };
+    redraw();
     icon.show();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, redraw);
+    timer.start(1000);
     return app.exec();
+}
+
+// Holds `count` processes that sleep until they are killed (the process count of a pid
+// namespace the bench sets up): forks of this small process, a few pages each.
+int holdProcesses(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;)
+                ::pause();
+        }
+        if (child < 0)
+            return 1;
+    }
+    for (;;)
+        ::pause();
 }
 
 } // namespace
 
-// The churn beside the program: 300 MB allocated, written and freed again each second, so the
-// machine's memory figures move by that much. Never more than that at a time.
+// The churn beside the program: 300 MB allocated, written and freed again every 0.7 s, so the
+// machine's memory figures move by that much and never in step with the program's one-second
+// tick. Never more than that at a time.
 int churn()
 {
     constexpr size_t kBytes = 300u << 20;
+    constexpr qint64 kPeriodMs = 700;
     static_assert(kBytes < (1u << 30), "the machine is shared: stay under 1 GiB");
     const long page = ::sysconf(_SC_PAGESIZE);
     for (;;) {
@@ -846,9 +1019,9 @@ int churn()
             return 1;
         for (size_t i = 0; i < kBytes; i += size_t(page))
             static_cast<char*>(p)[i] = char(i);
-        QThread::msleep(500);
+        QThread::msleep(std::max<qint64>(0, kPeriodMs / 2 - t.elapsed()));
         ::munmap(p, kBytes);
-        QThread::msleep(std::max<qint64>(0, 1000 - t.elapsed()));
+        QThread::msleep(std::max<qint64>(0, kPeriodMs - t.elapsed()));
     }
 }
 
@@ -858,6 +1031,8 @@ int main(int argc, char** argv)
         return minimalTray(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--churn") == 0)
         return churn();
+    if (argc > 2 && qstrcmp(argv[1], "--hold") == 0)
+        return holdProcesses(atoi(argv[2]));
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     auto session = std::make_unique<Session>();

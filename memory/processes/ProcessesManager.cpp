@@ -250,7 +250,10 @@ std::vector<ProcessRow> ProcessesManager::buildList(int sortOption, bool includi
         build.usedTotal = m_ramManager.usedSize();
     }
     clearCacheIfDue();
-    build.processes = &m_table.refresh(m_config.uid);
+    // Processor shares need every process's times; sizes only its resident figure.
+    build.processes = &m_table.refresh(m_config.uid,
+        sortOption == ByCPU ? platform::kernel::ProcessTable::Figures::All
+                            : platform::kernel::ProcessTable::Figures::Memory);
     build.grouping = ProcessGrouping::of(*build.processes, *m_applications);
     collectGroupRows(build, includingCurrent);
     mergeExtensions(build);

@@ -30,8 +30,9 @@ namespace memory {
 
 // The running applications of this user with their memory and processor use, each with its
 // helper processes folded in (platform::kernel::ProcessGrouping; docs/memory.md has the rule).
-// Lists are built on the manager's serial queue and handed to the completion there. A build
-// reads the stat file of each process and the footprint (status) of the processes in a row;
+// Lists are built on the manager's serial queue and handed to the completion there. A build by
+// size reads the resident size (statm) of each known process and the footprint (status) of the
+// processes in a row whose resident size moved; one by processor share reads every stat file;
 // what never changes for a process is read once.
 class ProcessesManager {
 public:

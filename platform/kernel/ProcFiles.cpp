@@ -4,7 +4,9 @@
 #include <charconv>
 #include <fcntl.h>
 #include <limits>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform::kernel {
@@ -61,9 +63,15 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, size
     return text;
 }
 
-std::optional<std::string_view> readIntoBuffer(int dirFd, const char* path, char* buffer, size_t size)
+bool isOnProcfs(int dirFd)
 {
-    int fd = openRegular(dirFd, path);
+    struct statfs fs {};
+    return dirFd >= 0 && ::fstatfs(dirFd, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
+std::optional<std::string_view> readIntoBuffer(int dirFd, const char* path, char* buffer, size_t size, bool onProcfs)
+{
+    int fd = onProcfs ? ::openat(dirFd, path, O_RDONLY | O_CLOEXEC | O_NOCTTY) : openRegular(dirFd, path);
     if (fd < 0)
         return std::nullopt;
     size_t used = 0;

@@ -22,8 +22,13 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, size
 
 // The file `path` (relative to the folder `dirFd` is open on, or AT_FDCWD) read into `buffer`; a
 // short read ends it, as procfs writes a whole small file at once. None when it cannot be
-// opened or read, is not a regular file, or does not fit.
-std::optional<std::string_view> readIntoBuffer(int dirFd, const char* path, char* buffer, size_t size);
+// opened or read, is not a regular file, or does not fit. `onProcfs`: `dirFd` is on procfs
+// itself, whose files are never anything else, so the file type is not asked for.
+std::optional<std::string_view> readIntoBuffer(
+    int dirFd, const char* path, char* buffer, size_t size, bool onProcfs = false);
+
+// Whether the open folder `dirFd` is on procfs (not a fixture tree or a bind mount of files).
+bool isOnProcfs(int dirFd);
 
 // "1234" -> 1234; none for empty text, signs, other characters or overflow.
 std::optional<uint64_t> parseUnsigned(std::string_view text);

@@ -13,7 +13,7 @@
 namespace platform::kernel {
 
 ProcDirectory::ProcDirectory(const std::filesystem::path& root)
-    : m_fd(::open(underRoot(root, "/proc").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    : m_fd(::open(underRoot(root, "/proc").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), m_procfs(isOnProcfs(m_fd))
 {
 }
 
@@ -63,7 +63,7 @@ std::optional<ProcessRecord> ProcDirectory::read(pid_t pid, const ProcessReadOpt
     char path[32];
     char buffer[8192];
     std::snprintf(path, sizeof path, "%d/stat", pid);
-    auto stat = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
+    auto stat = readIntoBuffer(m_fd, path, buffer, sizeof buffer, m_procfs);
     if (!stat)
         return std::nullopt;
     ProcessRecord r;
@@ -85,17 +85,54 @@ bool ProcDirectory::readStatus(ProcessRecord& record) const
     char path[32];
     char buffer[8192];
     std::snprintf(path, sizeof path, "%d/status", record.pid);
-    auto status = readIntoBuffer(m_fd, path, buffer, sizeof buffer);
+    auto status = readIntoBuffer(m_fd, path, buffer, sizeof buffer, m_procfs);
     if (!status)
         return false;
     record.parseStatus(*status);
     return true;
 }
 
+bool ProcessStatm::parse(std::string_view line)
+{
+    uint64_t figures[6] = {};
+    size_t count = 0;
+    forEachPiece(line, ' ', [&](std::string_view piece) {
+        while (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r'))
+            piece.remove_suffix(1);
+        auto v = parseUnsigned(piece);
+        if (!v)
+            return false;
+        figures[count++] = *v;
+        return count < 6;
+    });
+    if (count < 6)
+        return false;
+    size = figures[0];
+    resident = figures[1];
+    shared = figures[2];
+    text = figures[3];
+    data = figures[5];
+    return true;
+}
+
+std::optional<ProcessStatm> ProcDirectory::readStatm(pid_t pid) const
+{
+    if (m_fd < 0 || pid <= 0)
+        return std::nullopt;
+    char path[32];
+    char buffer[256];
+    std::snprintf(path, sizeof path, "%d/statm", pid);
+    auto text = readIntoBuffer(m_fd, path, buffer, sizeof buffer, m_procfs);
+    ProcessStatm statm;
+    if (!text || !statm.parse(*text))
+        return std::nullopt;
+    return statm;
+}
+
 std::optional<double> ProcDirectory::uptime() const
 {
     char buffer[128];
-    auto text = m_fd >= 0 ? readIntoBuffer(m_fd, "uptime", buffer, sizeof buffer - 1) : std::nullopt;
+    auto text = m_fd >= 0 ? readIntoBuffer(m_fd, "uptime", buffer, sizeof buffer - 1, m_procfs) : std::nullopt;
     if (!text)
         return std::nullopt;
     // "12345.67 23456.78\n": the first figure.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace platform::kernel {
@@ -22,6 +23,25 @@ struct ProcEntry {
     uint64_t inode = 0;
 };
 
+// The page counts of /proc/<pid>/statm. The kernel makes them from the process's memory counters
+// alone, far more cheaply than stat; all are 0 for a zombie and a kernel thread (no memory of
+// their own). A new program (exec) brings a new memory map, so size, text and data change then.
+struct ProcessStatm {
+    uint64_t size = 0;
+    uint64_t resident = 0;
+    uint64_t shared = 0;
+    uint64_t text = 0;
+    uint64_t data = 0;
+
+    // "size resident shared text lib data dt"; false when a figure is missing or malformed.
+    bool parse(std::string_view line);
+    // The figures that say which program's memory this is (not how much of it is resident).
+    bool sameLayout(const ProcessStatm& other) const
+    {
+        return size == other.size && text == other.text && data == other.data;
+    }
+};
+
 // /proc below a root, open for one pass over its processes: files are opened relative to it.
 class ProcDirectory {
 public:
@@ -37,6 +57,8 @@ public:
     // kept from one pass to the next).
     void listEntries(std::vector<ProcEntry>& out) const;
     std::optional<ProcessRecord> read(pid_t pid, const ProcessReadOptions& options = {}) const;
+    // Its statm figures; none when it is gone.
+    std::optional<ProcessStatm> readStatm(pid_t pid) const;
     // Fills uid and the Rss figures of `record` from its status file; false when it is gone.
     bool readStatus(ProcessRecord& record) const;
     // Seconds since boot (/proc/uptime).
@@ -44,6 +66,7 @@ public:
 
 private:
     int m_fd = -1;
+    bool m_procfs = false; // the real procfs: its files need no type check
 };
 
 // One process from its stat (and status) file; none when it is gone or its stat line is

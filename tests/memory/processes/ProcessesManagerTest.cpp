@@ -333,3 +333,57 @@ TEST_F(ProcessListFixture, NothingRunsOnTheQueueUntilAListIsAskedFor)
     EXPECT_EQ(rows.size(), 4u) << "a build after the cache's period reads everything again";
     EXPECT_EQ(queue.pendingCount(), 0);
 }
+
+// A list built by one manager over the ticks, which reads only what changed, shows the rows a
+// manager that reads everything afresh shows, after each change.
+TEST_F(ProcessListFixture, RowsOfAKeptListEqualOnesReadAfresh)
+{
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    fs::copy(kGrouping, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    auto write = [](const fs::path& path, const std::string& text) {
+        QFile f(QString::fromStdString(path.string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.data(), qint64(text.size()));
+    };
+    auto statm = [&](const std::string& pid, int resident) {
+        write(root / "proc" / pid / "statm", "90000 " + std::to_string(resident) + " 10 50 0 40000 0\n");
+    };
+    for (const auto& d : fs::directory_iterator(root / "proc"))
+        if (d.is_directory())
+            statm(d.path().filename().string(), 1000);
+    auto kept = make(root);
+    auto rowsOf = [](const std::vector<ProcessRow>& rows) {
+        std::vector<std::tuple<std::string, pid_t, uint64_t>> out;
+        for (const auto& r : rows)
+            out.emplace_back(r.name.toStdString(), r.pid, r.size.value_or(0));
+        return out;
+    };
+    auto sameAsAfresh = [&](const char* step) {
+        const auto rows = rowsOf(kept->buildList(ProcessesManager::BySize, false));
+        EXPECT_EQ(rows, rowsOf(make(root)->buildList(ProcessesManager::BySize, false))) << step;
+        return rows;
+    };
+    const auto first = sameAsAfresh("first");
+    sameAsAfresh("quiet");
+
+    // The renderer's child grows.
+    write(root / "proc/3002/status",
+        "Name:\tgpu-process\nUid:\t1000\t1000\t1000\t1000\nVmRSS:\t80010 kB\n"
+        "RssAnon:\t80000 kB\nRssFile:\t10 kB\nRssShmem:\t0 kB\n");
+    statm("3002", 20000);
+    EXPECT_NE(sameAsAfresh("a helper grew"), first);
+
+    // The renderer ends and the browser, a subreaper, takes its child over.
+    fs::remove_all(root / "proc/3001");
+    std::string line;
+    {
+        QFile f(QString::fromStdString((root / "proc/3002/stat").string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        line = f.readAll().toStdString();
+    }
+    const size_t ppid = line.find(") S ") + 4;
+    line.replace(ppid, line.find(' ', ppid) - ppid, "3000");
+    write(root / "proc/3002/stat", line);
+    sameAsAfresh("a helper handed to the browser");
+}

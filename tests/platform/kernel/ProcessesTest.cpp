@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <unistd.h>
 
 using namespace platform::kernel;
@@ -263,4 +264,104 @@ TEST(ProcessTable, SettledKernelThreadsAreReadOnceAndAReusedPidIsSeen)
     std::filesystem::remove_all(root / "proc/20");
     std::filesystem::rename(root / "proc/20.new", root / "proc/20");
     EXPECT_EQ(pidsOf(table.refresh()), (std::vector<pid_t>{10, 20, 21}));
+}
+
+namespace {
+
+// stat and statm as the kernel writes them for one process: the same resident size in both.
+void writeFigures(const std::filesystem::path& dir, pid_t pid, uint64_t start, const std::string& name, pid_t ppid,
+    uint64_t resident, uint64_t size, uint64_t text = 50, char state = 'S')
+{
+    writeText(dir / "stat",
+        std::to_string(pid) + " (" + name + ") " + state + " " + std::to_string(ppid)
+            + " 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " + std::to_string(start) + " " + std::to_string(size * 4096) + " "
+            + std::to_string(resident) + "\n");
+    writeText(dir / "statm",
+        std::to_string(size) + " " + std::to_string(resident) + " 10 " + std::to_string(text) + " 0 "
+            + std::to_string(size / 2) + " 0\n");
+}
+
+// What a list says of each process, for comparing two tables.
+std::vector<std::string> describe(const std::vector<ProcessEntry>& list)
+{
+    std::vector<std::string> out;
+    for (const auto& e : list)
+        out.push_back(std::to_string(e.record.pid) + " " + e.record.name + " ppid " + std::to_string(e.record.ppid)
+            + " start " + std::to_string(e.record.startTime) + " rss " + std::to_string(e.record.residentPages)
+            + " uid " + std::to_string(e.record.uid) + " " + e.identity->cgroup);
+    return out;
+}
+
+} // namespace
+
+TEST(ProcessStatm, FiguresAndMalformedLines)
+{
+    ProcessStatm s;
+    ASSERT_TRUE(s.parse("5000 1200 300 40 0 900 0\n"));
+    EXPECT_EQ(s.size, 5000u);
+    EXPECT_EQ(s.resident, 1200u);
+    EXPECT_EQ(s.text, 40u);
+    EXPECT_EQ(s.data, 900u);
+    for (const char* bad : {"", "5000 1200 300\n", "5000 x 300 40 0 900 0\n", "-1 1 1 1 0 1 0\n"})
+        EXPECT_FALSE(ProcessStatm().parse(bad)) << bad;
+}
+
+// With sizes only, a known process costs its statm; each change that stat alone shows is still
+// seen, and the list equals one read whole from scratch after every step.
+TEST(ProcessTable, SizesOnlyReadStatmYetListTheSameAsAWholeRead)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    const uint64_t hz = clockTicksPerSecond();
+    writeText(root / "proc/uptime", "100.00 350.00\n");
+    auto procDir = [&](pid_t pid) { return root / "proc" / std::to_string(pid); };
+    writeProcess(root, 10, 5 * hz, 1000, "/user.slice/session-1.scope", "shell");
+    writeProcess(root, 11, 6 * hz, 1000, "/app.slice/app-org.example.A-1.scope");
+    writeProcess(root, 12, 7 * hz, 0, "/system.slice/x.service", "daemon");
+    writeFigures(procDir(10), 10, 5 * hz, "shell", 1, 100, 1010);
+    writeFigures(procDir(11), 11, 6 * hz, "app", 10, 100, 1011);
+    writeFigures(procDir(12), 12, 7 * hz, "daemon", 1, 100, 1012);
+    ProcessTable table(root);
+    auto sameAsWhole = [&](const char* step) {
+        const auto& list = table.refresh(1000, ProcessTable::Figures::Memory);
+        EXPECT_EQ(describe(list), describe(ProcessTable(root).refresh(1000))) << step;
+    };
+    sameAsWhole("first");
+    EXPECT_EQ(table.statReads(), 3u);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        size_t statReads; // stat files read by the step's refresh
+    };
+    const Step steps[] = {
+        {"quiet", [] {}, 0},
+        {"resident size moved", [&] { writeFigures(procDir(11), 11, 6 * hz, "app", 10, 400, 1011); }, 0},
+        {"ran another program", [&] { writeFigures(procDir(11), 11, 6 * hz, "other", 10, 400, 7000, 90); }, 1},
+        {"parent ended, handed to pid 1",
+            [&] {
+                std::filesystem::remove_all(procDir(10));
+                writeFigures(procDir(11), 11, 6 * hz, "other", 1, 400, 7000, 90);
+            },
+            1},
+        {"became a zombie", [&] { writeFigures(procDir(11), 11, 6 * hz, "other", 1, 0, 0, 0, 'Z'); }, 1},
+        {"pid reused by a new process",
+            [&] {
+                writeProcessIn(root / "proc/11.new", 11, 99 * hz, 1000, "/app.slice/app-org.example.B-2.scope");
+                writeFigures(root / "proc/11.new", 11, 99 * hz, "app", 1, 300, 1011);
+                std::filesystem::remove_all(procDir(11));
+                std::filesystem::rename(root / "proc/11.new", procDir(11));
+            },
+            1},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const size_t before = table.statReads();
+        sameAsWhole(step.what);
+        EXPECT_EQ(table.statReads() - before, step.statReads) << step.what;
+    }
+    // Every figure fresh when asked for: stat of each process again.
+    const size_t before = table.statReads();
+    table.refresh(1000);
+    EXPECT_EQ(table.statReads() - before, 2u);
 }
