@@ -119,6 +119,8 @@ Shell::Shell(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(
         statusItemAction();
     };
     actions.openPanel = [this] {
+        // Asked for by name: no activation of Settings' own holds it back.
+        m_ownActivation = false;
         // The menu opened with the pointer on the icon, if it was on the tray's panel then; else
         // the menu hangs from the icon and the pointer is in it now.
         m_menuPointer = m_hooks.pointer();

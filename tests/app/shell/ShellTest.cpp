@@ -247,6 +247,23 @@ TEST(ShellTest, SettingsFromTheTrayMenuOpensNoPanel)
     spin(400);
     EXPECT_FALSE(shell.hasPanel() && shell.panel().isVisible()) << "the panel opened over Settings";
 
+    // The menu's own item for the panel opens it at once, Settings or not.
+    {
+        ui::MenuItem* open = nullptr;
+        for (ui::MenuItem* item : shell.statusItem().menu()->items())
+            if (!open && item->title().startsWith(QStringLiteral("Open ")))
+                open = item;
+        ASSERT_TRUE(open) << "no item opens the panel";
+        open->performAction();
+        spin(700);
+        EXPECT_TRUE(shell.hasPanel() && shell.panel().isVisible()) << qPrintable(open->title());
+        shell.panel().close();
+        spin(300);
+    }
+    settings->performAction();
+    spin(400);
+    EXPECT_FALSE(shell.panel().isVisible()) << "the panel opened over Settings";
+
     queue.advance(Shell::kOwnActivationSeconds + 0.1);
     Shell::ShowMainWindowAndMakeActive();
     spin(700);

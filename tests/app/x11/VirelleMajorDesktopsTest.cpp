@@ -381,14 +381,23 @@ protected:
         return {};
     }
 
-    // The panel hangs from the tray's edge, on the icon's side, with its arrow at the icon.
-    void expectNextToTheIcon(const QRect& panel, const QRect& icon, const QImage& shot, const char* when)
+    // The panel hangs from the tray's edge, on the icon's side, with its arrow at the icon. Where
+    // nothing has told where the icon is yet (the first start, before any click or pointer on the
+    // tray: a status-notifier host gives no geometry), only the tray's edge and an arrow facing it.
+    void expectNextToTheIcon(
+        const QRect& panel, const QRect& icon, const QImage& shot, const char* when, bool iconKnown = true)
     {
         const int gap = atTheTop() ? panel.top() - m_work.top() : m_work.bottom() - panel.bottom();
         EXPECT_TRUE(gap >= -2 && gap <= 16)
             << when << ": the panel at " << panel.x() << "," << panel.y() << " " << panel.width() << "x"
             << panel.height() << " is " << gap << " px from the tray's edge";
         const int x = icon.center().x();
+        if (!iconKnown) {
+            const std::optional<int> arrow
+                = whiteRunCentre(shot, atTheTop() ? panel.top() + 5 : panel.bottom() - 5, panel.left(), panel.right());
+            EXPECT_TRUE(arrow) << when << ": no arrow on the panel's side that faces the tray";
+            return;
+        }
         EXPECT_TRUE(panel.left() + 12 <= x && x <= panel.right() - 12)
             << when << ": the panel spans " << panel.left() << ".." << panel.right() << ", the icon is at " << x;
         const std::optional<int> arrow
@@ -443,7 +452,7 @@ TEST_P(VirelleOnAMajorDesktop, ThePanelOpensByTheIconAndAClickOutsideClosesIt)
     ASSERT_TRUE(icon.isValid()) << "the icon was not found in the tray";
     std::printf("[ figures  ] %s: the icon spans x %d..%d, the panel at start %d,%d %dx%d\n", qPrintable(kind()),
         icon.left(), icon.right(), atStart.x(), atStart.y(), atStart.width(), atStart.height());
-    expectNextToTheIcon(atStart, icon, startShot, "at start");
+    expectNextToTheIcon(atStart, icon, startShot, "at start", false);
 
     // A click on the empty desktop, far from the panel.
     const QPoint outside(m_screen.width() / 4, m_screen.height() / 2);
