@@ -292,6 +292,8 @@ bool PurgeManager::reclaimUserMemory()
             report.stopReason = PurgeReport::StopReason::ReclaimRefused;
             break;
         }
+        if (done.result == UserMemoryReclaim::Result::WorkingSet)
+            qInfo("PurgeManager: a group began to read back what was reclaimed; it is not asked again");
         if (done.result == UserMemoryReclaim::Result::Spent) {
             report.stopReason = PurgeReport::StopReason::ReclaimedLess;
             break;
