@@ -14,6 +14,8 @@ namespace memory {
 
 namespace {
 
+constexpr uint64_t kLeastStep = 1ull << 20;
+
 // The kernel's rule for a list: inactive below active / sqrt(10 x GiB) makes it deactivate.
 uint64_t abovePullLine(uint64_t inactive, uint64_t active)
 {
@@ -64,7 +66,8 @@ public:
         if (!best || bytes == 0)
             return step;
         const auto lists = UserCgroup::lists(best->path);
-        if (!lists || cold(*lists, m_withAnon).file == 0) {
+        // Less than a MiB cold: what a program adds meanwhile would only make the steps tiny.
+        if (!lists || cold(*lists, m_withAnon).file < kLeastStep) {
             best->left = 0;
             step.result = Result::Short;
             return step;

@@ -347,10 +347,10 @@ TEST(UserMemoryReclaim, AStepStopsShortOfTheWorkingSet)
         EXPECT_EQ(t.written(g), QByteArray("5242880"));
         t.clearWritten(g);
 
-        t.setStat(g, 64 * MiB + reserve, 64 * MiB, 0);
+        t.setStat(g, 64 * MiB + reserve + MiB / 2, 64 * MiB, 0);
         step = reclaim->reclaim(20 * MiB, why);
         EXPECT_EQ(step.result, UserMemoryReclaim::Result::Short);
-        EXPECT_EQ(t.written(g), QByteArray()) << "nothing is written once nothing is cold";
+        EXPECT_EQ(t.written(g), QByteArray()) << "nothing is written once less than a MiB is cold";
         EXPECT_EQ(reclaim->reclaim(20 * MiB, why).result, UserMemoryReclaim::Result::Spent);
     }
     {
