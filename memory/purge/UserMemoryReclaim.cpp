@@ -40,7 +40,7 @@ public:
         groups.where = found->processGroup().string();
         for (const auto& path : found->targets()) {
             const auto lists = UserCgroup::lists(path);
-            const uint64_t share = lists ? cold(*lists, withAnon).total() : 0;
+            const uint64_t share = lists ? cold(*lists) : 0;
             groups.inactive += share;
             groups.reachable += UserCgroup::current(path).value_or(0);
             m_targets.push_back({path, share, lists ? refaults(*lists) : 0, 0});
@@ -52,10 +52,9 @@ public:
 
     // The shares are fixed at the start: a group's inactive amount refills from its active pages
     // as it is reclaimed, so going by what it holds now would end in the working set. Each step
-    // also asks no more than the file list's cold part now: past it the kernel would deactivate
-    // the group's active file pages, and a file read every few moments is evicted within one
-    // step once deactivated. Where anonymous pages go too the kernel takes them in its own
-    // balance, within the amount asked.
+    // also asks no more than is cold now: past it the kernel would deactivate the group's active
+    // file pages, and a file read every few moments is evicted within one step once deactivated
+    // (a page read once on the inactive list is still reclaimed).
     Step reclaim(uint64_t bytes, std::string& whyNot) override
     {
         Target* best = nullptr;
@@ -67,7 +66,7 @@ public:
             return step;
         const auto lists = UserCgroup::lists(best->path);
         // Less than a MiB cold: what a program adds meanwhile would only make the steps tiny.
-        if (!lists || cold(*lists, m_withAnon).file < kLeastStep) {
+        if (!lists || cold(*lists) < kLeastStep) {
             best->left = 0;
             step.result = Result::Short;
             return step;
@@ -81,7 +80,7 @@ public:
             step.result = Result::WorkingSet;
             return step;
         }
-        step.asked = std::min({bytes, best->left, cold(*lists, m_withAnon).file});
+        step.asked = std::min({bytes, best->left, cold(*lists)});
         const auto before = UserCgroup::current(best->path);
         int error = 0;
         const auto result = UserCgroup::reclaim(best->path, step.asked, &error);
@@ -128,13 +127,9 @@ private:
 
 UserMemoryReclaim::~UserMemoryReclaim() = default;
 
-UserMemoryReclaim::Cold UserMemoryReclaim::cold(const UserCgroup::Lists& lists, bool withAnon)
+uint64_t UserMemoryReclaim::cold(const UserCgroup::Lists& lists)
 {
-    Cold c;
-    c.file = abovePullLine(lists.inactiveFile, lists.activeFile);
-    if (withAnon)
-        c.anon = abovePullLine(lists.inactiveAnon, lists.activeAnon);
-    return c;
+    return abovePullLine(lists.inactiveFile, lists.activeFile);
 }
 
 std::shared_ptr<UserMemoryReclaim> UserMemoryReclaim::ofUser(std::filesystem::path root, uid_t uid)

@@ -44,7 +44,8 @@ public:
 
     virtual ~UserMemoryReclaim();
 
-    // Finds the groups for one free-up and fixes each one's share: its cold memory now. None when
+    // Finds the groups for one free-up and fixes each one's share: its cold memory now (with
+    // `withAnon`, where there is swap, refaults of anonymous pages count too). None when
     // reclaim cannot be asked for here; `whyNot` then says why, and a step finds nothing to ask
     // (Spent).
     virtual std::optional<Groups> begin(bool withAnon, std::string& whyNot) = 0;
@@ -52,17 +53,13 @@ public:
     // than is cold in it now.
     virtual Step reclaim(uint64_t bytes, std::string& whyNot) = 0;
 
-    // What a group's reclaim can take before the kernel starts moving its active pages (the
-    // working set) to the inactive list, which it does once a list's inactive part falls below
-    // its active part divided by sqrt(10 x the list's size in GiB): the inactive pages above that
-    // line, less a reserve for what the kernel reclaims past the amount asked. `file` is the file
-    // list's part alone; anonymous pages count only `withAnon` (there is swap).
-    struct Cold {
-        uint64_t file = 0;
-        uint64_t anon = 0;
-        uint64_t total() const { return file + anon; }
-    };
-    static Cold cold(const platform::kernel::UserCgroup::Lists& lists, bool withAnon);
+    // What a group's reclaim can take before the kernel starts moving its active file pages (the
+    // working set) to the inactive list, which it does once the list's inactive part falls below
+    // its active part divided by sqrt(10 x the list's size in GiB): the inactive file pages above
+    // that line, less a reserve for what the kernel reclaims past the amount asked. Anonymous
+    // pages do not count even where there is swap: while the file list has cold pages the kernel
+    // reclaims only those, and it turns to anonymous ones only once it deactivates file pages.
+    static uint64_t cold(const platform::kernel::UserCgroup::Lists& lists);
     static constexpr uint64_t kReserve = 8ull << 20;
 
     // Over the user `uid`'s own group of this process below `root` ("/" on a real system).

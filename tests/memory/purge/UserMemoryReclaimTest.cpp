@@ -288,9 +288,9 @@ TEST(UserMemoryReclaim, TheLayoutDecidesBetweenReclaimAndFill)
     }
 }
 
-// The line past which the kernel moves a group's active pages to its inactive list: the inactive
-// part below active / sqrt(10 x GiB of the list). The cold part is what lies above it, less the
-// reserve; anonymous pages count only where there is swap.
+// The line past which the kernel moves a group's active file pages to its inactive list: the
+// inactive part below active / sqrt(10 x GiB of the list). The cold part is what lies above it,
+// less the reserve; anonymous pages are not counted.
 TEST(UserMemoryReclaim, ColdIsWhatLiesAboveTheKernelsDeactivationLine)
 {
     using Lists = platform::kernel::UserCgroup::Lists;
@@ -299,24 +299,19 @@ TEST(UserMemoryReclaim, ColdIsWhatLiesAboveTheKernelsDeactivationLine)
     struct Case {
         const char* name;
         Lists lists;
-        bool withAnon;
-        uint64_t file, anon;
+        uint64_t cold;
     };
     const Case cases[] = {
-        {"a cold file beside a hot one", {400 * MiB, 64 * MiB, 0, 0, 0, 0}, false, 400 * MiB - 64 * MiB - reserve, 0},
-        {"inactive below active", {60 * MiB, 64 * MiB, 0, 0, 0, 0}, false, 0, 0},
-        {"within the reserve of the line", {70 * MiB, 64 * MiB, 0, 0, 0, 0}, false, 0, 0},
+        {"a cold file beside a hot one", {400 * MiB, 64 * MiB, 0, 0, 0, 0}, 400 * MiB - 64 * MiB - reserve},
+        {"inactive below active", {60 * MiB, 64 * MiB, 0, 0, 0, 0}, 0},
+        {"within the reserve of the line", {70 * MiB, 64 * MiB, 0, 0, 0, 0}, 0},
         // 4 GiB in the list: the kernel lets inactive fall to active / 6 before it deactivates.
-        {"a large list", {2 * GiB, 2 * GiB, 0, 0, 0, 0}, false, 2 * GiB - (2 * GiB + 5) / 6 - reserve, 0},
-        {"anonymous pages without swap", {100 * MiB, 0, 300 * MiB, 0, 0, 0}, false, 100 * MiB - reserve, 0},
-        {"anonymous pages with swap", {100 * MiB, 0, 300 * MiB, 20 * MiB, 0, 0}, true, 100 * MiB - reserve,
-            300 * MiB - 20 * MiB - reserve},
+        {"a large list", {2 * GiB, 2 * GiB, 0, 0, 0, 0}, 2 * GiB - (2 * GiB + 5) / 6 - reserve},
+        {"idle anonymous memory", {100 * MiB, 0, 300 * MiB, 20 * MiB, 0, 0}, 100 * MiB - reserve},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto cold = UserMemoryReclaim::cold(c.lists, c.withAnon);
-        EXPECT_EQ(cold.file, c.file);
-        EXPECT_EQ(cold.anon, c.anon);
+        EXPECT_EQ(UserMemoryReclaim::cold(c.lists), c.cold);
     }
 }
 
