@@ -345,13 +345,18 @@ TEST_F(FreeUpOnKernel, PressByHand)
     // The user sees a result after every press by hand, an amount of 0 included.
     EXPECT_FALSE(shown.lines.empty()) << "no result shown after the press (MemAvailable " << mib(gain) << " MiB)";
     if (!shown.lines.empty()) {
-        // Within 10 %, the drift MemAvailable showed by itself just before, and what the per-CPU
-        // free lists took or gave out of MemFree's sight meanwhile.
+        // Within 10 %, the drift MemAvailable showed by itself just before, what the per-CPU
+        // free lists took or gave out of MemFree's sight meanwhile, and half the reclaimable
+        // kernel memory freed: MemAvailable counts that at half where there is little of it, so
+        // freeing it (the reclaim shrinks the group's dentries and inodes) shows that much, and
+        // the figure, like for caches, claims none of it.
         const int64_t amount = shown.lines.back();
-        const int64_t noise = idleDrift + listsMoved;
+        const int64_t slabHalf = int64_t(std::abs(delta(meminfoBefore, meminfoAfter, "KReclaimable")) * 1024 / 2);
+        const int64_t noise = idleDrift + listsMoved + slabHalf;
         EXPECT_LE(std::abs(double(amount - gain)), 0.10 * double(std::max(amount, gain)) + double(noise))
             << "shown " << mib(amount) << " MiB, MemAvailable gained " << mib(gain) << " MiB, drifting "
-            << mib(idleDrift) << " MiB by itself, per-CPU lists moved " << mib(listsMoved) << " MiB";
+            << mib(idleDrift) << " MiB by itself, per-CPU lists moved " << mib(listsMoved)
+            << " MiB, half the freed reclaimable kernel memory " << mib(slabHalf) << " MiB";
     }
     EXPECT_GE(hotLowest, 0.90) << "the hot file fell out of memory during the free-up";
     EXPECT_EQ(oomKills(), oomBefore) << "the kernel killed a process for memory";
