@@ -15,7 +15,7 @@
 // free-up's reclaim path finds it as it finds the user's programs.
 // Methods: the free-up (fill; capped at 1 GiB); version 1: memory.force_empty of user/ (the
 // version 1 form of memory.reclaim of one group); unified: the free-up's reclaim path and one
-// write to the machine's memory.reclaim of the amount the reclaim path asked for just before; and
+// write to the machine's memory.reclaim of the amount the reclaim path took just before; and
 // fadvise(DONTNEED) on user/'s files. drop_caches is left out: it empties every cache of the
 // machine, other users' included. Swap is whatever the machine has (swapon a file to try with).
 // Prints a table; FREEUP_BENCH_ROUNDS (3) rounds, medians. On a version 1 host the unified rows
@@ -498,7 +498,7 @@ public:
         } else if (method == "free-up (reclaim)") {
             row.counted = double(freeUpInGroup(machine, row, true));
         } else if (method == "memory.reclaim (one write)") {
-            // The amount the reclaim path asked for in this round, in one write.
+            // The amount the reclaim path took in this round, in one write.
             const uint64_t amount = m_reclaimAsked ? m_reclaimAsked : cacheBytes;
             const bool all = writeText(m_machine / "memory.reclaim", std::to_string(amount));
             row.note = std::to_string(amount / MiB) + " MiB asked" + (all ? "" : ", reclaimed less");
@@ -576,7 +576,8 @@ private:
         const PurgeReport r = engine.lastReport();
         const int64_t gain = int64_t(machine.available()) - int64_t(before);
         if (r.method == PurgeReport::Method::Reclaim) {
-            m_reclaimAsked = r.bytesPlanned;
+            // It may stop short of its plan to keep the working set: the one write asks what it took.
+            m_reclaimAsked = r.bytesReclaimed ? r.bytesReclaimed : r.bytesPlanned;
             row.note = std::to_string(r.bytesReclaimed / MiB) + " of " + std::to_string(r.bytesPlanned / MiB)
                 + " MiB reclaimed, stop " + std::to_string(int(r.stopReason));
         } else {
@@ -609,7 +610,7 @@ void BM_FreeUpMethodsSideBySide(benchmark::State& state)
         for (auto _ : state) {}
         return;
     }
-    // The one write follows the reclaim path: it asks for what that asked for in the same round.
+    // The one write follows the reclaim path: it asks for what that took in the same round.
     const std::vector<std::string> methods = bench.unified()
         ? std::vector<std::string>{"free-up (fill)", "free-up (reclaim)", "memory.reclaim (one write)",
             "fadvise(DONTNEED)"}

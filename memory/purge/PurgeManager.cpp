@@ -195,9 +195,15 @@ void PurgeManager::allocatePurgeableData()
     }
 
     // The wait gives released memory time to show. Where nothing was released (a budget at the
-    // floor, a refused first step) nothing can show, and waiting would only hold the button.
-    const bool released
+    // floor, a refused first step) nothing can show, and waiting would only hold the button. A
+    // reclaim shows only what it pushed out to swap: the caches it dropped were counted as
+    // available already.
+    bool released
         = m_running.method == PurgeReport::Method::Fill ? m_running.blocksFilled > 0 : m_running.bytesReclaimed > 0;
+    if (released && m_running.method == PurgeReport::Method::Reclaim) {
+        const auto swapNow = m_source->swapSpace();
+        released = swapBefore && swapNow && swapNow->used() > swapBefore->used();
+    }
     for (int attempt = 0; released && attempt < 20; ++attempt) {
         updateSystemInfo();
         if (getFreeMemory() > startEstimate)
@@ -338,6 +344,8 @@ bool PurgeManager::reclaimUserMemory()
             report.stopReason = PurgeReport::StopReason::ReclaimRefused;
             break;
         }
+        if (done.result == UserMemoryReclaim::Result::WorkingSet)
+            qInfo("PurgeManager: a group began to read back what was reclaimed; it is not asked again");
         if (done.result == UserMemoryReclaim::Result::Spent) {
             report.stopReason = PurgeReport::StopReason::ReclaimedLess;
             break;

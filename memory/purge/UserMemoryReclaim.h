@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/kernel/UserCgroup.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,6 +23,7 @@ public:
         Short, // it reclaimed less (nothing cold is left there) and is not asked again
         Refused, // the write failed; `whyNot` says why
         Spent, // no group has any of its share left: nothing was asked
+        WorkingSet, // the group began to read back what was just reclaimed: not asked again
     };
     struct Step {
         Result result = Result::Spent;
@@ -29,7 +32,8 @@ public:
     };
     // What `begin` found for one free-up.
     struct Groups {
-        // The groups' inactive memory at the start: each group's share, never asked for again.
+        // The groups' cold memory at the start (see `cold`): each group's share, never asked for
+        // again.
         uint64_t inactive = 0;
         // memory.current of the groups that can be written, and of all of the user's memory (the
         // user's slice, with the login sessions), where that can be read.
@@ -40,12 +44,23 @@ public:
 
     virtual ~UserMemoryReclaim();
 
-    // Finds the groups for one free-up and fixes each one's share: its inactive memory now (with
-    // inactive anonymous memory when `withAnon`). None when reclaim cannot be asked for here;
-    // `whyNot` then says why, and a step finds nothing to ask (Spent).
+    // Finds the groups for one free-up and fixes each one's share: its cold memory now (with
+    // `withAnon`, where there is swap, refaults of anonymous pages count too). None when
+    // reclaim cannot be asked for here; `whyNot` then says why, and a step finds nothing to ask
+    // (Spent).
     virtual std::optional<Groups> begin(bool withAnon, std::string& whyNot) = 0;
-    // One step of at most `bytes`, to the group with the most of its share left.
+    // One step of at most `bytes`, to the group with the most of its share left, and never more
+    // than is cold in it now.
     virtual Step reclaim(uint64_t bytes, std::string& whyNot) = 0;
+
+    // What a group's reclaim can take before the kernel starts moving its active file pages (the
+    // working set) to the inactive list, which it does once the list's inactive part falls below
+    // its active part divided by sqrt(10 x the list's size in GiB): the inactive file pages above
+    // that line, less a reserve for what the kernel reclaims past the amount asked. Anonymous
+    // pages do not count even where there is swap: while the file list has cold pages the kernel
+    // reclaims only those, and it turns to anonymous ones only once it deactivates file pages.
+    static uint64_t cold(const platform::kernel::UserCgroup::Lists& lists);
+    static constexpr uint64_t kReserve = 8ull << 20;
 
     // Over the user `uid`'s own group of this process below `root` ("/" on a real system).
     static std::shared_ptr<UserMemoryReclaim> ofUser(std::filesystem::path root, uid_t uid);

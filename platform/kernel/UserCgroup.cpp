@@ -135,17 +135,24 @@ std::optional<uint64_t> UserCgroup::current(const std::filesystem::path& group)
     return parseUnsigned(v);
 }
 
-uint64_t UserCgroup::inactive(const std::filesystem::path& group, bool withAnon)
+std::optional<UserCgroup::Lists> UserCgroup::lists(const std::filesystem::path& group)
 {
     auto text = readSmallFile(group / "memory.stat", 64 * 1024);
     if (!text)
-        return 0;
-    uint64_t sum = 0;
+        return std::nullopt;
+    Lists lists;
     forEachKeyLine(*text, ' ', [&](std::string_view key, std::string_view value) {
-        if (key == "inactive_file" || (withAnon && key == "inactive_anon"))
-            sum += parseUnsigned(value).value_or(0);
+        uint64_t* field = key == "inactive_file" ? &lists.inactiveFile
+            : key == "active_file"               ? &lists.activeFile
+            : key == "inactive_anon"             ? &lists.inactiveAnon
+            : key == "active_anon"               ? &lists.activeAnon
+            : key == "workingset_refault_file"   ? &lists.refaultFile
+            : key == "workingset_refault_anon"   ? &lists.refaultAnon
+                                                 : nullptr;
+        if (field)
+            *field = parseUnsigned(value).value_or(0);
     });
-    return sum;
+    return lists;
 }
 
 UserCgroup::ReclaimResult UserCgroup::reclaim(const std::filesystem::path& group, uint64_t bytes, int* error)

@@ -39,9 +39,18 @@ public:
 
     // `memory.current` of one group; none when unreadable.
     static std::optional<uint64_t> current(const std::filesystem::path& group);
-    // The inactive pages of one group (`memory.stat`): inactive_file, plus inactive_anon when
-    // `withAnon` (only worth asking for where there is swap).
-    static uint64_t inactive(const std::filesystem::path& group, bool withAnon);
+    // A group's page lists and refault counters (`memory.stat`, the group with its children), in
+    // bytes; refaults in pages as the kernel counts them.
+    struct Lists {
+        uint64_t inactiveFile = 0;
+        uint64_t activeFile = 0;
+        uint64_t inactiveAnon = 0;
+        uint64_t activeAnon = 0;
+        uint64_t refaultFile = 0; // pages read back soon after their eviction
+        uint64_t refaultAnon = 0;
+    };
+    // None when unreadable.
+    static std::optional<Lists> lists(const std::filesystem::path& group);
     // Writes `bytes` to the group's `memory.reclaim`. `error` gets errno on Refused.
     static ReclaimResult reclaim(const std::filesystem::path& group, uint64_t bytes, int* error = nullptr);
 

@@ -75,6 +75,23 @@ int64_t memAvailable()
     return int64_t(keyValue(readText("/proc/meminfo"), "MemAvailable") * 1024);
 }
 
+// The free pages on the per-CPU lists now (/proc/zoneinfo, every zone and CPU), in bytes. MemFree
+// leaves them out: a free-up that frees or takes hundreds of MiB moves MemAvailable by what it
+// leaves on them or the kernel drains from them meanwhile, either way.
+int64_t perCpuListsBytes()
+{
+    std::istringstream in(readText("/proc/zoneinfo"));
+    std::string key;
+    uint64_t pages = 0;
+    while (in >> key) {
+        uint64_t v = 0;
+        if (key == "count:" && in >> v)
+            pages += v;
+        in.ignore(1 << 20, '\n');
+    }
+    return int64_t(pages * uint64_t(::sysconf(_SC_PAGESIZE)));
+}
+
 uint64_t oomKills()
 {
     return keyValue(readText("/proc/vmstat"), "oom_kill");
@@ -269,6 +286,18 @@ TEST_F(FreeUpOnKernel, PressByHand)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
+    // What MemAvailable does by itself in this state, for as long as a press takes here (a fill
+    // about 8 s): the noise the amount shown cannot follow.
+    const int64_t idleStart = memAvailable();
+    int64_t idleDrift = 0;
+    for (int i = 0; i < 80; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        idleDrift = std::max(idleDrift, std::abs(memAvailable() - idleStart));
+    }
+    const std::string ownGroup = "/sys/fs/cgroup" + cgroup.substr(3, cgroup.find('\n') - 3);
+    const std::string statBefore = readText(ownGroup + "/memory.stat");
+    const std::string meminfoBefore = readText("/proc/meminfo");
+    const int64_t listsBefore = perCpuListsBytes();
     const int64_t availableBefore = memAvailable();
     qInstallMessageHandler(keepLog);
     const auto start = std::chrono::steady_clock::now();
@@ -279,6 +308,7 @@ TEST_F(FreeUpOnKernel, PressByHand)
     }
     main.drain();
     const int64_t gain = memAvailable() - availableBefore;
+    const int64_t listsMoved = std::abs(perCpuListsBytes() - listsBefore);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     qInstallMessageHandler(nullptr);
     sampling = false;
@@ -286,6 +316,18 @@ TEST_F(FreeUpOnKernel, PressByHand)
     hotLowest = std::min(hotLowest, residentShare(m_dir + "/hot"));
     ASSERT_TRUE(shown.ended) << "the free-up did not end within 8 minutes";
 
+    const std::string statAfter = readText(ownGroup + "/memory.stat");
+    const std::string meminfoAfter = readText("/proc/meminfo");
+    auto delta = [](const std::string& a, const std::string& b, const char* key) {
+        return double(int64_t(keyValue(b, key)) - int64_t(keyValue(a, key)));
+    };
+    std::printf(
+        "idle drift of MemAvailable over 8 s: %.1f MiB; per-CPU free lists moved %.1f MiB; the process's group read back %.1f MiB of file "
+        "(%.1f anon) during the press; KReclaimable %+.1f MiB, MemFree %+.1f MiB, Cached %+.1f MiB\n",
+        mib(idleDrift), mib(listsMoved), delta(statBefore, statAfter, "workingset_refault_file") * 4096 / MiB,
+        delta(statBefore, statAfter, "workingset_refault_anon") * 4096 / MiB,
+        delta(meminfoBefore, meminfoAfter, "KReclaimable") / 1024, delta(meminfoBefore, meminfoAfter, "MemFree") / 1024,
+        delta(meminfoBefore, meminfoAfter, "Cached") / 1024);
     const memory::PurgeReport r = manager->lastReport();
     const char* path = r.method == memory::PurgeReport::Method::Reclaim ? "reclaim" : "fill";
     const double coldAfter = residentShare(m_dir + "/cold");
@@ -303,10 +345,18 @@ TEST_F(FreeUpOnKernel, PressByHand)
     // The user sees a result after every press by hand, an amount of 0 included.
     EXPECT_FALSE(shown.lines.empty()) << "no result shown after the press (MemAvailable " << mib(gain) << " MiB)";
     if (!shown.lines.empty()) {
-        // Within 10 %, and a few MiB of other programs' noise.
+        // Within 10 %, the drift MemAvailable showed by itself just before, what the per-CPU
+        // free lists took or gave out of MemFree's sight meanwhile, and half the reclaimable
+        // kernel memory freed: MemAvailable counts that at half where there is little of it, so
+        // freeing it (the reclaim shrinks the group's dentries and inodes) shows that much, and
+        // the figure, like for caches, claims none of it.
         const int64_t amount = shown.lines.back();
-        EXPECT_LE(std::abs(double(amount - gain)), 0.10 * double(std::max(amount, gain)) + double(8 * MiB))
-            << "shown " << mib(amount) << " MiB, MemAvailable gained " << mib(gain) << " MiB";
+        const int64_t slabHalf = int64_t(std::abs(delta(meminfoBefore, meminfoAfter, "KReclaimable")) * 1024 / 2);
+        const int64_t noise = idleDrift + listsMoved + slabHalf;
+        EXPECT_LE(std::abs(double(amount - gain)), 0.10 * double(std::max(amount, gain)) + double(noise))
+            << "shown " << mib(amount) << " MiB, MemAvailable gained " << mib(gain) << " MiB, drifting "
+            << mib(idleDrift) << " MiB by itself, per-CPU lists moved " << mib(listsMoved)
+            << " MiB, half the freed reclaimable kernel memory " << mib(slabHalf) << " MiB";
     }
     EXPECT_GE(hotLowest, 0.90) << "the hot file fell out of memory during the free-up";
     EXPECT_EQ(oomKills(), oomBefore) << "the kernel killed a process for memory";

@@ -492,12 +492,14 @@ TEST_F(PurgeFixture, ReclaimAsksForTheGroupsColdMemoryInSteps)
     // Without swap only the file cache is asked for, and nothing it frees is counted.
     source = std::make_shared<ScriptedMemorySource>();
     events.clear();
+    sleeps.clear();
     reclaim = std::make_shared<ScriptedReclaim>();
     make(nullptr, reclaim, 16 * MiB);
     ASSERT_TRUE(runToCompletion());
     expectWellFormedRun();
     EXPECT_EQ(engine->lastReport().bytesPlanned, 16 * MiB) << "the cap bounds what is asked";
     EXPECT_EQ(engine->lastReport().releasedBytes(), 0u);
+    EXPECT_TRUE(sleeps.empty()) << "nothing can show, so nothing is waited for";
 }
 
 TEST_F(PurgeFixture, ReclaimStopRules)

@@ -55,9 +55,16 @@ public:
     void group(const QString& path, uint64_t current, uint64_t inactiveFile, bool writable = true)
     {
         writeFile(cg + path + "/memory.current", number(current));
-        writeFile(cg + path + "/memory.stat", "inactive_file " + number(inactiveFile));
+        setStat(path, inactiveFile, 0, 0);
         writeFile(cg + path + "/memory.reclaim", "");
         ::chmod(QFile::encodeName(cg + path + "/memory.reclaim").constData(), writable ? 0600 : 0400);
+    }
+    // What the kernel shows of the group's file list: refaults in pages.
+    void setStat(const QString& path, uint64_t inactiveFile, uint64_t activeFile, uint64_t refaultPages)
+    {
+        writeFile(cg + path + "/memory.stat",
+            "inactive_file " + number(inactiveFile) + "active_file " + number(activeFile) + "workingset_refault_file "
+                + number(refaultPages));
     }
     void setSlice(uint64_t current) { writeFile(cg + slice + "/memory.current", number(current)); }
     QByteArray written(const QString& path) { return readAll(cg + path + "/memory.reclaim"); }
@@ -87,8 +94,10 @@ TEST(UserMemoryReclaim, FreeUpWritesOnlyTheUsersOwnGroups)
     };
     group(slice, 0600, "inactive_file 999999999\n"); // above the user's group
     group(manager, 0400, "inactive_file 999999999\n"); // the manager's own: not delegated
-    group(manager + "/app.slice", 0600, "inactive_file 6291456\ninactive_anon 99999999\n"); // no swap: not asked
-    group(manager + "/session.slice", 0600, "inactive_file 2097152\n");
+    // Each holds its share above the reserve; no swap: anonymous pages are not asked.
+    group(manager + "/app.slice", 0600,
+        "inactive_file " + number(6 * MiB + UserMemoryReclaim::kReserve) + "inactive_anon 99999999\n");
+    group(manager + "/session.slice", 0600, "inactive_file " + number(2 * MiB + UserMemoryReclaim::kReserve));
     group(other + "/app.slice", 0600, "inactive_file 999999999\n");
 
     platform::dispatch::ManualExecutor main;
@@ -143,8 +152,9 @@ TEST(UserMemoryReclaim, StepsSplitTheSharesFixedAtTheStart)
         QStringLiteral("/user.slice/user-%1.slice/user@%1.service/app.slice/app-virelle-1.scope").arg(::getuid()));
     const QString cold = t.manager + "/app.slice"; // an idle program's file cache
     const QString hot = t.manager + "/session.slice"; // a file read over and over
-    t.group(cold, 400 * MiB, 30 * MiB);
-    t.group(hot, 300 * MiB, 10 * MiB);
+    constexpr uint64_t reserve = UserMemoryReclaim::kReserve;
+    t.group(cold, 400 * MiB, 30 * MiB + reserve);
+    t.group(hot, 300 * MiB, 10 * MiB + reserve);
     t.setSlice(700 * MiB);
 
     auto reclaim = UserMemoryReclaim::ofUser(t.root(), t.uid);
@@ -157,7 +167,7 @@ TEST(UserMemoryReclaim, StepsSplitTheSharesFixedAtTheStart)
 
     // As the engine drives it: steps until the planned total is asked or nothing is left.
     std::map<QString, uint64_t> askedOf;
-    uint64_t coldInactive = 30 * MiB, hotInactive = 10 * MiB;
+    uint64_t coldInactive = 30 * MiB + reserve, hotInactive = 10 * MiB + reserve;
     uint64_t total = 0;
     int steps = 0;
     while (total < groups->inactive) {
@@ -188,23 +198,23 @@ TEST(UserMemoryReclaim, StepsSplitTheSharesFixedAtTheStart)
     EXPECT_EQ(steps, 20);
 }
 
-// Found once, the groups are not looked up again: a step reads the usage of the one group it
-// writes and writes it (no /proc/self/cgroup, no memory.stat); each is asked no more than its
-// share left.
+// Found once, the groups are not looked up again: a step reads the usage and lists of the one
+// group it writes and writes it (no /proc/self/cgroup, no other group); each is asked no more
+// than its share left.
 TEST(UserMemoryReclaim, AStepReadsAndWritesOnlyItsGroup)
 {
     UserTree t(QStringLiteral("/user.slice/user-%1.slice/user@%1.service/app.slice/x.scope").arg(::getuid()));
     const QString a = t.manager + "/app.slice";
     const QString b = t.manager + "/background.slice";
-    t.group(a, 100 * MiB, 8 * MiB);
-    t.group(b, 50 * MiB, 4 * MiB);
+    t.group(a, 100 * MiB, 8 * MiB + UserMemoryReclaim::kReserve);
+    t.group(b, 50 * MiB, 4 * MiB + UserMemoryReclaim::kReserve);
     auto reclaim = UserMemoryReclaim::ofUser(t.root(), t.uid);
     std::string why;
     ASSERT_TRUE(reclaim->begin(false, why)) << why;
 
     QFile::remove(t.dir.path() + "/proc/self/cgroup");
     QFile::remove(t.cg + "/cgroup.controllers");
-    writeFile(t.cg + b + "/memory.stat", "inactive_file " + number(50 * MiB)); // not looked at again
+    writeFile(t.cg + b + "/memory.stat", "inactive_file " + number(50 * MiB)); // the share stays
     auto step = reclaim->reclaim(6 * MiB, why);
     EXPECT_EQ(step.result, UserMemoryReclaim::Result::Done) << why;
     EXPECT_EQ(step.asked, 6 * MiB);
@@ -243,8 +253,8 @@ TEST(UserMemoryReclaim, TheLayoutDecidesBetweenReclaimAndFill)
         UserTree t(QStringLiteral("/user.slice/user-%1.slice").arg(::getuid())
             + QString::fromLatin1(c.processIn).replace(QStringLiteral("%1"), QString::number(::getuid())));
         const QString session = t.slice + "/session-2.scope";
-        t.group(t.manager + "/app.slice", 300 * MiB, 6 * MiB);
-        t.group(t.manager + "/session.slice", 20 * MiB, 2 * MiB);
+        t.group(t.manager + "/app.slice", 300 * MiB, 6 * MiB + UserMemoryReclaim::kReserve);
+        t.group(t.manager + "/session.slice", 20 * MiB, 2 * MiB + UserMemoryReclaim::kReserve);
         t.group(session, c.sessionBytes, 900 * MiB, false);
         t.setSlice(320 * MiB + c.sessionBytes);
 
@@ -275,5 +285,84 @@ TEST(UserMemoryReclaim, TheLayoutDecidesBetweenReclaimAndFill)
         if (!reclaimed) {
             EXPECT_EQ(r.stopReason, PurgeReport::StopReason::MapFailed);
         }
+    }
+}
+
+// The line past which the kernel moves a group's active file pages to its inactive list: the
+// inactive part below active / sqrt(10 x GiB of the list). The cold part is what lies above it,
+// less the reserve; anonymous pages are not counted.
+TEST(UserMemoryReclaim, ColdIsWhatLiesAboveTheKernelsDeactivationLine)
+{
+    using Lists = platform::kernel::UserCgroup::Lists;
+    constexpr uint64_t reserve = UserMemoryReclaim::kReserve;
+    constexpr uint64_t GiB = 1024 * MiB;
+    struct Case {
+        const char* name;
+        Lists lists;
+        uint64_t cold;
+    };
+    const Case cases[] = {
+        {"a cold file beside a hot one", {400 * MiB, 64 * MiB, 0, 0, 0, 0}, 400 * MiB - 64 * MiB - reserve},
+        {"inactive below active", {60 * MiB, 64 * MiB, 0, 0, 0, 0}, 0},
+        {"within the reserve of the line", {70 * MiB, 64 * MiB, 0, 0, 0, 0}, 0},
+        // 4 GiB in the list: the kernel lets inactive fall to active / 6 before it deactivates.
+        {"a large list", {2 * GiB, 2 * GiB, 0, 0, 0, 0}, 2 * GiB - (2 * GiB + 5) / 6 - reserve},
+        {"idle anonymous memory", {100 * MiB, 0, 300 * MiB, 20 * MiB, 0, 0}, 100 * MiB - reserve},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UserMemoryReclaim::cold(c.lists), c.cold);
+    }
+}
+
+// A group whose inactive list shrank by more than was asked (the kernel took more, or a program
+// read its cache back) leaves less room before the working set: a step asks only what is cold
+// there now, and none once nothing is. A group that starts to read back what was just taken is
+// not asked again.
+TEST(UserMemoryReclaim, AStepStopsShortOfTheWorkingSet)
+{
+    constexpr uint64_t reserve = UserMemoryReclaim::kReserve;
+    const QString in
+        = QStringLiteral("/user.slice/user-%1.slice/user@%1.service/app.slice/app-virelle-1.scope").arg(::getuid());
+    {
+        UserTree t(in);
+        const QString g = t.manager + "/app.slice";
+        t.group(g, 500 * MiB, 0);
+        t.setStat(g, 400 * MiB, 64 * MiB, 0);
+        auto reclaim = UserMemoryReclaim::ofUser(t.root(), t.uid);
+        std::string why;
+        const auto groups = reclaim->begin(false, why);
+        ASSERT_TRUE(groups) << why;
+        EXPECT_EQ(groups->inactive, 400 * MiB - 64 * MiB - reserve);
+
+        t.setStat(g, 64 * MiB + reserve + 5 * MiB, 64 * MiB, 0);
+        auto step = reclaim->reclaim(20 * MiB, why);
+        EXPECT_EQ(step.result, UserMemoryReclaim::Result::Done);
+        EXPECT_EQ(step.asked, 5 * MiB) << "only what lies above the line now";
+        EXPECT_EQ(t.written(g), QByteArray("5242880"));
+        t.clearWritten(g);
+
+        t.setStat(g, 64 * MiB + reserve + MiB / 2, 64 * MiB, 0);
+        step = reclaim->reclaim(20 * MiB, why);
+        EXPECT_EQ(step.result, UserMemoryReclaim::Result::Short);
+        EXPECT_EQ(t.written(g), QByteArray()) << "nothing is written once less than a MiB is cold";
+        EXPECT_EQ(reclaim->reclaim(20 * MiB, why).result, UserMemoryReclaim::Result::Spent);
+    }
+    {
+        UserTree t(in);
+        const QString g = t.manager + "/app.slice";
+        t.group(g, 500 * MiB, 0);
+        t.setStat(g, 400 * MiB, 64 * MiB, 1000);
+        auto reclaim = UserMemoryReclaim::ofUser(t.root(), t.uid);
+        std::string why;
+        ASSERT_TRUE(reclaim->begin(false, why)) << why;
+        // Refaults counted before the free-up are not its doing; a few pages read back are noise.
+        t.setStat(g, 400 * MiB, 64 * MiB, 1000 + 16);
+        EXPECT_EQ(reclaim->reclaim(20 * MiB, why).result, UserMemoryReclaim::Result::Done);
+        t.clearWritten(g);
+        t.setStat(g, 380 * MiB, 64 * MiB, 1000 + 16 + (reserve + 4 * MiB) / 4096);
+        EXPECT_EQ(reclaim->reclaim(20 * MiB, why).result, UserMemoryReclaim::Result::WorkingSet);
+        EXPECT_EQ(t.written(g), QByteArray());
+        EXPECT_EQ(reclaim->reclaim(20 * MiB, why).result, UserMemoryReclaim::Result::Spent);
     }
 }

@@ -161,16 +161,24 @@ TEST(UserCgroup, HybridHierarchyIsBesideTheVersionOneControllers)
     EXPECT_TRUE(found->slice().empty());
 }
 
-TEST(UserCgroup, ReadsUsageAndInactivePagesAndWritesTheAmount)
+TEST(UserCgroup, ReadsUsageListsAndRefaultsAndWritesTheAmount)
 {
     UserCgroupTree t;
     t.make(t.manager());
     t.addGroup(t.manager(), 0600,
-        "anon 1000\nfile 9000\ninactive_anon 4096\nactive_anon 1\ninactive_file 8192\nactive_file 2\n", "123456\n");
+        "anon 1000\nfile 9000\ninactive_anon 4096\nactive_anon 1\ninactive_file 8192\nactive_file 2\n"
+        "workingset_refault_anon 5\nworkingset_refault_file 7\nworkingset_activate_file 3\n",
+        "123456\n");
     const auto g = t.fs(t.manager());
     EXPECT_EQ(UserCgroup::current(g).value_or(0), 123456u);
-    EXPECT_EQ(UserCgroup::inactive(g, false), 8192u);
-    EXPECT_EQ(UserCgroup::inactive(g, true), 8192u + 4096u);
+    const auto lists = UserCgroup::lists(g);
+    ASSERT_TRUE(lists);
+    EXPECT_EQ(lists->inactiveFile, 8192u);
+    EXPECT_EQ(lists->activeFile, 2u);
+    EXPECT_EQ(lists->inactiveAnon, 4096u);
+    EXPECT_EQ(lists->activeAnon, 1u);
+    EXPECT_EQ(lists->refaultFile, 7u);
+    EXPECT_EQ(lists->refaultAnon, 5u);
     EXPECT_EQ(UserCgroup::reclaim(g, 1048576), UserCgroup::ReclaimResult::Done);
     QFile written(t.group(t.manager() + "/memory.reclaim"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -180,4 +188,5 @@ TEST(UserCgroup, ReadsUsageAndInactivePagesAndWritesTheAmount)
     EXPECT_EQ(UserCgroup::reclaim(t.fs(t.manager() + "/gone.scope"), 4096, &error), UserCgroup::ReclaimResult::Refused);
     EXPECT_EQ(error, ENOENT);
     EXPECT_FALSE(UserCgroup::current(t.fs(t.manager() + "/gone.scope")));
+    EXPECT_FALSE(UserCgroup::lists(t.fs(t.manager() + "/gone.scope")));
 }
