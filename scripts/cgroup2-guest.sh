@@ -154,6 +154,17 @@ build_image() {
     local t0=$SECONDS root="$DIR/rootfs.tmp"
     log "building the guest image in $DIR (first run only; a few minutes)"
     rm -rf "$root"
+    # The machine's own archive: Debian 12 writes either form of the sources list.
+    local sources=${GUEST_APT_SOURCES:-}
+    if [ -z "$sources" ]; then
+        if [ -s /etc/apt/sources.list.d/debian.sources ]; then
+            sources=/etc/apt/sources.list.d/debian.sources
+        elif grep -qs '^deb ' /etc/apt/sources.list; then
+            sources=/etc/apt/sources.list
+        else
+            sources=http://deb.debian.org/debian
+        fi
+    fi
     # Its hooks write to a descriptor it picks above the open ones, and dash takes one digit only:
     # the descriptors a test runner leaves open are closed for it (the lock stays held by fd 9).
     (
@@ -161,7 +172,7 @@ build_image() {
         exec mmdebstrap --variant=apt --include="$PKGS" \
             --dpkgopt='path-exclude=/usr/share/doc/*' --dpkgopt='path-exclude=/usr/share/man/*' \
             --dpkgopt='path-exclude=/usr/share/locale/*' \
-            bookworm "$root" ${GUEST_APT_SOURCES:-/etc/apt/sources.list.d/debian.sources}
+            bookworm "$root" "$sources"
     ) >"$DIR/mmdebstrap.log" 2>&1 || {
         rm -rf "$root"
         grep -qE "Could not resolve|Temporary failure resolving|Failed to fetch|Unable to connect" "$DIR/mmdebstrap.log" &&

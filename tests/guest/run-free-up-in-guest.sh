@@ -18,6 +18,10 @@ export GUEST_MEM=${GUEST_MEM:-1792} GUEST_CPUS=${GUEST_CPUS:-4} GUEST_TIMEOUT=${
 # Runs as root inside the guest; $1 = the test binary.
 read -r -d '' inside <<'EOF'
 bin=$1
+# The build tree is shared at its own path: the guest's folders above it must let the user
+# through (a checkout under /root, say; the guest runs on a snapshot of its image).
+d=$(dirname "$bin")
+while [ "$d" != / ]; do chmod o+x "$d" 2>/dev/null; d=$(dirname "$d"); done
 other=/var/tmp/other-user-cache
 failed=()
 as_other() { systemd-run --machine=other@.host --user --quiet "$@"; }
