@@ -39,35 +39,10 @@ export XDG_CONFIG_HOME="$runtime/config" XDG_DATA_HOME="$runtime/data"
 export XDG_CACHE_HOME="$runtime/cache" XDG_STATE_HOME="$runtime/state"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 unset QT_QPA_PLATFORM
-# The tests' bus starts what the machine's session bus would (the accessibility bus, say), except
-# the desktop portal: tests stand in for it, and a real one would answer for the program under test.
-mkdir -p "$runtime/services"
-IFS=: read -r -a data_dirs <<<"${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
-for dir in "${data_dirs[@]}"; do
-  for service in "$dir"/dbus-1/services/*.service; do
-    [ -e "$service" ] || continue
-    case "$(basename "$service")" in org.freedesktop.portal.* | org.freedesktop.impl.portal.*) continue ;; esac
-    [ -e "$runtime/services/$(basename "$service")" ] || ln -s "$service" "$runtime/services/"
-  done
-done
-cat >"$runtime/session.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <keep_umask/>
-  <listen>unix:tmpdir=$runtime</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$runtime/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
+# The tests' bus starts no desktop portal: tests stand in for it.
+bus_config=$("$(dirname "$0")/../tests/support/test-session-bus.sh" "$runtime/bus")
 jobs=$(nproc 2>/dev/null || echo 4)
 # Not exec: the trap must still stop Xvfb and remove the private folder.
 status=0
-dbus-run-session --config-file="$runtime/session.conf" -- ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" "$@" || status=$?
+dbus-run-session --config-file="$bus_config" -- ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" "$@" || status=$?
 exit $status

@@ -24,11 +24,13 @@ done
 kill "$pid"
 exit 1
 SCRIPT
+# A bus of its own that starts no desktop portal, whose back-ends would outlive the bus.
+bus_config=$("$(dirname "$0")/../support/test-session-bus.sh" "$work/bus")
 # A new user's first start: an installed program makes no offer to move itself, which would wait
 # for an answer before the name is claimed.
 if ! HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache \
     XDG_STATE_HOME=$home/.local/state QT_QPA_PLATFORM=offscreen \
-    timeout 60 dbus-run-session -- bash "$work/start.sh" "$program" "$id" >"$work/run.log" 2>&1; then
+    timeout 60 dbus-run-session --config-file="$bus_config" -- bash "$work/start.sh" "$program" "$id" >"$work/run.log" 2>&1; then
     cat "$work/run.log" >&2
     echo "FAIL: $program did not start and claim its name" >&2
     exit 1
