@@ -24,7 +24,7 @@ run: build
 	$(BUILD)/Virelle.app/Contents/MacOS/Virelle
 
 test: build
-	./scripts/install-deps.sh --desktops
+	./scripts/install-deps.sh --tests
 	./scripts/run-tests.sh $(BUILD)
 
 bench: build

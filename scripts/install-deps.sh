@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Virelle needs to build, run and test. Installs only what is
-# missing; as root directly, otherwise through sudo. With --desktops also GNOME Shell (with its
-# AppIndicator extension) and KDE Plasma, which the tour starts headless to try the program on.
+# missing; as root directly, otherwise through sudo. With --tests also what only the tests use: QEMU
+# for the cgroup v2 guest, and GNOME Shell (with its AppIndicator extension) and KDE Plasma, which
+# the tour starts headless to try the program on.
 set -euo pipefail
 
 packages=(
@@ -15,13 +16,14 @@ packages=(
   policykit-1 desktop-file-utils xdg-utils
   at-spi2-core python3-pyatspi appstream libxml2-utils file dpkg-dev lintian
   gdu
-  # the free-up's kernel test boots a small cgroup v2 guest, built from the archive on first use
-  qemu-system-x86 mmdebstrap e2fsprogs
   # localedef's sources: the tests build the comma-decimal locales they read numbers under
   locales
 )
-if [ "${1:-}" = --desktops ]; then
+if [ "${1:-}" = --tests ]; then
   packages+=(
+    # the free-up's kernel test boots a small cgroup v2 guest, built from the archive on first use
+    qemu-system-x86 mmdebstrap e2fsprogs
+    # the tour starts these desktops headless
     gnome-shell gnome-shell-extension-appindicator gjs xdg-desktop-portal xdg-desktop-portal-gnome
     plasma-workspace plasma-desktop kwin-x11 breeze kde-style-breeze qml-module-org-kde-kirigami2
     xdg-desktop-portal-kde
