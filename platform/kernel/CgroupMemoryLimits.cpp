@@ -11,17 +11,6 @@ namespace {
 // v1 writes a page-aligned LONG_MAX for "no limit"; anything this large is no limit either.
 constexpr uint64_t kUnlimited = uint64_t(1) << 60;
 
-std::optional<uint64_t> readNumberFile(const std::filesystem::path& file)
-{
-    auto text = readSmallFile(file, 256);
-    if (!text)
-        return std::nullopt;
-    std::string_view v(*text);
-    while (!v.empty() && (v.back() == '\n' || v.back() == ' '))
-        v.remove_suffix(1);
-    return parseUnsigned(v);
-}
-
 std::optional<uint64_t> readLimitFile(const std::filesystem::path& file)
 {
     auto n = readNumberFile(file); // "max" is no number

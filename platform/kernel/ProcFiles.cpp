@@ -109,6 +109,17 @@ std::optional<uint64_t> parseUnsigned(std::string_view text)
     return value;
 }
 
+std::optional<uint64_t> readNumberFile(const std::filesystem::path& path)
+{
+    auto text = readSmallFile(path, 256);
+    if (!text)
+        return std::nullopt;
+    std::string_view v(*text);
+    while (!v.empty() && (v.back() == '\n' || v.back() == ' '))
+        v.remove_suffix(1);
+    return parseUnsigned(v);
+}
+
 std::optional<uint64_t> parseKilobytes(std::string_view value)
 {
     size_t space = value.find_first_of(" \t");

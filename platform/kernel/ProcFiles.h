@@ -33,6 +33,10 @@ bool isOnProcfs(int dirFd);
 // "1234" -> 1234; none for empty text, signs, other characters or overflow.
 std::optional<uint64_t> parseUnsigned(std::string_view text);
 
+// The one unsigned number a small kernel file holds ("1234\n", as cgroup files write them);
+// none when it cannot be read or holds anything else ("max", say).
+std::optional<uint64_t> readNumberFile(const std::filesystem::path& path);
+
 // "12.50" -> 12.5, read with '.' whatever the user's locale; none for empty text or other
 // characters after the number.
 std::optional<double> parseDecimal(std::string_view text);

@@ -126,13 +126,7 @@ std::optional<UserCgroup> UserCgroup::find(
 
 std::optional<uint64_t> UserCgroup::current(const std::filesystem::path& group)
 {
-    auto text = readSmallFile(group / "memory.current", 256);
-    if (!text)
-        return std::nullopt;
-    std::string_view v(*text);
-    while (!v.empty() && (v.back() == '\n' || v.back() == ' '))
-        v.remove_suffix(1);
-    return parseUnsigned(v);
+    return readNumberFile(group / "memory.current");
 }
 
 std::optional<UserCgroup::Lists> UserCgroup::lists(const std::filesystem::path& group)
